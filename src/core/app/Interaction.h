@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Every question, message and choice a workflow needs from the user goes
+// through this interface; the UI answers with real dialogs, tests with a script.
+class Interaction {
+public:
+    virtual ~Interaction() = default;
+
+    // The four standard boxes, application-modal.
+    virtual void warning(const QString& text) = 0;       // "Aviso!"
+    virtual void information(const QString& text) = 0;   // "Informação!"
+    virtual bool confirmation(const QString& text) = 0;  // "Confirmação!", true on Yes
+    virtual void error(const QString& text) = 0;         // "Erro!"
+
+    // The two question boxes, caption "Aviso ao Usuário".
+    virtual bool userQuestion(const QString& text) = 0;  // Yes/No, true on Yes
+    virtual void userNotice(const QString& text) = 0;    // OK
+
+    // No icon, caption = application title.
+    virtual void plainMessage(const QString& text) = 0;
+
+    // Empty when the user cancels.
+    virtual QString chooseFolder(const QString& caption, const QString& startFolder) = 0;
+    virtual QString chooseFileToOpen(const QString& caption, const QString& filter,
+                                     const QString& startFolder,
+                                     const QString& defaultSuffix) = 0;
+
+    // The print dialog: the number of copies, or nothing when cancelled.
+    virtual std::optional<int> printCopies() = 0;
+};

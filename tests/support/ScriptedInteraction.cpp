@@ -1,0 +1,83 @@
+#include "ScriptedInteraction.h"
+
+#include "app/ProgramConstants.h"
+
+#include <gtest/gtest.h>
+
+QStringList ScriptedInteraction::texts() const
+{
+    QStringList result;
+    for (const Message& m : m_messages)
+        result << m.text;
+    return result;
+}
+
+void ScriptedInteraction::record(const QString& caption, const QString& icon, const QString& text)
+{
+    m_messages.append({caption, icon, text});
+}
+
+QVariant ScriptedInteraction::nextAnswer(const QString& what)
+{
+    if (m_answers.isEmpty()) {
+        ADD_FAILURE() << "unscripted " << what.toStdString();
+        return QVariant();
+    }
+    return m_answers.dequeue();
+}
+
+void ScriptedInteraction::warning(const QString& text)
+{
+    record(QStringLiteral("Aviso!"), QStringLiteral("warning"), text);
+}
+
+void ScriptedInteraction::information(const QString& text)
+{
+    record(QStringLiteral("Informação!"), QStringLiteral("information"), text);
+}
+
+bool ScriptedInteraction::confirmation(const QString& text)
+{
+    record(QStringLiteral("Confirmação!"), QStringLiteral("question"), text);
+    return nextAnswer(QStringLiteral("confirmation: ") + text).toBool();
+}
+
+void ScriptedInteraction::error(const QString& text)
+{
+    record(QStringLiteral("Erro!"), QStringLiteral("error"), text);
+}
+
+bool ScriptedInteraction::userQuestion(const QString& text)
+{
+    record(QStringLiteral("Aviso ao Usuário"), QStringLiteral("question"), text);
+    return nextAnswer(QStringLiteral("user question: ") + text).toBool();
+}
+
+void ScriptedInteraction::userNotice(const QString& text)
+{
+    record(QStringLiteral("Aviso ao Usuário"), QStringLiteral("information"), text);
+}
+
+void ScriptedInteraction::plainMessage(const QString& text)
+{
+    record(Program::applicationTitle, QStringLiteral("none"), text);
+}
+
+QString ScriptedInteraction::chooseFolder(const QString& caption, const QString&)
+{
+    return nextAnswer(QStringLiteral("folder choice: ") + caption).toString();
+}
+
+QString ScriptedInteraction::chooseFileToOpen(const QString& caption, const QString&,
+                                              const QString&, const QString&)
+{
+    return nextAnswer(QStringLiteral("file choice: ") + caption).toString();
+}
+
+std::optional<int> ScriptedInteraction::printCopies()
+{
+    const QVariant v = nextAnswer(QStringLiteral("print dialog"));
+    if (!v.isValid())
+        return std::nullopt;
+    return v.toInt();
+}
