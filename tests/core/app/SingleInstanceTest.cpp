@@ -1,0 +1,141 @@
+#include "app/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// The child copy of this test program learns its lock folder from here.
+constexpr char helperFolderVariable[] = "QOV_SINGLE_INSTANCE_HELPER_FOLDER";
+constexpr char helperReady[] = "holding the lock";
+
+void ensureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "test_core_app";
+    static char* argv[] = {name, nullptr};
+    new QCoreApplication(argc, argv); // lives as long as the test program
+}
+
+// Runs the event loop until the first copy reports a raise request; false
+// when none comes.
+bool waitForRaise(SingleInstance& first)
+{
+    QEventLoop loop;
+    bool raised = false;
+    QObject::connect(&first, &SingleInstance::raiseRequested, &loop, [&] {
+        raised = true;
+        loop.quit();
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return raised;
+}
+
+class SingleInstanceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ensureApplication();
+        ASSERT_TRUE(folder.isValid());
+    }
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(SingleInstanceTest, SecondCopyIsRefusedAndLeavesNoLock)
+{
+    {
+        SingleInstance first(folder.path());
+        ASSERT_TRUE(first.acquire());
+        EXPECT_TRUE(QFile::exists(first.lockFilePath()));
+        EXPECT_TRUE(first.lockFilePath().endsWith("/QovInfC23.lock"));
+
+        SingleInstance second(folder.path());
+        EXPECT_FALSE(second.acquire());
+    }
+    // Both gone: the first released its lock, the second never made one.
+    EXPECT_FALSE(QFile::exists(folder.filePath(SingleInstance::lockFileName)));
+    SingleInstance next(folder.path());
+    EXPECT_TRUE(next.acquire());
+}
+
+TEST_F(SingleInstanceTest, CopiesInOtherFoldersDoNotMeet)
+{
+    QTemporaryDir otherFolder;
+    SingleInstance first(folder.path());
+    SingleInstance other(otherFolder.path());
+    EXPECT_TRUE(first.acquire());
+    EXPECT_TRUE(other.acquire());
+    EXPECT_NE(first.serverName(), other.serverName());
+}
+
+TEST_F(SingleInstanceTest, RaiseRequestReachesTheFirstCopy)
+{
+    SingleInstance first(folder.path());
+    ASSERT_TRUE(first.acquire());
+    SingleInstance second(folder.path());
+    ASSERT_FALSE(second.acquire());
+    EXPECT_TRUE(second.requestRaise());
+    EXPECT_TRUE(waitForRaise(first));
+}
+
+TEST_F(SingleInstanceTest, RaiseRequestWithoutFirstCopyFails)
+{
+    SingleInstance alone(folder.path());
+    EXPECT_FALSE(alone.requestRaise());
+}
+
+TEST_F(SingleInstanceTest, LockOfAKilledCopyDoesNotBlock)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(helperFolderVariable, folder.path());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_also_run_disabled_tests",
+                 "--gtest_filter=SingleInstanceHelper.DISABLED_HoldLock"});
+    ASSERT_TRUE(child.waitForStarted());
+    QByteArray output;
+    while (!output.contains(helperReady) && child.waitForReadyRead(10000))
+        output += child.readAllStandardOutput();
+    ASSERT_TRUE(output.contains(helperReady)) << output.toStdString();
+
+    SingleInstance whileHeld(folder.path());
+    EXPECT_FALSE(whileHeld.acquire());
+
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished());
+    // The dead copy's lock file and socket are still there; both are taken over.
+    EXPECT_TRUE(QFile::exists(folder.filePath(SingleInstance::lockFileName)));
+    SingleInstance next(folder.path());
+    ASSERT_TRUE(next.acquire());
+    SingleInstance second(folder.path());
+    EXPECT_TRUE(second.requestRaise());
+    EXPECT_TRUE(waitForRaise(next));
+}
+
+// Run only as the child of LockOfAKilledCopyDoesNotBlock: takes the lock and
+// waits to be killed.
+TEST(SingleInstanceHelper, DISABLED_HoldLock)
+{
+    const QString folder = qEnvironmentVariable(helperFolderVariable);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "only run by LockOfAKilledCopyDoesNotBlock";
+    ensureApplication();
+    SingleInstance holder(folder);
+    ASSERT_TRUE(holder.acquire());
+    std::printf("%s\n", helperReady);
+    std::fflush(stdout);
+    QCoreApplication::exec();
+}
