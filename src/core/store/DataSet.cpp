@@ -1,0 +1,234 @@
+#include "DataSet.h"
+
+DataSet::DataSet(const QString& name, SqlDatabase& db, const TableSchema& schema, QObject* parent)
+    : QObject(parent), m_db(db), m_schema(schema)
+{
+    setObjectName(name);
+}
+
+void DataSet::setParam(const QString& name, const QVariant& value)
+{
+    m_params.insert(name.toLower(), value);
+}
+
+StoreResult DataSet::open()
+{
+    close();
+    SqlStatement statement = m_db.prepare(m_sql);
+    if (!statement.isValid())
+        return StoreResult::failure(statement.error());
+    for (auto it = m_params.cbegin(); it != m_params.cend(); ++it)
+        statement.bind(it.key(), it.value());
+    std::vector<int> columnToField;
+    for (int c = 0; c < statement.columnCount(); ++c)
+        columnToField.push_back(m_schema.indexOf(statement.columnName(c)));
+    for (;;) {
+        const SqlStatement::Step step = statement.step();
+        if (step == SqlStatement::Step::Done)
+            break;
+        if (step == SqlStatement::Step::Error) {
+            m_rows.clear();
+            m_storedKeys.clear();
+            return StoreResult::failure(statement.error());
+        }
+        QVariantList row(m_schema.fields.size());
+        for (int c = 0; c < int(columnToField.size()); ++c) {
+            if (columnToField[c] >= 0)
+                row[columnToField[c]] = normalized(columnToField[c], statement.value(c));
+        }
+        m_storedKeys.push_back(keyValues(row));
+        m_rows.push_back(std::move(row));
+    }
+    m_current = m_rows.empty() ? -1 : 0;
+    setState(State::Browse);
+    return StoreResult::success();
+}
+
+void DataSet::close()
+{
+    m_rows.clear();
+    m_storedKeys.clear();
+    m_current = -1;
+    setState(State::Inactive);
+}
+
+bool DataSet::next()
+{
+    if (m_current < rowCount())
+        ++m_current;
+    return !atEnd();
+}
+
+void DataSet::setCurrentRow(int row)
+{
+    m_current = (row >= 0 && row < rowCount()) ? row : -1;
+}
+
+QVariant DataSet::value(int field) const
+{
+    if (atEnd() || field < 0 || field >= m_schema.fields.size())
+        return QVariant();
+    return m_rows[m_current][field];
+}
+
+QVariant DataSet::normalized(int field, const QVariant& value) const
+{
+    if (value.isNull() || !value.isValid())
+        return QVariant();
+    const FieldDef& def = m_schema.fields[field];
+    switch (def.type) {
+    case FieldType::Text:
+        return QVariant(value.toString().left(def.size));
+    case FieldType::Number: {
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        return ok ? QVariant(number) : QVariant();
+    }
+    case FieldType::Integer: {
+        bool ok = false;
+        const int number = value.toInt(&ok);
+        return ok ? QVariant(number) : QVariant();
+    }
+    }
+    return QVariant();
+}
+
+bool DataSet::setValue(int field, const QVariant& value)
+{
+    if (!isEditing() || atEnd() || field < 0 || field >= m_schema.fields.size())
+        return false;
+    m_rows[m_current][field] = normalized(field, value);
+    Q_EMIT fieldChanged(field);
+    return true;
+}
+
+bool DataSet::edit()
+{
+    if (m_state == State::Edit || m_state == State::Insert)
+        return true;
+    if (m_state != State::Browse || atEnd())
+        return false;
+    m_rowBeforeEdit = m_rows[m_current];
+    setState(State::Edit);
+    return true;
+}
+
+bool DataSet::append()
+{
+    if (m_state != State::Browse)
+        return false;
+    m_rows.push_back(QVariantList(m_schema.fields.size()));
+    m_storedKeys.push_back({});
+    m_current = rowCount() - 1;
+    setState(State::Insert);
+    return true;
+}
+
+const IndexDef* DataSet::key() const
+{
+    for (const IndexDef& index : m_schema.indexes) {
+        if (index.unique)
+            return &index;
+    }
+    return nullptr;
+}
+
+QVariantList DataSet::keyValues(const QVariantList& row) const
+{
+    QVariantList values;
+    if (const IndexDef* k = key()) {
+        for (const QString& field : k->fields)
+            values << row[m_schema.indexOf(field)];
+    }
+    return values;
+}
+
+StoreResult DataSet::post()
+{
+    if (!isEditing())
+        return StoreResult::success();
+    const IndexDef* k = key();
+    if (!k)
+        return StoreResult::failure(QStringLiteral("A tabela %1 não pode ser alterada").arg(m_schema.name));
+    const QStringList names = m_schema.fieldNames();
+    QStringList placeholders;
+    for (int i = 0; i < names.size(); ++i)
+        placeholders << QStringLiteral(":f%1").arg(i);
+    QString sql;
+    if (m_state == State::Insert) {
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(m_schema.name, names.join(u','), placeholders.join(u','));
+    } else {
+        QStringList assignments;
+        for (int i = 0; i < names.size(); ++i)
+            assignments << names[i] + u'=' + placeholders[i];
+        QStringList conditions;
+        for (int i = 0; i < k->fields.size(); ++i)
+            conditions << k->fields[i] + QStringLiteral("=:k%1").arg(i);
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                  .arg(m_schema.name, assignments.join(u','), conditions.join(QStringLiteral(" AND ")));
+    }
+    SqlStatement statement = m_db.prepare(sql);
+    const QVariantList& row = m_rows[m_current];
+    for (int i = 0; i < names.size(); ++i)
+        statement.bind(QStringLiteral("f%1").arg(i), row[i]);
+    const QVariantList& storedKey = m_storedKeys[m_current];
+    for (int i = 0; i < storedKey.size(); ++i)
+        statement.bind(QStringLiteral("k%1").arg(i), storedKey[i]);
+    if (StoreResult r = statement.run(); !r)
+        return r; // the row stays as typed, still being edited
+    m_storedKeys[m_current] = keyValues(row);
+    setState(State::Browse);
+    return StoreResult::success();
+}
+
+void DataSet::cancel()
+{
+    if (m_state == State::Insert) {
+        m_rows.erase(m_rows.begin() + m_current);
+        m_storedKeys.erase(m_storedKeys.begin() + m_current);
+        m_current = m_rows.empty() ? -1 : 0;
+    } else if (m_state == State::Edit) {
+        m_rows[m_current] = m_rowBeforeEdit;
+    } else {
+        return;
+    }
+    setState(State::Browse);
+}
+
+StoreResult DataSet::deleteCurrent()
+{
+    if (atEnd() || m_state == State::Inactive)
+        return StoreResult::failure(QStringLiteral("Nenhum registro para excluir"));
+    if (m_state == State::Insert) {
+        cancel();
+        return StoreResult::success();
+    }
+    const IndexDef* k = key();
+    if (!k)
+        return StoreResult::failure(QStringLiteral("A tabela %1 não pode ser alterada").arg(m_schema.name));
+    QStringList conditions;
+    for (int i = 0; i < k->fields.size(); ++i)
+        conditions << k->fields[i] + QStringLiteral("=:k%1").arg(i);
+    SqlStatement statement = m_db.prepare(QStringLiteral("DELETE FROM %1 WHERE %2")
+                                              .arg(m_schema.name, conditions.join(QStringLiteral(" AND "))));
+    const QVariantList& storedKey = m_storedKeys[m_current];
+    for (int i = 0; i < storedKey.size(); ++i)
+        statement.bind(QStringLiteral("k%1").arg(i), storedKey[i]);
+    if (StoreResult r = statement.run(); !r)
+        return r;
+    m_rows.erase(m_rows.begin() + m_current);
+    m_storedKeys.erase(m_storedKeys.begin() + m_current);
+    if (m_current >= rowCount())
+        m_current = rowCount() - 1;
+    setState(State::Browse);
+    return StoreResult::success();
+}
+
+void DataSet::setState(State state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    Q_EMIT stateChanged(state);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// Outcome of a store operation: ok, or the engine's message.
+struct StoreResult {
+    bool ok = true;
+    QString message;
+
+    static StoreResult success() { return {}; }
+    static StoreResult failure(const QString& text) { return {false, text}; }
+    explicit operator bool() const { return ok; }
+};
+
+class SqlStatement;
+
+// One SQLCipher connection. Every file it opens or attaches is keyed, with
+// 4096-byte cipher pages, so no unencrypted file can ever be created.
+class SqlDatabase {
+public:
+    SqlDatabase();
+    ~SqlDatabase();
+    SqlDatabase(const SqlDatabase&) = delete;
+    SqlDatabase& operator=(const SqlDatabase&) = delete;
+
+    // Opens (or creates) an encrypted database file as "main"; ":memory:" for none.
+    StoreResult open(const QString& path, const QString& key);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+
+    // Attaches an existing or new encrypted file under the given schema name.
+    StoreResult attach(const QString& path, const QString& schemaName, const QString& key);
+    StoreResult detach(const QString& schemaName);
+
+    // Runs statements without parameters (DDL, PRAGMA, transactions).
+    StoreResult exec(const QString& sql);
+    SqlStatement prepare(const QString& sql);
+
+    QString lastError() const;
+    sqlite3* handle() const { return m_db; }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// A prepared statement with named parameters (":pEmpresa"); values are
+// always bound, never written into the text.
+class SqlStatement {
+public:
+    enum class Step { Row, Done, Error };
+
+    SqlStatement() = default;
+    SqlStatement(SqlDatabase* db, sqlite3_stmt* statement, QString error);
+    ~SqlStatement();
+    SqlStatement(SqlStatement&& other) noexcept;
+    SqlStatement& operator=(SqlStatement&& other) noexcept;
+
+    bool isValid() const { return m_statement != nullptr; }
+    QString error() const { return m_error; }
+
+    // Parameter names are matched without regard to case, with or without ':'.
+    bool bind(const QString& name, const QVariant& value);
+    Step step();
+    // Steps to the end; the result carries the engine's message on failure.
+    StoreResult run();
+    void reset();
+
+    int columnCount() const;
+    QString columnName(int column) const;
+    QVariant value(int column) const;
+
+private:
+    SqlDatabase* m_db = nullptr;
+    sqlite3_stmt* m_statement = nullptr;
+    QString m_error;
+};

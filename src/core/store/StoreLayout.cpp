@@ -1,0 +1,145 @@
+#include "StoreLayout.h"
+
+#include "QuestionnaireTables.h"
+#include "TDmquestionario.h"
+#include "TableFiles.h"
+#include "Transaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace StoreLayout {
+
+namespace {
+
+struct ReferenceSource {
+    TableSchema schema;
+    QList<QStringList> rows;
+};
+
+StoreResult readSource(const QString& path, ReferenceSource& source)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return StoreResult::failure(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    const QString table = QFileInfo(path).completeBaseName();
+    const QString header = in.readLine();
+    source.schema = QuestionnaireTables::schemaFromFieldList(table, header.split(u'\t').join(u' '), {});
+    int lineNumber = 1;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        ++lineNumber;
+        if (line.isEmpty())
+            continue;
+        if (line.startsWith(QLatin1String("#index "))) {
+            const QStringList fields = line.mid(7).split(u',', Qt::SkipEmptyParts);
+            source.schema.indexes << IndexDef{
+                QStringLiteral("%1_%2").arg(table).arg(source.schema.indexes.size() + 1), fields, false};
+            continue;
+        }
+        const QStringList values = line.split(u'\t');
+        if (values.size() != source.schema.fields.size()) {
+            return StoreResult::failure(QStringLiteral("%1:%2: %3 colunas, esperadas %4")
+                                            .arg(path)
+                                            .arg(lineNumber)
+                                            .arg(values.size())
+                                            .arg(source.schema.fields.size()));
+        }
+        source.rows << values;
+    }
+    return StoreResult::success();
+}
+
+QVariant typedValue(const FieldDef& field, const QString& text)
+{
+    if (field.type == FieldType::Text)
+        return text;
+    if (text.isEmpty())
+        return QVariant();
+    return field.type == FieldType::Integer ? QVariant(text.toInt()) : QVariant(text.toDouble());
+}
+
+StoreResult writeTable(SqlDatabase& db, const ReferenceSource& source)
+{
+    for (const QString& statement : source.schema.createStatements()) {
+        if (StoreResult r = db.exec(statement); !r)
+            return r;
+    }
+    QStringList placeholders;
+    for (int i = 0; i < source.schema.fields.size(); ++i)
+        placeholders << QStringLiteral(":v%1").arg(i);
+    SqlStatement insert = db.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)")
+                                         .arg(source.schema.name, placeholders.join(u',')));
+    for (const QStringList& row : source.rows) {
+        insert.reset();
+        for (int i = 0; i < row.size(); ++i)
+            insert.bind(QStringLiteral("v%1").arg(i), typedValue(source.schema.fields[i], row[i]));
+        if (StoreResult r = insert.run(); !r)
+            return r;
+    }
+    return StoreResult::success();
+}
+
+} // namespace
+
+StoreResult buildReferenceTables(const QString& storeFolder, const QString& sourceFolder,
+                                 const QString& key)
+{
+    if (!QDir().mkpath(storeFolder))
+        return StoreResult::failure(QStringLiteral("Não foi possível criar a pasta %1").arg(storeFolder));
+    const QString finalPath = TableFiles::dataFile(storeFolder, TDmquestionario::referenceFile);
+    const QString partialPath = finalPath + QStringLiteral(".tmp");
+    QFile::remove(partialPath);
+    QStringList definitions;
+    StoreResult result;
+    {
+        SqlDatabase db;
+        result = db.open(partialPath, key);
+        Transaction transaction(db);
+        const QFileInfoList sources = QDir(sourceFolder).entryInfoList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name);
+        for (const QFileInfo& info : sources) {
+            if (!result)
+                break;
+            ReferenceSource source;
+            result = readSource(info.filePath(), source);
+            if (result)
+                result = writeTable(db, source);
+            definitions += source.schema.createStatements();
+        }
+        if (result)
+            result = transaction.commit();
+    }
+    if (!result) {
+        QFile::remove(partialPath);
+        return result;
+    }
+    // The reference tables are replaced as a whole; they hold no user data.
+    QFile::remove(finalPath);
+    if (!QFile::rename(partialPath, finalPath))
+        return StoreResult::failure(QStringLiteral("Não foi possível gravar %1").arg(finalPath));
+    QSaveFile index(TableFiles::indexFile(storeFolder, TDmquestionario::referenceFile));
+    if (!index.open(QIODevice::WriteOnly))
+        return StoreResult::failure(index.errorString());
+    index.write(definitions.join(QStringLiteral(";\n")).toUtf8() + ";\n");
+    return index.commit() ? StoreResult::success() : StoreResult::failure(index.errorString());
+}
+
+StoreResult createMissingQuestionnaireTables(const QString& storeFolder, const QString& key)
+{
+    if (!QDir().mkpath(storeFolder))
+        return StoreResult::failure(QStringLiteral("Não foi possível criar a pasta %1").arg(storeFolder));
+    for (const QString& table : QuestionnaireTables::companyTables()) {
+        if (TableFiles::exists(storeFolder, table))
+            continue;
+        if (StoreResult r = TableFiles::create(storeFolder, *QuestionnaireTables::schema(table), key); !r)
+            return r;
+    }
+    return StoreResult::success();
+}
+
+} // namespace StoreLayout

@@ -1,0 +1,163 @@
+#include "TDmquestionario.h"
+
+#include "QuestionnaireTables.h"
+#include "TableFiles.h"
+#include "app/Interaction.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString companyListSql = QStringLiteral("Select * from InfCadc");
+const QString companySql = QStringLiteral("Select * from InfCadc Where Empresa =:pempresa ");
+
+// The process has one default connection; a second one is a programming error.
+bool connectionRegistered = false;
+
+} // namespace
+
+TDmquestionario::TDmquestionario(Interaction& interaction, QObject* parent)
+    : QObject(parent), m_interaction(interaction)
+{
+    Q_ASSERT_X(!connectionRegistered, "TDmquestionario", "dbQovCom is already registered");
+    connectionRegistered = true;
+    using namespace QuestionnaireTables;
+    auto makeSet = [this](const QString& name, const QString& table, const QString& sql) {
+        auto* set = new DataSet(name, m_db, *schema(table), this);
+        set->setSql(sql);
+        return set;
+    };
+    m_qryCad = makeSet(QStringLiteral("QryCad"), InfCadc, QStringLiteral("Select * From InfCadc\nWhere Empresa=:pEmpresa"));
+    m_qryEmp = makeSet(QStringLiteral("QryEmp"), InfEmpc, QStringLiteral("Select * from InfEmpc\nWhere Empresa=:pEmpresa"));
+    m_qryReg = makeSet(QStringLiteral("QryReg"), InfRegc, QStringLiteral("Select * from InfRegc\nWhere Empresa=:pEmpresa"));
+    m_qryJust = makeSet(QStringLiteral("QryJust"), InfJust, QStringLiteral("Select * from InfJust\nWhere Empresa=:pEmpresa"));
+    m_qryRegImp = makeSet(QStringLiteral("qryReg_Imp"), InfRegc_Imp,
+                          QStringLiteral("Select * from InfRegc_Imp\nWhere Empresa=:pEmpresa"));
+    m_totals = new AutomaticTotals(*m_qryEmp, *m_qryReg, this);
+}
+
+TDmquestionario::~TDmquestionario()
+{
+    // Data sets go before the connection they read from.
+    qDeleteAll(findChildren<DataSet*>(Qt::FindDirectChildrenOnly));
+    m_db.close();
+    connectionRegistered = false;
+}
+
+TDmquestionario::OpenOutcome TDmquestionario::openStore(const QString& storeFolder,
+                                                        const QString& tablePassword)
+{
+    OpenOutcome outcome;
+    m_storeFolder = storeFolder;
+    m_password = tablePassword;
+    const QFileInfo folder(storeFolder);
+    if (!folder.isDir() || !folder.isReadable() || !QDir(storeFolder).isReadable()) {
+        m_interaction.error(QStringLiteral("Não foi possível conectar ao banco de dados: a pasta \"%1\" "
+                                           "não existe ou não pode ser lida.")
+                                .arg(QDir::toNativeSeparators(storeFolder)));
+        return outcome;
+    }
+    if (StoreResult r = m_db.open(QStringLiteral(":memory:"), QString()); !r) {
+        m_interaction.error(r.message);
+        return outcome;
+    }
+    m_connected = true;
+    outcome.connected = true;
+
+    // A table whose file is missing, damaged or keyed differently stays
+    // unattached; the data sets over it then fail with their own message.
+    // Never attach a missing file: attaching would create it empty.
+    QStringList tables{referenceFile};
+    tables += QuestionnaireTables::companyTables();
+    for (const QString& table : tables) {
+        const QString file = TableFiles::dataFile(storeFolder, table);
+        if (QFileInfo::exists(file))
+            m_db.attach(file, table, tablePassword);
+    }
+
+    m_qryCad->close();
+    m_qryCad->setSql(companyListSql);
+    if (m_qryCad->open())
+        outcome.companiesRegistered = !m_qryCad->isEmpty();
+    else
+        m_interaction.error(QStringLiteral("Não foi possível abrir a tabela InfCadc"));
+    m_qryCad->setSql(companySql);
+    return outcome;
+}
+
+StoreResult TDmquestionario::openCompanyList()
+{
+    m_qryCad->close();
+    m_qryCad->setSql(companyListSql);
+    StoreResult r = m_qryCad->open();
+    m_qryCad->setSql(companySql);
+    return r;
+}
+
+QList<DataSet*> TDmquestionario::companyDataSets()
+{
+    return {m_qryCad, m_qryEmp, m_qryReg, m_qryJust};
+}
+
+void TDmquestionario::switchToCompany(const QString& root)
+{
+    for (DataSet* set : companyDataSets()) {
+        set->close();
+        set->setParam(QStringLiteral("pEmpresa"), root);
+        if (!set->open())
+            m_interaction.error(QStringLiteral("Não foi possível abrir a tabela ") + set->schema().name);
+    }
+}
+
+bool TDmquestionario::savePending(DataSet& set)
+{
+    if (!set.isEditing())
+        return false;
+    if (StoreResult r = set.post(); !r) {
+        m_interaction.error(QStringLiteral("Não foi possível efetuar a gravação de: ") + set.name() +
+                            QStringLiteral("\r\ncom a seguinte mensagem: \r\n") + r.message);
+        return false;
+    }
+    set.edit();
+    return true;
+}
+
+void TDmquestionario::postIfEditing(DataSet& set)
+{
+    if (set.isEditing())
+        set.post();
+}
+
+bool TDmquestionario::reopenJustifications()
+{
+    m_qryJust->close();
+    m_qryJust->setParam(QStringLiteral("pEmpresa"), m_qryCad->text(QStringLiteral("EMPRESA")));
+    if (m_qryJust->open())
+        return true;
+    m_interaction.error(QStringLiteral("Erro na abertura da Query InfJust"));
+    return false;
+}
+
+bool TDmquestionario::checkJustification(const QString& errorCode, bool checkOnly)
+{
+    if (!m_qryJust->isOpen() && !reopenJustifications())
+        return true;
+    const int codeField = m_qryJust->fieldIndex(QStringLiteral("CODERRO"));
+    for (m_qryJust->first(); !m_qryJust->atEnd(); m_qryJust->next()) {
+        if (m_qryJust->value(codeField).toString() != errorCode)
+            continue;
+        if (checkOnly)
+            return false;
+        SqlStatement remove = m_db.prepare(
+            QStringLiteral("delete from InfJust \nwhere anopesq=:pano and empresa=:pempresa and coderro=:perro"));
+        remove.bind(QStringLiteral("pAno"), m_qryCad->text(QStringLiteral("ANOPESQ")));
+        remove.bind(QStringLiteral("pEmpresa"), m_qryCad->text(QStringLiteral("EMPRESA")));
+        remove.bind(QStringLiteral("pErro"), errorCode);
+        if (!remove.run())
+            m_interaction.error(QStringLiteral("Erro na Exclusão da Justificativa"));
+        reopenJustifications();
+        break;
+    }
+    return true;
+}

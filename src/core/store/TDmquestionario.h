@@ -1,0 +1,75 @@
+#pragma once
+
+#include "AutomaticTotals.h"
+#include "DataSet.h"
+#include "SqlDatabase.h"
+
+#include <QObject>
+#include <memory>
+
+class Interaction;
+
+// The data module: the store's one connection (dbQovCom) with every table
+// attached by name, and the data sets over the open company's rows.
+class TDmquestionario : public QObject {
+    Q_OBJECT
+public:
+    struct OpenOutcome {
+        bool connected = false;
+        // Drives "Abrir CNPJ", backup and the package commands: false only when
+        // the company list was read and is empty.
+        bool companiesRegistered = true;
+    };
+
+    TDmquestionario(Interaction& interaction, QObject* parent = nullptr);
+    ~TDmquestionario() override;
+
+    // Opens the store in the folder with the table password; failures are shown
+    // and the program goes on without the tables that did not open.
+    OpenOutcome openStore(const QString& storeFolder, const QString& tablePassword);
+    bool isConnected() const { return m_connected; }
+    QString storeFolder() const { return m_storeFolder; }
+    QString tablePassword() const { return m_password; }
+    SqlDatabase& dbQovCom() { return m_db; }
+
+    // Reads every registered company into QryCad and leaves it there; the
+    // statement is set back to the per-company one for the next open.
+    StoreResult openCompanyList();
+
+    // Closes and reopens QryCad, QryEmp, QryReg and QryJust for the root.
+    void switchToCompany(const QString& root);
+    // Posts a data set that is being edited and puts it back into edit mode.
+    bool savePending(DataSet& set);
+    // Posts without re-entering edit mode and without a message.
+    void postIfEditing(DataSet& set);
+    // True when the error is not justified. In check-only mode a stored
+    // justification makes it false; otherwise the justification is deleted.
+    bool checkJustification(const QString& errorCode, bool checkOnly);
+    void recomputeAllTotals() { m_totals->recomputeAll(); }
+
+    DataSet& QryCad() { return *m_qryCad; }
+    DataSet& QryEmp() { return *m_qryEmp; }
+    DataSet& QryReg() { return *m_qryReg; }
+    DataSet& QryJust() { return *m_qryJust; }
+    DataSet& qryReg_Imp() { return *m_qryRegImp; }
+
+    // The four data sets a company switch reopens, in that order.
+    QList<DataSet*> companyDataSets();
+
+    static inline const QString referenceFile = QStringLiteral("Referencia");
+
+private:
+    bool reopenJustifications();
+
+    Interaction& m_interaction;
+    SqlDatabase m_db;
+    QString m_storeFolder;
+    QString m_password;
+    bool m_connected = false;
+    DataSet* m_qryCad;
+    DataSet* m_qryEmp;
+    DataSet* m_qryReg;
+    DataSet* m_qryJust;
+    DataSet* m_qryRegImp;
+    AutomaticTotals* m_totals;
+};

@@ -1,0 +1,52 @@
+// Lays out the shipped store beside the program: reference tables from the
+// data sources, empty questionnaire tables where none exist yet.
+#include "app/Settings.h"
+#include "store/StoreLayout.h"
+#include "store/TDmquestionario.h"
+#include "store/TableFiles.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+static bool referenceTablesUpToDate(const QString& storeFolder, const QString& sourceFolder)
+{
+    const QFileInfo built(TableFiles::dataFile(storeFolder, TDmquestionario::referenceFile));
+    if (!built.exists())
+        return false;
+    const QFileInfoList sources = QDir(sourceFolder).entryInfoList({QStringLiteral("*.tsv")}, QDir::Files);
+    return std::all_of(sources.begin(), sources.end(), [&](const QFileInfo& source) {
+        return source.lastModified() <= built.lastModified();
+    });
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream err(stderr);
+    const QStringList args = app.arguments();
+    if (args.size() != 4) {
+        err << "usage: qovinfc-mkstore STORE_FOLDER REFERENCE_SOURCES SETTINGS_INI\n";
+        return 64;
+    }
+    const QString storeFolder = args[1];
+    const QString sourceFolder = args[2];
+    const QString key = Settings::fromFile(args[3]).storePassword();
+    if (key.isEmpty()) {
+        err << "qovinfc-mkstore: no store password in " << args[3] << '\n';
+        return 1;
+    }
+    if (!referenceTablesUpToDate(storeFolder, sourceFolder)) {
+        if (StoreResult r = StoreLayout::buildReferenceTables(storeFolder, sourceFolder, key); !r) {
+            err << "qovinfc-mkstore: " << r.message << '\n';
+            return 1;
+        }
+    }
+    if (StoreResult r = StoreLayout::createMissingQuestionnaireTables(storeFolder, key); !r) {
+        err << "qovinfc-mkstore: " << r.message << '\n';
+        return 1;
+    }
+    return 0;
+}
