@@ -1,0 +1,46 @@
+#include "ArchiveCommands.h"
+
+#include "backup/TZLBArchive.h"
+
+namespace {
+
+bool opened(TZLBArchive& archive, const QString& path, QTextStream& err)
+{
+    const QString error = archive.openArchive(path);
+    if (!error.isEmpty())
+        err << error << '\n';
+    return error.isEmpty();
+}
+
+} // namespace
+
+int listArchiveCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    if (arguments.size() != 1) {
+        err << "expected: FILE\n";
+        return 64;
+    }
+    TZLBArchive archive;
+    if (!opened(archive, arguments.first(), err))
+        return 1;
+    for (const TZLBArchive::Entry& e : archive.entries())
+        out << e.name << '\t' << e.size << '\t' << (e.stored ? "stored" : "compressed") << '\n';
+    return 0;
+}
+
+int extractArchiveCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    if (arguments.size() != 2) {
+        err << "expected: FILE DIR\n";
+        return 64;
+    }
+    TZLBArchive archive;
+    if (!opened(archive, arguments.first(), err))
+        return 1;
+    if (const QString error = archive.extractAll(arguments.at(1)); !error.isEmpty()) {
+        err << error << '\n';
+        return 1;
+    }
+    out << archive.entryCount() << " files extracted\n";
+    return 0;
+}

@@ -1,0 +1,67 @@
+#include "PackageCommands.h"
+
+#include "app/Settings.h"
+#include "delivery/TPacker.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+namespace {
+
+// "[--settings INI] FILE": a packer for FILE with the installation's tag key, or
+// nothing after explaining why on err.
+std::unique_ptr<TPacker> packerFor(const QStringList& arguments, QTextStream& err)
+{
+    QStringList rest = arguments;
+    Settings settings = Settings::beside(QCoreApplication::applicationDirPath());
+    if (rest.size() == 3 && rest.first() == u"--settings") {
+        settings = Settings::fromFile(rest.at(1));
+        rest = rest.mid(2);
+    }
+    if (rest.size() != 1) {
+        err << "expected: [--settings INI] FILE\n";
+        return nullptr;
+    }
+    if (!TCustomPacker::isValidTagKey(settings.packageTagKey())) {
+        err << "the package tag key (package/tagKey in " << Settings::fileName
+            << ") must be " << TCustomPacker::tagKeyLength << " single-byte characters\n";
+        return nullptr;
+    }
+    auto packer = std::make_unique<TPacker>(settings.packageTagKey());
+    packer->setFileName(rest.first());
+    return packer;
+}
+
+} // namespace
+
+int verifyPackageCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    const std::unique_ptr<TPacker> packer = packerFor(arguments, err);
+    if (!packer)
+        return 64;
+    const int code = packer->verifyPackage();
+    out << code << ' ' << TCustomPacker::verificationMeaning(code) << '\n';
+    return code == TCustomPacker::Valid ? 0 : 1;
+}
+
+int listPackageCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    const std::unique_ptr<TPacker> packer = packerFor(arguments, err);
+    if (!packer)
+        return 64;
+    if (const PackerResult opened = packer->openPackage(); !opened.ok()) {
+        err << opened.error << '\n';
+        return 1;
+    }
+    for (int i = 0; i < packer->itemCount(); ++i) {
+        const std::optional<TPackItem> item = packer->getItem(i);
+        if (!item)
+            continue;
+        const QString name = item->path.isEmpty() ? item->name : item->path + u'/' + item->name;
+        out << name << '\t' << item->size << '\t' << item->ratio << "%\n";
+    }
+    out << "header:\n";
+    for (const QString& line : packer->header())
+        out << "  " << line << '\n';
+    return 0;
+}
