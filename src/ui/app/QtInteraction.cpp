@@ -1,0 +1,136 @@
+#include "QtInteraction.h"
+
+#include "app/ProgramConstants.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace
+{
+
+struct BoxLook {
+    QString caption;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+};
+
+BoxLook lookOf(QtInteraction::Box box)
+{
+    const QString userCaption = QStringLiteral("Aviso ao Usuário");
+    const auto yesNo = QMessageBox::Yes | QMessageBox::No;
+    switch (box) {
+    case QtInteraction::Box::Warning:
+        return {QStringLiteral("Aviso!"), QMessageBox::Warning, QMessageBox::Ok};
+    case QtInteraction::Box::Information:
+        return {QStringLiteral("Informação!"), QMessageBox::Information, QMessageBox::Ok};
+    case QtInteraction::Box::Confirmation:
+        return {QStringLiteral("Confirmação!"), QMessageBox::Question, yesNo};
+    case QtInteraction::Box::Error:
+        return {QStringLiteral("Erro!"), QMessageBox::Critical, QMessageBox::Ok};
+    case QtInteraction::Box::UserQuestion:
+        return {userCaption, QMessageBox::Question, yesNo};
+    case QtInteraction::Box::UserNotice:
+        return {userCaption, QMessageBox::Information, QMessageBox::Ok};
+    case QtInteraction::Box::Plain:
+        break;
+    }
+    return {Program::applicationTitle, QMessageBox::NoIcon, QMessageBox::Ok};
+}
+
+} // namespace
+
+QtInteraction::QtInteraction(QWidget* parent) : m_parent(parent) {}
+
+std::unique_ptr<QMessageBox> QtInteraction::buildBox(Box box, const QString& text, QWidget* parent)
+{
+    const BoxLook look = lookOf(box);
+    auto messageBox =
+        std::make_unique<QMessageBox>(look.icon, look.caption, text, look.buttons, parent);
+    messageBox->setWindowModality(Qt::ApplicationModal);
+    // Our own texts, whatever language the platform's buttons speak.
+    const std::pair<QMessageBox::StandardButton, QString> texts[] = {
+        {QMessageBox::Yes, QStringLiteral("&Sim")},
+        {QMessageBox::No, QStringLiteral("&Não")},
+        {QMessageBox::Ok, QStringLiteral("OK")},
+    };
+    for (const auto& [which, buttonText] : texts) {
+        if (QAbstractButton* button = messageBox->button(which))
+            button->setText(buttonText);
+    }
+    if (look.buttons.testFlag(QMessageBox::Yes)) {
+        messageBox->setDefaultButton(QMessageBox::Yes);
+        messageBox->setEscapeButton(QMessageBox::No);
+    }
+    return messageBox;
+}
+
+bool QtInteraction::run(Box box, const QString& text)
+{
+    const auto messageBox = buildBox(box, text, m_parent);
+    return messageBox->exec() == QMessageBox::Yes;
+}
+
+void QtInteraction::warning(const QString& text)
+{
+    run(Box::Warning, text);
+}
+
+void QtInteraction::information(const QString& text)
+{
+    run(Box::Information, text);
+}
+
+bool QtInteraction::confirmation(const QString& text)
+{
+    return run(Box::Confirmation, text);
+}
+
+void QtInteraction::error(const QString& text)
+{
+    run(Box::Error, text);
+}
+
+bool QtInteraction::userQuestion(const QString& text)
+{
+    return run(Box::UserQuestion, text);
+}
+
+void QtInteraction::userNotice(const QString& text)
+{
+    run(Box::UserNotice, text);
+}
+
+void QtInteraction::plainMessage(const QString& text)
+{
+    run(Box::Plain, text);
+}
+
+QString QtInteraction::chooseFolder(const QString& caption, const QString& startFolder)
+{
+    return QFileDialog::getExistingDirectory(m_parent, caption, startFolder);
+}
+
+QString QtInteraction::chooseFileToOpen(const QString& caption, const QString& filter,
+                                        const QString& startFolder, const QString& defaultSuffix)
+{
+    QFileDialog dialog(m_parent, caption, startFolder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+std::optional<int> QtInteraction::printCopies()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, m_parent);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return printer.copyCount();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/Interaction.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <memory>
+
+// Interaction answered by the user through real application-modal dialogs.
+class QtInteraction : public Interaction
+{
+public:
+    // The message boxes the program shows, each with its fixed caption, icon and buttons.
+    enum class Box { Warning, Information, Confirmation, Error, UserQuestion, UserNotice, Plain };
+
+    explicit QtInteraction(QWidget* parent = nullptr);
+
+    // The box of the given kind, ready to run; built apart so its look can be checked.
+    static std::unique_ptr<QMessageBox> buildBox(Box box, const QString& text,
+                                                 QWidget* parent = nullptr);
+
+    void warning(const QString& text) override;
+    void information(const QString& text) override;
+    bool confirmation(const QString& text) override;
+    void error(const QString& text) override;
+    bool userQuestion(const QString& text) override;
+    void userNotice(const QString& text) override;
+    void plainMessage(const QString& text) override;
+    QString chooseFolder(const QString& caption, const QString& startFolder) override;
+    QString chooseFileToOpen(const QString& caption, const QString& filter,
+                             const QString& startFolder, const QString& defaultSuffix) override;
+    std::optional<int> printCopies() override;
+
+private:
+    // Runs the box and tells whether the user answered Yes.
+    bool run(Box box, const QString& text);
+
+    QPointer<QWidget> m_parent;
+};

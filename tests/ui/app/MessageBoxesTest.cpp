@@ -1,0 +1,139 @@
+#include "app/QtInteraction.h"
+
+#include "ModalDriver.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QStringList buttonTexts(const QMessageBox& box)
+{
+    QStringList texts;
+    for (QAbstractButton* button : box.buttons())
+        texts << button->text();
+    texts.sort();
+    return texts;
+}
+
+// Presses the button with this text on the message box about to be shown.
+void answerWith(const QString& buttonText)
+{
+    whenModalShown([buttonText](QWidget* modal) {
+        for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
+            if (button->text() == buttonText) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << buttonText.toStdString();
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+}
+
+} // namespace
+
+TEST(MessageBoxes, CaptionIconAndButtonsOfEachKind)
+{
+    using Box = QtInteraction::Box;
+    const QStringList ok{"OK"};
+    const QStringList yesNo{"&Não", "&Sim"};
+    struct Case {
+        Box box;
+        QString caption;
+        QMessageBox::Icon icon;
+        QStringList buttons;
+    } cases[] = {
+        {Box::Warning, "Aviso!", QMessageBox::Warning, ok},
+        {Box::Information, "Informação!", QMessageBox::Information, ok},
+        {Box::Confirmation, "Confirmação!", QMessageBox::Question, yesNo},
+        {Box::Error, "Erro!", QMessageBox::Critical, ok},
+        {Box::UserQuestion, "Aviso ao Usuário", QMessageBox::Question, yesNo},
+        {Box::UserNotice, "Aviso ao Usuário", QMessageBox::Information, ok},
+        {Box::Plain, "QovInfC23", QMessageBox::NoIcon, ok},
+    };
+    for (const Case& c : cases) {
+        const auto box = QtInteraction::buildBox(c.box, "Texto  com espaços!!");
+        EXPECT_EQ(box->windowTitle(), c.caption);
+        EXPECT_EQ(box->icon(), c.icon) << c.caption.toStdString();
+        EXPECT_EQ(buttonTexts(*box), c.buttons) << c.caption.toStdString();
+        EXPECT_EQ(box->text(), "Texto  com espaços!!");
+        EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    }
+}
+
+TEST(MessageBoxes, OnlyYesGoesAhead)
+{
+    QWidget parent;
+    QtInteraction interaction(&parent);
+    answerWith("&Sim");
+    EXPECT_TRUE(interaction.confirmation("Confirma?"));
+    answerWith("&Não");
+    EXPECT_FALSE(interaction.confirmation("Confirma?"));
+    whenModalShown([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    EXPECT_FALSE(interaction.userQuestion("Continua?"));
+    answerWith("&Sim");
+    EXPECT_TRUE(interaction.userQuestion("Continua?"));
+}
+
+TEST(MessageBoxes, NoticesCloseWithOk)
+{
+    QtInteraction interaction(nullptr);
+    const std::function<void(QtInteraction&)> notices[] = {
+        [](QtInteraction& i) { i.warning("a"); },      [](QtInteraction& i) { i.information("a"); },
+        [](QtInteraction& i) { i.error("a"); },        [](QtInteraction& i) { i.userNotice("a"); },
+        [](QtInteraction& i) { i.plainMessage("a"); },
+    };
+    for (const auto& notice : notices) {
+        answerWith("OK");
+        notice(interaction);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+// The dialogs are checked as set up and then cancelled: what they return on
+// acceptance is Qt's own business.
+TEST(MessageBoxes, FileAndFolderDialogsAsAskedAndEmptyOnCancel)
+{
+    QTemporaryDir folder;
+    const QString start = QDir(folder.path()).absolutePath();
+    QtInteraction interaction(nullptr);
+    QStringList seen;
+    const auto inspectAndCancel = [&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            ADD_FAILURE() << "no file dialog";
+            qobject_cast<QDialog*>(modal)->reject();
+            return;
+        }
+        seen << dialog->windowTitle() << dialog->directory().absolutePath()
+             << QString::number(dialog->fileMode()) << dialog->defaultSuffix()
+             << dialog->nameFilters().join(u'|');
+        dialog->reject();
+    };
+
+    whenModalShown(inspectAndCancel);
+    EXPECT_TRUE(
+        interaction.chooseFileToOpen("Abrir", "Arquivos CSV (*.csv)", start, "csv").isEmpty());
+    EXPECT_EQ(seen, QStringList({"Abrir", start, QString::number(QFileDialog::ExistingFile), "csv",
+                                 "Arquivos CSV (*.csv)"}));
+
+    seen.clear();
+    whenModalShown(inspectAndCancel);
+    EXPECT_TRUE(interaction.chooseFolder("Pasta", start).isEmpty());
+    ASSERT_EQ(seen.size(), 5);
+    EXPECT_EQ(seen.mid(0, 3),
+              QStringList({"Pasta", start, QString::number(QFileDialog::Directory)}));
+}
+
+TEST(MessageBoxes, CancelledPrintDialogGivesNoCopies)
+{
+    QtInteraction interaction(nullptr);
+    whenModalShown([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(interaction.printCopies(), std::nullopt);
+}
