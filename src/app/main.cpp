@@ -1,7 +1,50 @@
+#include "app/ProgramConstants.h"
+#include "app/QtInteraction.h"
+#include "app/Settings.h"
+#include "app/SingleInstance.h"
+#include "app/SplashWindow.h"
+#include "app/TFrmQovInfC.h"
+#include "store/TDmquestionario.h"
+
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QtInteraction interaction;
+
+    SingleInstance instance;
+    if (!instance.acquire()) {
+        interaction.warning(QStringLiteral("O Aplicativo já se encontra aberto"));
+        instance.requestRaise();
+        return 0;
+    }
+    QApplication::setApplicationName(Program::applicationTitle);
+
+    SplashWindow splash;
+    splash.display();
+
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    const Settings settings = Settings::beside(executableFolder);
+    TFrmQovInfC mainWindow(interaction, settings, executableFolder);
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &mainWindow, [&mainWindow] {
+        mainWindow.setWindowState((mainWindow.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        mainWindow.raise();
+        mainWindow.activateWindow();
+    });
+
+    TDmquestionario dataModule(interaction);
+    const TDmquestionario::OpenOutcome store =
+        dataModule.openStore(mainWindow.storeFolder(), settings.storePassword());
+    if (store.connected)
+        mainWindow.setCompaniesRegistered(store.companiesRegistered);
+    mainWindow.setDataModule(&dataModule);
+
+    splash.close();
+    // Without a window manager "maximised" means nothing: take the screen ourselves.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        mainWindow.setGeometry(screen->availableGeometry());
+    mainWindow.showMaximized();
+    return app.exec();
 }

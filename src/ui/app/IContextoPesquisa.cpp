@@ -1,0 +1,15 @@
+#include "IContextoPesquisa.h"
+
+namespace {
+IContextoPesquisa* current = nullptr;
+}
+
+IContextoPesquisa* contextoPesquisa()
+{
+    return current;
+}
+
+void setContextoPesquisa(IContextoPesquisa* context)
+{
+    current = context;
+}

@@ -1,0 +1,455 @@
+#include "TFrmQovInfC.h"
+
+#include "AboutBox.h"
+#include "app/Documents.h"
+#include "app/Interaction.h"
+#include "app/MachineIdentity.h"
+#include "app/ProgramConstants.h"
+#include "app/SystemCalculator.h"
+#include "store/QuestionnaireTables.h"
+#include "store/TDmquestionario.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProcess>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+class PendingOperationEvent : public QEvent {
+public:
+    explicit PendingOperationEvent(int argument)
+        : QEvent(TFrmQovInfC::pendingOperationEventType), argument(argument)
+    {
+    }
+    const int argument;
+};
+
+const QString readyHint = QStringLiteral("Pronto...");
+const int errorPanelHeight = 90;
+
+// The frame's pictures are drawn, not shipped: a soft tile and the survey's mark.
+QPixmap backgroundTile()
+{
+    QPixmap tile(48, 48);
+    tile.fill(QColor(0xd8, 0xe2, 0xec));
+    QPainter p(&tile);
+    p.setPen(QColor(0xc6, 0xd3, 0xe0));
+    p.drawLine(0, 47, 47, 0);
+    p.drawLine(0, 23, 23, 0);
+    p.drawLine(24, 47, 47, 24);
+    return tile;
+}
+
+QPixmap logo()
+{
+    QPixmap picture(420, 130);
+    picture.fill(Qt::white); // white keeps the background under the AND
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont big(QStringLiteral("Sans Serif"), 34, QFont::Bold);
+    p.setFont(big);
+    p.setPen(QColor(0x1f, 0x3a, 0x68));
+    p.drawText(QRect(0, 0, 420, 70), Qt::AlignCenter, QStringLiteral("KVEX"));
+    QFont small(QStringLiteral("Sans Serif"), 15, QFont::DemiBold);
+    p.setFont(small);
+    p.drawText(QRect(0, 70, 420, 50), Qt::AlignCenter, Program::productName);
+    return picture;
+}
+
+} // namespace
+
+const QEvent::Type TFrmQovInfC::pendingOperationEventType =
+    static_cast<QEvent::Type>(QEvent::registerEventType(QEvent::User + 1224));
+
+void TFrmQovInfC::postPendingOperationLock(QObject* mainWindow, int argument)
+{
+    QCoreApplication::postEvent(mainWindow, new PendingOperationEvent(argument));
+}
+
+TFrmQovInfC::TFrmQovInfC(Interaction& interaction, const Settings& settings,
+                         const QString& executableFolder, QWidget* parent)
+    : TFormFrame(parent), m_interaction(interaction), m_settings(settings),
+      m_executableFolder(executableFolder)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setObjectName(Program::mainWindowClassName);
+    clientArea()->setImages(backgroundTile(), logo());
+
+    m_storeFolder = QDir(executableFolder).filePath(QStringLiteral("db"));
+    setSurveyYear(Program::surveyYear);
+    setContextoPesquisa(this);
+    setProgramTitle(Program::programTitle());
+
+    buildMenus();
+    buildToolBar();
+    buildStatusBar();
+    buildErrorPanel();
+    connectOwnCommands();
+
+    setWindowTitle(programTitle());
+    m_helpAddress = Documents::helpAddress(executableFolder);
+
+    // Disabled until a questionnaire is open and checked.
+    for (Command c : {Command::VerificarPendencias, Command::ExibirListaErros})
+        setCommandEnabled(c, false);
+    setCommandEnabled(Command::QuestionarioPreenchido, false, Place::Tool);
+    QApplication::restoreOverrideCursor();
+}
+
+TFrmQovInfC::~TFrmQovInfC()
+{
+    if (contextoPesquisa() == this)
+        setContextoPesquisa(nullptr);
+}
+
+QAction* TFrmQovInfC::createAction(const CommandInfo& info, const QString& prefix)
+{
+    QAction* action = new QAction(this);
+    action->setObjectName(prefix + info.name);
+    action->setStatusTip(info.hint);
+    action->setToolTip(info.hint);
+    action->setVisible(info.visible);
+    const Command id = info.id;
+    connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
+    return action;
+}
+
+void TFrmQovInfC::buildMenus()
+{
+    for (const MainCommands::Menu& menuInfo : MainCommands::menus()) {
+        QMenu* top = menuBar()->addMenu(menuInfo.caption);
+        top->setObjectName(menuInfo.name);
+        m_menus.insert(menuInfo.name, top);
+        QMenu* current = top;
+        for (const MainCommands::MenuItem& item : menuInfo.items) {
+            switch (item.kind) {
+            case MainCommands::MenuItem::Separator:
+                current->addSeparator();
+                break;
+            case MainCommands::MenuItem::SubmenuBegin:
+                current = top->addMenu(item.caption);
+                break;
+            case MainCommands::MenuItem::SubmenuEnd:
+                current = top;
+                break;
+            case MainCommands::MenuItem::Item: {
+                const CommandInfo& info = MainCommands::info(item.command);
+                QAction* action = createAction(info, QStringLiteral("mnu"));
+                action->setText(info.caption);
+                action->setShortcut(info.shortcut);
+                current->addAction(action);
+                m_menuActions.insert(info.id, action);
+                break;
+            }
+            }
+        }
+    }
+}
+
+void TFrmQovInfC::buildToolBar()
+{
+    m_toolBar = addToolBar(QStringLiteral("Barra de Ferramentas"));
+    m_toolBar->setObjectName(QStringLiteral("ToolBar"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setIconSize(QSize(24, 24));
+    bool firstGroup = true;
+    for (const QList<Command>& group : MainCommands::toolbarGroups()) {
+        if (!firstGroup)
+            m_toolBar->addSeparator();
+        firstGroup = false;
+        for (Command c : group) {
+            const CommandInfo& info = MainCommands::info(c);
+            QAction* action = createAction(info, QStringLiteral("btn"));
+            action->setText(info.hint.isEmpty() ? info.caption : info.hint);
+            action->setIcon(style()->standardIcon(info.icon));
+            m_toolBar->addAction(action);
+            m_toolActions.insert(c, action);
+        }
+    }
+}
+
+void TFrmQovInfC::buildStatusBar()
+{
+    QFont bold = statusBar()->font();
+    bold.setBold(true);
+    m_hintPanel = new QLabel(readyHint, this);
+    m_hintPanel->setObjectName(QStringLiteral("StatusHint"));
+    m_hintPanel->setFixedWidth(600);
+    m_versionPanel = new QLabel(Program::versionText(), this);
+    m_versionPanel->setObjectName(QStringLiteral("StatusVersion"));
+    m_versionPanel->setFixedWidth(200);
+    m_versionPanel->setAlignment(Qt::AlignCenter);
+    for (QLabel* panel : {m_hintPanel, m_versionPanel}) {
+        panel->setFont(bold);
+        panel->setFrameShape(QFrame::StyledPanel);
+    }
+    statusBar()->addWidget(m_hintPanel);
+    statusBar()->addWidget(m_versionPanel);
+}
+
+void TFrmQovInfC::buildErrorPanel()
+{
+    // The error list sits above the questionnaire window; hidden until a critique fills it.
+    m_errorPanel = new QWidget(this);
+    m_errorPanel->setObjectName(QStringLiteral("pnlErros"));
+    auto* layout = new QVBoxLayout(m_errorPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_errorList = new QTreeWidget(m_errorPanel);
+    m_errorList->setObjectName(QStringLiteral("lvErros"));
+    m_errorList->setRootIsDecorated(false);
+    m_errorList->setHeaderHidden(true);
+    layout->addWidget(m_errorList);
+    m_errorPanel->resize(m_errorPanel->width(), errorPanelHeight);
+    m_errorPanel->hide();
+    setErrorList(m_errorList);
+
+    QWidget* area = takeCentralWidget();
+    m_splitter = new QSplitter(Qt::Vertical, this);
+    m_splitter->setObjectName(QStringLiteral("Splitter"));
+    m_splitter->addWidget(m_errorPanel);
+    m_splitter->addWidget(area);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({errorPanelHeight, 600});
+    setCentralWidget(m_splitter);
+}
+
+void TFrmQovInfC::connectOwnCommands()
+{
+    setCommandHandler(Command::Sair, [this] { close(); });
+    setCommandHandler(Command::Calculadora, [this] { startCalculator(); });
+    setCommandHandler(Command::PesquisarEmpresa, [this] {
+        QDesktopServices::openUrl(QUrl(m_settings.companySearchAddress()));
+    });
+    setCommandHandler(Command::ConteudoGeral, [this] { openDocument(Documents::generalHelp); });
+    setCommandHandler(Command::ManualImportacao, [this] { openDocument(Documents::importManual); });
+    setCommandHandler(Command::LayoutImportacao, [this] { openDocument(Documents::importLayout); });
+    setCommandHandler(Command::AlteracoesLayout, [this] { openDocument(Documents::importLayoutChanges); });
+    setCommandHandler(Command::PerguntasFrequentes, [this] { openDocument(Documents::faq); });
+    setCommandHandler(Command::SobrePrograma, [this] { showAbout(); });
+    setCommandHandler(Command::ImportarQuestionario, [this] { importQuestionnaires(); });
+}
+
+QAction* TFrmQovInfC::menuAction(Command command) const
+{
+    return m_menuActions.value(command);
+}
+
+QAction* TFrmQovInfC::toolAction(Command command) const
+{
+    return m_toolActions.value(command);
+}
+
+QMenu* TFrmQovInfC::menu(const QString& name) const
+{
+    return m_menus.value(name);
+}
+
+void TFrmQovInfC::setCommandHandler(Command command, std::function<void()> handler)
+{
+    m_handlers.insert(command, std::move(handler));
+}
+
+void TFrmQovInfC::runCommand(Command command)
+{
+    if (MainCommands::info(command).guarded && m_justificationGuard && !m_justificationGuard())
+        return;
+    if (const auto handler = m_handlers.value(command))
+        handler();
+}
+
+void TFrmQovInfC::setCommandEnabled(Command command, bool enabled, Place place)
+{
+    if (QAction* a = menuAction(command); a && (int(place) & int(Place::Menu)))
+        a->setEnabled(enabled);
+    if (QAction* a = toolAction(command); a && (int(place) & int(Place::Tool)))
+        a->setEnabled(enabled);
+}
+
+bool TFrmQovInfC::isCommandEnabled(Command command, Place place) const
+{
+    const QAction* a = place == Place::Tool ? toolAction(command) : menuAction(command);
+    return a && a->isEnabled();
+}
+
+void TFrmQovInfC::setCompaniesRegistered(bool registered)
+{
+    for (Command c : {Command::AbrirCnpj, Command::CopiaSeguranca, Command::GravarDisquete,
+                      Command::GravarInternet})
+        setCommandEnabled(c, registered);
+}
+
+void TFrmQovInfC::setQuestionnaireOpen(bool open)
+{
+    for (Command c : {Command::FecharCnpj, Command::VerificarPendencias, Command::QuestionarioPreenchido,
+                      Command::Recibo})
+        setCommandEnabled(c, open);
+    for (Command c : {Command::CadastrarCnpj, Command::AbrirCnpj, Command::QuestionarioBranco,
+                      Command::CopiaSeguranca, Command::RestaurarDados, Command::ImportarQuestionario,
+                      Command::ImportarDadosAnterior, Command::RepararBanco})
+        setCommandEnabled(c, !open);
+    // Opening leaves the error list to the critique; closing always disables it.
+    if (!open)
+        setCommandEnabled(Command::ExibirListaErros, false);
+}
+
+bool TFrmQovInfC::isLocked() const
+{
+    return !m_toolBar->isEnabled();
+}
+
+void TFrmQovInfC::applyLock(bool locked)
+{
+    m_toolBar->setEnabled(!locked);
+    m_errorList->setEnabled(!locked);
+    for (const QString& name : {QStringLiteral("mnuArquivo"), QStringLiteral("mnuFerramentas")})
+        m_menus.value(name)->menuAction()->setEnabled(!locked);
+}
+
+QString TFrmQovInfC::hintText() const
+{
+    return m_hintPanel->text();
+}
+
+QString TFrmQovInfC::versionPanelText() const
+{
+    return m_versionPanel->text();
+}
+
+bool TFrmQovInfC::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        m_hintPanel->setText(tip.isEmpty() ? readyHint : tip);
+        return true;
+    }
+    if (event->type() == pendingOperationEventType) {
+        const int argument = static_cast<PendingOperationEvent*>(event)->argument;
+        applyLock(argument == Lock);
+        // The questionnaire window hears the same message.
+        if (QMdiSubWindow* chapterWindow = clientArea()->subWindowList().value(0)) {
+            if (QWidget* content = chapterWindow->widget()) {
+                PendingOperationEvent forwarded(argument);
+                QCoreApplication::sendEvent(content, &forwarded);
+            }
+        }
+        return true;
+    }
+    return TFormFrame::event(event);
+}
+
+void TFrmQovInfC::showEvent(QShowEvent* event)
+{
+    TFormFrame::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    QFont bold = statusBar()->font();
+    bold.setBold(true);
+    statusBar()->setFont(bold);
+    setCommandEnabled(Command::Recibo, false);
+    setCommandEnabled(Command::QuestionarioPreenchido, false, Place::Menu);
+    setCommandEnabled(Command::FecharCnpj, false);
+    m_machineIdentity = MachineIdentity::current();
+}
+
+void TFrmQovInfC::closeEvent(QCloseEvent* event)
+{
+    if (isLocked()) {
+        QString text = QStringLiteral("Sistema não pode ser fechado por que há uma operação pendente, em\r\n\r\n");
+        if (findChild<QWidget*>(QStringLiteral("TmdicCad03A")))
+            text += QStringLiteral("DADOS CADASTRAIS DA SEDE DA EMPRESA");
+        m_interaction.warning(text);
+        event->ignore();
+        return;
+    }
+    if (!closeStep()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+bool TFrmQovInfC::closeStep()
+{
+    if (m_justificationGuard && !m_justificationGuard())
+        return false;
+    // Closing the questionnaire window saves it and stores its error mark;
+    // the window may refuse, and then the program stays open.
+    if (!clientArea()->subWindowList().isEmpty()) {
+        clientArea()->closeAllSubWindows();
+        if (!clientArea()->subWindowList().isEmpty())
+            return false;
+    }
+    QuestionnaireTables::deleteWorkTableFiles(m_storeFolder);
+    return true;
+}
+
+void TFrmQovInfC::keyPressEvent(QKeyEvent* event)
+{
+    // F1 that no control took: the help page.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        QDesktopServices::openUrl(QUrl(m_helpAddress));
+        return;
+    }
+    TFormFrame::keyPressEvent(event);
+}
+
+void TFrmQovInfC::openDocument(const QString& fileName)
+{
+    // Looked up in the current folder by bare name; a missing document shows nothing.
+    const QString path = QDir::current().absoluteFilePath(fileName);
+    if (QFileInfo::exists(path))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void TFrmQovInfC::startCalculator()
+{
+    const SystemCalculator::Search search = SystemCalculator::locate();
+    if (search.program.isEmpty()) {
+        m_interaction.plainMessage(search.failure);
+        return;
+    }
+    QProcess::startDetached(search.program, {});
+}
+
+void TFrmQovInfC::showAbout()
+{
+    AboutBox about(m_settings.organisationWebAddress(), this);
+    about.exec();
+}
+
+void TFrmQovInfC::importQuestionnaires()
+{
+    const QString file = m_interaction.chooseFileToOpen(
+        QStringLiteral("Escolha o arquivo que deseja importar"), QStringLiteral("CSV (*.csv)"),
+        QDir::rootPath(), QStringLiteral("CSV"));
+    if (!file.isEmpty() && m_layoutImporter)
+        m_layoutImporter(file);
+    readCompanyList();
+    setCommandEnabled(Command::CopiaSeguranca, false, Place::Menu);
+}
+
+void TFrmQovInfC::readCompanyList()
+{
+    if (!m_dm || !m_dm->openCompanyList()) {
+        m_interaction.error(QStringLiteral("Não foi possível abrir a tabela InfCadC"));
+        return;
+    }
+    setCommandEnabled(Command::AbrirCnpj, !m_dm->QryCad().isEmpty());
+}

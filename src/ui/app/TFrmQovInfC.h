@@ -1,0 +1,133 @@
+#pragma once
+
+#include "IContextoPesquisa.h"
+#include "MainCommands.h"
+#include "TFormFrame.h"
+#include "app/Settings.h"
+
+#include <QEvent>
+#include <QHash>
+#include <functional>
+
+class Interaction;
+class QAction;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QToolBar;
+class QTreeWidget;
+struct CommandInfo;
+class TDmquestionario;
+
+// The program's main window: every command in the menu and toolbar, the
+// client area for the questionnaire window, the error list above it, the
+// status bar, and the survey context every other window reads.
+class TFrmQovInfC : public TFormFrame, public IContextoPesquisa {
+    Q_OBJECT
+public:
+    // The lock a window posts while an entry must be completed first.
+    static const QEvent::Type pendingOperationEventType;
+    enum LockArgument { Lock = 0, Unlock = 1 };
+    static void postPendingOperationLock(QObject* mainWindow, int argument);
+
+    TFrmQovInfC(Interaction& interaction, const Settings& settings, const QString& executableFolder,
+                QWidget* parent = nullptr);
+    ~TFrmQovInfC() override;
+
+    // Menu item and toolbar button of a command; the button is nullptr for
+    // commands without one.
+    QAction* menuAction(Command command) const;
+    QAction* toolAction(Command command) const;
+    QMenu* menu(const QString& name) const;
+    QToolBar* toolBar() const { return m_toolBar; }
+    QTreeWidget* errorListView() const { return m_errorList; }
+    QWidget* errorPanel() const { return m_errorPanel; }
+
+    // What a command does; both its menu item and its button run it.
+    void setCommandHandler(Command command, std::function<void()> handler);
+    // Runs the command as the user would: the justification guard first when it is guarded.
+    void runCommand(Command command);
+    // True when the commands may go on; false when an unsaved justification
+    // took the focus instead.
+    void setJustificationGuard(std::function<bool()> guard) { m_justificationGuard = std::move(guard); }
+    // The data module, once the store is opened after the window was created.
+    void setDataModule(TDmquestionario* dm) { m_dm = dm; }
+    // Imports the questionnaires of a layout file chosen by "Importar Questionário".
+    void setLayoutImporter(std::function<void(const QString&)> importer)
+    {
+        m_layoutImporter = std::move(importer);
+    }
+
+    enum class Place { Menu = 1, Tool = 2, Both = 3 };
+    void setCommandEnabled(Command command, bool enabled, Place place = Place::Both);
+    bool isCommandEnabled(Command command, Place place) const;
+
+    // After the store opened: the commands that need a registered company.
+    void setCompaniesRegistered(bool registered);
+    // The two command states: with or without an open questionnaire.
+    void setQuestionnaireOpen(bool open);
+    bool isLocked() const;
+
+    QString storeFolder() const { return m_storeFolder; }
+    QString helpAddress() const { return m_helpAddress; }
+    QString machineIdentity() const { return m_machineIdentity; }
+    QString hintText() const;
+    QString versionPanelText() const;
+
+    // IContextoPesquisa
+    QString surveyYear() const override { return m_surveyYear; }
+    void setSurveyYear(const QString& year) override { m_surveyYear = year; }
+    QTreeWidget* errorList() const override { return m_contextErrorList; }
+    void setErrorList(QTreeWidget* list) override { m_contextErrorList = list; }
+    QString currentCompany() const override { return m_currentCompany; }
+    void setCurrentCompany(const QString& root) override { m_currentCompany = root; }
+    QString programTitle() const override { return m_programTitle; }
+    void setProgramTitle(const QString& title) override { m_programTitle = title; }
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    void buildStatusBar();
+    void buildErrorPanel();
+    void connectOwnCommands();
+    QAction* createAction(const CommandInfo& info, const QString& prefix);
+    void applyLock(bool locked);
+    bool closeStep();
+    void openDocument(const QString& fileName);
+    void startCalculator();
+    void showAbout();
+    void importQuestionnaires();
+    void readCompanyList();
+
+    Interaction& m_interaction;
+    Settings m_settings;
+    QString m_executableFolder;
+    QString m_storeFolder;
+    QString m_surveyYear;
+    QString m_programTitle;
+    QString m_currentCompany;
+    QString m_helpAddress;
+    QString m_machineIdentity;
+    QTreeWidget* m_contextErrorList = nullptr;
+
+    QHash<Command, QAction*> m_menuActions;
+    QHash<Command, QAction*> m_toolActions;
+    QHash<Command, std::function<void()>> m_handlers;
+    QHash<QString, QMenu*> m_menus;
+    std::function<bool()> m_justificationGuard;
+    std::function<void(const QString&)> m_layoutImporter;
+    TDmquestionario* m_dm = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QLabel* m_hintPanel = nullptr;
+    QLabel* m_versionPanel = nullptr;
+    QSplitter* m_splitter = nullptr;
+    QWidget* m_errorPanel = nullptr;
+    QTreeWidget* m_errorList = nullptr;
+    bool m_shown = false;
+};
