@@ -6,8 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QtEndian>
+#include <filesystem>
 #include <zlib.h>
 
 namespace {
@@ -206,9 +207,18 @@ QString TZLBArchive::addFile(const QString& path)
     footer.append(15, '\0');
     out += footer;
 
-    QSaveFile target(m_path);
-    if (!target.open(QIODevice::WriteOnly) || target.write(out) != out.size() || !target.commit())
+    // Rewritten beside the archive and renamed over it: the archive is either the old
+    // one or the new one. No sync to disk: a backup adds 15 files one by one, and the
+    // archive is copied to its destination afterwards.
+    QTemporaryFile temp(m_path + QStringLiteral(".XXXXXX"));
+    std::error_code renameError;
+    if (!temp.open() || temp.write(out) != out.size() || !temp.flush())
         return unableToOpen(m_path);
+    temp.close();
+    std::filesystem::rename(temp.fileName().toStdU16String(), m_path.toStdU16String(), renameError);
+    if (renameError)
+        return unableToOpen(m_path);
+    temp.setAutoRemove(false);
     m_data = out;
     m_entries = entries;
     return QString();
@@ -308,16 +318,16 @@ QString TZLBArchive::writeEntry(int index, const QString& target) const
         (e.stored && e.blockSize != e.size))
         return corruptFile(index);
     const QByteArray block = m_data.mid(e.offset, e.blockSize);
-    QSaveFile out(target);
+    QFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return unableToOpen(target);
     const bool written = e.stored ? out.write(block) == block.size()
                                   : inflateTo(block, e.size, out);
-    if (!written)
-        return out.error() != QFileDevice::NoError ? unableToOpen(target) : corruptFile(index);
-    if (!out.commit())
-        return unableToOpen(target);
-    return QString();
+    if (written && out.flush())
+        return QString();
+    const bool writeFailed = out.error() != QFileDevice::NoError;
+    out.remove(); // never leave half an entry behind
+    return writeFailed ? unableToOpen(target) : corruptFile(index);
 }
 
 void TZLBArchive::closeArchive()

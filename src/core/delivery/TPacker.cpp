@@ -211,10 +211,13 @@ PackerResult TPacker::extractEntries()
             if (!QDir().mkpath(target))
                 return failure("[E014] Não foi possivel processar o item: %1", m_zip.entry(i)->name);
         } else if (!target.isEmpty()) {
-            QSaveFile out(target);
+            // Scratch copies for the caller: no temporary name, but no half-written file either.
+            QFile out(target);
             if (!QDir().mkpath(QFileInfo(target).path()) || !out.open(QIODevice::WriteOnly) ||
-                !m_zip.extract(i, out) || !out.commit())
+                !m_zip.extract(i, out) || !out.flush()) {
+                out.remove();
                 return failure("[E014] Não foi possivel processar o item: %1", m_zip.entry(i)->name);
+            }
         }
         if (!itemDone(i, count))
             return cancelResult();
