@@ -113,8 +113,8 @@ TMsgBoxDlg::TMsgBoxDlg(QWidget* owner, const QString& heading, const QString& me
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_buttonArea, 0, Qt::AlignHCenter);
+    // Fixed size; QDialog centres itself on its owner when shown.
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    // QDialog centres itself on its owner when shown.
 }
 
 void TMsgBoxDlg::createButtons(int flags)
