@@ -20,7 +20,8 @@ Search inWindowsFolder(const QString& windowsFolder)
         return {QString(), windowsFolderMissing};
     for (const QString& candidate : {windowsFolder + QStringLiteral("\\CALC.EXE"),
                                      windowsFolder + QStringLiteral("\\SYSTEM32\\CALC.EXE")}) {
-        if (QFileInfo::exists(QDir::fromNativeSeparators(candidate)))
+        // Qt takes "/" on every platform, so the search also runs where "\\" is no separator.
+        if (QFileInfo::exists(QString(candidate).replace(u'\\', u'/')))
             return {candidate, QString()};
     }
     return {QString(), notFound};
