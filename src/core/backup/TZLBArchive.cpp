@@ -2,6 +2,7 @@
 
 #include "app/Windows1252.h"
 #include "delivery/EntryPath.h"
+#include "delivery/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,12 +159,10 @@ QString TZLBArchive::addFile(const QString& path)
     }
     if (Windows1252::encode(entry.name).size() > 255)
         return QStringLiteral("File name too long (%1)").arg(entry.name);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> content = WholeFile::read(path);
+    if (!content)
         return unableToOpen(path);
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return unableToOpen(path);
+    const QByteArray& data = *content;
 
     entry.size = quint32(data.size());
     entry.crc = crc32Of(data.constData(), data.size());
@@ -229,13 +228,10 @@ QString TZLBArchive::openArchive(const QString& path)
     closeArchive();
     if (!QFileInfo(path).isFile())
         return QStringLiteral("Archive file not found");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = WholeFile::read(path);
+    if (!bytes)
         return unableToOpen(path);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return unableToOpen(path);
-    if (const QString error = load(bytes); !error.isEmpty())
+    if (const QString error = load(*bytes); !error.isEmpty())
         return error;
     m_path = path;
     m_open = true;

@@ -1,6 +1,7 @@
 #include "TPacker.h"
 
 #include "EntryPath.h"
+#include "WholeFile.h"
 #include "ZipWriter.h"
 #include "app/Clock.h"
 
@@ -37,15 +38,12 @@ PackerResult verdict(int code)
 // file when it has none (a plain zip can still be listed).
 std::optional<QByteArray> readZipPart(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    std::optional<QByteArray> bytes = WholeFile::read(path);
+    if (!bytes)
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    const qsizetype zipSize = bytes.size() - TCustomPacker::trailerSize;
-    if (zipSize >= 0 && bytes.mid(zipSize, signature.size()) == signature)
-        bytes.truncate(zipSize);
+    const qsizetype zipSize = bytes->size() - TCustomPacker::trailerSize;
+    if (zipSize >= 0 && bytes->mid(zipSize, signature.size()) == signature)
+        bytes->truncate(zipSize);
     return bytes;
 }
 
@@ -323,7 +321,13 @@ std::optional<TPackItem> TPacker::getItem(int index, QString* error) const
     item.path = slash < 0 ? QString() : entry->name.left(slash);
     item.name = entry->name.mid(slash + 1);
     item.size = qint64(entry->size);
-    item.ratio = entry->size < 1 ? 0 : 100 - int(entry->compressedSize * 100 / entry->size);
+    if (entry->size > 0) {
+        // Sizes come from the archive: a damaged one must not overflow the percentage.
+        const quint64 percent = entry->compressedSize <= UINT64_MAX / 100
+                                    ? entry->compressedSize * 100 / entry->size
+                                    : UINT64_MAX;
+        item.ratio = 100 - int(qMin<quint64>(percent, 1000000));
+    }
     item.isHeader = entry->name == headerEntryName;
     return item;
 }

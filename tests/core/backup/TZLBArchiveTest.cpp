@@ -1,3 +1,4 @@
+#include "../delivery/FileBytes.h"
 #include "backup/TZLBArchive.h"
 
 #include <QDir>
@@ -11,19 +12,6 @@
 namespace {
 
 const QString corrupted = QStringLiteral("The archive file appears to be corrupted");
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
-}
 
 quint32 crcOf(const QByteArray& b)
 {

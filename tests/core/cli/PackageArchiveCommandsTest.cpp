@@ -1,3 +1,4 @@
+#include "../delivery/FileBytes.h"
 #include "app/Settings.h"
 #include "backup/TZLBArchive.h"
 #include "delivery/TPacker.h"
@@ -23,13 +24,6 @@ CliRun cli(const QStringList& arguments)
     p.waitForFinished(30000);
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 const QString ini = QStringLiteral(QOV_SOURCE_DIR "/data/qovcom.ini");

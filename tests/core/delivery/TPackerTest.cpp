@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "app/Windows1252.h"
 #include "delivery/EntryPath.h"
 #include "delivery/TPacker.h"
@@ -12,19 +13,6 @@
 namespace {
 
 const QString key = QStringLiteral("Test#Key$0123456789"); // only the first 16 characters count
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
-}
 
 // The tag as the receiving side computes it, independently of the packer.
 QByteArray expectedTag(const QByteArray& data)
@@ -93,6 +81,16 @@ protected:
         packer.setBaseDirectory(base);
         packer.setTempDirectory(temp);
         packer.setFileName(packagePath);
+    }
+
+    // Packs base/a.txt with the test header.
+    void packOneFile(TPacker& packer, const QByteArray& content)
+    {
+        writeAll(QDir(base).filePath("a.txt"), content);
+        preparePacker(packer);
+        packer.setFiles({QStringLiteral("a.txt")});
+        packer.setHeader(header);
+        ASSERT_TRUE(packer.pack().ok());
     }
 
     QStringList header{QStringLiteral("PESQ=RUZIV"), QStringLiteral("TIPO=C"),
@@ -197,12 +195,8 @@ TEST_F(PackerTest, PlainZipReaderSeesEntriesInOrderAndTheHeaderLast)
 
 TEST_F(PackerTest, AnyChangedByteOfTheZipOrContentTagIsCorruption)
 {
-    writeAll(QDir(base).filePath("a.txt"), "hello hello hello");
     TPacker packer(key);
-    preparePacker(packer);
-    packer.setFiles({QStringLiteral("a.txt")});
-    packer.setHeader(header);
-    ASSERT_TRUE(packer.pack().ok());
+    packOneFile(packer, "hello hello hello");
     const QByteArray good = readAll(packagePath);
     const QString corrupt = QString::fromUtf8("[E002] Arquivo corrompido: ") + packagePath;
 
@@ -228,13 +222,9 @@ TEST_F(PackerTest, AnyChangedByteOfTheZipOrContentTagIsCorruption)
 
 TEST_F(PackerTest, ChangedHeaderTagOrHeaderIsHeaderCorruption)
 {
-    writeAll(QDir(base).filePath("a.txt"), "x");
     {
         TPacker packer(key);
-        preparePacker(packer);
-        packer.setFiles({QStringLiteral("a.txt")});
-        packer.setHeader(header);
-        ASSERT_TRUE(packer.pack().ok());
+        packOneFile(packer, "x");
     }
     QByteArray bytes = readAll(packagePath);
     bytes[bytes.size() - 1] = char(bytes[bytes.size() - 1] ^ 0xFF);
@@ -256,11 +246,8 @@ TEST_F(PackerTest, ChangedHeaderTagOrHeaderIsHeaderCorruption)
 
 TEST_F(PackerTest, FilesThatAreNotPackages)
 {
-    writeAll(QDir(base).filePath("a.txt"), "x");
     TPacker packer(key);
-    preparePacker(packer);
-    packer.setFiles({QStringLiteral("a.txt")});
-    ASSERT_TRUE(packer.pack().ok());
+    packOneFile(packer, "x");
     const QByteArray package = readAll(packagePath);
 
     const QString invalid = QString::fromUtf8("[E001] Arquivo inválido: ") + packagePath;
@@ -319,11 +306,8 @@ TEST_F(PackerTest, MissingFileNameAndFolders)
 
 TEST_F(PackerTest, IntegrityNeedsEveryEntryInTheBaseFolder)
 {
-    writeAll(QDir(base).filePath("a.txt"), "x");
     TPacker packer(key);
-    preparePacker(packer);
-    packer.setFiles({QStringLiteral("a.txt")});
-    ASSERT_TRUE(packer.pack().ok());
+    packOneFile(packer, "x");
     QFile::remove(QDir(base).filePath("a.txt"));
     EXPECT_EQ(packer.checkIntegrity().error,
               QString::fromUtf8("[E011] Arquivo não localizado: ") +
@@ -434,10 +418,7 @@ TEST_F(PackerTest, CancelStopsSilentlyAndLeavesTheOldPackage)
 
 TEST_F(PackerTest, NotificationsOfPackAndUnpack)
 {
-    writeAll(QDir(base).filePath("a.txt"), "x");
     TPacker packer(key);
-    preparePacker(packer);
-    packer.setFiles({QStringLiteral("a.txt")});
     QStringList events;
     QObject::connect(&packer, &TPacker::beforePack, [&] { events << "beforePack"; });
     QObject::connect(&packer, &TPacker::afterPack, [&] { events << "afterPack"; });
@@ -447,7 +428,7 @@ TEST_F(PackerTest, NotificationsOfPackAndUnpack)
                      [&](int percent, bool*) { events << QString::number(percent); });
     QObject::connect(&packer, &TPacker::integrity,
                      [&](int percent, bool*) { events << "i" + QString::number(percent); });
-    ASSERT_TRUE(packer.pack().ok());
+    packOneFile(packer, "x");
     ASSERT_TRUE(packer.unpackAll().ok());
     ASSERT_EQ(packer.checkIntegrity().code, 0);
     EXPECT_EQ(events, (QStringList{"100", "beforePack", "afterPack", "beforeUnpack", "50", "100",
