@@ -5,4 +5,6 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQOV_TESTS=OFF -DQOV_BENCH=OFF
 cmake --build build/release --target qovinfc qovinfc-cli
-exec build/release/bin/qovinfc "$@"
+# The help documents are looked up in the current folder: the program's own.
+cd build/release/bin
+exec ./qovinfc "$@"
