@@ -1,0 +1,40 @@
+#include "CritiqueRun.h"
+
+#include "RowValues.h"
+#include "StoreCritiqueEnvironment.h"
+#include "TCriticaCQOVINF.h"
+#include "store/TDmquestionario.h"
+
+CritiqueRun::CritiqueRun(TDmquestionario& dm, Interaction& interaction, const QString& referenceYear)
+    : m_dm(dm), m_interaction(interaction), m_year(referenceYear)
+{
+}
+
+CritiqueRun::Result CritiqueRun::run()
+{
+    for (DataSet* set : {&m_dm.QryCad(), &m_dm.QryEmp(), &m_dm.QryReg(), &m_dm.QryJust()})
+        m_dm.savePending(*set);
+    m_dm.QryJust().close();
+
+    // The previous year's regionalization of the company, when there is one.
+    DataSet& previous = m_dm.qryReg_Imp();
+    previous.close();
+    previous.setParam(QStringLiteral("pEmpresa"), m_dm.QryCad().text(QStringLiteral("EMPRESA")));
+    std::optional<RowValues> regAnterior;
+    if (previous.open() && !previous.isEmpty())
+        regAnterior = RowValues::fromCurrentRow(previous);
+    previous.close();
+
+    StoreCritiqueEnvironment environment(m_dm, m_interaction);
+    TCriticaCQOVINF critique(environment, m_year);
+    Result result;
+    try {
+        critique.CriticaCompleta(RowValues::fromCurrentRow(m_dm.QryCad()), RowValues::fromCurrentRow(m_dm.QryEmp()),
+                                 RowValues::fromCurrentRow(m_dm.QryReg()), regAnterior);
+    } catch (const TCustomCritica::Abandoned&) {
+        result.abandoned = true;
+    }
+    result.lines = critique.lines();
+    sortErrorLines(result.lines);
+    return result;
+}

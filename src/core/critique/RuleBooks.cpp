@@ -1,0 +1,12 @@
+#include "RuleBook.h"
+
+const QList<const RuleBook*>& ruleBooks()
+{
+    static const QList<const RuleBook*> books{};
+    return books;
+}
+
+bool isComplementaryCode(qint32 code)
+{
+    return (code >= 331 && code <= 336) || code == 338 || code == 339;
+}

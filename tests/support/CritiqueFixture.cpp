@@ -1,0 +1,62 @@
+#include "CritiqueFixture.h"
+
+#include "critique/TCriticaCQOVINF.h"
+#include "store/QuestionnaireTables.h"
+
+CritiqueFixture::CritiqueFixture()
+    : cad(*QuestionnaireTables::schema(QuestionnaireTables::InfCadc)),
+      emp(*QuestionnaireTables::schema(QuestionnaireTables::InfEmpc)),
+      reg(*QuestionnaireTables::schema(QuestionnaireTables::InfRegc))
+{
+    const QList<QPair<const char*, const char*>> registration{
+        {"ANOPESQ", "2023"}, {"EMPRESA", "11222333"}, {"SEDE", "0001"}, {"DVCNPJ", "81"},
+        {"RAZAO", "COMERCIAL EXEMPLO DE ROUPAS LTDA"}, {"NFANTEMP", "EXEMPLO MODAS"},
+        {"SITE", "www.exemplomodas.com.br"}, {"DESC_LOG_EMP", "Rua"}, {"NOMLOGEMP", "DAS FLORES"},
+        {"NUMLOGEMP", "100"}, {"COMPLEMP", "LOJA 2"}, {"BAIRROEMP", "CENTRO"}, {"CEPEMP", "01001000"},
+        {"DDDEMP", "11"}, {"TELEMP", "32145678"}, {"SGLUFEMP", "SP"}, {"CODUFEMP", "35"},
+        {"CODMUNEMP", "50308"}, {"NMUNEMP", "São Paulo"}, {"CODDISTREMP", "78"}, {"NDISTREMP", "Sé"},
+        {"EMAILEMP", "contato@exemplomodas.com.br"},
+        {"DATIVEMP", "COMERCIO VAREJISTA DE ROUPAS E ACESSORIOS DO VESTUARIO"}, {"CNAE", "4781"},
+        {"DVCNAE", "4"}, {"MUDLOGEMP", "2"}, {"UCALT", "0001"}, {"DVUCALT", "81"},
+        {"DESC_LOG_UC", "Rua"}, {"NOMLOGUC", "DAS FLORES"}, {"NUMLOGUC", "100"}, {"BAIRROUC", "CENTRO"},
+        {"CEPUC", "01001000"}, {"DDDUC", "11"}, {"TELUC", "32145678"}, {"SGLUFUC", "SP"},
+        {"CODUFUC", "35"}, {"CODMUNUC", "50308"}, {"NMUNUC", "São Paulo"}, {"CODDISTRUC", "78"},
+        {"NDISTRUC", "Sé"}, {"MUDLOGUC", "2"}, {"NRESPUC", "MARIA DA SILVA"},
+        {"CARGORESPUC", "CONTADORA"}, {"DDDRESPUC", "11"}, {"TELRESPUC", "32145679"},
+        {"EMAILUC", "maria.silva@exemplomodas.com.br"}, {"SITCAD", "01"}, {"MUDESTR", "00"},
+        {"OUTFORMASLIG", "00"}, {"MERCADO1", "ROUPAS FEMININAS"}, {"MERCADO2", "ROUPAS MASCULINAS"},
+        {"MERCADO3", "ACESSORIOS"}, {"SIMPLES", "1"}, {"UTILDISK", "0"}, {"UTILCD", "0"},
+        {"UTILINTERNET", "0"}, {"UTILEMAIL", "0"}, {"MUDRAZAOEMP", "2"},
+    };
+    for (const auto& [field, value] : registration)
+        cad.set(QString::fromLatin1(field), QString::fromUtf8(value));
+    cad.set(QStringLiteral("IND_IMPORTADO"), 0);
+
+    for (RowValues* row : {&emp, &reg}) {
+        row->set(QStringLiteral("ANOPESQ"), QStringLiteral("2023"));
+        row->set(QStringLiteral("EMPRESA"), QStringLiteral("11222333"));
+    }
+
+    environment.cepMunicipality.insert(QStringLiteral("01001000"), QStringLiteral("3550308"));
+    environment.cnaeDigit.insert(QStringLiteral("4781"), QStringLiteral("47814"));
+}
+
+QList<ErrorLine> CritiqueFixture::run()
+{
+    TCriticaCQOVINF critique(environment, QStringLiteral("2023"));
+    try {
+        critique.CriticaCompleta(cad, emp, reg, regAnterior);
+    } catch (const TCustomCritica::Abandoned&) {
+    }
+    QList<ErrorLine> lines = critique.lines();
+    sortErrorLines(lines);
+    return lines;
+}
+
+QStringList CritiqueFixture::codes()
+{
+    QStringList result;
+    for (const ErrorLine& line : run())
+        result << line.code();
+    return result;
+}
