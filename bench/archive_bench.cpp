@@ -8,7 +8,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 struct BackupFiles {
     QTemporaryDir dir;
@@ -22,7 +23,8 @@ struct BackupFiles {
             QByteArray data(16 * 1024, Qt::Uninitialized); // encrypted pages: incompressible
             random.fillRange(reinterpret_cast<quint32*>(data.data()), data.size() / 4);
             write(t + ".dat", data);
-            write(t + ".json", QByteArray("{\"EMPRESA\":\"12345678\",\"V0021\":\"1,5\"}, ").repeated(100));
+            write(t + ".json",
+                  QByteArray("{\"EMPRESA\":\"12345678\",\"V0021\":\"1,5\"}, ").repeated(100));
             write(t + ".idx", QByteArray("CREATE INDEX i ON x (EMPRESA);\n").repeated(10));
         }
     }

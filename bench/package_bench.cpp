@@ -40,8 +40,8 @@ static void BM_PackUnpackCheck(benchmark::State& state)
     packer.setFiles(files);
     packer.setHeader({QStringLiteral("PESQ=RUZIV"), QStringLiteral("TIPO=C")});
     for (auto _ : state) {
-        const bool ok = packer.pack().ok() && packer.unpackAll().ok() &&
-                        packer.checkIntegrity().code == 0;
+        const bool ok =
+            packer.pack().ok() && packer.unpackAll().ok() && packer.checkIntegrity().code == 0;
         packer.closePackage();
         if (!ok)
             state.SkipWithError("package round trip failed");

@@ -10,7 +10,8 @@
 // A scratch folder for one fuzz run: the input is written to a file in it and
 // extraction goes to its "out" folder. Anything else appearing there means a
 // reader wrote outside its target folder.
-class FuzzWorkspace {
+class FuzzWorkspace
+{
 public:
     QString root() const { return m_dir.path(); }
     QString file(const QString& name) const { return m_dir.filePath(name); }
@@ -27,8 +28,9 @@ public:
     void checkAndReset(const QStringList& expected) const
     {
         QDir(out()).removeRecursively();
-        QStringList found = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                         QDir::Hidden | QDir::System);
+        QStringList found =
+            QDir(m_dir.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         for (const QString& name : expected)
             found.removeAll(name);
         if (!found.isEmpty()) {

@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const qsizetype end = bytes.size() - TZLBArchive::footerSize;
     if (end >= 0) {
-        const auto crc = quint32(
-            crc32(0, reinterpret_cast<const Bytef*>(bytes.constData()), uInt(end)));
+        const auto crc =
+            quint32(crc32(0, reinterpret_cast<const Bytef*>(bytes.constData()), uInt(end)));
         qToLittleEndian(crc, bytes.data() + end);
     }
     workspace.writeInput(QStringLiteral("a.dat"), bytes);

@@ -4,7 +4,8 @@
 #include "FuzzWorkspace.h"
 #include "delivery/TPacker.h"
 
-namespace {
+namespace
+{
 
 const QString key = QStringLiteral("Fuzz-Key-123456789");
 
@@ -35,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const QByteArray header = TCustomPacker::headerText(packer.header());
     const QByteArray keyBytes = key.toLatin1();
-    workspace.writeInput(QStringLiteral("p.pck"),
-                         zipBytes + "KVEX_2.0" + TCustomPacker::tag(zipBytes, keyBytes) +
-                             TCustomPacker::tag(header, keyBytes));
+    workspace.writeInput(QStringLiteral("p.pck"), zipBytes + "KVEX_2.0" +
+                                                      TCustomPacker::tag(zipBytes, keyBytes) +
+                                                      TCustomPacker::tag(header, keyBytes));
     TPacker reader(key);
     reader.setBaseDirectory(workspace.out());
     reader.setTempDirectory(workspace.root());

@@ -2,7 +2,8 @@
 
 #include "backup/TZLBArchive.h"
 
-namespace {
+namespace
+{
 
 bool opened(TZLBArchive& archive, const QString& path, QTextStream& err)
 {

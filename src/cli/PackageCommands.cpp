@@ -6,7 +6,8 @@
 #include <QCoreApplication>
 #include <memory>
 
-namespace {
+namespace
+{
 
 // "[--settings INI] FILE": a packer for FILE with the installation's tag key, or
 // nothing after explaining why on err.
@@ -23,8 +24,8 @@ std::unique_ptr<TPacker> packerFor(const QStringList& arguments, QTextStream& er
         return nullptr;
     }
     if (!TCustomPacker::isValidTagKey(settings.packageTagKey())) {
-        err << "the package tag key (package/tagKey in " << Settings::fileName
-            << ") must be " << TCustomPacker::tagKeyLength << " single-byte characters\n";
+        err << "the package tag key (package/tagKey in " << Settings::fileName << ") must be "
+            << TCustomPacker::tagKeyLength << " single-byte characters\n";
         return nullptr;
     }
     auto packer = std::make_unique<TPacker>(settings.packageTagKey());

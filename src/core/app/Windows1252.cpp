@@ -1,8 +1,10 @@
 #include "Windows1252.h"
 
-namespace Windows1252 {
+namespace Windows1252
+{
 
-namespace {
+namespace
+{
 
 // 0x80-0x9F; the rest of the byte range is Latin-1. Unassigned bytes keep their C1 code.
 constexpr char16_t high[32] = {

@@ -5,7 +5,8 @@
 
 // The single-byte character set of every text file the program exchanges
 // (JSON files, package header, imported and reference text files).
-namespace Windows1252 {
+namespace Windows1252
+{
 
 // Characters without a Windows-1252 byte become '?'.
 QByteArray encode(const QString& text);

@@ -12,7 +12,8 @@
 #include <filesystem>
 #include <zlib.h>
 
-namespace {
+namespace
+{
 
 const QString notOpen = QStringLiteral("No archive is currently open");
 const QString alreadyExists = QStringLiteral("File already exists");
@@ -123,8 +124,8 @@ QString readShortString(const char* field)
 
 QByteArray record(const TZLBArchive::Entry& e)
 {
-    QByteArray r = shortString(Windows1252::encode(e.name)) +
-                   shortString(Windows1252::encode(e.directory));
+    QByteArray r =
+        shortString(Windows1252::encode(e.name)) + shortString(Windows1252::encode(e.directory));
     appendU32(r, e.size);
     appendU32(r, e.blockSize);
     appendU32(r, e.offset);
@@ -254,7 +255,8 @@ QString TZLBArchive::load(const QByteArray& bytes)
     QByteArray registry;
     if (packed) {
         // Deflate cannot shrink more than about 1:1032; a larger claim is a lie.
-        if (qint64(registryOffset) + packedSize > end || registrySize > qint64(packedSize) * 1100 + 64)
+        if (qint64(registryOffset) + packedSize > end ||
+            registrySize > qint64(packedSize) * 1100 + 64)
             return unreadableList;
         registry.resize(registrySize);
         uLongf size = uLongf(registrySize);
@@ -317,8 +319,8 @@ QString TZLBArchive::writeEntry(int index, const QString& target) const
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return unableToOpen(target);
-    const bool written = e.stored ? out.write(block) == block.size()
-                                  : inflateTo(block, e.size, out);
+    const bool written =
+        e.stored ? out.write(block) == block.size() : inflateTo(block, e.size, out);
     if (written && out.flush())
         return QString();
     const bool writeFailed = out.error() != QFileDevice::NoError;

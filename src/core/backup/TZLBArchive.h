@@ -10,7 +10,8 @@ class QIODevice;
 // records (one zlib stream), then a 36-byte footer whose CRC-32 covers every
 // byte before it. Next year's edition reads these files, so the layout is fixed.
 // Operations return the message of a failure, or an empty string.
-class TZLBArchive {
+class TZLBArchive
+{
 public:
     enum CompressionLevel { None = 0, Fastest = 1, Default = 2, Maximum = 3 };
 

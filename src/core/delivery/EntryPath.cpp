@@ -2,7 +2,8 @@
 
 #include <QDir>
 
-namespace EntryPath {
+namespace EntryPath
+{
 
 bool isSafeRelative(const QString& name)
 {

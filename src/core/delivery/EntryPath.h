@@ -4,7 +4,8 @@
 
 // Names stored inside packages and archives come from outside the program. Before
 // anything is written for them they must name a place inside the target folder.
-namespace EntryPath {
+namespace EntryPath
+{
 
 // A relative path with '/' separators: not empty, no leading '/', no '\', ':' or
 // control characters, no empty, "." or ".." segment. A trailing '/' (a folder entry) is allowed.

@@ -77,10 +77,10 @@ void TCustomPacker::setFileName(const QString& fileName)
         return;
     closePackage();
     m_fileName = fileName;
-    const bool hasDirectory = fileName.contains(u'/') || fileName.contains(u'\\') ||
-                              fileName.contains(u':');
-    m_fullPath = hasDirectory || fileName.isEmpty() ? fileName
-                                                    : QDir(m_baseDirectory).filePath(fileName);
+    const bool hasDirectory =
+        fileName.contains(u'/') || fileName.contains(u'\\') || fileName.contains(u':');
+    m_fullPath =
+        hasDirectory || fileName.isEmpty() ? fileName : QDir(m_baseDirectory).filePath(fileName);
     m_headerLoaded = false;
 }
 
@@ -128,8 +128,7 @@ QStringList TCustomPacker::selectFiles(const QString& line) const
     if (attributes & hiddenAttribute)
         filters |= QDir::Hidden;
     const QDir folder(QDir(m_baseDirectory).filePath(directoryPart));
-    const QStringList names =
-        folder.entryList({pattern}, filters, QDir::Name | QDir::IgnoreCase);
+    const QStringList names = folder.entryList({pattern}, filters, QDir::Name | QDir::IgnoreCase);
 
     QRegularExpression excluded;
     if (!exclusion.isEmpty())

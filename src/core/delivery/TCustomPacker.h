@@ -16,8 +16,8 @@ struct PackerResult {
 
 // One entry of a package.
 struct TPackItem {
-    QString path;  // directory part of the stored name, "" for a bare name
-    QString name;  // stored name without the directory part
+    QString path; // directory part of the stored name, "" for a bare name
+    QString name; // stored name without the directory part
     qint64 size = 0;
     int ratio = 0; // 100 - compressed * 100 / size, 0 for an empty entry
     bool isHeader = false;
@@ -30,7 +30,8 @@ struct TPackItem {
 // the zip bytes and the tag of the header text. A tag is an MD5 digest with byte i
 // XOR-ed with byte i of the tag key. The key is shared with the receiving side and
 // is a setting, never built in.
-class TCustomPacker : public QObject {
+class TCustomPacker : public QObject
+{
     Q_OBJECT
 public:
     // Verification codes of a package file.

@@ -11,7 +11,8 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 
-namespace {
+namespace
+{
 
 const QByteArray signature = QByteArrayLiteral("KVEX_2.0");
 
@@ -110,8 +111,7 @@ PackerResult TPacker::pack()
     if (!archive)
         return failure("[E016] Não foi possível abrir o arquivo %1", fullPath());
 
-    const QByteArray trailer =
-        signature + tag(*archive, tagKey()) + tag(headerBytes, tagKey());
+    const QByteArray trailer = signature + tag(*archive, tagKey()) + tag(headerBytes, tagKey());
     if (out.write(*archive) != archive->size() || out.write(trailer) != trailer.size() ||
         !out.commit())
         return failure("[E016] Não foi possível abrir o arquivo %1", fullPath());
@@ -207,14 +207,16 @@ PackerResult TPacker::extractEntries()
         const QString& target = targets.at(i);
         if (isDirectoryEntry(target)) {
             if (!QDir().mkpath(target))
-                return failure("[E014] Não foi possivel processar o item: %1", m_zip.entry(i)->name);
+                return failure("[E014] Não foi possivel processar o item: %1",
+                               m_zip.entry(i)->name);
         } else if (!target.isEmpty()) {
             // Scratch copies for the caller: no temporary name, but no half-written file either.
             QFile out(target);
             if (!QDir().mkpath(QFileInfo(target).path()) || !out.open(QIODevice::WriteOnly) ||
                 !m_zip.extract(i, out) || !out.flush()) {
                 out.remove();
-                return failure("[E014] Não foi possivel processar o item: %1", m_zip.entry(i)->name);
+                return failure("[E014] Não foi possivel processar o item: %1",
+                               m_zip.entry(i)->name);
             }
         }
         if (!itemDone(i, count))
@@ -271,7 +273,8 @@ PackerResult TPacker::compareEntries()
         if (!files.at(i).isEmpty()) {
             QFile temp(QDir(tempDirectory()).filePath(tempFileName()));
             if (!temp.open(QIODevice::NewOnly))
-                return failure("[E014] Não foi possivel processar o item: %1", m_zip.entry(i)->name);
+                return failure("[E014] Não foi possivel processar o item: %1",
+                               m_zip.entry(i)->name);
             const bool extracted = m_zip.extract(i, temp);
             temp.close();
             const bool same = extracted && sameContents(temp.fileName(), files.at(i));
@@ -300,7 +303,8 @@ int TPacker::itemCount(QString* error) const
 {
     if (!isOpen()) {
         if (error)
-            *error = QStringLiteral("[E005] Operação não pode ser executada com um arquivo fechado");
+            *error =
+                QStringLiteral("[E005] Operação não pode ser executada com um arquivo fechado");
         return -1;
     }
     return m_zip.count();

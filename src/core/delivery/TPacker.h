@@ -4,7 +4,8 @@
 #include "ZipReader.h"
 
 // The delivery package on libzip: writes it, reads it back and checks it.
-class TPacker : public TCustomPacker {
+class TPacker : public TCustomPacker
+{
     Q_OBJECT
 public:
     explicit TPacker(const QString& tagKey, QObject* parent = nullptr);

@@ -8,9 +8,11 @@
 #include <QSaveFile>
 #include <cmath>
 
-namespace TableJson {
+namespace TableJson
+{
 
-namespace {
+namespace
+{
 
 // General format with 15 significant digits: plain unless the exponent is 15 or
 // more or the value is below 0.00001, no trailing zeros, decimal comma.
@@ -73,7 +75,8 @@ QString escaped(QString text)
 }
 
 // Reads the form the writer produces, one token at a time.
-class Parser {
+class Parser
+{
 public:
     Parser(const QString& text, const QList<FieldDef>& fields) : m_text(text), m_fields(fields) {}
 
@@ -146,7 +149,8 @@ private:
             if (c == u'"')
                 return true;
             if (c == u'\\') {
-                if (m_pos < m_text.size() && (m_text.at(m_pos) == u'\\' || m_text.at(m_pos) == u'"')) {
+                if (m_pos < m_text.size() &&
+                    (m_text.at(m_pos) == u'\\' || m_text.at(m_pos) == u'"')) {
                     out += m_text.at(m_pos++);
                     continue;
                 }

@@ -12,7 +12,8 @@
 // Every value is a string; only backslash and double quote are escaped; the bytes
 // are Windows-1252. The receiving side reads these files byte for byte, so the
 // writer must not drift from this form.
-namespace TableJson {
+namespace TableJson
+{
 
 using Rows = QList<QVariantList>; // one value per field, in field order; null QVariant = null
 

@@ -2,7 +2,8 @@
 
 #include <QFile>
 
-namespace WholeFile {
+namespace WholeFile
+{
 
 std::optional<QByteArray> read(const QString& path)
 {

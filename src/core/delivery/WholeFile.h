@@ -4,7 +4,8 @@
 #include <QString>
 #include <optional>
 
-namespace WholeFile {
+namespace WholeFile
+{
 
 // Every byte of the file, or nothing when it cannot be opened or read to the end.
 std::optional<QByteArray> read(const QString& path);

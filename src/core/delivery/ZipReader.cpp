@@ -14,8 +14,8 @@ bool ZipReader::open(const QByteArray& archive)
     m_data = archive;
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(m_data.constData(), zip_uint64_t(m_data.size()),
-                                                    0, &error);
+    zip_source_t* source =
+        zip_source_buffer_create(m_data.constData(), zip_uint64_t(m_data.size()), 0, &error);
     if (source)
         m_zip = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (source && !m_zip)

@@ -8,7 +8,8 @@ class QIODevice;
 struct zip;
 
 // Read access to a standard zip archive held in memory (libzip underneath).
-class ZipReader {
+class ZipReader
+{
 public:
     struct Entry {
         QString name; // as stored, '/' separated

@@ -27,8 +27,8 @@ bool ZipWriter::add(const QString& name, const QByteArray& data, const QDateTime
     if (!m_zip)
         return false;
     m_keep.append(data);
-    zip_source_t* source = zip_source_buffer(m_zip, m_keep.last().constData(),
-                                             zip_uint64_t(m_keep.last().size()), 0);
+    zip_source_t* source =
+        zip_source_buffer(m_zip, m_keep.last().constData(), zip_uint64_t(m_keep.last().size()), 0);
     if (!source)
         return false;
     const zip_int64_t index =

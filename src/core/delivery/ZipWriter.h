@@ -11,7 +11,8 @@ struct zip_source;
 
 // Builds a standard zip archive (deflate) in memory with libzip, so the caller
 // decides where and how the bytes are written.
-class ZipWriter {
+class ZipWriter
+{
 public:
     ZipWriter();
     ~ZipWriter();

@@ -1,5 +1,5 @@
-#include "../delivery/FileBytes.h"
 #include "backup/TZLBArchive.h"
+#include "../delivery/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +9,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-namespace {
+namespace
+{
 
 const QString corrupted = QStringLiteral("The archive file appears to be corrupted");
 
@@ -83,7 +84,8 @@ QByteArray withFixedCrc(QByteArray archive)
     return archive;
 }
 
-class ArchiveTest : public ::testing::Test {
+class ArchiveTest : public ::testing::Test
+{
 protected:
     QString path(const QString& name) const { return dir.filePath(name); }
     QTemporaryDir dir;
@@ -220,9 +222,8 @@ TEST_F(ArchiveTest, AnyChangedByteBeforeTheFooterIsCorruption)
 
 TEST_F(ArchiveTest, DamageBehindAValidCrcIsReportedByItsOwnMessage)
 {
-    const QByteArray good = foreignArchive({{"a.txt", "aaaa", true},
-                                            {"b.txt", QByteArray("b").repeated(100), false}},
-                                           true);
+    const QByteArray good = foreignArchive(
+        {{"a.txt", "aaaa", true}, {"b.txt", QByteArray("b").repeated(100), false}}, true);
     const qsizetype end = good.size() - 36;
     struct Case {
         const char* what;
@@ -243,7 +244,8 @@ TEST_F(ArchiveTest, DamageBehindAValidCrcIsReportedByItsOwnMessage)
     const Case cases[] = {
         {"count", withFixedCrc(badCount), "Unable to read archive file list", ""},
         {"negative count", withFixedCrc(negativeCount), "Unable to read archive file list", ""},
-        {"registry offset", withFixedCrc(badRegistryOffset), "Unable to read archive file list", ""},
+        {"registry offset", withFixedCrc(badRegistryOffset), "Unable to read archive file list",
+         ""},
         {"data block", withFixedCrc(badBlock), "", "File (1) is corrupt"},
         {"stored size", withFixedCrc(badStoredSize), "", "File (0) is corrupt"},
     };
@@ -259,10 +261,11 @@ TEST_F(ArchiveTest, DamageBehindAValidCrcIsReportedByItsOwnMessage)
 
 TEST_F(ArchiveTest, HostileNamesAreRefusedAndNothingIsExtracted)
 {
-    for (const QByteArray& name : {QByteArray("../up.txt"), QByteArray("/abs.txt"),
-                                   QByteArray("sub/x.txt"), QByteArray("..\\up.txt"),
-                                   QByteArray("C:up.txt"), QByteArray(".."), QByteArray()}) {
-        writeAll(path("x.dat"), foreignArchive({{"fine.txt", "ok", true}, {name, "bad", true}}, true));
+    for (const QByteArray& name :
+         {QByteArray("../up.txt"), QByteArray("/abs.txt"), QByteArray("sub/x.txt"),
+          QByteArray("..\\up.txt"), QByteArray("C:up.txt"), QByteArray(".."), QByteArray()}) {
+        writeAll(path("x.dat"),
+                 foreignArchive({{"fine.txt", "ok", true}, {name, "bad", true}}, true));
         TZLBArchive archive;
         ASSERT_EQ(archive.openArchive(path("x.dat")), QString()) << name.constData();
         EXPECT_EQ(archive.extractAll(path("out/inner")), corrupted) << name.constData();

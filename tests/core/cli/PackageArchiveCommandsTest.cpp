@@ -9,7 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct CliRun {
     int status;
@@ -84,7 +85,8 @@ TEST(CliArchive, ListsAndExtractsBackupArchives)
 
     CliRun r = cli({"list-archive", dir.filePath("b.dat")});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral("BkpRstInfCadc.dat\t0\tstored\nBkpRstInfCadc.json\t480\tcompressed\n"));
+    EXPECT_EQ(r.out, QStringLiteral(
+                         "BkpRstInfCadc.dat\t0\tstored\nBkpRstInfCadc.json\t480\tcompressed\n"));
 
     r = cli({"extract-archive", dir.filePath("b.dat"), dir.filePath("out")});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();

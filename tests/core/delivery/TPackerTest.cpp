@@ -1,7 +1,7 @@
+#include "delivery/TPacker.h"
 #include "FileBytes.h"
 #include "app/Windows1252.h"
 #include "delivery/EntryPath.h"
-#include "delivery/TPacker.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
-namespace {
+namespace
+{
 
 const QString key = QStringLiteral("Test#Key$0123456789"); // only the first 16 characters count
 
@@ -25,7 +26,8 @@ QByteArray expectedTag(const QByteArray& data)
 }
 
 // A package made by another program: libzip directly, entries stored, our trailer.
-void writeForeignPackage(const QString& path, const QList<std::pair<QByteArray, QByteArray>>& entries,
+void writeForeignPackage(const QString& path,
+                         const QList<std::pair<QByteArray, QByteArray>>& entries,
                          const QByteArray& header)
 {
     const QString zipPath = path + ".zip";
@@ -44,7 +46,8 @@ void writeForeignPackage(const QString& path, const QList<std::pair<QByteArray, 
     writeAll(path, zipBytes + "KVEX_2.0" + expectedTag(zipBytes) + expectedTag(header));
 }
 
-class PackerTest : public ::testing::Test {
+class PackerTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -151,7 +154,8 @@ TEST_F(PackerTest, PackUnpackAndCheckRoundTrip)
     reader.closePackage();
     QString error;
     EXPECT_EQ(reader.itemCount(&error), -1);
-    EXPECT_EQ(error, QString::fromUtf8("[E005] Operação não pode ser executada com um arquivo fechado"));
+    EXPECT_EQ(error,
+              QString::fromUtf8("[E005] Operação não pode ser executada com um arquivo fechado"));
 }
 
 TEST_F(PackerTest, PlainZipReaderSeesEntriesInOrderAndTheHeaderLast)
@@ -295,8 +299,8 @@ TEST_F(PackerTest, MissingFileNameAndFolders)
     const QString unwritable = dir.filePath("no/such/folder/x.pck");
     packer.setFileName(unwritable);
     packer.setFiles({QStringLiteral("*")});
-    EXPECT_EQ(packer.pack().error, QString::fromUtf8("[E016] Não foi possível abrir o arquivo ") +
-                                       unwritable);
+    EXPECT_EQ(packer.pack().error,
+              QString::fromUtf8("[E016] Não foi possível abrir o arquivo ") + unwritable);
 
     // A bare name is taken relative to BaseDirectory.
     packer.setBaseDirectory(base);
@@ -316,8 +320,8 @@ TEST_F(PackerTest, IntegrityNeedsEveryEntryInTheBaseFolder)
 
 TEST_F(PackerTest, FilesLinesSelectByMaskExclusionAndAttributes)
 {
-    for (const char* name : {"b.dat", "A.dat", "c.tmp.dat", ".hidden.dat", "x.idx", "sub/s1.dat",
-                             "sub/s2.txt"}) {
+    for (const char* name :
+         {"b.dat", "A.dat", "c.tmp.dat", ".hidden.dat", "x.idx", "sub/s1.dat", "sub/s2.txt"}) {
         QDir(base).mkpath(QFileInfo(QDir(base).filePath(name)).path());
         writeAll(QDir(base).filePath(name), QByteArray(name));
     }
@@ -365,8 +369,9 @@ TEST_F(PackerTest, HeaderIsLoadedFromThePackageAfterTheFileNameChanges)
 
 TEST_F(PackerTest, HostileEntryNamesAreRefusedAndNothingIsExtracted)
 {
-    const QByteArray hostile[] = {"../evil.txt", "/tmp/abs.txt", "C:evil.txt", "a\\..\\..\\b.txt",
-                                  "sub/../../evil.txt", "sub//x", "./x"};
+    const QByteArray hostile[] = {
+        "../evil.txt",        "/tmp/abs.txt", "C:evil.txt", "a\\..\\..\\b.txt",
+        "sub/../../evil.txt", "sub//x",       "./x"};
     for (const QByteArray& name : hostile) {
         writeForeignPackage(packagePath, {{"good.txt", "fine"}, {name, "bad"}}, "");
         TPacker packer(key);

@@ -1,11 +1,12 @@
-#include "app/Windows1252.h"
 #include "delivery/TableJson.h"
+#include "app/Windows1252.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QList<FieldDef> fieldsAB{{QStringLiteral("A"), FieldType::Integer},
                                {QStringLiteral("B"), FieldType::Text}};
@@ -37,8 +38,8 @@ TEST(TableJson, EscapesOnlyBackslashAndQuoteAndKeepsControlCharacters)
 TEST(TableJson, WritesAccentedTextAsWindows1252)
 {
     const QList<FieldDef> fields{{QStringLiteral("RAZAO"), FieldType::Text}};
-    const QByteArray json = TableJson::toBytes(
-        QStringLiteral("G"), fields, {{QString::fromUtf8("Comércio São João – €")}});
+    const QByteArray json = TableJson::toBytes(QStringLiteral("G"), fields,
+                                               {{QString::fromUtf8("Comércio São João – €")}});
     EXPECT_EQ(json, QByteArray("{ \"G\":[{\"RAZAO\":\"Com\xE9rcio S\xE3o Jo\xE3o \x96 \x80\"}] }"));
 }
 
@@ -118,8 +119,8 @@ TEST(TableJson, ReaderRefusesMalformedText)
 
 TEST(TableJson, WriteFailureIsReported)
 {
-    const QString message = TableJson::write(QStringLiteral("/nonexistent/folder"),
-                                             QStringLiteral("G"), fieldsAB, {});
+    const QString message =
+        TableJson::write(QStringLiteral("/nonexistent/folder"), QStringLiteral("G"), fieldsAB, {});
     EXPECT_TRUE(message.contains(QStringLiteral("G.json"))) << message.toStdString();
 }
 
