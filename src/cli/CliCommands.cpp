@@ -1,10 +1,12 @@
 #include "ArchiveCommands.h"
 #include "CliCommand.h"
+#include "CritiqueCommand.h"
 #include "PackageCommands.h"
 
 const QList<CliCommand>& cliCommands()
 {
     static const QList<CliCommand> commands{
+        {"critique", "[--db DIR] ROOT", critiqueCommand},
         {"verify-package", "[--settings INI] FILE", verifyPackageCommand},
         {"list-package", "[--settings INI] FILE", listPackageCommand},
         {"list-archive", "FILE", listArchiveCommand},

@@ -1,0 +1,56 @@
+#include "CritiqueCommand.h"
+
+#include "CliInteraction.h"
+#include "app/ProgramConstants.h"
+#include "app/Settings.h"
+#include "critique/CritiqueRun.h"
+#include "store/TDmquestionario.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+enum Exit { Ran = 0, NotRegistered = 1, StoreFailure = 2, Usage = 64 };
+
+} // namespace
+
+int critiqueCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    QString storeFolder = QDir(executableFolder).filePath(QStringLiteral("db"));
+    QStringList rest = arguments;
+    if (rest.size() == 3 && rest.first() == u"--db") {
+        storeFolder = rest.at(1);
+        rest = rest.mid(2);
+    }
+    if (rest.size() != 1 || !QRegularExpression(QStringLiteral("^\\d{8}$")).match(rest.first()).hasMatch()) {
+        err << "expected: [--db DIR] ROOT (the eight digits of the CNPJ root)\n";
+        return Usage;
+    }
+    const QString root = rest.first();
+
+    CliInteraction interaction(err);
+    TDmquestionario dm(interaction);
+    const TDmquestionario::OpenOutcome opened =
+        dm.openStore(storeFolder, Settings::beside(executableFolder).storePassword());
+    if (!opened.connected || interaction.messageCount() > 0)
+        return StoreFailure;
+    dm.switchToCompany(root);
+    if (interaction.messageCount() > 0)
+        return StoreFailure;
+    if (dm.QryCad().isEmpty()) {
+        err << "qovinfc-cli: a empresa " << root << " não está cadastrada\n";
+        return NotRegistered;
+    }
+
+    const CritiqueRun::Result result = CritiqueRun(dm, interaction, Program::surveyYear).run();
+    if (result.abandoned)
+        return StoreFailure;
+    if (!result.foundErrors())
+        out << "Nenhum Erro Encontrado!\n";
+    for (const ErrorLine& line : result.lines)
+        out << line.text << '\t' << errorKindName(line.kind) << '\t' << line.fields.join(u';') << '\n';
+    return Ran;
+}
