@@ -1,8 +1,14 @@
 #include "RuleBook.h"
 
+#include "rules/PersonnelRules.h"
+#include "rules/RevenueRules.h"
+
 const QList<const RuleBook*>& ruleBooks()
 {
-    static const QList<const RuleBook*> books{};
+    static const QList<const RuleBook*> books{
+        &revenueRuleBook(),
+        &personnelRuleBook(),
+    };
     return books;
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "critique/RuleBook.h"
+
+// Revenues, sales and taxes checked against each other and against the
+// company's situation, tax regime and activity.
+const RuleBook& revenueRuleBook();
