@@ -89,8 +89,12 @@ private:
     void addList(const OutlineLine& line, const ListChapter& chapter)
     {
         for (const ListEntry& e : chapter.entries) {
+            // The descriptions among a chapter's numbers are texts of the store.
+            const FieldDef* field = fieldOf(line.table, e.variable);
+            const VariableKind kind =
+                field && field->type == FieldType::Text ? VariableKind::Text : chapter.kind;
             CatalogueVariable& v =
-                add(line, line.table, e.variable, e.item, e.label, {}, chapter.kind, e.mark);
+                add(line, line.table, e.variable, e.item, e.label, {}, kind, e.mark);
             if (e.entryWidth >= 0)
                 v.entryWidth = e.entryWidth;
             numberedControl(v);
@@ -132,7 +136,8 @@ private:
         v.label = withYears(label);
         v.column = withYears(column);
         v.kind = kind;
-        v.entryWidth = kind == VariableKind::Text ? fieldSize(table, name) : format.entryWidth;
+        const FieldDef* field = fieldOf(table, name);
+        v.entryWidth = kind == VariableKind::Text ? (field ? field->size : 0) : format.entryWidth;
         v.displayFormat = format.displayFormat;
         v.editFormat = format.editFormat;
         v.total = mark == Mark::Total;
@@ -160,11 +165,11 @@ private:
                 m_catalogue.byControl.insert(key(control), index);
     }
 
-    static int fieldSize(const QString& table, const QString& field)
+    static const FieldDef* fieldOf(const QString& table, const QString& name)
     {
         const TableSchema* schema = QuestionnaireTables::schema(table);
-        const int index = schema ? schema->indexOf(field) : -1;
-        return index >= 0 ? schema->fields[index].size : 0;
+        const int index = schema ? schema->indexOf(name) : -1;
+        return index >= 0 ? &schema->fields[index] : nullptr;
     }
 
     Catalogue m_catalogue;
