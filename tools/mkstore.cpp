@@ -1,5 +1,5 @@
-// Lays out the shipped store beside the program: reference tables from the
-// data sources, empty questionnaire tables where none exist yet.
+// Lays out the shipped store beside the program: reference tables and text
+// files from the data sources, empty questionnaire tables where none exist yet.
 #include "app/Settings.h"
 #include "store/StoreLayout.h"
 #include "store/TDmquestionario.h"
@@ -27,8 +27,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments();
-    if (args.size() != 4) {
-        err << "usage: qovinfc-mkstore STORE_FOLDER REFERENCE_SOURCES SETTINGS_INI\n";
+    if (args.size() != 5) {
+        err << "usage: qovinfc-mkstore STORE_FOLDER REFERENCE_SOURCES SETTINGS_INI TEXT_SOURCES\n";
         return 64;
     }
     const QString storeFolder = args[1];
@@ -43,6 +43,10 @@ int main(int argc, char** argv)
             err << "qovinfc-mkstore: " << r.message << '\n';
             return 1;
         }
+    }
+    if (StoreResult r = StoreLayout::writeTextFiles(storeFolder, args[4]); !r) {
+        err << "qovinfc-mkstore: " << r.message << '\n';
+        return 1;
     }
     if (StoreResult r = StoreLayout::createMissingQuestionnaireTables(storeFolder, key); !r) {
         err << "qovinfc-mkstore: " << r.message << '\n';

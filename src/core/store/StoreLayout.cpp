@@ -4,11 +4,13 @@
 #include "TDmquestionario.h"
 #include "TableFiles.h"
 #include "Transaction.h"
+#include "app/Windows1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QTextStream>
 
 namespace StoreLayout {
@@ -127,6 +129,46 @@ StoreResult buildReferenceTables(const QString& storeFolder, const QString& sour
         return StoreResult::failure(index.errorString());
     index.write(definitions.join(QStringLiteral(";\n")).toUtf8() + ";\n");
     return index.commit() ? StoreResult::success() : StoreResult::failure(index.errorString());
+}
+
+StoreResult writeTextFiles(const QString& storeFolder, const QString& sourceFolder)
+{
+    const QFileInfoList sources =
+        QDir(sourceFolder).entryInfoList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    if (sources.isEmpty())
+        return StoreResult::failure(QStringLiteral("Nenhum arquivo de texto em %1").arg(sourceFolder));
+    if (!QDir().mkpath(storeFolder))
+        return StoreResult::failure(QStringLiteral("Não foi possível criar a pasta %1").arg(storeFolder));
+    for (const QFileInfo& info : sources) {
+        QFile source(info.filePath());
+        if (!source.open(QIODevice::ReadOnly))
+            return StoreResult::failure(QStringLiteral("%1: %2").arg(info.filePath(), source.errorString()));
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8.decode(source.readAll());
+        if (utf8.hasError())
+            return StoreResult::failure(QStringLiteral("%1: não está em UTF-8").arg(info.filePath()));
+        QStringList lines = text.split(u'\n');
+        if (lines.last().isEmpty())
+            lines.removeLast();
+        QByteArray encoded;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QString line = lines[i];
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+            const QByteArray bytes = Windows1252::encode(line);
+            if (Windows1252::decode(bytes) != line) {
+                return StoreResult::failure(QStringLiteral("%1:%2: caractere fora do Windows-1252")
+                                                .arg(info.filePath())
+                                                .arg(i + 1));
+            }
+            encoded += bytes + "\r\n";
+        }
+        const QString target = QDir(storeFolder).filePath(info.completeBaseName() + QStringLiteral(".dat"));
+        QSaveFile output(target);
+        if (!output.open(QIODevice::WriteOnly) || output.write(encoded) != encoded.size() || !output.commit())
+            return StoreResult::failure(QStringLiteral("Não foi possível gravar %1: %2").arg(target, output.errorString()));
+    }
+    return StoreResult::success();
 }
 
 StoreResult createMissingQuestionnaireTables(const QString& storeFolder, const QString& key)

@@ -13,6 +13,13 @@ namespace StoreLayout {
 StoreResult buildReferenceTables(const QString& storeFolder, const QString& sourceFolder,
                                  const QString& key);
 
+// Writes the text files the program reads from the store folder ("SrcReg.dat",
+// "srcjust.dat" ...): every "NAME.txt" of the source folder, kept as UTF-8 for
+// editing, becomes "NAME.dat" in Windows-1252 with CR LF line ends. A
+// character that Windows-1252 cannot hold stops the build instead of turning
+// into '?'.
+StoreResult writeTextFiles(const QString& storeFolder, const QString& sourceFolder);
+
 // Creates every questionnaire table that does not exist yet; existing ones are
 // left as they are, data included.
 StoreResult createMissingQuestionnaireTables(const QString& storeFolder, const QString& key);
