@@ -129,6 +129,31 @@ void TDmquestionario::postIfEditing(DataSet& set)
         set.post();
 }
 
+bool TDmquestionario::isAttached(const QString& table)
+{
+    SqlStatement list = m_db.prepare(QStringLiteral("PRAGMA database_list"));
+    while (list.step() == SqlStatement::Step::Row) {
+        if (list.value(1).toString().compare(table, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+StoreResult TDmquestionario::detachTable(const QString& table)
+{
+    return isAttached(table) ? m_db.detach(table) : StoreResult::success();
+}
+
+StoreResult TDmquestionario::attachTable(const QString& table)
+{
+    if (isAttached(table))
+        return StoreResult::success();
+    const QString file = TableFiles::dataFile(m_storeFolder, table);
+    if (!QFileInfo::exists(file))
+        return StoreResult::failure(QStringLiteral("A tabela %1 não existe").arg(table));
+    return m_db.attach(file, table, m_password);
+}
+
 bool TDmquestionario::reopenJustifications()
 {
     m_qryJust->close();

@@ -47,6 +47,12 @@ public:
     bool checkJustification(const QString& errorCode, bool checkOnly);
     void recomputeAllTotals() { m_totals->recomputeAll(); }
 
+    // Repair rewrites a table's files, so it takes the table off the
+    // connection first; a table that is not attached is already off.
+    StoreResult detachTable(const QString& table);
+    // Attaches the table's file again; a missing file is never created.
+    StoreResult attachTable(const QString& table);
+
     DataSet& QryCad() { return *m_qryCad; }
     DataSet& QryEmp() { return *m_qryEmp; }
     DataSet& QryReg() { return *m_qryReg; }
@@ -60,6 +66,7 @@ public:
 
 private:
     bool reopenJustifications();
+    bool isAttached(const QString& table);
 
     Interaction& m_interaction;
     SqlDatabase m_db;

@@ -1,0 +1,57 @@
+#include "StoreRepair.h"
+
+#include "QuestionnaireTables.h"
+#include "TDmquestionario.h"
+#include "TableFiles.h"
+#include "TableRepair.h"
+#include "app/Interaction.h"
+
+#include <QDir>
+#include <QFile>
+
+StoreRepair::StoreRepair(TDmquestionario& dm, Interaction& interaction)
+    : m_dm(dm), m_interaction(interaction)
+{
+}
+
+bool StoreRepair::run(const QString& storeFolder)
+{
+    for (DataSet* set : m_dm.companyDataSets())
+        set->close();
+
+    using namespace QuestionnaireTables;
+    bool repaired = true;
+    for (const QString& table : questionnaireTables()) {
+        TableRepair::restoreInterrupted(storeFolder, table);
+        // A missing table only keeps the success message away.
+        if (!QFile::exists(TableFiles::dataFile(storeFolder, table))) {
+            repaired = false;
+            continue;
+        }
+        if (!repairTable(storeFolder, table)) {
+            m_interaction.warning(
+                QStringLiteral("Não foi possível reparar banco de dados. Tabela: ") + table);
+            repaired = false;
+        }
+    }
+    if (repaired)
+        m_interaction.warning(QStringLiteral("Banco de dados reparado com sucesso!"));
+
+    QDir folder(storeFolder);
+    for (const QString& suffix : {dataBackupSuffix, indexBackupSuffix}) {
+        for (const QString& table : questionnaireTables())
+            folder.remove(table + suffix);
+    }
+    return repaired;
+}
+
+bool StoreRepair::repairTable(const QString& storeFolder, const QString& table)
+{
+    // Files still attached must not be replaced under the connection.
+    if (!m_dm.detachTable(table))
+        return false;
+    const bool rebuilt = bool(TableRepair::rebuild(storeFolder, *QuestionnaireTables::schema(table),
+                                                   m_dm.tablePassword()));
+    const bool attached = !m_dm.isConnected() || m_dm.attachTable(table);
+    return rebuilt && attached;
+}

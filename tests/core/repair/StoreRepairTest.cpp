@@ -1,0 +1,265 @@
+#include "store/StoreRepair.h"
+#include "ScriptedInteraction.h"
+#include "TempStore.h"
+#include "store/QuestionnaireTables.h"
+#include "store/TDmquestionario.h"
+#include "store/Transaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace
+{
+
+const QString success = QStringLiteral("Banco de dados reparado com sucesso!");
+const QString failurePrefix = QStringLiteral("Não foi possível reparar banco de dados. Tabela: ");
+constexpr qint64 pageSize = 4096;
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A copy of the shipped store with a few companies and their justifications.
+class StoreRepairTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(store.isValid());
+        open();
+        for (const QString& root : roots)
+            addCompany(root);
+    }
+
+    void open()
+    {
+        dm.reset();
+        dm = std::make_unique<TDmquestionario>(interaction);
+        ASSERT_TRUE(dm->openStore(store.folder(), TempStore::password()).connected);
+    }
+
+    void addCompany(const QString& root)
+    {
+        const QString name = QStringLiteral("Comércio \"%1\" d'Oeste").arg(root);
+        for (DataSet* set : dm->companyDataSets()) {
+            set->close();
+            set->setParam(QStringLiteral("pEmpresa"), root);
+            ASSERT_TRUE(set->open());
+            ASSERT_TRUE(set->append());
+            set->setValue(QStringLiteral("ANOPESQ"), QStringLiteral("2023"));
+            set->setValue(QStringLiteral("EMPRESA"), root);
+            if (set == &dm->QryCad())
+                set->setValue(QStringLiteral("RAZAO"), name);
+            else if (set == &dm->QryJust())
+                set->setValue(QStringLiteral("CODERRO"), QStringLiteral("017"));
+            else
+                set->setValue(set == &dm->QryEmp() ? QStringLiteral("V0001")
+                                                   : QStringLiteral("V0123"),
+                              root.toDouble() / 100);
+            ASSERT_TRUE(set->post()) << set->name().toStdString();
+        }
+    }
+
+    // The company's rows as the data module reads them.
+    void expectCompany(const QString& root)
+    {
+        interaction.clear();
+        dm->switchToCompany(root);
+        EXPECT_TRUE(interaction.texts().isEmpty()) << interaction.texts().join(u'|').toStdString();
+        ASSERT_EQ(dm->QryCad().rowCount(), 1) << root.toStdString();
+        EXPECT_EQ(dm->QryCad().text(QStringLiteral("RAZAO")),
+                  QStringLiteral("Comércio \"%1\" d'Oeste").arg(root));
+        EXPECT_EQ(dm->QryEmp().number(QStringLiteral("V0001")), root.toDouble() / 100);
+        EXPECT_EQ(dm->QryReg().number(QStringLiteral("V0123")), root.toDouble() / 100);
+        ASSERT_EQ(dm->QryJust().rowCount(), 1);
+        EXPECT_EQ(dm->QryJust().text(QStringLiteral("CODERRO")), QStringLiteral("017"));
+    }
+
+    QStringList backupFiles() const
+    {
+        return QDir(store.folder())
+            .entryList({QStringLiteral("*.dbk"), QStringLiteral("*.ibk")}, QDir::Files);
+    }
+
+    // The first page of the table's b-tree or of its key index.
+    qint64 rootPage(const QString& table, const QString& type)
+    {
+        SqlStatement query = dm->dbQovCom().prepare(
+            QStringLiteral(
+                "SELECT rootpage FROM \"%1\".sqlite_master WHERE type = :type ORDER BY rootpage")
+                .arg(table));
+        query.bind(QStringLiteral("type"), type);
+        return query.step() == SqlStatement::Step::Row ? query.value(0).toLongLong() : 0;
+    }
+
+    // Overwrites bytes in the middle of a page, as a write cut short would.
+    void damagePage(const QString& table, qint64 page)
+    {
+        ASSERT_GT(page, 1);
+        QFile file(store.file(table + QStringLiteral(".dat")));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek((page - 1) * pageSize + pageSize / 2));
+        ASSERT_EQ(file.write(QByteArray(64, '\x5a')), 64);
+    }
+
+    bool repair()
+    {
+        interaction.clear();
+        return StoreRepair(*dm, interaction).run(store.folder());
+    }
+
+    TempStore store;
+    ScriptedInteraction interaction;
+    std::unique_ptr<TDmquestionario> dm;
+    const QStringList roots{QStringLiteral("11222333"), QStringLiteral("44555666"),
+                            QStringLiteral("77888999")};
+};
+
+} // namespace
+
+TEST_F(StoreRepairTest, HealthyTablesAreRebuiltAndNoBackupIsLeft)
+{
+    dm->switchToCompany(roots[0]);
+    ASSERT_TRUE(repair());
+    ASSERT_EQ(interaction.messages().size(), 1);
+    EXPECT_EQ(interaction.last().caption, QStringLiteral("Aviso!"));
+    EXPECT_EQ(interaction.last().text, success);
+    EXPECT_EQ(backupFiles(), QStringList());
+    for (DataSet* set : dm->companyDataSets())
+        EXPECT_FALSE(set->isOpen()) << set->name().toStdString();
+    // The index file holds the table's definition again.
+    const QString index = QString::fromUtf8(contents(store.file(QStringLiteral("InfCadc.idx"))));
+    EXPECT_TRUE(index.startsWith(QStringLiteral("CREATE TABLE InfCadc (")));
+    EXPECT_TRUE(index.contains(QStringLiteral("CREATE UNIQUE INDEX")));
+
+    // The data module goes on working on the rebuilt files, keys included.
+    for (const QString& root : roots)
+        expectCompany(root);
+    ASSERT_TRUE(dm->QryCad().edit());
+    dm->QryCad().setValue(QStringLiteral("RAZAO"), QStringLiteral("Depois do reparo"));
+    ASSERT_TRUE(dm->QryCad().post());
+    DataSet& cad = dm->QryCad();
+    cad.close();
+    cad.setParam(QStringLiteral("pEmpresa"), roots[1]);
+    ASSERT_TRUE(cad.open());
+    ASSERT_TRUE(cad.append());
+    cad.setValue(QStringLiteral("ANOPESQ"), QStringLiteral("2023"));
+    cad.setValue(QStringLiteral("EMPRESA"), roots[1]);
+    EXPECT_FALSE(cad.post()) << "the key index was not rebuilt";
+    cad.cancel();
+    open();
+    dm->switchToCompany(roots[2]);
+    EXPECT_EQ(dm->QryCad().text(QStringLiteral("RAZAO")), QStringLiteral("Depois do reparo"));
+}
+
+TEST_F(StoreRepairTest, RebuiltTableIsCompact)
+{
+    // Rows of other companies written and deleted again leave free pages behind.
+    SqlDatabase& db = dm->dbQovCom();
+    {
+        Transaction transaction(db);
+        SqlStatement insert =
+            db.prepare(QStringLiteral("INSERT INTO InfEmpc (ANOPESQ, EMPRESA, V0059B1, V0090A1) "
+                                      "VALUES ('2023', :root, :text, :text)"));
+        for (int i = 0; i < 400; ++i) {
+            insert.reset();
+            insert.bind(QStringLiteral("root"),
+                        QStringLiteral("9%1").arg(i, 7, 10, QLatin1Char('0')));
+            insert.bind(QStringLiteral("text"), QString(30, u'x'));
+            ASSERT_TRUE(insert.run());
+        }
+        ASSERT_TRUE(transaction.commit());
+    }
+    ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM InfEmpc WHERE EMPRESA LIKE '9%'")));
+    const qint64 before = QFileInfo(store.file(QStringLiteral("InfEmpc.dat"))).size();
+    ASSERT_TRUE(repair());
+    EXPECT_LT(QFileInfo(store.file(QStringLiteral("InfEmpc.dat"))).size(), before / 2);
+    for (const QString& root : roots)
+        expectCompany(root);
+}
+
+TEST_F(StoreRepairTest, MissingTableOnlyKeepsTheSuccessMessageAway)
+{
+    dm.reset();
+    ASSERT_TRUE(QFile::remove(store.file(QStringLiteral("InfJust.dat"))));
+    ASSERT_TRUE(QFile::remove(store.file(QStringLiteral("InfJust.idx"))));
+    open();
+    const QByteArray cadBefore = contents(store.file(QStringLiteral("InfCadc.dat")));
+
+    EXPECT_FALSE(repair());
+    EXPECT_EQ(interaction.texts(), QStringList());
+    EXPECT_EQ(backupFiles(), QStringList());
+    // Never created by the repair.
+    EXPECT_FALSE(QFile::exists(store.file(QStringLiteral("InfJust.dat"))));
+    EXPECT_FALSE(QFile::exists(store.file(QStringLiteral("InfJust.idx"))));
+    // The others were rewritten and still hold their rows.
+    EXPECT_NE(contents(store.file(QStringLiteral("InfCadc.dat"))), cadBefore);
+    dm->switchToCompany(roots[0]);
+    EXPECT_EQ(dm->QryEmp().number(QStringLiteral("V0001")), roots[0].toDouble() / 100);
+}
+
+TEST_F(StoreRepairTest, TableDamagedBeyondRepairIsNamedAndKeptAsItWas)
+{
+    const qint64 page = rootPage(QStringLiteral("InfEmpc"), QStringLiteral("table"));
+    dm.reset();
+    damagePage(QStringLiteral("InfEmpc"), page);
+    const QByteArray damaged = contents(store.file(QStringLiteral("InfEmpc.dat")));
+    const QByteArray index = contents(store.file(QStringLiteral("InfEmpc.idx")));
+    open();
+
+    EXPECT_FALSE(repair());
+    ASSERT_EQ(interaction.messages().size(), 1);
+    EXPECT_EQ(interaction.last().caption, QStringLiteral("Aviso!"));
+    EXPECT_EQ(interaction.last().text, failurePrefix + QStringLiteral("InfEmpc"));
+    EXPECT_EQ(contents(store.file(QStringLiteral("InfEmpc.dat"))), damaged);
+    EXPECT_EQ(contents(store.file(QStringLiteral("InfEmpc.idx"))), index);
+    EXPECT_EQ(QDir(store.folder()).entryList({QStringLiteral("InfEmpc*")}, QDir::Files),
+              QStringList({QStringLiteral("InfEmpc.dat"), QStringLiteral("InfEmpc.idx")}));
+    EXPECT_EQ(backupFiles(), QStringList());
+    // The tables after it were still repaired.
+    interaction.clear();
+    dm->switchToCompany(roots[1]);
+    EXPECT_EQ(interaction.texts(),
+              QStringList{QStringLiteral("Não foi possível abrir a tabela InfEmpc")});
+    EXPECT_EQ(dm->QryReg().number(QStringLiteral("V0123")), roots[1].toDouble() / 100);
+    EXPECT_EQ(dm->QryJust().rowCount(), 1);
+}
+
+TEST_F(StoreRepairTest, DamagedIndexIsRebuiltFromTheRows)
+{
+    const qint64 page = rootPage(QStringLiteral("InfCadc"), QStringLiteral("index"));
+    dm.reset();
+    damagePage(QStringLiteral("InfCadc"), page);
+    open();
+    interaction.clear();
+    dm->switchToCompany(roots[0]);
+    ASSERT_EQ(interaction.texts().value(0),
+              QStringLiteral("Não foi possível abrir a tabela InfCadc"));
+
+    EXPECT_TRUE(repair());
+    EXPECT_EQ(interaction.texts(), QStringList{success});
+    EXPECT_EQ(backupFiles(), QStringList());
+    for (const QString& root : roots)
+        expectCompany(root);
+}
+
+TEST_F(StoreRepairTest, RepairCutShortBetweenItsRenamesIsCompleted)
+{
+    dm.reset();
+    ASSERT_TRUE(QFile::rename(store.file(QStringLiteral("InfRegc.dat")),
+                              store.file(QStringLiteral("InfRegc.dbk"))));
+    ASSERT_TRUE(QFile::rename(store.file(QStringLiteral("InfRegc.idx")),
+                              store.file(QStringLiteral("InfRegc.ibk"))));
+    open();
+
+    EXPECT_TRUE(repair());
+    EXPECT_EQ(interaction.texts(), QStringList{success});
+    EXPECT_EQ(backupFiles(), QStringList());
+    for (const QString& root : roots)
+        expectCompany(root);
+}
