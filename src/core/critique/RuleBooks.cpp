@@ -1,11 +1,19 @@
 #include "RuleBook.h"
 
+#include "rules/CollectionUnitRules.h"
+#include "rules/CompanyRules.h"
+#include "rules/ComplementaryRules.h"
 #include "rules/PersonnelRules.h"
 #include "rules/RevenueRules.h"
+#include "rules/TradeClassRules.h"
 
 const QList<const RuleBook*>& ruleBooks()
 {
     static const QList<const RuleBook*> books{
+        &tradeClassRuleBook(),
+        &companyRuleBook(),
+        &collectionUnitRuleBook(),
+        &complementaryRuleBook(),
         &revenueRuleBook(),
         &personnelRuleBook(),
     };

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "critique/RuleBook.h"
+
+// The collection unit and the person who fills in the questionnaire
+// (chapter 03B): suffix, address, telephones, e-mail.
+const RuleBook& collectionUnitRuleBook();

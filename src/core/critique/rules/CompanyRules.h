@@ -1,0 +1,7 @@
+#pragma once
+
+#include "critique/RuleBook.h"
+
+// The company's registration data (chapter 03A): CNPJ, names, head-office
+// address and telephone, activity, CNAE, e-mail and site.
+const RuleBook& companyRuleBook();
