@@ -1,0 +1,20 @@
+#include "RepairCommand.h"
+
+#include "app/TFrmQovInfC.h"
+#include "store/StoreRepair.h"
+
+#include <QApplication>
+
+namespace RepairCommand
+{
+
+void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
+{
+    window.setCommandHandler(Command::RepararBanco, [&window, &dm, &interaction] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        StoreRepair(dm, interaction).run(window.storeFolder());
+        QApplication::restoreOverrideCursor();
+    });
+}
+
+} // namespace RepairCommand
