@@ -1,7 +1,6 @@
 #include "CatalogueSource.h"
 
-namespace CatalogueSource
-{
+namespace CatalogueSource {
 
 using namespace Qt::StringLiterals;
 

@@ -8,14 +8,12 @@
 #include <QHash>
 #include <QRegularExpression>
 
-namespace VariableCatalogue
-{
+namespace VariableCatalogue {
 
 using namespace Qt::StringLiterals;
 using namespace CatalogueSource;
 
-namespace
-{
+namespace {
 
 QString withYears(QString text)
 {

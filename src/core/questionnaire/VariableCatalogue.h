@@ -9,8 +9,7 @@
 // means, where it is stored, how it is typed and shown, and the name of the
 // control that carries it. Chapter forms, the critique's navigation, printing
 // and the layout import all read it from here. Name look-ups ignore letter case.
-namespace VariableCatalogue
-{
+namespace VariableCatalogue {
 
 inline constexpr int outlineSize = 27;
 

@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-namespace VariableFormat
-{
+namespace VariableFormat {
 
 using namespace Qt::StringLiterals;
 

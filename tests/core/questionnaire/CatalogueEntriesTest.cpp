@@ -5,8 +5,7 @@
 
 using namespace VariableCatalogue;
 
-namespace
-{
+namespace {
 
 const QString grouped = QStringLiteral("###,###,###,##0");
 const QString plain = QStringLiteral("###########0");
