@@ -49,8 +49,7 @@ struct Catalogue {
     QList<QList<int>> byPosition = QList<QList<int>>(outlineSize + 1);
 };
 
-class Builder
-{
+class Builder {
 public:
     Catalogue build()
     {
