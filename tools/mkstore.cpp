@@ -38,18 +38,15 @@ int main(int argc, char** argv)
         err << "qovinfc-mkstore: no store password in " << args[3] << '\n';
         return 1;
     }
-    if (!referenceTablesUpToDate(storeFolder, sourceFolder)) {
-        if (StoreResult r = StoreLayout::buildReferenceTables(storeFolder, sourceFolder, key); !r) {
-            err << "qovinfc-mkstore: " << r.message << '\n';
-            return 1;
-        }
-    }
-    if (StoreResult r = StoreLayout::writeTextFiles(storeFolder, args[4]); !r) {
-        err << "qovinfc-mkstore: " << r.message << '\n';
-        return 1;
-    }
-    if (StoreResult r = StoreLayout::createMissingQuestionnaireTables(storeFolder, key); !r) {
-        err << "qovinfc-mkstore: " << r.message << '\n';
+    StoreResult result;
+    if (!referenceTablesUpToDate(storeFolder, sourceFolder))
+        result = StoreLayout::buildReferenceTables(storeFolder, sourceFolder, key);
+    if (result)
+        result = StoreLayout::writeTextFiles(storeFolder, args[4]);
+    if (result)
+        result = StoreLayout::createMissingQuestionnaireTables(storeFolder, key);
+    if (!result) {
+        err << "qovinfc-mkstore: " << result.message << '\n';
         return 1;
     }
     return 0;

@@ -4,13 +4,14 @@
 #include "TempStore.h"
 #include "store/TDmquestionario.h"
 
-#include <gtest/gtest.h>
 #include <QVariantMap>
+#include <gtest/gtest.h>
 #include <memory>
 
 // The shipped store opened as the program opens it, with helpers that read
 // the reference tables through its one connection.
-class ReferenceFixture : public ::testing::Test {
+class ReferenceFixture : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

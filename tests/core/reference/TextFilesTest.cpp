@@ -8,7 +8,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 
 QByteArray contents(const QString& path)
 {
@@ -38,7 +39,8 @@ using ShippedTextFiles = ReferenceFixture;
 
 TEST_F(ShippedTextFiles, AreWindows1252WithOneEntryPerLine)
 {
-    const QStringList names{"SrcReg.dat", "SrcCNAE.dat", "SrcSIN.dat", "srcjcomum.dat", "srcjust.dat"};
+    const QStringList names{"SrcReg.dat", "SrcCNAE.dat", "SrcSIN.dat", "srcjcomum.dat",
+                            "srcjust.dat"};
     for (const QString& name : names) {
         const QByteArray bytes = contents(store.file(name));
         ASSERT_FALSE(bytes.isEmpty()) << name.toStdString();
@@ -61,7 +63,8 @@ TEST_F(ShippedTextFiles, CnaeDescriptionsAreTheClassesOfTheTable)
         fromFile << m.captured(1) + m.captured(2) + u' ' + m.captured(3);
     }
     QStringList fromTable;
-    for (const QVariantList& row : rows(QStringLiteral("SELECT CNAE || DVCNAE || ' ' || DSCCNAE FROM CNAE ORDER BY CNAE")))
+    for (const QVariantList& row :
+         rows(QStringLiteral("SELECT CNAE || DVCNAE || ' ' || DSCCNAE FROM CNAE ORDER BY CNAE")))
         fromTable << row[0].toString();
     EXPECT_EQ(fromFile, fromTable);
 }
@@ -71,7 +74,8 @@ TEST_F(ShippedTextFiles, EntriesCanMatchAsTheirReadersCompareThem)
     // Justification lines are compared untrimmed, so a stray blank would make a line dead.
     for (const QString& name : {QStringLiteral("srcjcomum.dat"), QStringLiteral("srcjust.dat")}) {
         for (const QString& line : lines(contents(store.file(name))))
-            EXPECT_TRUE(!line.isEmpty() && line == line.trimmed()) << name.toStdString() << " [" << line.toStdString() << ']';
+            EXPECT_TRUE(!line.isEmpty() && line == line.trimmed())
+                << name.toStdString() << " [" << line.toStdString() << ']';
     }
     // Synonyms are matched against accent-folded, lower-case descriptions.
     static const QRegularExpression plainWords(QStringLiteral("^[a-z]+( [a-z]+)+$"));
@@ -79,10 +83,12 @@ TEST_F(ShippedTextFiles, EntriesCanMatchAsTheirReadersCompareThem)
         EXPECT_TRUE(plainWords.match(line).hasMatch()) << line.toStdString();
     // The terms the search's introduction warns against are rules of the vague-description check.
     const QStringList rules = lines(contents(store.file("SrcReg.dat")));
-    for (const char* term : {"comércio;", "comércio varejista;", "revenda;", "distribuidora;", "importadora;",
-                                "representação comercial;", "venda catálogo;", "comércio outros produtos;"})
-        EXPECT_TRUE(std::any_of(rules.begin(), rules.end(), [&](const QString& rule) { return rule.startsWith(QString::fromUtf8(term)); }))
-            << term;
+    for (const char* term :
+         {"comércio;", "comércio varejista;", "revenda;", "distribuidora;", "importadora;",
+          "representação comercial;", "venda catálogo;", "comércio outros produtos;"})
+        EXPECT_TRUE(std::any_of(rules.begin(), rules.end(), [&](const QString& rule) {
+            return rule.startsWith(QString::fromUtf8(term));
+        })) << term;
 }
 
 TEST(TextFileLayout, WritesEachSourceAsWindows1252AndRefusesCharactersItCannotHold)
@@ -94,15 +100,18 @@ TEST(TextFileLayout, WritesEachSourceAsWindows1252AndRefusesCharactersItCannotHo
     write(sources + "/SrcReg.txt", "comércio;genérico\r\n// nota €\n");
     write(sources + "/notes.md", "not a text source");
     ASSERT_TRUE(StoreLayout::writeTextFiles(storeFolder, sources));
-    EXPECT_EQ(contents(storeFolder + "/SrcReg.dat"), QByteArray("com\xE9rcio;gen\xE9rico\r\n// nota \x80\r\n"));
+    EXPECT_EQ(contents(storeFolder + "/SrcReg.dat"),
+              QByteArray("com\xE9rcio;gen\xE9rico\r\n// nota \x80\r\n"));
     EXPECT_EQ(QDir(storeFolder).entryList(QDir::Files), QStringList{"SrcReg.dat"});
 
-    // A character outside Windows-1252 names the file and line, and the file already written stays as it was.
+    // A character outside Windows-1252 names the file and line, and the file already written stays
+    // as it was.
     write(sources + "/SrcReg.txt", "ok\nmercado 日本\n");
     const StoreResult refused = StoreLayout::writeTextFiles(storeFolder, sources);
     EXPECT_FALSE(refused);
     EXPECT_TRUE(refused.message.contains("SrcReg.txt:2")) << refused.message.toStdString();
-    EXPECT_EQ(contents(storeFolder + "/SrcReg.dat"), QByteArray("com\xE9rcio;gen\xE9rico\r\n// nota \x80\r\n"));
+    EXPECT_EQ(contents(storeFolder + "/SrcReg.dat"),
+              QByteArray("com\xE9rcio;gen\xE9rico\r\n// nota \x80\r\n"));
 
     write(sources + "/SrcReg.txt", "com\xE9rcio\n");
     EXPECT_TRUE(StoreLayout::writeTextFiles(storeFolder, sources).message.contains("UTF-8"));
