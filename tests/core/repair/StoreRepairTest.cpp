@@ -1,15 +1,10 @@
 #include "store/StoreRepair.h"
-#include "ScriptedInteraction.h"
-#include "TempStore.h"
-#include "store/QuestionnaireTables.h"
-#include "store/TDmquestionario.h"
+#include "../store/StoreFixture.h"
 #include "store/Transaction.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <gtest/gtest.h>
-#include <memory>
 
 namespace
 {
@@ -25,44 +20,27 @@ QByteArray contents(const QString& path)
 }
 
 // A copy of the shipped store with a few companies and their justifications.
-class StoreRepairTest : public ::testing::Test
+class StoreRepairTest : public StoreFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(store.isValid());
-        open();
-        for (const QString& root : roots)
+        StoreFixture::SetUp();
+        for (const QString& root : roots) {
             addCompany(root);
-    }
-
-    void open()
-    {
-        dm.reset();
-        dm = std::make_unique<TDmquestionario>(interaction);
-        ASSERT_TRUE(dm->openStore(store.folder(), TempStore::password()).connected);
-    }
-
-    void addCompany(const QString& root)
-    {
-        const QString name = QStringLiteral("Comércio \"%1\" d'Oeste").arg(root);
-        for (DataSet* set : dm->companyDataSets()) {
-            set->close();
-            set->setParam(QStringLiteral("pEmpresa"), root);
-            ASSERT_TRUE(set->open());
-            ASSERT_TRUE(set->append());
-            set->setValue(QStringLiteral("ANOPESQ"), QStringLiteral("2023"));
-            set->setValue(QStringLiteral("EMPRESA"), root);
-            if (set == &dm->QryCad())
-                set->setValue(QStringLiteral("RAZAO"), name);
-            else if (set == &dm->QryJust())
-                set->setValue(QStringLiteral("CODERRO"), QStringLiteral("017"));
-            else
-                set->setValue(set == &dm->QryEmp() ? QStringLiteral("V0001")
-                                                   : QStringLiteral("V0123"),
-                              root.toDouble() / 100);
-            ASSERT_TRUE(set->post()) << set->name().toStdString();
+            addJustification(root, QStringLiteral("017"));
+            openForEditing(root);
+            dm->QryCad().setValue(QStringLiteral("RAZAO"), companyName(root));
+            dm->QryEmp().setValue(QStringLiteral("V0001"), root.toDouble() / 100);
+            dm->QryReg().setValue(QStringLiteral("V0123"), root.toDouble() / 100);
+            for (DataSet* set : {&dm->QryCad(), &dm->QryEmp(), &dm->QryReg()})
+                ASSERT_TRUE(set->post()) << set->name().toStdString();
         }
+    }
+
+    static QString companyName(const QString& root)
+    {
+        return QStringLiteral("Comércio \"%1\" d'Oeste").arg(root);
     }
 
     // The company's rows as the data module reads them.
@@ -72,8 +50,7 @@ protected:
         dm->switchToCompany(root);
         EXPECT_TRUE(interaction.texts().isEmpty()) << interaction.texts().join(u'|').toStdString();
         ASSERT_EQ(dm->QryCad().rowCount(), 1) << root.toStdString();
-        EXPECT_EQ(dm->QryCad().text(QStringLiteral("RAZAO")),
-                  QStringLiteral("Comércio \"%1\" d'Oeste").arg(root));
+        EXPECT_EQ(dm->QryCad().text(QStringLiteral("RAZAO")), companyName(root));
         EXPECT_EQ(dm->QryEmp().number(QStringLiteral("V0001")), root.toDouble() / 100);
         EXPECT_EQ(dm->QryReg().number(QStringLiteral("V0123")), root.toDouble() / 100);
         ASSERT_EQ(dm->QryJust().rowCount(), 1);
@@ -113,9 +90,6 @@ protected:
         return StoreRepair(*dm, interaction).run(store.folder());
     }
 
-    TempStore store;
-    ScriptedInteraction interaction;
-    std::unique_ptr<TDmquestionario> dm;
     const QStringList roots{QStringLiteral("11222333"), QStringLiteral("44555666"),
                             QStringLiteral("77888999")};
 };
