@@ -1,31 +1,16 @@
 #include "../delivery/FileBytes.h"
+#include "CliProcess.h"
 #include "app/Settings.h"
 #include "backup/TZLBArchive.h"
 #include "delivery/TPacker.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace
 {
-
-struct CliRun {
-    int status;
-    QString out;
-    QString err;
-};
-
-CliRun cli(const QStringList& arguments)
-{
-    QProcess p;
-    p.start(QStringLiteral(QOV_BIN_DIR "/qovinfc-cli"), arguments);
-    p.waitForFinished(30000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 const QString ini = QStringLiteral(QOV_SOURCE_DIR "/data/qovcom.ini");
 

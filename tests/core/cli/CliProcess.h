@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// One run of the built command-line program.
+struct CliRun {
+    int status;
+    QString out;
+    QString err;
+};
+
+inline CliRun cli(const QStringList& arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral(QOV_BIN_DIR "/qovinfc-cli"), arguments);
+    p.waitForFinished(30000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
