@@ -37,6 +37,25 @@ CritiqueFixture::CritiqueFixture()
         row->set(QStringLiteral("EMPRESA"), QStringLiteral("11222333"));
     }
 
+    // A profitable retailer: revenue 900.000 against costs and expenses of 750.000.
+    const QList<QPair<const char*, double>> economic{
+        {"V0020", 10},     {"V0021", 1000000}, {"V0030", 900000}, {"V0040", 900000},
+        {"V0046", 500000}, {"V0049", 500000},  {"V0050", 100000}, {"V0054", 100000},
+        {"V0055", 100000}, {"V0059", 100000},  {"V0060", 500000}, {"V0061", 150000},
+        {"V0069", 150000}, {"V0082", 10000},   {"V0083", 20000},  {"V0086", 30000},
+        {"V0088", 40000},  {"V0091", 100000},  {"V0103", 150000},
+    };
+    for (const auto& [field, value] : economic)
+        emp.set(QString::fromLatin1(field), value);
+    // Everything in São Paulo, unit 20: V0142 persons, V0170 salaries, V0198 local
+    // units, V0226 revenue; V0150, V0178, V0206 and V0234 are the totals.
+    const QList<QPair<const char*, double>> regional{
+        {"V0142", 10}, {"V0150", 10}, {"V0170", 150000},  {"V0178", 150000},
+        {"V0198", 1},  {"V0206", 1},  {"V0226", 1000000}, {"V0234", 1000000},
+    };
+    for (const auto& [field, value] : regional)
+        reg.set(QString::fromLatin1(field), value);
+
     environment.cepMunicipality.insert(QStringLiteral("01001000"), QStringLiteral("3550308"));
     environment.cnaeDigit.insert(QStringLiteral("4781"), QStringLiteral("47814"));
 }

@@ -3,7 +3,9 @@
 #include "rules/CollectionUnitRules.h"
 #include "rules/CompanyRules.h"
 #include "rules/ComplementaryRules.h"
+#include "rules/CostRules.h"
 #include "rules/PersonnelRules.h"
+#include "rules/RegionalRules.h"
 #include "rules/RevenueRules.h"
 #include "rules/TradeClassRules.h"
 
@@ -14,6 +16,8 @@ const QList<const RuleBook*>& ruleBooks()
         &companyRuleBook(),
         &collectionUnitRuleBook(),
         &complementaryRuleBook(),
+        &regionalRuleBook(),
+        &costRuleBook(),
         &revenueRuleBook(),
         &personnelRuleBook(),
     };

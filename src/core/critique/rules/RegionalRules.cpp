@@ -1,0 +1,403 @@
+#include "RegionalRules.h"
+
+#include "RuleText.h"
+#include "critique/TCriticaCQOV.h"
+#include "store/FederativeUnits.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// For the unit of index i its regionalization variables are V0(offset + i).
+constexpr int personsOffset = 122;
+constexpr int salariesOffset = 150;
+constexpr int localUnitsOffset = 178;
+constexpr int revenueOffset = 206;
+constexpr std::array<int, 4> unitOffsets{personsOffset, salariesOffset, localUnitsOffset,
+                                         revenueOffset};
+
+QString variable(int number)
+{
+    return QStringLiteral("V0") + QString::number(number);
+}
+
+double unitValue(const RowValues& row, int offset, int unit)
+{
+    return row.number(variable(offset + unit));
+}
+
+QString control(const QString& prefix, int offset, int unit)
+{
+    return prefix + QString::number(offset + unit);
+}
+
+// The four controls of a unit: persons and salaries in chapter 021, local
+// units and revenue in chapter 022, with the prefixes as each rule writes them.
+QStringList unitControls(const QString& prefix021, const QString& prefix022, int unit)
+{
+    return {control(prefix021, personsOffset, unit), control(prefix021, salariesOffset, unit),
+            control(prefix022, localUnitsOffset, unit), control(prefix022, revenueOffset, unit)};
+}
+
+// Runs a per-state check for every unit in order with the code of the unit
+// and the family's title filled with the unit's abbreviation.
+template <typename Check>
+void forEachUnit(const TCriticaCQOV& c, qint32 base, Check check)
+{
+    const QString title = c.TituloErro(base);
+    const QStringList& units = FederativeUnits::abbreviations();
+    for (int i = 1; i <= FederativeUnits::count; ++i) {
+        const QString& uf = units.at(i - 1);
+        check(i, base + i - 1, QString(title).replace(QStringLiteral("%s"), uf));
+    }
+}
+
+QList<CatalogueEntry> catalogue(const QString& year)
+{
+    using namespace RuleText;
+    const QString y = year.mid(2, 2);
+    const QString previous = QString::number(year.toInt() - 1);
+    return {
+        {53,
+         QStringLiteral("Empresa sem Unidades Locais de revenda de mercadorias ou de comissão sobre "
+                        "vendas em dados de regionalização"),
+         QStringLiteral("Preenchimento obrigatório.\r\nRegistrar pelo menos um dos códigos dos "
+                        "estabelecimentos com receita de revenda ou de representação comercial no "
+                        "capítulo 21.")},
+        {54,
+         QStringLiteral("Empresa com Receita Bruta de revenda de mercadorias ou de comissão sobre "
+                        "vendas e sem Dados de Regionalização de Receita"),
+         QStringLiteral("Preenchimento obrigatório.\r\nRegistrar pelo menos um dos códigos da "
+                        "Receita Bruta de Revenda ou de comissão sobre vendas no capítulo 21.")},
+        {77,
+         QStringLiteral("PO em 31/12/") + y +
+             QStringLiteral(" diferente do Pessoal Ocupado em Dados de Regionalização"),
+         withClosing(QStringLiteral("O registro de total de Pessoas Ocupadas em 31-12-") + y +
+                         QStringLiteral(" (capítulo 05 código 020) tem que ser igual ao total de "
+                                        "Pessoal Ocupado em 31-12-") +
+                         year + QStringLiteral(" (capítulo 20 código 150)"),
+                     rectify())},
+        {78,
+         QStringLiteral("Receita Bruta de Revenda mais Receita Bruta de Comissões sobre venda "
+                        "diferente da Receita Bruta da Regionalização"),
+         QStringLiteral("O registro de Receita Bruta de Revenda de Mercadorias (capítulo 06 código "
+                        "021 + 021A) tem que ser igual a Receita Bruta de Revenda no Ano (capítulo "
+                        "21 código 234) nos Dados de Regionalização.\r\nRever o preenchimento dos "
+                        "códigos 021 e 021A  e do código 234.")},
+        {99,
+         QStringLiteral("Salários, Participações e Retiradas diferente dos Salários de "
+                        "Regionalização"),
+         QStringLiteral("A soma dos registros de Salário, Participações e Retiradas (código 061) "
+                        "mais Participações nos Lucros e Honorários da Diretoria (código 062) mais "
+                        "Retiradas Pró-labore do Proprietário ou Sócios (código 063) do capítulo "
+                        "13, tem que ser igual ao total de Salários, Retiradas e Outras "
+                        "Remunerações no ano (capítulo 20 código 178).")},
+        {121,
+         QStringLiteral("Empresa da UF: %s com PO em 31/12 e sem Salário, Participações e "
+                        "Retiradas"),
+         withClosing(QStringLiteral("Há registro de pessoal ocupado em %s (capítulo 20 código %d) "
+                                    "sem registro de salários, retiradas e outras remunerações em "
+                                    "%s (capítulo 20 código %d)."),
+                     justifyIfCorrect())},
+        {148, QStringLiteral("Empresa da UF: %s sem Receita ou Receita sem UL"),
+         withClosing(QStringLiteral("Empresa com UL´s  em %0:s (código %1:d) sem registro de "
+                                    "receita bruta de revenda no ano em %0:s (código %2:d) ou "
+                                    "empresa com receita de revenda em %0:s (código %2:d)  sem UL "
+                                    "em %0:s (código %1:d). "),
+                     rectify())},
+        {175, QStringLiteral("Nº excessivo de Unidades Locais de Revenda"),
+         QStringLiteral("O total de estabelecimentos informado pela empresa (capítulo 21 código "
+                        "206)  é maior que 300.\r\nCaso as informações estejam corretas, clicar no "
+                        "botão \"CONFIRMA\" e o sistema abrirá um campo específico para que seja "
+                        "feita a confirmação dos dados.")},
+        {176, QStringLiteral("Empresa da UF: %s sem dados de Regionalização na UF: %s"),
+         withClosing(QStringLiteral("Empresa com Sede na Unidade da Federação %0:s (capítulo 03 "
+                                    "item 12) sem registro nos dados de regionalização em %0:s "
+                                    "(capítulos 20 e 21 códigos %1:d, %2:d, %3:d e %4:d)."),
+                     justifyIfCorrect())},
+        {203,
+         QStringLiteral("Empresa da UF: %s com Receita/Unidade Local sem PO/Salários em "
+                        "Regionalização"),
+         withClosing(QStringLiteral("Há registro de Estabelecimentos/Receita Bruta em %0:s "
+                                    "(capítulo 21 códigos %1:d e %2:d) sem registro de Pessoal "
+                                    "Ocupado/Salários em %0:s (capítulo 20 códigos %3:d e %4:d)."),
+                     justifyIfCorrect())},
+        {239, QStringLiteral("Número de Pessoal Ocupado informado igual ao número de Unidade Local"),
+         withClosing(QStringLiteral("O total de Pessoal Ocupado (capítulo 20 código 150) é igual ao "
+                                    "total de Estabelecimentos com Receita de Revenda (capítulo 21 "
+                                    "código 206). "),
+                     justifyIfCorrect())},
+        {240, QStringLiteral("Número de Unidade Local maior que total de PO"),
+         withClosing(QStringLiteral("O total de estabelecimentos com Receita de Revenda (capítulo "
+                                    "21 código 206) é maior que o total do Pessoal Ocupado "
+                                    "(capítulo 20 código 150). "),
+                     justifyIfCorrect())},
+        {246,
+         QStringLiteral("Receita Líquida de ") + year +
+             QStringLiteral(" inconsistente em relação a Receita Líquida de ") + previous,
+         withClosing(QStringLiteral("A Receita Líquida informada em ") + year +
+                         QStringLiteral(" (capítulo 06 código 030) apresenta um crescimento "
+                                        "superior a 50% ou um decréscimo eqüivalente a menos de "
+                                        "50% do valor da Receita Líquida de ") +
+                         previous + QStringLiteral(" (capítulo 06 código 030A)"),
+                     justifyIfCorrect())},
+        {247,
+         QStringLiteral("Receita Líquida de ") + year + QStringLiteral(" igual a Receita Líquida de ") +
+             previous,
+         withClosing(QStringLiteral("A Receita Líquida informada em ") + year +
+                         QStringLiteral(" (capítulo 06 código 030) é igual a Receita líquida "
+                                        "informada em ") +
+                         previous + QStringLiteral(" (capítulo 06 código 030A)"),
+                     rectify())},
+        {258,
+         QStringLiteral("UF: %s com dados de regionalização no ano anterior sem dados de "
+                        "regionalização no ano de referência ou vice-versa."),
+         QStringLiteral("Há informações para dados de  regionalização de %0:s no ano  de "
+                        "referência da  pesquisa (códigos %1:d, %2:d, %3:d e %4:d) sem informação "
+                        "no ano anterior (%1:d A, %2:d A, %3:d A e %4:d A)  ou vice-versa. \r\nSe a "
+                        "empresa deixou de regionalizar os dados do ano anterior, clique no botão "
+                        "\"JUSTIFIQUE\" e O sistema abrirá um campo específico para que sejam "
+                        "informados os dados de PessoalOcupado, Salários, Número de "
+                        "Estabelecimentos e Receita do ano anterior ou, neste mesmo campo, faça  a "
+                        "justificativa para a ausência de informações no ano anterior ou no ano de "
+                        "referência.")},
+    };
+}
+
+bool hasResaleOrCommissionRevenue(const RowValues& emp)
+{
+    return emp.number(QStringLiteral("V0021")) != 0 || emp.number(QStringLiteral("V021A")) != 0;
+}
+
+// Totals against the economic chapters
+
+void check053(TCriticaCQOV& c)
+{
+    c.ReportaErro(53,
+                  hasResaleOrCommissionRevenue(c.emp()) &&
+                      c.reg().number(QStringLiteral("V0206")) == 0,
+                  {}, {QStringLiteral("dbc022V0206")});
+}
+
+void check054(TCriticaCQOV& c)
+{
+    c.ReportaErro(54,
+                  hasResaleOrCommissionRevenue(c.emp()) &&
+                      c.reg().number(QStringLiteral("V0234")) == 0,
+                  {}, {QStringLiteral("dbC022V0234"), QStringLiteral("dbC007V0035")});
+}
+
+void check077(TCriticaCQOV& c)
+{
+    c.ReportaErro(77, c.reg().number(QStringLiteral("V0150")) != c.emp().number(QStringLiteral("V0020")),
+                  {}, {QStringLiteral("dbC005V0020"), QStringLiteral("dbC021V0150")});
+}
+
+void check078(TCriticaCQOV& c)
+{
+    const RowValues& e = c.emp();
+    c.ReportaErro(78,
+                  e.number(QStringLiteral("V0021")) + e.number(QStringLiteral("V021A")) !=
+                      c.reg().number(QStringLiteral("V0234")),
+                  {},
+                  {QStringLiteral("dbC006V0021"), QStringLiteral("dbC006V0021A"),
+                   QStringLiteral("dbC022V0234")});
+}
+
+void check099(TCriticaCQOV& c)
+{
+    const RowValues& e = c.emp();
+    c.ReportaErro(99,
+                  e.number(QStringLiteral("V0061")) + e.number(QStringLiteral("V0062")) +
+                          e.number(QStringLiteral("V0063")) !=
+                      c.reg().number(QStringLiteral("V0178")),
+                  {},
+                  {QStringLiteral("dbC014V0061"), QStringLiteral("dbC014V0062"),
+                   QStringLiteral("dbC014V0063"), QStringLiteral("dbC021V0178")});
+}
+
+// Rules per federative unit
+
+void check121(TCriticaCQOV& c)
+{
+    const QString prefix = QStringLiteral("dbC021V0");
+    forEachUnit(c, 121, [&](int i, qint32 code, const QString& message) {
+        c.ReportaJustificativa(code,
+                               unitValue(c.reg(), personsOffset, i) != 0 &&
+                                   unitValue(c.reg(), salariesOffset, i) == 0,
+                               message,
+                               {control(prefix, personsOffset, i), control(prefix, salariesOffset, i)});
+    });
+}
+
+void check148(TCriticaCQOV& c)
+{
+    const QString prefix = QStringLiteral("dbC022V0");
+    const double otherRevenue = c.emp().number(QStringLiteral("V0035"));
+    forEachUnit(c, 148, [&](int i, qint32 code, const QString& message) {
+        const double units = unitValue(c.reg(), localUnitsOffset, i);
+        const double revenue = unitValue(c.reg(), revenueOffset, i);
+        c.ReportaErro(code,
+                      (units != 0 && revenue + otherRevenue == 0) || (units == 0 && revenue != 0),
+                      message,
+                      {control(prefix, localUnitsOffset, i), control(prefix, revenueOffset, i),
+                       QStringLiteral("dbC007V0035")});
+    });
+}
+
+void check175(TCriticaCQOV& c)
+{
+    c.ReportaConfirmacao(175, c.reg().number(QStringLiteral("V0206")) > 300, {},
+                         {QStringLiteral("dbC022V0206")});
+}
+
+bool unitIsEmpty(const RowValues& reg, int unit)
+{
+    return std::all_of(unitOffsets.begin(), unitOffsets.end(),
+                       [&](int offset) { return unitValue(reg, offset, unit) == 0; });
+}
+
+void check176(TCriticaCQOV& c)
+{
+    // Only the head office's unit can report; the others still pass a false
+    // condition so that their stale justifications are deleted.
+    const QString headOffice = c.cad().text(QStringLiteral("SGLUFEMP"));
+    forEachUnit(c, 176, [&](int i, qint32 code, const QString& message) {
+        const bool isHeadOffice = FederativeUnits::abbreviations().at(i - 1) == headOffice;
+        c.ReportaJustificativa(code, isHeadOffice && unitIsEmpty(c.reg(), i), message,
+                               QStringList{QStringLiteral("dbc03ASIGLUFEMP")} +
+                                   unitControls(QStringLiteral("dbC021V0"),
+                                                QStringLiteral("dbC022V0"), i));
+    });
+}
+
+void check203(TCriticaCQOV& c)
+{
+    const RowValues& r = c.reg();
+    forEachUnit(c, 203, [&](int i, qint32 code, const QString& message) {
+        c.ReportaJustificativa(code,
+                               unitValue(r, localUnitsOffset, i) != 0 &&
+                                   unitValue(r, revenueOffset, i) != 0 &&
+                                   unitValue(r, personsOffset, i) == 0 &&
+                                   unitValue(r, salariesOffset, i) == 0,
+                               message,
+                               unitControls(QStringLiteral("dbC021V0"), QStringLiteral("dbC022V0"), i));
+    });
+}
+
+// Totals of local units and persons
+
+QStringList personsAndUnitsControls()
+{
+    return {QStringLiteral("dbC021V0150"), QStringLiteral("dbC022V0206")};
+}
+
+void check239(TCriticaCQOV& c)
+{
+    const double persons = c.reg().number(QStringLiteral("V0150"));
+    c.ReportaJustificativa(239, persons > 1 && c.reg().number(QStringLiteral("V0206")) == persons, {},
+                           personsAndUnitsControls());
+}
+
+void check240(TCriticaCQOV& c)
+{
+    const double persons = c.reg().number(QStringLiteral("V0150"));
+    c.ReportaJustificativa(240,
+                           persons != 0 && c.reg().number(QStringLiteral("V0206")) / persons > 1, {},
+                           personsAndUnitsControls());
+}
+
+// Comparisons with the previous year
+
+// Net revenue over the previous year's; nothing when there is no previous year.
+// Taken in whole cents, so that exactly 1.5 or 0.5 times stays on the boundary
+// whatever the binary rounding of amounts with cents.
+std::optional<double> netRevenueRatio(const RowValues& emp)
+{
+    const qint64 previous = qRound64(emp.number(QStringLiteral("V030A")) * 100);
+    if (previous == 0)
+        return std::nullopt;
+    return double(qRound64(emp.number(QStringLiteral("V0030")) * 100)) / double(previous);
+}
+
+void check246(TCriticaCQOV& c)
+{
+    const std::optional<double> ratio = netRevenueRatio(c.emp());
+    c.ReportaJustificativa(246, ratio && (*ratio > 1.5 || *ratio < 0.5), {},
+                           {QStringLiteral("dbC006V0030")});
+}
+
+void check247(TCriticaCQOV& c)
+{
+    const std::optional<double> ratio = netRevenueRatio(c.emp());
+    c.ReportaErro(247, ratio && *ratio == 1, {}, {QStringLiteral("dbC006V0030")});
+}
+
+void check258(TCriticaCQOV& c)
+{
+    // Without a previous-year row nothing is compared, and the family's
+    // stored justifications are left alone.
+    const std::optional<RowValues>& before = c.regAnterior();
+    if (!before)
+        return;
+    // Present means not null and not zero, so 0 and empty agree.
+    const auto present = [](const RowValues& row, int offset, int unit) {
+        return unitValue(row, offset, unit) != 0;
+    };
+    forEachUnit(c, 258, [&](int i, qint32 code, const QString& message) {
+        const bool differs = std::any_of(unitOffsets.begin(), unitOffsets.end(), [&](int offset) {
+            return present(*before, offset, i) != present(c.reg(), offset, i);
+        });
+        c.ReportaJustificativa(code, differs, message,
+                               unitControls(QStringLiteral("dbc021V0"), QStringLiteral("dbc022V0"), i));
+    });
+}
+
+} // namespace
+
+const RuleBook& regionalRuleBook()
+{
+    static const RuleBook book{
+        catalogue,
+        {
+            {53, RuleGroup::Regionalizacao, check053},
+            {54, RuleGroup::Regionalizacao, check054},
+            {77, RuleGroup::Cruzada, check077},
+            {78, RuleGroup::Cruzada, check078},
+            {99, RuleGroup::Cruzada, check099},
+            {121, RuleGroup::Regionalizacao, check121},
+            {148, RuleGroup::Regionalizacao, check148},
+            {175, RuleGroup::Regionalizacao, check175},
+            {176, RuleGroup::Cruzada, check176},
+            {203, RuleGroup::Regionalizacao, check203},
+            {239, RuleGroup::Regionalizacao, check239},
+            {240, RuleGroup::Regionalizacao, check240},
+            {246, RuleGroup::Economica, check246},
+            {247, RuleGroup::Economica, check247},
+            {258, RuleGroup::AnoAnterior, check258},
+        },
+    };
+    return book;
+}
+
+const QList<StateFamily>& stateFamilies()
+{
+    static const QList<StateFamily> families{
+        {121, {0, personsOffset, 0, salariesOffset}},
+        {148, {0, localUnitsOffset, revenueOffset}},
+        {176, {0, personsOffset, salariesOffset, localUnitsOffset, revenueOffset}},
+        {203, {0, localUnitsOffset, revenueOffset, personsOffset, salariesOffset}},
+        {258, {0, personsOffset, salariesOffset, localUnitsOffset, revenueOffset}},
+    };
+    return families;
+}
+
+std::optional<StateFamilyCode> stateFamilyOf(qint32 code)
+{
+    for (const StateFamily& family : stateFamilies()) {
+        if (code >= family.base && code < family.base + FederativeUnits::count)
+            return StateFamilyCode{&family, code - family.base + 1};
+    }
+    return std::nullopt;
+}
