@@ -6,7 +6,8 @@
 
 #include <QStringList>
 
-namespace {
+namespace
+{
 
 bool hasOwnHelp(int code)
 {

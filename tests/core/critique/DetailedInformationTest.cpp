@@ -1,17 +1,19 @@
+#include "critique/DetailedInformation.h"
 #include "MemoryCritiqueEnvironment.h"
 #include "QtPrinters.h"
-#include "critique/DetailedInformation.h"
 #include "critique/TCriticaCQOVINF.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QString C1 = QStringLiteral(
     "\r\nCaso as informações estejam corretas, clicar no botão \"JUSTIFIQUE\", e o sistema abrirá "
     "um campo específico para que seja feita a justificativa.");
 
-class DetailedInformation : public ::testing::Test {
+class DetailedInformation : public ::testing::Test
+{
 protected:
     MemoryCritiqueEnvironment environment;
     TCriticaCQOVINF critique{environment, QStringLiteral("2023")};
@@ -23,11 +25,14 @@ TEST_F(DetailedInformation, PerStateCodesFillTheirFamilysHelpForTheirUnit)
 {
     const QList<QPair<int, QString>> cases{
         {133, "Há registro de pessoal ocupado em PE (capítulo 20 código 135) sem registro de "
-              "salários, retiradas e outras remunerações em PE (capítulo 20 código 163)." + C1},
+              "salários, retiradas e outras remunerações em PE (capítulo 20 código 163)." +
+                  C1},
         {121, "Há registro de pessoal ocupado em RO (capítulo 20 código 123) sem registro de "
-              "salários, retiradas e outras remunerações em RO (capítulo 20 código 151)." + C1},
+              "salários, retiradas e outras remunerações em RO (capítulo 20 código 151)." +
+                  C1},
         {147, "Há registro de pessoal ocupado em DF (capítulo 20 código 149) sem registro de "
-              "salários, retiradas e outras remunerações em DF (capítulo 20 código 177)." + C1},
+              "salários, retiradas e outras remunerações em DF (capítulo 20 código 177)." +
+                  C1},
         {160, "Empresa com UL´s  em PE (código 191) sem registro de receita bruta de revenda no "
               "ano em PE (código 219) ou empresa com receita de revenda em PE (código 219)  sem UL "
               "em PE (código 191). \r\nRetifique as informações registradas."},
@@ -67,15 +72,16 @@ TEST_F(DetailedInformation, OtherCatalogueCodesShowTheirOwnHelp)
                              "código 020) tem que ser igual ao total de Pessoal Ocupado em "
                              "31-12-2023 (capítulo 20 código 150)\r\nRetifique as informações "
                              "registradas."));
-    EXPECT_EQ(detailedInformation(critique, 255),
-              QStringLiteral("A soma das receitas informadas nos códigos 021 a 025 é maior ou igual "
-                             "a  R$ 78.000.000,00 o saldo do Ativo Imobilizado de 2023 é maior que "
-                             "o de 2022,  e não foi informado no capítulo 18, os valores relativos "
-                             "as Aquisições de Ativo Imobilizado no ano (aquisições, produção "
-                             "própria e melhorias).\r\nRever os valores informados nos capitulos "
-                             "19 e 19B, se  estiverem corretos, clicar no botão \"JUSTIFIQUE\", e "
-                             "o sistema abrirá um campo específico para que seja feita a "
-                             "justificativa."));
+    EXPECT_EQ(
+        detailedInformation(critique, 255),
+        QStringLiteral("A soma das receitas informadas nos códigos 021 a 025 é maior ou igual "
+                       "a  R$ 78.000.000,00 o saldo do Ativo Imobilizado de 2023 é maior que "
+                       "o de 2022,  e não foi informado no capítulo 18, os valores relativos "
+                       "as Aquisições de Ativo Imobilizado no ano (aquisições, produção "
+                       "própria e melhorias).\r\nRever os valores informados nos capitulos "
+                       "19 e 19B, se  estiverem corretos, clicar no botão \"JUSTIFIQUE\", e "
+                       "o sistema abrirá um campo específico para que seja feita a "
+                       "justificativa."));
     EXPECT_EQ(detailedInformation(critique, 330),
               QStringLiteral("Caso a informação esteja correta, clicar no botão \"JUSTIFIQUE\", e "
                              "o sistema abrirá um campo específico para que seja feita a "

@@ -6,7 +6,8 @@
 #include <QtMath>
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 QStringList controls(std::initializer_list<const char*> names)
 {
@@ -17,7 +18,8 @@ QStringList controls(std::initializer_list<const char*> names)
 }
 
 // The economic row's numbers and the values derived from them.
-class Amounts {
+class Amounts
+{
 public:
     explicit Amounts(const RowValues& emp) : m_emp(emp) {}
 
@@ -61,17 +63,17 @@ public:
         return ((*this)("V0047") + (*this)("V0052") - (*this)("V0057")) +
                ((*this)("V0048") + (*this)("V0053") - (*this)("V0058")) +
                sum({"V0070", "V0070A", "V0071", "V0072", "V0073", "V0074", "V0075", "V0076",
-                    "V0077", "V0078", "V0079", "V0080", "V0081", "V0082", "V0083", "V0084",
-                    "V0085", "V0087", "V0088", "V0089", "V0090", "V0092"});
+                    "V0077", "V0078",  "V0079", "V0080", "V0081", "V0082", "V0083", "V0084",
+                    "V0085", "V0087",  "V0088", "V0089", "V0090", "V0092"});
     }
     // B, the itemized other expenses.
     double itemized() const { return sum({"V0090B1", "V0090B2", "V0090B3"}); }
     // E, the expense lines of chapter 015 other than other expenses and the total.
     double expenseLines() const
     {
-        return sum({"V0070", "V0070A", "V0071", "V0072", "V0073", "V0074", "V0075", "V0076",
-                    "V0077", "V0078", "V0079", "V0080", "V0081", "V0082", "V0083", "V0084",
-                    "V0085", "V0086", "V0087", "V0088", "V0089", "V0089A", "V0089B"});
+        return sum({"V0070", "V0070A", "V0071", "V0072", "V0073", "V0074",  "V0075", "V0076",
+                    "V0077", "V0078",  "V0079", "V0080", "V0081", "V0082",  "V0083", "V0084",
+                    "V0085", "V0086",  "V0087", "V0088", "V0089", "V0089A", "V0089B"});
     }
 
 private:
@@ -166,14 +168,17 @@ QList<CatalogueEntry> catalogue(const QString& year)
         {50,
          QStringLiteral("Empresa com receita bruta de revenda sem Custo das Mercadorias ou "
                         "vice-versa"),
-         QStringLiteral("Preenchimento obrigatório.\r\nRegistrar o custo das mercadorias revendidas "
-                        "no capítulo 12 código 060.")},
+         QStringLiteral(
+             "Preenchimento obrigatório.\r\nRegistrar o custo das mercadorias revendidas "
+             "no capítulo 12 código 060.")},
         {51, QStringLiteral("Despesas Operacionais sem preenchimento"),
-         QStringLiteral("Preenchimento obrigatório.\r\nRegistrar pelo menos um dos códigos relativos "
-                        "as despesas operacionais no capítulo 14.")},
+         QStringLiteral(
+             "Preenchimento obrigatório.\r\nRegistrar pelo menos um dos códigos relativos "
+             "as despesas operacionais no capítulo 14.")},
         {52,
-         QStringLiteral("Resultado do exercício após a Provisão para IR e CSSL sem preenchimento ou "
-                        "inválido"),
+         QStringLiteral(
+             "Resultado do exercício após a Provisão para IR e CSSL sem preenchimento ou "
+             "inválido"),
          QStringLiteral("Preenchimento obrigatório se a empresa for optante do Lucro Real, "
                         "Presumido ou Arbitrado.\r\nRegistrar um dos códigos, lucro ou prejuízo,  "
                         "noresultado do exercício no capítulo 17.")},
@@ -195,21 +200,23 @@ QList<CatalogueEntry> catalogue(const QString& year)
         {96,
          QStringLiteral("Custo das Mercadorias Revendidas incoerente com equação de compras e "
                         "estoques"),
-         QStringLiteral("O Custo das Mercadorias Revendidas (capítulo 12 código 060) está diferente "
-                        "do CMV calculado:  Compras (capítulo 10 código 046) mais o Estoque Inicial "
-                        "(capítulo 11 código 050) menos o Estoque Final (capítulo 11 código "
-                        "055).\r\nCaso as informações estejam corretas, clicar no botão "
-                        "\"JUSTIFIQUE\", e o sistema abrirá um  campo específico para que seja "
-                        "feita a justificativa.")},
+         QStringLiteral(
+             "O Custo das Mercadorias Revendidas (capítulo 12 código 060) está diferente "
+             "do CMV calculado:  Compras (capítulo 10 código 046) mais o Estoque Inicial "
+             "(capítulo 11 código 050) menos o Estoque Final (capítulo 11 código "
+             "055).\r\nCaso as informações estejam corretas, clicar no botão "
+             "\"JUSTIFIQUE\", e o sistema abrirá um  campo específico para que seja "
+             "feita a justificativa.")},
         {97,
          QStringLiteral("Custos das Mercadorias Revendidas maior ou igual à Receita Líquida de "
                         "Revenda"),
-         withClosing(QStringLiteral("O Custo de Mercadorias Revendidas (capítulo 12 código 060) não "
-                                    "deve ser maior que o total da Receita Líquida de Revenda "
-                                    "(capítulo 08 código 040), o que caracteriza venda de todas as "
-                                    "mercadorias com margem de comercialização negativa (abaixo do "
-                                    "preço de custo)."),
-                     justifyIfCorrect())},
+         withClosing(
+             QStringLiteral("O Custo de Mercadorias Revendidas (capítulo 12 código 060) não "
+                            "deve ser maior que o total da Receita Líquida de Revenda "
+                            "(capítulo 08 código 040), o que caracteriza venda de todas as "
+                            "mercadorias com margem de comercialização negativa (abaixo do "
+                            "preço de custo)."),
+             justifyIfCorrect())},
         {98, QStringLiteral("Prejuízo"),
          QStringLiteral("O valor total da Receita (soma dos códigos 030 e 037) está menor que o "
                         "somatório dos Custos e Despesas [(049 + 054- 059) + 069 + 091 + 097 + "
@@ -227,16 +234,17 @@ QList<CatalogueEntry> catalogue(const QString& year)
         {113,
          QStringLiteral("Valor de outras despesas discriminadas maior que Valor de Outras "
                         "Despesas"),
-         QStringLiteral("A soma dos valores discriminados de Outras Despesas Operacionais (linhas "
-                        "abaixo do código 090) é maior que  valor de Outras despesas Operacionais "
-                        "(código 090) do capítulo 14\r\nVerificar se algum dos valores "
-                        "discriminados, não está duplicado com alguma informação já registrada no "
-                        "questionário (ex.: salários, retiradas, INSS, FGTS, combustíveis, etc.).")},
-        {114,
-         QStringLiteral("Empresa com Lucro sem informação de Lucro no Resultado do Exercício"),
-         QStringLiteral("A empresa é optante do Lucro Real, Presumido ou Arbitrado,operou com lucro "
-                        "e não preencheu o código 103.\r\nLucro Calculado = 030 + 037 > (049 + 054 "
-                        "- 059) + 069 + 091 + 097 + 102\r\nVerificar os valores registrados.")},
+         QStringLiteral(
+             "A soma dos valores discriminados de Outras Despesas Operacionais (linhas "
+             "abaixo do código 090) é maior que  valor de Outras despesas Operacionais "
+             "(código 090) do capítulo 14\r\nVerificar se algum dos valores "
+             "discriminados, não está duplicado com alguma informação já registrada no "
+             "questionário (ex.: salários, retiradas, INSS, FGTS, combustíveis, etc.).")},
+        {114, QStringLiteral("Empresa com Lucro sem informação de Lucro no Resultado do Exercício"),
+         QStringLiteral(
+             "A empresa é optante do Lucro Real, Presumido ou Arbitrado,operou com lucro "
+             "e não preencheu o código 103.\r\nLucro Calculado = 030 + 037 > (049 + 054 "
+             "- 059) + 069 + 091 + 097 + 102\r\nVerificar os valores registrados.")},
         {115,
          QStringLiteral("Lucro Informado no Resultado do exercício (R$ %1.2f) diferente do Lucro "
                         "Calculado (R$ %1.2f)"),
@@ -270,12 +278,14 @@ QList<CatalogueEntry> catalogue(const QString& year)
         entries.append({242 + line, itemizedLineTitle(line), itemizedLineHelp(line)});
     entries += QList<CatalogueEntry>{
         {255, QStringLiteral("Aumento do Ativo Imobilizado no ano base sem registro de Aquisições"),
-         QStringLiteral("A soma das receitas informadas nos códigos 021 a 025 é maior ou igual a  R$ "
-                        "78.000.000,00 o saldo do Ativo Imobilizado de ") +
+         QStringLiteral(
+             "A soma das receitas informadas nos códigos 021 a 025 é maior ou igual a  R$ "
+             "78.000.000,00 o saldo do Ativo Imobilizado de ") +
              year + QStringLiteral(" é maior que o de ") + previous +
-             QStringLiteral(",  e não foi informado no capítulo 18, os valores relativos as "
-                            "Aquisições de Ativo Imobilizado no ano (aquisições, produção própria e "
-                            "melhorias).") +
+             QStringLiteral(
+                 ",  e não foi informado no capítulo 18, os valores relativos as "
+                 "Aquisições de Ativo Imobilizado no ano (aquisições, produção própria e "
+                 "melhorias).") +
              lineBreak() +
              QStringLiteral("Rever os valores informados nos capitulos 19 e 19B, se  estiverem "
                             "corretos, clicar no botão \"JUSTIFIQUE\", e o sistema abrirá um campo "
@@ -321,29 +331,33 @@ QList<CatalogueEntry> catalogue(const QString& year)
         {324,
          QStringLiteral("Redução do Ativo Imobilizado no ano base sem registro de Depreciação e "
                         "Baixas"),
-         QStringLiteral("A soma das receitas informadas nos códigos 021 + 021A + 022 a 025, é maior "
-                        "ou igual a R$ 78.000.000,00 \r\no saldo do Ativo Imobilizado de ") +
+         QStringLiteral(
+             "A soma das receitas informadas nos códigos 021 + 021A + 022 a 025, é maior "
+             "ou igual a R$ 78.000.000,00 \r\no saldo do Ativo Imobilizado de ") +
              year + QStringLiteral(" é menor que o de ") + previous +
-             QStringLiteral(", e não foi informado no capítulo 16 código 098 o valor da depreciação "
-                            "no ano, nem no ") +
+             QStringLiteral(
+                 ", e não foi informado no capítulo 16 código 098 o valor da depreciação "
+                 "no ano, nem no ") +
              lineBreak() +
              QStringLiteral("capítulo 18A, os valores relativos as Baixas do Ativo Imobilizado no "
                             "ano ") +
              lineBreak() +
-             QStringLiteral("Rever os valores informados nos capitulos 17, 19A e 19B, se  estiverem "
-                            "corretos, clicar no botão \"JUSTIFIQUE\",  ") +
+             QStringLiteral(
+                 "Rever os valores informados nos capitulos 17, 19A e 19B, se  estiverem "
+                 "corretos, clicar no botão \"JUSTIFIQUE\",  ") +
              lineBreak() +
              QStringLiteral("e o sistema abrirá um campo específico para que seja feita a "
                             "justificativa.")},
         {325,
          QStringLiteral("Valor Adicionado Negativo (Valor Bruto de Produção menor que o Consumo "
                         "Intermediário)"),
-         QStringLiteral("O Valor Bruto de Produção é menor que o Consumo Intermediário \r\nRever os "
-                        "valores informados nos códigos \r\n030, 031, 035, 046, 047, 048, 050, 055, "
-                        "051, 056, 052, 057,  053, 058, 070, 070A, 071, 072, 073, 074, 075, "
-                        "\r\n076, 077, 078, 079, 080, 081, 082, 083, 084, 085, 087, 088, 089, 090, "
-                        "092 \r\nse  estiverem corretos, clicar no botão “JUSTIFIQUE”, e o sistema "
-                        "abrirá um campo específico para que seja feita a justificativa.")},
+         QStringLiteral(
+             "O Valor Bruto de Produção é menor que o Consumo Intermediário \r\nRever os "
+             "valores informados nos códigos \r\n030, 031, 035, 046, 047, 048, 050, 055, "
+             "051, 056, 052, 057,  053, 058, 070, 070A, 071, 072, 073, 074, 075, "
+             "\r\n076, 077, 078, 079, 080, 081, 082, 083, 084, 085, 087, 088, 089, 090, "
+             "092 \r\nse  estiverem corretos, clicar no botão “JUSTIFIQUE”, e o sistema "
+             "abrirá um campo específico para que seja feita a justificativa.")},
         {327,
          QStringLiteral("Empresa com Prejuízo sem informação de Prejuízo no Resultado do "
                         "Exercício"),
@@ -367,12 +381,10 @@ void check049(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     const bool withoutPurchases = a("V0021") != 0 && a("V0046") == 0 && a("V0050") == 0;
-    const bool purchasesWithoutRevenue = a("V0021") == 0 &&
-                                         (a("V0046") != 0 || a("V0050") != 0) &&
+    const bool purchasesWithoutRevenue = a("V0021") == 0 && (a("V0046") != 0 || a("V0050") != 0) &&
                                          a("V0046") + a("V0050") != a("V0055");
-    c.ReportaErro(49,
-                  !isLabourSupplier(c.cad()) && (withoutPurchases || purchasesWithoutRevenue), {},
-                  controls({"dbc006V0021", "dbc010V0046", "dbc011V0050"}));
+    c.ReportaErro(49, !isLabourSupplier(c.cad()) && (withoutPurchases || purchasesWithoutRevenue),
+                  {}, controls({"dbc006V0021", "dbc010V0046", "dbc011V0050"}));
 }
 
 void check050(TCriticaCQOV& c)
@@ -391,10 +403,9 @@ void check287(TCriticaCQOV& c)
         QStringLiteral("4618"), QStringLiteral("4619"), QStringLiteral("4724")};
     const QString cnae = c.cad().text(QStringLiteral("CNAE"));
     const Amounts a(c.emp());
-    c.ReportaJustificativa(287,
-                           !cnae.isEmpty() && !withoutStocks.contains(cnae) && a("V0050") == 0 &&
-                               a("V0055") == 0,
-                           {}, controls({"dbC03ACnae", "dbc011V0050", "dbC011V0055"}));
+    c.ReportaJustificativa(
+        287, !cnae.isEmpty() && !withoutStocks.contains(cnae) && a("V0050") == 0 && a("V0055") == 0,
+        {}, controls({"dbC03ACnae", "dbc011V0050", "dbC011V0055"}));
 }
 
 void check336(TCriticaCQOV& c)
@@ -472,11 +483,9 @@ void check098(TCriticaCQOV& c)
 void check114(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
-    c.ReportaJustificativa(114,
-                           declaresResult(c.cad()) && a.revenue() > a.costs() && a("V0103") == 0,
-                           {},
-                           controls({"dbC004Simples"}) + resultControls() +
-                               controls({"dbc018V0103"}));
+    c.ReportaJustificativa(
+        114, declaresResult(c.cad()) && a.revenue() > a.costs() && a("V0103") == 0, {},
+        controls({"dbC004Simples"}) + resultControls() + controls({"dbc018V0103"}));
 }
 
 void check115(TCriticaCQOV& c)
@@ -484,12 +493,10 @@ void check115(TCriticaCQOV& c)
     const Amounts a(c.emp());
     const double declared = a("V0103");
     const double profit = a.revenue() - a.costs();
-    c.ReportaJustificativa(115,
-                           declaresResult(c.cad()) && declared != 0 && profit > 0 &&
-                               declared != profit,
-                           fillAmounts(c.TituloErro(115), {declared, profit}),
-                           controls({"dbC004Simples"}) + resultControls() +
-                               controls({"dbC018V0103"}));
+    c.ReportaJustificativa(
+        115, declaresResult(c.cad()) && declared != 0 && profit > 0 && declared != profit,
+        fillAmounts(c.TituloErro(115), {declared, profit}),
+        controls({"dbC004Simples"}) + resultControls() + controls({"dbC018V0103"}));
 }
 
 void check116(TCriticaCQOV& c)
@@ -497,11 +504,10 @@ void check116(TCriticaCQOV& c)
     const Amounts a(c.emp());
     const double declared = a("V0104");
     const double loss = a.costs() - a.revenue();
-    c.ReportaJustificativa(116,
-                           declaresResult(c.cad()) && declared != 0 && loss > 0 && declared != loss,
-                           fillAmounts(c.TituloErro(116), {declared, loss}),
-                           controls({"dbC004Simples"}) + resultControls() +
-                               controls({"dbC018V0104"}));
+    c.ReportaJustificativa(
+        116, declaresResult(c.cad()) && declared != 0 && loss > 0 && declared != loss,
+        fillAmounts(c.TituloErro(116), {declared, loss}),
+        controls({"dbC004Simples"}) + resultControls() + controls({"dbC018V0104"}));
 }
 
 void check327(TCriticaCQOV& c)
@@ -519,13 +525,13 @@ void check325(TCriticaCQOV& c)
     const Amounts a(c.emp());
     c.ReportaJustificativa(
         325, a.productionValue() < a.intermediateConsumption(), {},
-        controls({"dbC006V0030", "dbC007V0031", "dbC007V0035", "dbC010V0046", "dbC010V0047",
-                  "dbC010V0048", "dbC011V0050", "dbC011V0051", "dbC011V0052", "dbC011V0053",
-                  "dbC011V0055", "dbC011V0056", "dbC011V0057", "dbC011V0058", "dbC015V0070",
+        controls({"dbC006V0030",  "dbC007V0031", "dbC007V0035", "dbC010V0046", "dbC010V0047",
+                  "dbC010V0048",  "dbC011V0050", "dbC011V0051", "dbC011V0052", "dbC011V0053",
+                  "dbC011V0055",  "dbC011V0056", "dbC011V0057", "dbC011V0058", "dbC015V0070",
                   "dbC015V0070A", "dbC015V0071", "dbC015V0072", "dbC015V0073", "dbC015V0074",
-                  "dbC015V0075", "dbC015V0076", "dbC015V0077", "dbC015V0078", "dbC015V0079",
-                  "dbC015V0080", "dbC015V0081", "dbC015V0082", "dbC015V0083", "dbC015V0084",
-                  "dbC015V0085", "dbC015V0087", "dbC015V0088", "dbC015V0089", "dbC015V0090",
+                  "dbC015V0075",  "dbC015V0076", "dbC015V0077", "dbC015V0078", "dbC015V0079",
+                  "dbC015V0080",  "dbC015V0081", "dbC015V0082", "dbC015V0083", "dbC015V0084",
+                  "dbC015V0085",  "dbC015V0087", "dbC015V0088", "dbC015V0089", "dbC015V0090",
                   "dbC016V0092"}));
 }
 
@@ -581,12 +587,11 @@ void check309(TCriticaCQOV& c)
 void check310(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
-    c.ReportaErro(310,
-                  a("V0089B") != 0 &&
-                      a.sum({"V0031", "V0032", "V0033", "V0034", "V0035", "V0036"}) == 0,
-                  {},
-                  controls({"dbc007V0031", "dbc007V0032", "dbc007V0033", "dbc007V0034",
-                            "dbc007V0035", "dbc007V0036", "dbc015V0089B"}));
+    c.ReportaErro(
+        310, a("V0089B") != 0 && a.sum({"V0031", "V0032", "V0033", "V0034", "V0035", "V0036"}) == 0,
+        {},
+        controls({"dbc007V0031", "dbc007V0032", "dbc007V0033", "dbc007V0034", "dbc007V0035",
+                  "dbc007V0036", "dbc015V0089B"}));
 }
 
 void check113(TCriticaCQOV& c)
@@ -690,12 +695,11 @@ double fixedAssetAdditions(const Amounts& a)
 void check255(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
-    c.ReportaJustificativa(255,
-                           a.grossRevenue() >= largeCompanyRevenue && a("V0261") > a("V0260") &&
-                               fixedAssetAdditions(a) == 0,
-                           {},
-                           grossRevenueControls() +
-                               controls({"dbc019V0105", "dbc19BV0260", "dbc19BV0261"}));
+    c.ReportaJustificativa(
+        255,
+        a.grossRevenue() >= largeCompanyRevenue && a("V0261") > a("V0260") &&
+            fixedAssetAdditions(a) == 0,
+        {}, grossRevenueControls() + controls({"dbc019V0105", "dbc19BV0260", "dbc19BV0261"}));
 }
 
 void check324(TCriticaCQOV& c)
@@ -723,22 +727,22 @@ const RuleBook& costRuleBook()
     static const RuleBook book{
         catalogue,
         {
-            {49, RuleGroup::Economica, check049},   {50, RuleGroup::Economica, check050},
-            {51, RuleGroup::Economica, check051},   {52, RuleGroup::Economica, check052},
-            {79, RuleGroup::Economica, check079},   {93, RuleGroup::Economica, check093},
-            {96, RuleGroup::Economica, check096},   {97, RuleGroup::Economica, check097},
-            {98, RuleGroup::Economica, check098},   {112, RuleGroup::Economica, check112},
-            {113, RuleGroup::Economica, check113},  {114, RuleGroup::Economica, check114},
-            {115, RuleGroup::Economica, check115},  {116, RuleGroup::Economica, check116},
-            {241, RuleGroup::Economica, check241},  {242, RuleGroup::Economica, check242},
-            {243, RuleGroup::Economica, check243},  {244, RuleGroup::Economica, check244},
-            {245, RuleGroup::Economica, check245},  {255, RuleGroup::Economica, check255},
-            {256, RuleGroup::Economica, check256},  {286, RuleGroup::Economica, check286},
-            {287, RuleGroup::Economica, check287},  {288, RuleGroup::Economica, check288},
-            {308, RuleGroup::Economica, check308},  {309, RuleGroup::Economica, check309},
-            {310, RuleGroup::Economica, check310},  {324, RuleGroup::Economica, check324},
-            {325, RuleGroup::Economica, check325},  {327, RuleGroup::Economica, check327},
-            {330, RuleGroup::Economica, check330},  {336, RuleGroup::Economica, check336},
+            {49, RuleGroup::Economica, check049},  {50, RuleGroup::Economica, check050},
+            {51, RuleGroup::Economica, check051},  {52, RuleGroup::Economica, check052},
+            {79, RuleGroup::Economica, check079},  {93, RuleGroup::Economica, check093},
+            {96, RuleGroup::Economica, check096},  {97, RuleGroup::Economica, check097},
+            {98, RuleGroup::Economica, check098},  {112, RuleGroup::Economica, check112},
+            {113, RuleGroup::Economica, check113}, {114, RuleGroup::Economica, check114},
+            {115, RuleGroup::Economica, check115}, {116, RuleGroup::Economica, check116},
+            {241, RuleGroup::Economica, check241}, {242, RuleGroup::Economica, check242},
+            {243, RuleGroup::Economica, check243}, {244, RuleGroup::Economica, check244},
+            {245, RuleGroup::Economica, check245}, {255, RuleGroup::Economica, check255},
+            {256, RuleGroup::Economica, check256}, {286, RuleGroup::Economica, check286},
+            {287, RuleGroup::Economica, check287}, {288, RuleGroup::Economica, check288},
+            {308, RuleGroup::Economica, check308}, {309, RuleGroup::Economica, check309},
+            {310, RuleGroup::Economica, check310}, {324, RuleGroup::Economica, check324},
+            {325, RuleGroup::Economica, check325}, {327, RuleGroup::Economica, check327},
+            {330, RuleGroup::Economica, check330}, {336, RuleGroup::Economica, check336},
         },
     };
     return book;

@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <array>
 
-namespace {
+namespace
+{
 
 // For the unit of index i its regionalization variables are V0(offset + i).
 constexpr int personsOffset = 122;
@@ -42,8 +43,7 @@ QStringList unitControls(const QString& prefix021, const QString& prefix022, int
 
 // Runs a per-state check for every unit in order with the code of the unit
 // and the family's title filled with the unit's abbreviation.
-template <typename Check>
-void forEachUnit(const TCriticaCQOV& c, qint32 base, Check check)
+template <typename Check> void forEachUnit(const TCriticaCQOV& c, qint32 base, Check check)
 {
     const QString title = c.TituloErro(base);
     const QStringList& units = FederativeUnits::abbreviations();
@@ -60,8 +60,9 @@ QList<CatalogueEntry> catalogue(const QString& year)
     const QString previous = QString::number(year.toInt() - 1);
     return {
         {53,
-         QStringLiteral("Empresa sem Unidades Locais de revenda de mercadorias ou de comissão sobre "
-                        "vendas em dados de regionalização"),
+         QStringLiteral(
+             "Empresa sem Unidades Locais de revenda de mercadorias ou de comissão sobre "
+             "vendas em dados de regionalização"),
          QStringLiteral("Preenchimento obrigatório.\r\nRegistrar pelo menos um dos códigos dos "
                         "estabelecimentos com receita de revenda ou de representação comercial no "
                         "capítulo 21.")},
@@ -123,11 +124,13 @@ QList<CatalogueEntry> catalogue(const QString& year)
                                     "(capítulo 21 códigos %1:d e %2:d) sem registro de Pessoal "
                                     "Ocupado/Salários em %0:s (capítulo 20 códigos %3:d e %4:d)."),
                      justifyIfCorrect())},
-        {239, QStringLiteral("Número de Pessoal Ocupado informado igual ao número de Unidade Local"),
-         withClosing(QStringLiteral("O total de Pessoal Ocupado (capítulo 20 código 150) é igual ao "
-                                    "total de Estabelecimentos com Receita de Revenda (capítulo 21 "
-                                    "código 206). "),
-                     justifyIfCorrect())},
+        {239,
+         QStringLiteral("Número de Pessoal Ocupado informado igual ao número de Unidade Local"),
+         withClosing(
+             QStringLiteral("O total de Pessoal Ocupado (capítulo 20 código 150) é igual ao "
+                            "total de Estabelecimentos com Receita de Revenda (capítulo 21 "
+                            "código 206). "),
+             justifyIfCorrect())},
         {240, QStringLiteral("Número de Unidade Local maior que total de PO"),
          withClosing(QStringLiteral("O total de estabelecimentos com Receita de Revenda (capítulo "
                                     "21 código 206) é maior que o total do Pessoal Ocupado "
@@ -143,8 +146,8 @@ QList<CatalogueEntry> catalogue(const QString& year)
                          previous + QStringLiteral(" (capítulo 06 código 030A)"),
                      justifyIfCorrect())},
         {247,
-         QStringLiteral("Receita Líquida de ") + year + QStringLiteral(" igual a Receita Líquida de ") +
-             previous,
+         QStringLiteral("Receita Líquida de ") + year +
+             QStringLiteral(" igual a Receita Líquida de ") + previous,
          withClosing(QStringLiteral("A Receita Líquida informada em ") + year +
                          QStringLiteral(" (capítulo 06 código 030) é igual a Receita líquida "
                                         "informada em ") +
@@ -153,15 +156,16 @@ QList<CatalogueEntry> catalogue(const QString& year)
         {258,
          QStringLiteral("UF: %s com dados de regionalização no ano anterior sem dados de "
                         "regionalização no ano de referência ou vice-versa."),
-         QStringLiteral("Há informações para dados de  regionalização de %0:s no ano  de "
-                        "referência da  pesquisa (códigos %1:d, %2:d, %3:d e %4:d) sem informação "
-                        "no ano anterior (%1:d A, %2:d A, %3:d A e %4:d A)  ou vice-versa. \r\nSe a "
-                        "empresa deixou de regionalizar os dados do ano anterior, clique no botão "
-                        "\"JUSTIFIQUE\" e O sistema abrirá um campo específico para que sejam "
-                        "informados os dados de PessoalOcupado, Salários, Número de "
-                        "Estabelecimentos e Receita do ano anterior ou, neste mesmo campo, faça  a "
-                        "justificativa para a ausência de informações no ano anterior ou no ano de "
-                        "referência.")},
+         QStringLiteral(
+             "Há informações para dados de  regionalização de %0:s no ano  de "
+             "referência da  pesquisa (códigos %1:d, %2:d, %3:d e %4:d) sem informação "
+             "no ano anterior (%1:d A, %2:d A, %3:d A e %4:d A)  ou vice-versa. \r\nSe a "
+             "empresa deixou de regionalizar os dados do ano anterior, clique no botão "
+             "\"JUSTIFIQUE\" e O sistema abrirá um campo específico para que sejam "
+             "informados os dados de PessoalOcupado, Salários, Número de "
+             "Estabelecimentos e Receita do ano anterior ou, neste mesmo campo, faça  a "
+             "justificativa para a ausência de informações no ano anterior ou no ano de "
+             "referência.")},
     };
 }
 
@@ -174,24 +178,23 @@ bool hasResaleOrCommissionRevenue(const RowValues& emp)
 
 void check053(TCriticaCQOV& c)
 {
-    c.ReportaErro(53,
-                  hasResaleOrCommissionRevenue(c.emp()) &&
-                      c.reg().number(QStringLiteral("V0206")) == 0,
-                  {}, {QStringLiteral("dbc022V0206")});
+    c.ReportaErro(
+        53, hasResaleOrCommissionRevenue(c.emp()) && c.reg().number(QStringLiteral("V0206")) == 0,
+        {}, {QStringLiteral("dbc022V0206")});
 }
 
 void check054(TCriticaCQOV& c)
 {
-    c.ReportaErro(54,
-                  hasResaleOrCommissionRevenue(c.emp()) &&
-                      c.reg().number(QStringLiteral("V0234")) == 0,
-                  {}, {QStringLiteral("dbC022V0234"), QStringLiteral("dbC007V0035")});
+    c.ReportaErro(
+        54, hasResaleOrCommissionRevenue(c.emp()) && c.reg().number(QStringLiteral("V0234")) == 0,
+        {}, {QStringLiteral("dbC022V0234"), QStringLiteral("dbC007V0035")});
 }
 
 void check077(TCriticaCQOV& c)
 {
-    c.ReportaErro(77, c.reg().number(QStringLiteral("V0150")) != c.emp().number(QStringLiteral("V0020")),
-                  {}, {QStringLiteral("dbC005V0020"), QStringLiteral("dbC021V0150")});
+    c.ReportaErro(
+        77, c.reg().number(QStringLiteral("V0150")) != c.emp().number(QStringLiteral("V0020")), {},
+        {QStringLiteral("dbC005V0020"), QStringLiteral("dbC021V0150")});
 }
 
 void check078(TCriticaCQOV& c)
@@ -223,11 +226,10 @@ void check121(TCriticaCQOV& c)
 {
     const QString prefix = QStringLiteral("dbC021V0");
     forEachUnit(c, 121, [&](int i, qint32 code, const QString& message) {
-        c.ReportaJustificativa(code,
-                               unitValue(c.reg(), personsOffset, i) != 0 &&
-                                   unitValue(c.reg(), salariesOffset, i) == 0,
-                               message,
-                               {control(prefix, personsOffset, i), control(prefix, salariesOffset, i)});
+        c.ReportaJustificativa(
+            code,
+            unitValue(c.reg(), personsOffset, i) != 0 && unitValue(c.reg(), salariesOffset, i) == 0,
+            message, {control(prefix, personsOffset, i), control(prefix, salariesOffset, i)});
     });
 }
 
@@ -265,10 +267,10 @@ void check176(TCriticaCQOV& c)
     const QString headOffice = c.cad().text(QStringLiteral("SGLUFEMP"));
     forEachUnit(c, 176, [&](int i, qint32 code, const QString& message) {
         const bool isHeadOffice = FederativeUnits::abbreviations().at(i - 1) == headOffice;
-        c.ReportaJustificativa(code, isHeadOffice && unitIsEmpty(c.reg(), i), message,
-                               QStringList{QStringLiteral("dbc03ASIGLUFEMP")} +
-                                   unitControls(QStringLiteral("dbC021V0"),
-                                                QStringLiteral("dbC022V0"), i));
+        c.ReportaJustificativa(
+            code, isHeadOffice && unitIsEmpty(c.reg(), i), message,
+            QStringList{QStringLiteral("dbc03ASIGLUFEMP")} +
+                unitControls(QStringLiteral("dbC021V0"), QStringLiteral("dbC022V0"), i));
     });
 }
 
@@ -276,13 +278,11 @@ void check203(TCriticaCQOV& c)
 {
     const RowValues& r = c.reg();
     forEachUnit(c, 203, [&](int i, qint32 code, const QString& message) {
-        c.ReportaJustificativa(code,
-                               unitValue(r, localUnitsOffset, i) != 0 &&
-                                   unitValue(r, revenueOffset, i) != 0 &&
-                                   unitValue(r, personsOffset, i) == 0 &&
-                                   unitValue(r, salariesOffset, i) == 0,
-                               message,
-                               unitControls(QStringLiteral("dbC021V0"), QStringLiteral("dbC022V0"), i));
+        c.ReportaJustificativa(
+            code,
+            unitValue(r, localUnitsOffset, i) != 0 && unitValue(r, revenueOffset, i) != 0 &&
+                unitValue(r, personsOffset, i) == 0 && unitValue(r, salariesOffset, i) == 0,
+            message, unitControls(QStringLiteral("dbC021V0"), QStringLiteral("dbC022V0"), i));
     });
 }
 
@@ -296,16 +296,16 @@ QStringList personsAndUnitsControls()
 void check239(TCriticaCQOV& c)
 {
     const double persons = c.reg().number(QStringLiteral("V0150"));
-    c.ReportaJustificativa(239, persons > 1 && c.reg().number(QStringLiteral("V0206")) == persons, {},
-                           personsAndUnitsControls());
+    c.ReportaJustificativa(239, persons > 1 && c.reg().number(QStringLiteral("V0206")) == persons,
+                           {}, personsAndUnitsControls());
 }
 
 void check240(TCriticaCQOV& c)
 {
     const double persons = c.reg().number(QStringLiteral("V0150"));
     c.ReportaJustificativa(240,
-                           persons != 0 && c.reg().number(QStringLiteral("V0206")) / persons > 1, {},
-                           personsAndUnitsControls());
+                           persons != 0 && c.reg().number(QStringLiteral("V0206")) / persons > 1,
+                           {}, personsAndUnitsControls());
 }
 
 // Comparisons with the previous year
@@ -349,8 +349,9 @@ void check258(TCriticaCQOV& c)
         const bool differs = std::any_of(unitOffsets.begin(), unitOffsets.end(), [&](int offset) {
             return present(*before, offset, i) != present(c.reg(), offset, i);
         });
-        c.ReportaJustificativa(code, differs, message,
-                               unitControls(QStringLiteral("dbc021V0"), QStringLiteral("dbc022V0"), i));
+        c.ReportaJustificativa(
+            code, differs, message,
+            unitControls(QStringLiteral("dbc021V0"), QStringLiteral("dbc022V0"), i));
     });
 }
 
