@@ -47,6 +47,18 @@ CritiqueFixture::CritiqueFixture()
     };
     for (const auto& [field, value] : economic)
         emp.set(QString::fromLatin1(field), value);
+    // Its sales and payroll: 100.000 of discounts and taxes on the resale, all of it
+    // sold at retail to the public in its own stores; nine salaried persons and the
+    // owner at every date, with social security and FGTS on the salaries.
+    const QList<QPair<const char*, double>> salesAndPayroll{
+        {"V0001", 9},    {"V0003", 1},     {"V0005", 10},    {"V0006", 9},     {"V0008", 1},
+        {"V0010", 10},   {"V0011", 9},     {"V0013", 1},     {"V0015", 10},    {"V0016", 9},
+        {"V0018", 1},    {"V0026", 3500},  {"V0027", 80000}, {"V0028", 16500}, {"V0038", 900000},
+        {"V0044", 100},  {"V0045", 100},   {"V0064", 30000}, {"V0065", 12000}, {"V0115", 100},
+        {"V0122", 100},
+    };
+    for (const auto& [field, value] : salesAndPayroll)
+        emp.set(QString::fromLatin1(field), value);
     // Everything in São Paulo, unit 20: V0142 persons, V0170 salaries, V0198 local
     // units, V0226 revenue; V0150, V0178, V0206 and V0234 are the totals.
     const QList<QPair<const char*, double>> regional{

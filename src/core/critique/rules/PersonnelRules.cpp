@@ -3,7 +3,8 @@
 #include "RuleText.h"
 #include "critique/TCriticaCQOV.h"
 
-namespace {
+namespace
+{
 
 using RuleText::justifyIfCorrect;
 using RuleText::justifyIfCorrectSingular;
@@ -14,11 +15,15 @@ using RuleText::withClosing;
 constexpr int annualMinimumSalary = 17160;
 
 // What the personnel rules read, with the headcounts and sums they share.
-class Personnel {
+class Personnel
+{
 public:
     explicit Personnel(const TCriticaCQOV& critique) : m_critique(critique) {}
 
-    double v(const char* variable) const { return m_critique.emp().number(QString::fromLatin1(variable)); }
+    double v(const char* variable) const
+    {
+        return m_critique.emp().number(QString::fromLatin1(variable));
+    }
     QString sitCad() const { return m_critique.cad().text(QStringLiteral("SITCAD")); }
     QString simples() const { return m_critique.cad().text(QStringLiteral("SIMPLES")); }
     // Not in the Simples Nacional, and the regime is declared.
@@ -65,8 +70,9 @@ bool abovePercent(double value, double percent, double base)
 
 const QStringList& salariedAndSalaryFields()
 {
-    static const QStringList fields{"dbC005V0001", "dbC005V0002", "dbC005V0006", "dbC005V0007", "dbC005V0011",
-                                    "dbC005V0012", "dbC005V0016", "dbC005V0017", "dbC014V0061"};
+    static const QStringList fields{"dbC005V0001", "dbC005V0002", "dbC005V0006",
+                                    "dbC005V0007", "dbC005V0011", "dbC005V0012",
+                                    "dbC005V0016", "dbC005V0017", "dbC014V0061"};
     return fields;
 }
 
@@ -88,98 +94,108 @@ QList<CatalogueEntry> catalogue(const QString& year)
     const QString minimum = QString::number(annualMinimumSalary);
     return {
         {75, "Empresa comercial sem Pessoal Ocupado na atividade comercial",
-         "Empresa com Situação Cadastral em operação (capítulo 04 item 01 = 01) sem registro de Pessoal Ocupado "
-         "ligado à atividade comercial (capítulo 05 Códigos 001, 006, 011 e 016)\r\nCaso as informações estejam "
-         "corretas, clicar no botão \"CONFIRMA\" e o sistema abrirá um campo específico para que seja feita a "
-         "confirmação dos dados."},
+         "Empresa com Situação Cadastral em operação (capítulo 04 item 01 = 01) sem registro de "
+         "Pessoal Ocupado ligado à atividade comercial (capítulo 05 Códigos 001, 006, 011 e "
+         "016)\r\nCaso as informações estejam corretas, clicar no botão \"CONFIRMA\" e o sistema "
+         "abrirá um campo específico para que seja feita a confirmação dos dados."},
         {311, "Empresa em operação com ausência de Pessoal Ocupado em alguns meses do ano ",
          withClosing("Empresa em operação com ausência de Pessoal Ocupado em alguns meses do ano ",
                      justifyIfCorrectSingular())},
         {76, "Pessoal assalariado sem despesas com salários",
-         "Há registro de Pessoal Assalariado (capítulo 05 códigos 001 ou 002 ou 006 ou 007 ou 011 ou 012 ou 016 ou "
-         "017), sem registro de Salários e Outras Remunerações (capítulo 13 código 061)."},
+         "Há registro de Pessoal Assalariado (capítulo 05 códigos 001 ou 002 ou 006 ou 007 ou 011 "
+         "ou 012 ou 016 ou 017), sem registro de Salários e Outras Remunerações (capítulo 13 "
+         "código 061)."},
         {85, "Empresa Mista sem Pessoal Ocupado nas outras atividades",
-         withClosing("Há registro de Receita Bruta de Outras Atividades (capítulo 06 códigos 022, 023, 025) sem "
-                     "registro de Pessoal Ocupado não ligado à atividade comercial (capítulo 05 códigos 002, 007, 012 "
-                     "e 017)",
+         withClosing("Há registro de Receita Bruta de Outras Atividades (capítulo 06 códigos 022, "
+                     "023, 025) sem registro de Pessoal Ocupado não ligado à atividade comercial "
+                     "(capítulo 05 códigos 002, 007, 012 e 017)",
                      justifyIfCorrect())},
         {285, "Variação do Pessoal Ocupado incompatível com Indenizações por Dispensa",
-         withClosing("Há uma redução no número de pessoas ocupadas (capítulo 05) sem registro de indenizações pagas "
-                     "por dispensa (capítulo 13 código 067)",
+         withClosing("Há uma redução no número de pessoas ocupadas (capítulo 05) sem registro de "
+                     "indenizações pagas por dispensa (capítulo 13 código 067)",
                      justifyIfCorrect())},
         {104, "Número de Salários mínimo médio incompatível",
-         "O Salário Médio Mensal pago para cada empregado é menor que 0,8 salários mínimos ou maior que 30 salários "
-         "mínimos.\r\nObs.: O valor do salário mínimo anual, que é utilizado no cálculo da média salarial é igual a "
-         "R$ " +
+         "O Salário Médio Mensal pago para cada empregado é menor que 0,8 salários mínimos ou "
+         "maior que 30 salários mínimos.\r\nObs.: O valor do salário mínimo anual, que é utilizado "
+         "no cálculo da média salarial é igual a R$ " +
              minimum + ",00, e corresponde a soma dos salários mínimos vigentes em " + year +
              ", incluindo o 13º salário. " + br +
-             "Rever o preenchimento dos capítulos 05 e 13 (código 061) . Caso as informações estejam corretas, clicar "
-             "no botão \"JUSTIFIQUE\", e o sistema abrirá um campo específico para que seja feita a justificativa."},
+             "Rever o preenchimento dos capítulos 05 e 13 (código 061) . Caso as informações "
+             "estejam corretas, clicar no botão \"JUSTIFIQUE\", e o sistema abrirá um campo "
+             "específico para que seja feita a justificativa."},
         {105, "Salário médio maior que 120 Salários Mínimos",
-         "Salário médio mensal pago para cada empregado, é superior a 120 salários mínimos.\r\nRever o preenchimento "
-         "dos capítulos 05 e 13 (código 061). Caso as informações estejam corretas, favor entrar em contato com a "
-         "Unidade Regional do KVEX  do seu Estado, através do telefone que consta no HELP.\r\nO valor do salário "
-         "mínimo anual de " +
+         "Salário médio mensal pago para cada empregado, é superior a 120 salários "
+         "mínimos.\r\nRever o preenchimento dos capítulos 05 e 13 (código 061). Caso as "
+         "informações estejam corretas, favor entrar em contato com a Unidade Regional do KVEX  do "
+         "seu Estado, através do telefone que consta no HELP.\r\nO valor do salário mínimo anual "
+         "de " +
              year + ", mais o 13º salário é igual a R$ " + minimum + ",00."},
 
         {100, "Salários, Participações e retiradas maior que as receitas",
-         withClosing("A soma dos registros de Salários, Participações e Retiradas e Outras Remunerações (capítulo 13 "
-                     "códigos 061, 062 e 063) não deve ser maior que a soma de Receita Bruta (capítulo 06 códigos 021 "
-                     "+ 021A + 022 a 025) mais o total das Outras Receitas (capítulo 07 código 037)",
+         withClosing("A soma dos registros de Salários, Participações e Retiradas e Outras "
+                     "Remunerações (capítulo 13 códigos 061, 062 e 063) não deve ser maior que a "
+                     "soma de Receita Bruta (capítulo 06 códigos 021 + 021A + 022 a 025) mais o "
+                     "total das Outras Receitas (capítulo 07 código 037)",
                      justifyIfCorrect())},
         {101, "Despesas com Previdência maior que Salários e Retiradas",
-         withClosing("O registro de gastos com Previdência Social (capítulo 13 código 064) não pode ser maior que a "
-                     "soma de Salários e Retiradas (código 061), mais as Retiradas Pró-labore (código 063).",
+         withClosing("O registro de gastos com Previdência Social (capítulo 13 código 064) não "
+                     "pode ser maior que a soma de Salários e Retiradas (código 061), mais as "
+                     "Retiradas Pró-labore (código 063).",
                      rectify())},
         {102, "Despesas com FGTS maior  que Salários",
-         withClosing("O registro de gastos com FGTS (código 065) não pode ser maior que os gastos com Salários.",
+         withClosing("O registro de gastos com FGTS (código 065) não pode ser maior que os gastos "
+                     "com Salários.",
                      rectify())},
         {103, "Despesas com FGTS mais Previdência maior que Salários e Retiradas",
-         withClosing("A soma dos gastos com FGTS (código 065) mais Previdência Social (código 064), é superior a soma "
-                     "dos gastos com Salários e Outras Remunerações (código  061) mais gastos com Retiradas "
-                     "Pró-labore (código 063) do capítulo 13",
-                     rectify())},
+         withClosing(
+             "A soma dos gastos com FGTS (código 065) mais Previdência Social (código 064), é "
+             "superior a soma dos gastos com Salários e Outras Remunerações (código  061) mais "
+             "gastos com Retiradas Pró-labore (código 063) do capítulo 13",
+             rectify())},
         {106, "Despesas com Previdência Social incompatível com Salários e Retiradas",
-         withClosing("A empresa não é optante do \"Simples\" (capítulo 04 item 05 diferente de 3) e o registro de "
-                     "Contribuições para a Previdência (código 064) está fora do intervalo de 6% à 40% do somatório "
-                     "de Salários e Outras Remunerações mais Retiradas Pró-labore do proprietário (códigos 061 + 063) "
-                     "do capítulo 13. ",
+         withClosing("A empresa não é optante do \"Simples\" (capítulo 04 item 05 diferente de 3) "
+                     "e o registro de Contribuições para a Previdência (código 064) está fora do "
+                     "intervalo de 6% à 40% do somatório de Salários e Outras Remunerações mais "
+                     "Retiradas Pró-labore do proprietário (códigos 061 + 063) do capítulo 13. ",
                      justifyIfCorrect())},
         {109, "Ausência de Contribuições para a Previdência Social",
-         withClosing("A empresa não é optante do \"Simples\" (capítulo 04 item 05 diferente de 3), tem  registro de "
-                     "Salários (código  061) e Retiradas  Pró-labore (código   063)  e não tem  gastos com "
-                     "Contribuições para a Previdência Social (código 064) do capítulo 13. Esclarecemos que o valor a "
-                     "ser registrado, de acordo com o regime de competência, é o valor pago ou devido.",
+         withClosing("A empresa não é optante do \"Simples\" (capítulo 04 item 05 diferente de 3), "
+                     "tem  registro de Salários (código  061) e Retiradas  Pró-labore (código   "
+                     "063)  e não tem  gastos com Contribuições para a Previdência Social (código "
+                     "064) do capítulo 13. Esclarecemos que o valor a ser registrado, de acordo "
+                     "com o regime de competência, é o valor pago ou devido.",
                      justifyIfCorrect())},
         {111, "Sem despesas com Previdência Social e com despesas com Previdência Privada",
-         withClosing("A empresa não é optante do \"Simples\" (capítulo 04 item 05 diferente de 3), não  informa "
-                     "gastos com Previdência Social (código  064) e informa gastos com Previdência Privada (código "
-                     "066) do capítulo 13.",
+         withClosing("A empresa não é optante do \"Simples\" (capítulo 04 item 05 diferente de 3), "
+                     "não  informa gastos com Previdência Social (código  064) e informa gastos "
+                     "com Previdência Privada (código 066) do capítulo 13.",
                      rectify())},
         {107, "FGTS Incompatível com Salários",
-         "O registro do FGTS (código 065), está fora do intervalo de 6% à 16% do registro de Salários e Outras "
-         "Remunerações (código 061) do capítulo 13.\r\nCaso as informações estejam corretas, clicar no botão "
-         "\"JUSTIFIQUE\", e o sistema abrirá um campo específico para que seja feita a justificativa\r\nATENÇÃO : A "
-         "multa de \"50%\"  sobre o saldo do FGTS, paga por dispensa,  deve ser registrada no código 067."},
+         "O registro do FGTS (código 065), está fora do intervalo de 6% à 16% do registro de "
+         "Salários e Outras Remunerações (código 061) do capítulo 13.\r\nCaso as informações "
+         "estejam corretas, clicar no botão \"JUSTIFIQUE\", e o sistema abrirá um campo específico "
+         "para que seja feita a justificativa\r\nATENÇÃO : A multa de \"50%\"  sobre o saldo do "
+         "FGTS, paga por dispensa,  deve ser registrada no código 067."},
         {108, "Ausência de FGTS",
-         withClosing("Há registro de Salários e Outras Remunerações (código 061) sem gastos com FGTS (código 065) do "
-                     "capítulo 13. Esclarecemos que o valor a ser registrado, de acordo com o regime de competência, "
-                     "é o valor pago ou devido. Lembramos que a opção pelo \"SIMPLES\" não desobriga a empresa do "
-                     "recolhimento do FGTS",
+         withClosing("Há registro de Salários e Outras Remunerações (código 061) sem gastos com "
+                     "FGTS (código 065) do capítulo 13. Esclarecemos que o valor a ser registrado, "
+                     "de acordo com o regime de competência, é o valor pago ou devido. Lembramos "
+                     "que a opção pelo \"SIMPLES\" não desobriga a empresa do recolhimento do FGTS",
                      justifyIfCorrect())},
         {110, "Despesas com FGTS sem despesas com Salários e Participações",
-         "Há registro de FGTS (código 065) sem registro de Salários e Outras Remunerações (código 061) do capítulo "
-         "13\r\nRetifique as informações registradas"},
+         "Há registro de FGTS (código 065) sem registro de Salários e Outras Remunerações (código "
+         "061) do capítulo 13\r\nRetifique as informações registradas"},
         {305, "PIS sobre folha de pagamento incompatível com salários ",
-         "O valor do PIS sobre folha de pagamento (código 068A) é maior que 2% dos salários (código 061).\r\nCaso as "
-         "informações estejam corretas, clicar no botão \"JUSTIFIQUE\", e o sistema  abrirá um campo específico "
-         "para que seja feita a justificativa."},
+         "O valor do PIS sobre folha de pagamento (código 068A) é maior que 2% dos salários "
+         "(código 061).\r\nCaso as informações estejam corretas, clicar no botão \"JUSTIFIQUE\", e "
+         "o sistema  abrirá um campo específico para que seja feita a justificativa."},
     };
 }
 
 QString percentMessage(const char* text, double percent)
 {
-    return QString::fromUtf8(text) + QStringLiteral(" (") + RuleText::twoDecimals(percent) + QStringLiteral("%)");
+    return QString::fromUtf8(text) + QStringLiteral(" (") + RuleText::twoDecimals(percent) +
+           QStringLiteral("%)");
 }
 
 QList<Rule> rules()
@@ -191,30 +207,34 @@ QList<Rule> rules()
              const Personnel p(c);
              const bool missingInTrade =
                  p.v("V0001") == 0 || p.v("V0006") == 0 || p.v("V0011") == 0 || p.v("V0016") == 0;
-             c.ReportaConfirmacao(75, p.sitCad() == u"01" && p.v("V0061") != 0 && missingInTrade, {},
-                                  {"dbc004SitCad", "dbC005V0001", "dbC005V0006", "dbC005V0011", "dbC005V0016"});
+             c.ReportaConfirmacao(
+                 75, p.sitCad() == u"01" && p.v("V0061") != 0 && missingInTrade, {},
+                 {"dbc004SitCad", "dbC005V0001", "dbC005V0006", "dbC005V0011", "dbC005V0016"});
          }},
         {311, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
              const bool missingSomewhere =
                  p.v("V0005") == 0 || p.v("V0010") == 0 || p.v("V0015") == 0 || p.v("V0020") == 0;
-             c.ReportaJustificativa(311, p.sitCad() == u"01" && missingSomewhere, {},
-                                    {"dbc004SITCAD", "dbc005V0005", "dbc005V0010", "dbc005V0015", "dbc005V0020"});
+             c.ReportaJustificativa(
+                 311, p.sitCad() == u"01" && missingSomewhere, {},
+                 {"dbc004SITCAD", "dbc005V0005", "dbc005V0010", "dbc005V0015", "dbc005V0020"});
          }},
         {76, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
-             c.ReportaErro(76, p.v("V0061") == 0 && p.salaried() != 0, {}, salariedAndSalaryFields());
+             c.ReportaErro(76, p.v("V0061") == 0 && p.salaried() != 0, {},
+                           salariedAndSalaryFields());
          }},
         {85, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
              const bool otherActivities = p.v("V0022") + p.v("V0023") + p.v("V0025") != 0;
-             const bool nobodyOutsideTrade = p.v("V0002") + p.v("V0007") + p.v("V0012") + p.v("V0017") == 0;
+             const bool nobodyOutsideTrade =
+                 p.v("V0002") + p.v("V0007") + p.v("V0012") + p.v("V0017") == 0;
              c.ReportaJustificativa(85, otherActivities && nobodyOutsideTrade, {},
-                                    {"dbC005V0002", "dbC005V0007", "dbC005V0012", "dbC005V0017", "dbC006V0022",
-                                     "dbC006V0023", "dbC006V0025"});
+                                    {"dbC005V0002", "dbC005V0007", "dbC005V0012", "dbC005V0017",
+                                     "dbC006V0022", "dbC006V0023", "dbC006V0025"});
          }},
         {285, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -227,19 +247,20 @@ QList<Rule> rules()
          [](TCriticaCQOV& c) {
              const Personnel p(c);
              const double a = p.averageInMinimumSalaries();
-             c.ReportaJustificativa(104, p.v("V0061") != 0 && (a < 0.8 || a > 30),
-                                    QStringLiteral("Número de Salário Mínimos médio Incompatível. Média Salarial "
-                                                   "informada representa (%1) salários")
-                                        .arg(RuleText::twoDecimals(a)),
-                                    salariedAndSalaryFields());
+             c.ReportaJustificativa(
+                 104, p.v("V0061") != 0 && (a < 0.8 || a > 30),
+                 QStringLiteral("Número de Salário Mínimos médio Incompatível. Média Salarial "
+                                "informada representa (%1) salários")
+                     .arg(RuleText::twoDecimals(a)),
+                 salariedAndSalaryFields());
          }},
         {105, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
              const double a = p.averageInMinimumSalaries();
              c.ReportaErro(105, p.v("V0061") != 0 && a > 120,
-                           QStringLiteral("Salário médio maior que 120 Salários Mínimos. Média Salarial informada "
-                                          "representa (%1) salários")
+                           QStringLiteral("Salário médio maior que 120 Salários Mínimos. Média "
+                                          "Salarial informada representa (%1) salários")
                                .arg(RuleText::twoDecimals(a)),
                            salariedAndSalaryFields());
          }},
@@ -248,9 +269,10 @@ QList<Rule> rules()
         {100, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
-             c.ReportaJustificativa(100, p.v("V0061") + p.v("V0062") + p.v("V0063") > p.gross() + p.v("V0037"), {},
-                                    {"dbC006V0021", "dbc006V0021A", "dbC006V0022", "dbC006V0023", "dbC006V0024",
-                                     "dbC006V0025", "dbC007V0037", "dbC014V0061", "dbC014V0062", "dbC014V0063"});
+             c.ReportaJustificativa(
+                 100, p.v("V0061") + p.v("V0062") + p.v("V0063") > p.gross() + p.v("V0037"), {},
+                 {"dbC006V0021", "dbc006V0021A", "dbC006V0022", "dbC006V0023", "dbC006V0024",
+                  "dbC006V0025", "dbC007V0037", "dbC014V0061", "dbC014V0062", "dbC014V0063"});
          }},
         {101, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -274,7 +296,8 @@ QList<Rule> rules()
              const Personnel p(c);
              const double w = p.salariesAndWithdrawals();
              const double contributions = p.v("V0064");
-             const bool outside = belowPercent(contributions, 6, w) || abovePercent(contributions, 40, w);
+             const bool outside =
+                 belowPercent(contributions, 6, w) || abovePercent(contributions, 40, w);
              c.ReportaJustificativa(
                  106, p.outsideSimples() && w != 0 && contributions != 0 && outside,
                  percentMessage("Despesas com Previdência incompatível com Salários e Retiradas",
@@ -284,8 +307,9 @@ QList<Rule> rules()
         {109, RuleGroup::Cruzada,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
-             c.ReportaJustificativa(109, p.outsideSimples() && p.salariesAndWithdrawals() != 0 && p.v("V0064") == 0,
-                                    {}, socialSecurityFields());
+             c.ReportaJustificativa(
+                 109, p.outsideSimples() && p.salariesAndWithdrawals() != 0 && p.v("V0064") == 0,
+                 {}, socialSecurityFields());
          }},
         {111, RuleGroup::Cruzada,
          [](TCriticaCQOV& c) {
@@ -298,11 +322,12 @@ QList<Rule> rules()
              const Personnel p(c);
              const double salaries = p.v("V0061");
              const double fgts = p.v("V0065");
-             const bool outside = belowPercent(fgts, 6, salaries) || abovePercent(fgts, 16, salaries);
-             c.ReportaJustificativa(
-                 107, fgts != 0 && salaries != 0 && outside,
-                 percentMessage("FGTS Incompatível com Salários", salaries == 0 ? 0 : fgts / salaries * 100),
-                 fgtsFields());
+             const bool outside =
+                 belowPercent(fgts, 6, salaries) || abovePercent(fgts, 16, salaries);
+             c.ReportaJustificativa(107, fgts != 0 && salaries != 0 && outside,
+                                    percentMessage("FGTS Incompatível com Salários",
+                                                   salaries == 0 ? 0 : fgts / salaries * 100),
+                                    fgtsFields());
          }},
         {108, RuleGroup::Economica,
          [](TCriticaCQOV& c) {

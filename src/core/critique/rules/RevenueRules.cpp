@@ -5,7 +5,8 @@
 
 #include <array>
 
-namespace {
+namespace
+{
 
 using RuleText::justifyIfCorrect;
 using RuleText::justifyIfCorrectSingular;
@@ -13,12 +14,19 @@ using RuleText::rectify;
 using RuleText::withClosing;
 
 // What the revenue rules read, with the sums several of them share.
-class Revenue {
+class Revenue
+{
 public:
     explicit Revenue(const TCriticaCQOV& critique) : m_critique(critique) {}
 
-    double v(const char* variable) const { return m_critique.emp().number(QString::fromLatin1(variable)); }
-    QString registration(const char* field) const { return m_critique.cad().text(QString::fromLatin1(field)); }
+    double v(const char* variable) const
+    {
+        return m_critique.emp().number(QString::fromLatin1(variable));
+    }
+    QString registration(const char* field) const
+    {
+        return m_critique.cad().text(QString::fromLatin1(field));
+    }
 
     QString sitCad() const { return registration("SITCAD"); }
     QString simples() const { return registration("SIMPLES"); }
@@ -33,7 +41,8 @@ public:
     double taxes() const { return v("V0027") + v("V0028") + v("V0029"); }
     double commercializationSystem() const
     {
-        return v("V0115") + v("V0116") + v("V0117") + v("V0118") + v("V0119") + v("V0120") + v("V0121");
+        return v("V0115") + v("V0116") + v("V0117") + v("V0118") + v("V0119") + v("V0120") +
+               v("V0121");
     }
 
     // Commercial representatives and agents, whose revenue is commission.
@@ -48,7 +57,8 @@ public:
     bool commissionOnlyAgent() const
     {
         const QString c = cnae();
-        return (c.startsWith(u"461") || c == u"4512" || c == u"4542") && v("V0021") == 0 && v("V021A") != 0;
+        return (c.startsWith(u"461") || c == u"4512" || c == u"4542") && v("V0021") == 0 &&
+               v("V021A") != 0;
     }
     // Shares its costs with a linked company, which declares the revenue.
     bool linked() const
@@ -73,7 +83,7 @@ bool isOneOf(const QString& value, const QStringList& values)
 const QStringList& grossFields()
 {
     static const QStringList fields{"dbC006V0021", "dbC006V0021A", "dbC006V0022",
-                                    "dbC006V0023", "dbC006V0024", "dbC006V0025"};
+                                    "dbC006V0023", "dbC006V0024",  "dbC006V0025"};
     return fields;
 }
 
@@ -106,8 +116,7 @@ constexpr std::array<AgentHolding, 4> agentHoldings{{
     {335, "V0060", "dbc013V0060", "e com informação de custos das mercadorias vendidas"},
 }};
 
-template <std::size_t Index>
-void checkAgentHolding(TCriticaCQOV& c)
+template <std::size_t Index> void checkAgentHolding(TCriticaCQOV& c)
 {
     const AgentHolding& holding = agentHoldings[Index];
     const Revenue r(c);
@@ -120,195 +129,225 @@ QList<CatalogueEntry> catalogue(const QString& year)
     const QString yy = year.mid(2, 2);
     const QString br = RuleText::lineBreak();
     const QString noRevenue = QStringLiteral(
-        "Preenchimento obrigatório.\r\nObs.: Caso a empresa não tenha auferido Receita de Revenda de Mercadorias no "
-        "ano e esteja em operação, fazer contato com a supervisão do KVEX do seu estado (telefones no Help desse "
-        "sistema em \"Unidades Regionais do KVEX\").");
+        "Preenchimento obrigatório.\r\nObs.: Caso a empresa não tenha auferido Receita de Revenda "
+        "de Mercadorias no ano e esteja em operação, fazer contato com a supervisão do KVEX do seu "
+        "estado (telefones no Help desse sistema em \"Unidades Regionais do KVEX\").");
 
     QList<CatalogueEntry> entries{
         {35, "Empresa em operação sem Pessoal Ocupado em 31-12-" + yy,
-         "Empresa com Situação Cadastral 01 (em operação) sem Pessoal Ocupado em 31-12 (capitulo 05 código "
-         "020)\r\nObs.:\tSe o proprietário atuou na empresa, registrar como Pessoal Ocupado (capítulo 05), mesmo que "
-         "não tenha feito retirada\r\nCaso as informações estejam corretas, clicar em \"JUSTIFIQUE\", e o sistema "
-         "abrirá um campo específico para que seja feita a justificativa."},
+         "Empresa com Situação Cadastral 01 (em operação) sem Pessoal Ocupado em 31-12 (capitulo "
+         "05 código 020)\r\nObs.:\tSe o proprietário atuou na empresa, registrar como Pessoal "
+         "Ocupado (capítulo 05), mesmo que não tenha feito retirada\r\nCaso as informações estejam "
+         "corretas, clicar em \"JUSTIFIQUE\", e o sistema abrirá um campo específico para que seja "
+         "feita a justificativa."},
         {36, "Situação Cadastral Paralisada ou Extinta, com PO em 31-12-" + yy,
-         "Empresa com Situação Cadastral 03 (paralisada com informação de receita) ou 04 (extinta com informação de "
-         "receita) e registro de Pessoal Ocupado em 31-12-" +
+         "Empresa com Situação Cadastral 03 (paralisada com informação de receita) ou 04 (extinta "
+         "com informação de receita) e registro de Pessoal Ocupado em 31-12-" +
              yy + " (capítulo 05 código 020). " + br +
-             "Se situação cadastral 03 (paralisada com informação) ou 04 (extinta com  informação), o Pessoal Ocupado "
-             "em 31-12-" +
+             "Se situação cadastral 03 (paralisada com informação) ou 04 (extinta com  "
+             "informação), o Pessoal Ocupado em 31-12-" +
              year + " (capítulo 05 código 020) deverá estar em branco. " + br +
              "Se há registro de Pessoal Ocupado em 31-12-" + year +
              " (capítulo 05 código 020), alterar a situação cadastral para 01 (em operação)." + br +
-             "Se a empresa paralisou ou extinguiu suas atividades no decorrer do ano, eliminar as informações do "
-             "Pessoal Ocupado (capítulo 05 código 020) e dos Dados de Regionalização (capítulo 20 código 150)."},
-        {37, "Empresa sem Receitas de Revenda de Mercadorias e sem Comissão sobre vendas em 31-12-" + year,
-         "Empresa com Situação Cadastral 01 (em operação), 03 (paralisada com informação) ou 04 (extinta com "
-         "informação) sem registro de  Receitas de Comércio (capítulo 06 código 021) ou de representação comercial "
-         "(capítulo 06 código 021 A).\r\nSe situação cadastral 01, 03 ou 04, registrar Receitas de Comércio "
-         "(capítulo 06 código 021) ou de representação comercial (capítulo 06 código 021 A).\r\nSe situação "
-         "cadastral 01, 03 ou 04 e não auferiu receitas, fazer contato com a supervisão do KVEX do seu Estado "
-         "(telefones no Help desse sistema em Unidades Regionais do KVEX)."},
-        {254, "Situação Cadastral incompatível com declaração de Receita Bruta de Revenda ou de comissão sobre venda",
-         "A Situação Cadastral da empresa, capítulo 04 item 01 é igual a 01, 03 ou 04 e a Receita Bruta de Revenda, "
-         "capítulo 06 código 021 + 021A é igual ou menor que 10000.\r\nVerificar as informações "
-         "registradas.\r\nATENÇÃO: A Receita bruta de revenda é uma informação obrigatória. Se a empresa não auferiu "
-         "receita com a atividade comercial (paralisada ou extinta no ano), favor entrar em contato com a supervisão "
-         "do KVEX de seu estado para que as providências sejam tomadas no sentido de desobrigá-lo do preenchimento "
-         "do questionário."},
+             "Se a empresa paralisou ou extinguiu suas atividades no decorrer do ano, eliminar as "
+             "informações do Pessoal Ocupado (capítulo 05 código 020) e dos Dados de "
+             "Regionalização (capítulo 20 código 150)."},
+        {37,
+         "Empresa sem Receitas de Revenda de Mercadorias e sem Comissão sobre vendas em 31-12-" +
+             year,
+         "Empresa com Situação Cadastral 01 (em operação), 03 (paralisada com informação) ou 04 "
+         "(extinta com informação) sem registro de  Receitas de Comércio (capítulo 06 código 021) "
+         "ou de representação comercial (capítulo 06 código 021 A).\r\nSe situação cadastral 01, "
+         "03 ou 04, registrar Receitas de Comércio (capítulo 06 código 021) ou de representação "
+         "comercial (capítulo 06 código 021 A).\r\nSe situação cadastral 01, 03 ou 04 e não "
+         "auferiu receitas, fazer contato com a supervisão do KVEX do seu Estado (telefones no "
+         "Help desse sistema em Unidades Regionais do KVEX)."},
+        {254,
+         "Situação Cadastral incompatível com declaração de Receita Bruta de Revenda ou de "
+         "comissão sobre venda",
+         "A Situação Cadastral da empresa, capítulo 04 item 01 é igual a 01, 03 ou 04 e a Receita "
+         "Bruta de Revenda, capítulo 06 código 021 + 021A é igual ou menor que 10000.\r\nVerificar "
+         "as informações registradas.\r\nATENÇÃO: A Receita bruta de revenda é uma informação "
+         "obrigatória. Se a empresa não auferiu receita com a atividade comercial (paralisada ou "
+         "extinta no ano), favor entrar em contato com a supervisão do KVEX de seu estado para que "
+         "as providências sejam tomadas no sentido de desobrigá-lo do preenchimento do "
+         "questionário."},
         {46,
-         "Empresa no âmbito da QOV sem Receita bruta de revenda de mercadorias ou sem Receita Bruta de Comissões "
-         "sobre vendas e com valor Residual nesses 2 tipos de Receitas",
+         "Empresa no âmbito da QOV sem Receita bruta de revenda de mercadorias ou sem Receita "
+         "Bruta de Comissões sobre vendas e com valor Residual nesses 2 tipos de Receitas",
          noRevenue},
         {328, "Empresa com valor residual nas variáveis de receita", noRevenue},
         {329,
-         "Empresa comercial com situação cadastral 01, 02 ou 04, apresenta Receita Bruta de Revenda menor que "
-         "Receita de Comissões.",
+         "Empresa comercial com situação cadastral 01, 02 ou 04, apresenta Receita Bruta de "
+         "Revenda menor que Receita de Comissões.",
          justifyIfCorrectSingular()},
 
         {43, "Optante do SIMPLES Nacional sem dedução dos impostos (simples)",
-         "Empresa optante do \"SIMPLES NACIONAL\" (capítulo 04 item 05 = 3) sem registro de gastos com Outros "
-         "Impostos e Contribuições sobre Vendas (capítulo 06 código 029)\r\nCaso as informações estejam corretas, "
-         "clicar em \"JUSTIFIQUE\", e o sistema abrirá um campo específico para que seja feita a justificativa."},
-        {44, "Empresa com receita bruta de revenda optante do Lucro Real ou Lucro Presumido ou Arbitrado sem ICMS",
-         "Empresa com receita bruta de revenda, optante do Lucro Real, Presumido ou Arbitrado (capitulo 04 item 05 = "
-         "1 ou 2) sem registro de ICMS incidente sobre as vendas (capítulo 06 código 027).\r\nCaso as informações "
-         "estejam corretas, clicar no botão \"JUSTIFIQUE\" e o sistema abrirá um campo específico para que seja "
-         "feita a justificativa."},
+         "Empresa optante do \"SIMPLES NACIONAL\" (capítulo 04 item 05 = 3) sem registro de gastos "
+         "com Outros Impostos e Contribuições sobre Vendas (capítulo 06 código 029)\r\nCaso as "
+         "informações estejam corretas, clicar em \"JUSTIFIQUE\", e o sistema abrirá um campo "
+         "específico para que seja feita a justificativa."},
+        {44,
+         "Empresa com receita bruta de revenda optante do Lucro Real ou Lucro Presumido ou "
+         "Arbitrado sem ICMS",
+         "Empresa com receita bruta de revenda, optante do Lucro Real, Presumido ou Arbitrado "
+         "(capitulo 04 item 05 = 1 ou 2) sem registro de ICMS incidente sobre as vendas (capítulo "
+         "06 código 027).\r\nCaso as informações estejam corretas, clicar no botão \"JUSTIFIQUE\" "
+         "e o sistema abrirá um campo específico para que seja feita a justificativa."},
         {45, "Empresa optante do Lucro Real ou Lucro Presumido ou Arbitrado sem PIS/PASEP",
-         withClosing("Empresa optante do Lucro Real, Presumido ou Arbitrado (capítulo 04 item 05 = 1 ou 2) sem "
-                     "registro de PIS/PASEP (capítulo 06 código 028).",
+         withClosing("Empresa optante do Lucro Real, Presumido ou Arbitrado (capítulo 04 item 05 = "
+                     "1 ou 2) sem registro de PIS/PASEP (capítulo 06 código 028).",
                      justifyIfCorrect())},
-        {301, "Empresa com comissão sobre vendas optante do Lucro Real ou Lucro Presumido ou Arbitrado sem ISS",
-         "Este erro ocorre quando a empresa de representação comercial é optante do Lucro Real ou Presumido ou "
-         "Arbitrado e não informa o ISS no código 029 do capitulo 06. \r\nCaso a informação esteja correta,  clicar "
-         "no botão \"JUSTIFIQUE\", e o sistema abrirá um campo específico para que seja feita a justificativa."},
+        {301,
+         "Empresa com comissão sobre vendas optante do Lucro Real ou Lucro Presumido ou Arbitrado "
+         "sem ISS",
+         "Este erro ocorre quando a empresa de representação comercial é optante do Lucro Real ou "
+         "Presumido ou Arbitrado e não informa o ISS no código 029 do capitulo 06. \r\nCaso a "
+         "informação esteja correta,  clicar no botão \"JUSTIFIQUE\", e o sistema abrirá um campo "
+         "específico para que seja feita a justificativa."},
         {306, "Recolhimento do PIS/PASEP não declarado e não optante do Simples Nacional",
          withClosing("Recolhimento do PIS/PASEP não declarado e não optante do Simples Nacional.",
                      justifyIfCorrectSingular())},
         {252,
-         "Optante de Lucro Presumido ou Arbitrado sem despesas com IRPJ e CSLL ou não optante com despesa com IRPJ "
-         "e CSSL",
-         withClosing("A empresa é optante do Lucro Presumido ou Arbitrado (capitulo 04 Item 05 = 2 ) sem registro de "
-                     "despesas com IRPJ e CSLL (capítulo 16 código 100) ",
+         "Optante de Lucro Presumido ou Arbitrado sem despesas com IRPJ e CSLL ou não optante com "
+         "despesa com IRPJ e CSSL",
+         withClosing("A empresa é optante do Lucro Presumido ou Arbitrado (capitulo 04 Item 05 = 2 "
+                     ") sem registro de despesas com IRPJ e CSLL (capítulo 16 código 100) ",
                      justifyIfCorrect())},
         {86, "Recolhimento do PIS/PASEP  incompatível com Receita Bruta Total",
-         withClosing("O registro do PIS/PASEP (capítulo 06 código 028) é maior que 2% do total da Receita Bruta (soma "
-                     "dos códigos 021 a 025 do capítulo 06).",
+         withClosing("O registro do PIS/PASEP (capítulo 06 código 028) é maior que 2% do total da "
+                     "Receita Bruta (soma dos códigos 021 a 025 do capítulo 06).",
                      justifyIfCorrect())},
         {237, "Impostos elevados em relação as receitas",
-         withClosing("O somatório das Deduções/Impostos (capítulo 06 códigos 027 a 029) é maior que 35% do total das "
-                     "Receitas no ano (capítulo 06 códigos 021 a 025). ",
+         withClosing("O somatório das Deduções/Impostos (capítulo 06 códigos 027 a 029) é maior "
+                     "que 35% do total das Receitas no ano (capítulo 06 códigos 021 a 025). ",
                      justifyIfCorrect())},
         {338,
-         "Empresa enquadrada no simples nacional com receita bruta superior a R$ 4.800.000,00 (excluindo as vendas "
-         "canceladas, abatimentos e os descontos incondicionais concedidos)",
+         "Empresa enquadrada no simples nacional com receita bruta superior a R$ 4.800.000,00 "
+         "(excluindo as vendas canceladas, abatimentos e os descontos incondicionais concedidos)",
          justifyIfCorrectSingular()},
         {339,
-         "Empresa enquadrada no lucro presumido com receita bruta superior a R$ 78.000.000,00 (excluindo as vendas "
-         "canceladas, abatimentos e os descontos incondicionais concedidos)",
+         "Empresa enquadrada no lucro presumido com receita bruta superior a R$ 78.000.000,00 "
+         "(excluindo as vendas canceladas, abatimentos e os descontos incondicionais concedidos)",
          justifyIfCorrectSingular()},
 
-        {47, "Empresa com receita bruta de revenda sem receita líquida de revenda de mercadorias ou vice-versa",
-         "Preenchimento obrigatório. Registrar pelo menos um dos códigos relativos a receita líquida no capítulo 08."},
+        {47,
+         "Empresa com receita bruta de revenda sem receita líquida de revenda de mercadorias ou "
+         "vice-versa",
+         "Preenchimento obrigatório. Registrar pelo menos um dos códigos relativos a receita "
+         "líquida no capítulo 08."},
         {80, "Receita Líquida de Empresa Mista incoerente com Receita Líquida de Revenda",
-         withClosing("Há registro de Receita Líquida de empresa mista (capítulo 06 códigos 022 a 025). Neste caso, o "
-                     "valor da Receita Líquida (capítulo 06 código 030) tem que ser maior que o valor da Receita "
-                     "Líquida de Revenda (capítulo 08 código 040).",
-                     rectify())},
+         withClosing(
+             "Há registro de Receita Líquida de empresa mista (capítulo 06 códigos 022 a 025). "
+             "Neste caso, o valor da Receita Líquida (capítulo 06 código 030) tem que ser maior "
+             "que o valor da Receita Líquida de Revenda (capítulo 08 código 040).",
+             rectify())},
         {81, "Receita líquida de empresa comercial incoerente com receita líquida de revenda",
-         withClosing("Não há registro de Receita de outras atividades (capítulo 06 códigos 022 a 025). Neste caso, o "
-                     "valor da Receita Líquida (capítulo 06 código 030) deve ser igual ao valor da Receita Líquida de "
-                     "Revenda (capítulo 08 código 040).",
+         withClosing("Não há registro de Receita de outras atividades (capítulo 06 códigos 022 a "
+                     "025). Neste caso, o valor da Receita Líquida (capítulo 06 código 030) deve "
+                     "ser igual ao valor da Receita Líquida de Revenda (capítulo 08 código 040).",
                      rectify())},
         {82, "Receita Bruta do Comércio igual a Receita Líquida",
-         withClosing("Há registro de Deduções (capítulo 06 códigos 026 a 029). Neste caso, o valor da Receita Bruta "
-                     "(capítulo 06 código 021) não pode ser igual a Receita Líquida de Revenda (capítulo 08 código "
-                     "040)",
+         withClosing("Há registro de Deduções (capítulo 06 códigos 026 a 029). Neste caso, o valor "
+                     "da Receita Bruta (capítulo 06 código 021) não pode ser igual a Receita "
+                     "Líquida de Revenda (capítulo 08 código 040)",
                      rectify())},
-        {83, "Receita Bruta de Revenda e de outras atividades igual a Receita Líquida de Revenda no Ano",
-         withClosing("A Receita Bruta (capítulo 06 / códigos 021 + 021A + 022 a 025) está igual a Receita Líquida de "
-                     "Revenda informada no capítulo 08 código 040. Retifique os valores informando as deduções no "
-                     "capítulo 06 (códigos 026 a 029), ou deduzindo as receitas \r\nde outras atividades do capítulo "
-                     "08 código 040.",
+        {83,
+         "Receita Bruta de Revenda e de outras atividades igual a Receita Líquida de Revenda no "
+         "Ano",
+         withClosing("A Receita Bruta (capítulo 06 / códigos 021 + 021A + 022 a 025) está igual a "
+                     "Receita Líquida de Revenda informada no capítulo 08 código 040. Retifique os "
+                     "valores informando as deduções no capítulo 06 (códigos 026 a 029), ou "
+                     "deduzindo as receitas \r\nde outras atividades do capítulo 08 código 040.",
                      rectify())},
         {84, "Receita de comércio e representação comercial menor que da(s) outra(s) atividade(s)",
-         withClosing("Algum dos registros informados em: Venda de produtos de fabricação própria (código 022), "
-                     "Serviços de Manutenção e Reparação (código 23), Royalties de franquias (código 24) ou Outras "
-                     "atividades (código 25) do capítulo 06, é maior que a Receita de Revenda de Mercadorias (código "
-                     "021) mais a receita de representação comercial (código 021A) do mesmo capítulo.",
+         withClosing("Algum dos registros informados em: Venda de produtos de fabricação própria "
+                     "(código 022), Serviços de Manutenção e Reparação (código 23), Royalties de "
+                     "franquias (código 24) ou Outras atividades (código 25) do capítulo 06, é "
+                     "maior que a Receita de Revenda de Mercadorias (código 021) mais a receita de "
+                     "representação comercial (código 021A) do mesmo capítulo.",
                      justifyIfCorrect())},
         {87, "Receita Líquida de Revenda no Ano maior que a Receita Bruta de Revenda",
-         withClosing("O registro da Receita líquida de Revenda (capítulo 08 código 040) não pode ser maior que Receita "
-                     "Bruta de Revenda (capítulo 06 código 021). Registrar no capítulo 08 apenas a receita da "
-                     "atividade comercial",
+         withClosing("O registro da Receita líquida de Revenda (capítulo 08 código 040) não pode "
+                     "ser maior que Receita Bruta de Revenda (capítulo 06 código 021). Registrar "
+                     "no capítulo 08 apenas a receita da atividade comercial",
                      rectify())},
         {88, "Receita Líquida de Revenda no Ano menor que Receita Bruta de Revenda  menos Deduções",
-         withClosing("O registro da Receita Líquida de Revenda (capítulo 08 código 040) não pode ser menor que a "
-                     "Receita Bruta menos as deduções (040 < 021 - (026 + 027 + 028 + 029))",
-                     rectify())},
+         withClosing(
+             "O registro da Receita Líquida de Revenda (capítulo 08 código 040) não pode ser menor "
+             "que a Receita Bruta menos as deduções (040 < 021 - (026 + 027 + 028 + 029))",
+             rectify())},
 
         {48,
-         "Empresa com receita bruta de comércio sem preenchimento do Percentual do Destino das Vendas ou vice-versa",
-         "Preenchimento obrigatório.\r\nRegistrar pelo menos um dos códigos relativos ao destino das vendas no "
-         "capítulo 09."},
+         "Empresa com receita bruta de comércio sem preenchimento do Percentual do Destino das "
+         "Vendas ou vice-versa",
+         "Preenchimento obrigatório.\r\nRegistrar pelo menos um dos códigos relativos ao destino "
+         "das vendas no capítulo 09."},
         {92, "Total do Destino das Vendas não confere",
-         withClosing("O Total de Destino das Vendas de Mercadorias (soma dos códigos 041 a 044 do capítulo 09) é "
-                     "diferente de 100.",
+         withClosing("O Total de Destino das Vendas de Mercadorias (soma dos códigos 041 a 044 do "
+                     "capítulo 09) é diferente de 100.",
                      rectify())},
         {89, "Comércio atacadista incompatível com sistema de comercialização",
-         withClosing("O registro de Classe de Comércio Atacadista (capítulo 08 código 039), e não tendo registro de "
-                     "vendas no varejo, é incompatível com o registro de Sistema de Comercialização (capítulo 19 "
-                     "códigos 116 ou 118)",
+         withClosing("O registro de Classe de Comércio Atacadista (capítulo 08 código 039), e não "
+                     "tendo registro de vendas no varejo, é incompatível com o registro de Sistema "
+                     "de Comercialização (capítulo 19 códigos 116 ou 118)",
                      rectify())},
         {90, "Comércio varejista incompatível com exportação",
-         withClosing("O registro de Classe de Comércio Varejista (capítulo 08 código 038) é incompatível com o "
-                     "registro de Exportação Direta (capítulo 09 código 041). As empresas exportadoras são "
-                     "atacadistas. ",
+         withClosing("O registro de Classe de Comércio Varejista (capítulo 08 código 038) é "
+                     "incompatível com o registro de Exportação Direta (capítulo 09 código 041). "
+                     "As empresas exportadoras são atacadistas. ",
                      justifyIfCorrect())},
         {250, "Vendas no varejo sem destino de vendas ao público em geral ou vice-versa",
-         withClosing("Há registro de vendas no Varejo (capítulo 08 código 038) sem registro em Destino das Vendas para "
-                     "Público em Geral (capítulo 09 código 044) ou vice-versa.  ",
-                     justifyIfCorrect())},
+         withClosing(
+             "Há registro de vendas no Varejo (capítulo 08 código 038) sem registro em Destino das "
+             "Vendas para Público em Geral (capítulo 09 código 044) ou vice-versa.  ",
+             justifyIfCorrect())},
         {251, "Vendas no atacado sem destino de vendas a consumidores institucionais ou vice-versa",
-         withClosing("Há registro de vendas no Atacado (capítulo 08 código 039) sem registro em Destino das Vendas em "
-                     "pelo menos um \"Consumidor Institucional\", Exportação, Vendas a outras empresas comerciais e "
-                     "não comerciais ou Vendas para órgãos e instituições públicas (capítulo 09 códigos 041, 042 ou "
-                     "043), ou vice-versa",
-                     justifyIfCorrect())},
+         withClosing(
+             "Há registro de vendas no Atacado (capítulo 08 código 039) sem registro em Destino "
+             "das Vendas em pelo menos um \"Consumidor Institucional\", Exportação, Vendas a "
+             "outras empresas comerciais e não comerciais ou Vendas para órgãos e instituições "
+             "públicas (capítulo 09 códigos 041, 042 ou 043), ou vice-versa",
+             justifyIfCorrect())},
 
         {117, "Sistema de Comercialização não preenchido",
-         "Preenchimento obrigatório.\r\nRegistrar pelo menos um dos códigos relativos ao sistema de comercialização "
-         "no capítulo 19."},
+         "Preenchimento obrigatório.\r\nRegistrar pelo menos um dos códigos relativos ao sistema "
+         "de comercialização no capítulo 19."},
         {118, "Venda pelo correio, internet ou telefone sem despesas com comunicação",
-         withClosing("A empresa efetuou vendas pelo correio, Internet ou telefone (capítulo 19 códigos 117 ou 119 ou "
-                     "120) e não preencheu no capítulo 14 o código 082 (despesas de comunicação). ",
+         withClosing("A empresa efetuou vendas pelo correio, Internet ou telefone (capítulo 19 "
+                     "códigos 117 ou 119 ou 120) e não preencheu no capítulo 14 o código 082 "
+                     "(despesas de comunicação). ",
                      justifyIfCorrect())},
         {119, "Outra Forma de Comercialização sem descrição ou descrição sem percentual",
-         withClosing("Preenchimento obrigatório\r\nEspecificar a forma de comercialização através da qual a empresa "
-                     "realiza suas vendas (capítulo 19 código 121)",
+         withClosing("Preenchimento obrigatório\r\nEspecificar a forma de comercialização através "
+                     "da qual a empresa realiza suas vendas (capítulo 19 código 121)",
                      rectify())},
         {120, "Total do Sistema de Comercialização não confere",
-         withClosing("A soma dos percentuais informados no capítulo 19 não totaliza 100%.", rectify())},
+         withClosing("A soma dos percentuais informados no capítulo 19 não totaliza 100%.",
+                     rectify())},
         {319, "Empresa de representação comercial incompatível com sistema de comercialização ",
-         "Este erro ocorre quando a atividade da empresa é de representação comercial e o capítulo 19, \r\nforma de "
-         "realização das vendas (sistema de comercialização), está preenchido. As empresas \r\nque só atuam como "
-         "representantes comerciais não devem preencher o capítulo de sistema de  \r\ncomercialização. Neste caso, "
-         "as informações lançadas, deverão ser excluídas do questionário "},
+         "Este erro ocorre quando a atividade da empresa é de representação comercial e o capítulo "
+         "19, \r\nforma de realização das vendas (sistema de comercialização), está preenchido. As "
+         "empresas \r\nque só atuam como representantes comerciais não devem preencher o capítulo "
+         "de sistema de  \r\ncomercialização. Neste caso, as informações lançadas, deverão ser "
+         "excluídas do questionário "},
 
         {326, "Receita de Representação Comercial menor que das outras atividades",
-         "A atividade da empresa, conforme a CNAE informada no campo 0316, é de representação comercial, e a receita "
-         "informada no capítulo 06 \r\n(código 021A) , é inferior a receita de alguma das receitas de outras "
-         "atividades executadas pela empresa no ano pesquisado. \r\nRever os valores informados nos códigos "
-         "\r\n021, 021A, 022, 023 024 e 025, \r\nse  estiverem corretos, clicar no botão “JUSTIFIQUE”, e o sistema "
-         "abrirá um campo específico para que seja feita a justificativa."},
+         "A atividade da empresa, conforme a CNAE informada no campo 0316, é de representação "
+         "comercial, e a receita informada no capítulo 06 \r\n(código 021A) , é inferior a receita "
+         "de alguma das receitas de outras atividades executadas pela empresa no ano pesquisado. "
+         "\r\nRever os valores informados nos códigos \r\n021, 021A, 022, 023 024 e 025, \r\nse  "
+         "estiverem corretos, clicar no botão “JUSTIFIQUE”, e o sistema abrirá um campo específico "
+         "para que seja feita a justificativa."},
         {331,
-         "Empresa de representação comercial e agentes do comércio com atividade de revenda de mercadorias",
+         "Empresa de representação comercial e agentes do comércio com atividade de revenda de "
+         "mercadorias",
          justifyIfCorrectSingular()},
     };
     for (const AgentHolding& holding : agentHoldings) {
         entries.append({holding.code,
-                        "Código CNAE de representante comercial, com receita exclusivamente de comissão sobre vendas "
-                        "de representação comercial, " +
+                        "Código CNAE de representante comercial, com receita exclusivamente de "
+                        "comissão sobre vendas de representação comercial, " +
                             QString::fromUtf8(holding.titleEnding),
                         justifyIfCorrectSingular()});
     }
@@ -340,7 +379,9 @@ QList<Rule> rules()
         {254, RuleGroup::Cruzada,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaJustificativa(254, isOneOf(r.sitCad(), {"01", "03", "04"}) && r.v("V0021") + r.v("V021A") <= 10000,
+             c.ReportaJustificativa(254,
+                                    isOneOf(r.sitCad(), {"01", "03", "04"}) &&
+                                        r.v("V0021") + r.v("V021A") <= 10000,
                                     {}, {"dbC004SitCad", "dbC006V0021", "dbC006V0021A"});
          }},
         {46, RuleGroup::Economica,
@@ -365,8 +406,8 @@ QList<Rule> rules()
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              c.ReportaJustificativa(329,
-                                    isOneOf(r.sitCad(), {"01", "02", "04"}) && !r.agentOrPartsTrade() &&
-                                        r.v("V0021") < r.v("V021A"),
+                                    isOneOf(r.sitCad(), {"01", "02", "04"}) &&
+                                        !r.agentOrPartsTrade() && r.v("V0021") < r.v("V021A"),
                                     {}, {"dbC004SitCad", "dbc006V0021", "dbc006V0021A"});
          }},
 
@@ -380,8 +421,8 @@ QList<Rule> rules()
         {44, RuleGroup::Cruzada,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaJustificativa(44, r.taxedOnProfit() && r.v("V0027") == 0 && r.v("V0021") != 0, {},
-                                    {"dbC004Simples", "dbC006V0021", "dbC006V0027"});
+             c.ReportaJustificativa(44, r.taxedOnProfit() && r.v("V0027") == 0 && r.v("V0021") != 0,
+                                    {}, {"dbC004Simples", "dbC006V0021", "dbC006V0027"});
          }},
         {45, RuleGroup::Cruzada,
          [](TCriticaCQOV& c) {
@@ -392,7 +433,8 @@ QList<Rule> rules()
         {301, RuleGroup::Complementares,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaJustificativa(301, r.taxedOnProfit() && r.v("V021A") != 0 && r.v("V0029") == 0, {},
+             c.ReportaJustificativa(301,
+                                    r.taxedOnProfit() && r.v("V021A") != 0 && r.v("V0029") == 0, {},
                                     {"dbc004SIMPLES", "dbc006V0021A", "dbc006V0029"});
          }},
         {306, RuleGroup::Complementares,
@@ -420,19 +462,20 @@ QList<Rule> rules()
              const Revenue r(c);
              const double taxes = r.taxes();
              c.ReportaJustificativa(237, taxes != 0 && taxes * 100 > 35 * r.gross(), {},
-                                    grossFields() + QStringList{"dbC006V0027", "dbC006V0028", "dbC006V0029"});
+                                    grossFields() +
+                                        QStringList{"dbC006V0027", "dbC006V0028", "dbC006V0029"});
          }},
         {338, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaJustificativa(338, r.simples() == u"3" && r.gross() - r.v("V0026") > 4800000, {},
-                                    regimeThresholdFields());
+             c.ReportaJustificativa(338, r.simples() == u"3" && r.gross() - r.v("V0026") > 4800000,
+                                    {}, regimeThresholdFields());
          }},
         {339, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaJustificativa(339, r.simples() == u"2" && r.gross() - r.v("V0026") > 78000000, {},
-                                    regimeThresholdFields());
+             c.ReportaJustificativa(339, r.simples() == u"2" && r.gross() - r.v("V0026") > 78000000,
+                                    {}, regimeThresholdFields());
          }},
 
         // Gross and net revenue.
@@ -440,14 +483,15 @@ QList<Rule> rules()
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              const bool netResale = r.v("V0038") != 0 || r.v("V0039") != 0;
-             c.ReportaErro(47, (r.v("V0021") != 0) != netResale, {}, {"dbc006V0021", "dbc008V0038", "dbc008V0039"});
+             c.ReportaErro(47, (r.v("V0021") != 0) != netResale, {},
+                           {"dbc006V0021", "dbc008V0038", "dbc008V0039"});
          }},
         {80, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              c.ReportaErro(80, r.v("V0040") > r.v("V0030") && r.otherActivities() != 0, {},
-                           {"dbC006V0022", "dbC006V0023", "dbC006V0024", "dbC006V0025", "dbC006V0030",
-                            "dbC008V0040"});
+                           {"dbC006V0022", "dbC006V0023", "dbC006V0024", "dbC006V0025",
+                            "dbC006V0030", "dbC008V0040"});
          }},
         {81, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -460,22 +504,24 @@ QList<Rule> rules()
         {82, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaErro(82, r.v("V0021") != 0 && r.v("V0040") == r.v("V0021") && r.deductions() != 0, {},
-                           deductionFields());
+             c.ReportaErro(82,
+                           r.v("V0021") != 0 && r.v("V0040") == r.v("V0021") && r.deductions() != 0,
+                           {}, deductionFields());
          }},
         {83, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaErro(83, r.v("V021A") + r.otherActivities() != 0 && r.gross() == r.v("V0040"), {},
-                           {"dbC006V0021", "dbc006V0021A", "dbC006V0022", "dbC006V0023", "dbC006V0024",
-                            "dbC006V0025", "dbC008V0040"});
+             c.ReportaErro(83, r.v("V021A") + r.otherActivities() != 0 && r.gross() == r.v("V0040"),
+                           {},
+                           {"dbC006V0021", "dbc006V0021A", "dbC006V0022", "dbC006V0023",
+                            "dbC006V0024", "dbC006V0025", "dbC008V0040"});
          }},
         {84, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              const double trade = r.v("V0021") + r.v("V021A");
-             const bool otherAbove = r.v("V0022") > trade || r.v("V0023") > trade || r.v("V0024") > trade ||
-                                     r.v("V0025") > trade;
+             const bool otherAbove = r.v("V0022") > trade || r.v("V0023") > trade ||
+                                     r.v("V0024") > trade || r.v("V0025") > trade;
              c.ReportaJustificativa(84, otherAbove, {}, grossFields());
          }},
         {87, RuleGroup::Economica,
@@ -493,43 +539,48 @@ QList<Rule> rules()
         {48, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaErro(48, (r.v("V0021") != 0) != (r.v("V0045") != 0), {}, {"dbc006V0021", "dbc009V0041"});
+             c.ReportaErro(48, (r.v("V0021") != 0) != (r.v("V0045") != 0), {},
+                           {"dbc006V0021", "dbc009V0041"});
          }},
         {92, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaErro(92,
-                           r.v("V0041") + r.v("V0042") + r.v("V0043") + r.v("V0044") != 100 && r.v("V0021") != 0,
-                           {}, {"dbC006V0021", "dbc009V0041", "dbc009V0042", "dbc009V0043", "dbc009V0044"});
+             c.ReportaErro(
+                 92,
+                 r.v("V0041") + r.v("V0042") + r.v("V0043") + r.v("V0044") != 100 &&
+                     r.v("V0021") != 0,
+                 {}, {"dbC006V0021", "dbc009V0041", "dbc009V0042", "dbc009V0043", "dbc009V0044"});
          }},
         {89, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              c.ReportaErro(89,
-                           r.v("V0039") != 0 && r.v("V0038") == 0 && (r.v("V0116") != 0 || r.v("V0118") != 0),
+                           r.v("V0039") != 0 && r.v("V0038") == 0 &&
+                               (r.v("V0116") != 0 || r.v("V0118") != 0),
                            {}, {"dbC008V0038", "dbC008V0039", "dbC020V0116", "dbC020V0118"});
          }},
         {90, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaJustificativa(90, r.v("V0021") != 0 && r.v("V0039") == 0 && r.v("V0041") != 0, {},
-                                    {"dbC006V0021", "dbC008V0039", "dbC009V0041"});
+             c.ReportaJustificativa(90, r.v("V0021") != 0 && r.v("V0039") == 0 && r.v("V0041") != 0,
+                                    {}, {"dbC006V0021", "dbC008V0039", "dbC009V0041"});
          }},
         // Motor-vehicle and motorcycle trade sells to both kinds of customer.
         {250, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              const bool vehicles = isOneOf(r.cnae(), {"4511", "4541", "4530"});
-             c.ReportaJustificativa(250, !vehicles && (r.v("V0038") == 0) != (r.v("V0044") == 0), {},
-                                    {"dbC03ACnae", "dbc008V0038", "dbc009V0044"});
+             c.ReportaJustificativa(250, !vehicles && (r.v("V0038") == 0) != (r.v("V0044") == 0),
+                                    {}, {"dbC03ACnae", "dbc008V0038", "dbc009V0044"});
          }},
         {251, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              const bool vehicles = isOneOf(r.cnae(), {"4511", "4541", "4530"});
              const double institutional = r.v("V0041") + r.v("V0042") + r.v("V0043");
-             c.ReportaJustificativa(251, !vehicles && (r.v("V0039") == 0) != (institutional == 0), {},
-                                    {"dbC03ACnae", "dbc008V0039", "dbc009V0041", "dbc009V0042", "dbc009V0043"});
+             c.ReportaJustificativa(
+                 251, !vehicles && (r.v("V0039") == 0) != (institutional == 0), {},
+                 {"dbC03ACnae", "dbc008V0039", "dbc009V0041", "dbc009V0042", "dbc009V0043"});
          }},
 
         // Commercialization system.
@@ -540,8 +591,8 @@ QList<Rule> rules()
                            r.commercializationSystem() == 0 && r.v("V0021") != 0 &&
                                r.registration("OUTFORMASLIG") != u"01",
                            {},
-                           {"dbC006V0021", "dbC020V0115", "dbC020V0116", "dbC020V0117", "dbC020V0118",
-                            "dbC020V0119", "dbC020V0120", "dbC020V0121"});
+                           {"dbC006V0021", "dbC020V0115", "dbC020V0116", "dbC020V0117",
+                            "dbC020V0118", "dbC020V0119", "dbC020V0120", "dbC020V0121"});
          }},
         {118, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -554,7 +605,8 @@ QList<Rule> rules()
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              const bool described = !c.emp().isBlank(QStringLiteral("V0121A1"));
-             c.ReportaErro(119, (r.v("V0121") != 0) != described, {}, {"dbc020V0121A1", "dbc020V0121"});
+             c.ReportaErro(119, (r.v("V0121") != 0) != described, {},
+                           {"dbc020V0121A1", "dbc020V0121"});
          }},
         {120, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -566,9 +618,10 @@ QList<Rule> rules()
         {319, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaErro(319, r.agent() && r.v("V0021") == 0 && r.v("V021A") != 0 && r.v("V0122") != 0, {},
-                           {"dbC03ACnae", "dbc006V0021", "dbc006V0021A", "dbc020V0115", "dbc020V0116",
-                            "dbc020V0117", "dbc020V0118", "dbc020V0119", "dbc020V0120", "dbc020V0121"});
+             c.ReportaErro(
+                 319, r.agent() && r.v("V0021") == 0 && r.v("V021A") != 0 && r.v("V0122") != 0, {},
+                 {"dbC03ACnae", "dbc006V0021", "dbc006V0021A", "dbc020V0115", "dbc020V0116",
+                  "dbc020V0117", "dbc020V0118", "dbc020V0119", "dbc020V0120", "dbc020V0121"});
          }},
 
         // Representatives and agents.
@@ -579,13 +632,15 @@ QList<Rule> rules()
              bool below = false;
              for (const char* other : {"V0021", "V0022", "V0023", "V0024", "V0025"})
                  below = below || commission < r.v(other);
-             c.ReportaJustificativa(326, r.agent() && below, {}, QStringList{"dbC03ACnae"} + grossFields());
+             c.ReportaJustificativa(326, r.agent() && below, {},
+                                    QStringList{"dbC03ACnae"} + grossFields());
          }},
         {331, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              const bool resells = (r.v("V0021") != 0 && r.v("V0046") != 0) || r.v("V0050") != 0;
-             c.ReportaJustificativa(331, r.agent() && resells, {}, {"dbc006V0021", "dbc010V0046", "dbc011V0050"});
+             c.ReportaJustificativa(331, r.agent() && resells, {},
+                                    {"dbc006V0021", "dbc010V0046", "dbc011V0050"});
          }},
         {332, RuleGroup::Economica, &checkAgentHolding<0>},
         {333, RuleGroup::Economica, &checkAgentHolding<1>},

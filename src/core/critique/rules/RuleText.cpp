@@ -2,7 +2,8 @@
 
 #include "app/NumberFormat.h"
 
-namespace RuleText {
+namespace RuleText
+{
 
 QString lineBreak()
 {
@@ -11,8 +12,9 @@ QString lineBreak()
 
 QString justifyIfCorrect()
 {
-    return QStringLiteral("Caso as informações estejam corretas, clicar no botão \"JUSTIFIQUE\", e o sistema "
-                          "abrirá um campo específico para que seja feita a justificativa.");
+    return QStringLiteral(
+        "Caso as informações estejam corretas, clicar no botão \"JUSTIFIQUE\", e o sistema abrirá "
+        "um campo específico para que seja feita a justificativa.");
 }
 
 QString rectify()
@@ -22,8 +24,9 @@ QString rectify()
 
 QString justifyIfCorrectSingular()
 {
-    return QStringLiteral("Caso a informação esteja correta, clicar no botão \"JUSTIFIQUE\", e o sistema "
-                          "abrirá um campo específico para que seja feita a justificativa.");
+    return QStringLiteral(
+        "Caso a informação esteja correta, clicar no botão \"JUSTIFIQUE\", e o sistema abrirá um "
+        "campo específico para que seja feita a justificativa.");
 }
 
 QString withClosing(const QString& help, const QString& closing)

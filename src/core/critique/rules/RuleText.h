@@ -5,7 +5,8 @@
 // Pieces of text that the help texts and messages of several rule books share.
 // Functions rather than globals, so that a catalogue built during static
 // initialisation never sees them unconstructed.
-namespace RuleText {
+namespace RuleText
+{
 
 // The line break inside help texts.
 QString lineBreak();
