@@ -124,11 +124,8 @@ StoreResult buildReferenceTables(const QString& storeFolder, const QString& sour
     QFile::remove(finalPath);
     if (!QFile::rename(partialPath, finalPath))
         return StoreResult::failure(QStringLiteral("Não foi possível gravar %1").arg(finalPath));
-    QSaveFile index(TableFiles::indexFile(storeFolder, TDmquestionario::referenceFile));
-    if (!index.open(QIODevice::WriteOnly))
-        return StoreResult::failure(index.errorString());
-    index.write(definitions.join(QStringLiteral(";\n")).toUtf8() + ";\n");
-    return index.commit() ? StoreResult::success() : StoreResult::failure(index.errorString());
+    return TableFiles::writeDefinition(TableFiles::indexFile(storeFolder, TDmquestionario::referenceFile),
+                                       definitions);
 }
 
 StoreResult writeTextFiles(const QString& storeFolder, const QString& sourceFolder)

@@ -21,6 +21,15 @@ bool exists(const QString& folder, const QString& table)
     return QFile::exists(dataFile(folder, table)) || QFile::exists(indexFile(folder, table));
 }
 
+StoreResult writeDefinition(const QString& path, const QStringList& statements)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return StoreResult::failure(file.errorString());
+    file.write(statements.join(QStringLiteral(";\n")).toUtf8() + ";\n");
+    return file.commit() ? StoreResult::success() : StoreResult::failure(file.errorString());
+}
+
 StoreResult create(const QString& folder, const TableSchema& schema, const QString& key)
 {
     if (exists(folder, schema.name))
@@ -43,13 +52,8 @@ StoreResult create(const QString& folder, const TableSchema& schema, const QStri
             return r;
         }
     }
-    QSaveFile index(indexFile(folder, schema.name));
-    if (!index.open(QIODevice::WriteOnly)) {
-        QFile::remove(partialData);
-        return StoreResult::failure(index.errorString());
-    }
-    index.write(schema.createStatements().join(QStringLiteral(";\n")).toUtf8() + ";\n");
-    if (!index.commit() || !QFile::rename(partialData, finalData)) {
+    if (!writeDefinition(indexFile(folder, schema.name), schema.createStatements()) ||
+        !QFile::rename(partialData, finalData)) {
         QFile::remove(partialData);
         QFile::remove(indexFile(folder, schema.name));
         return StoreResult::failure(

@@ -5,7 +5,6 @@
 #include "Transaction.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace TableRepair
 {
@@ -54,15 +53,6 @@ StoreResult writeFreshTable(const QString& freshPath, const QString& originalPat
     return db.detach(previousSchema);
 }
 
-StoreResult writeIndexFile(const QString& path, const TableSchema& schema)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return StoreResult::failure(file.errorString());
-    file.write(schema.createStatements().join(QStringLiteral(";\n")).toUtf8() + ";\n");
-    return file.commit() ? StoreResult::success() : StoreResult::failure(file.errorString());
-}
-
 // Renames in order; when one fails the earlier ones are undone.
 bool renameAll(const QList<std::pair<QString, QString>>& moves)
 {
@@ -93,7 +83,7 @@ StoreResult rebuild(const QString& folder, const TableSchema& schema, const QStr
     discardFresh();
     StoreResult r = writeFreshTable(freshData, data, schema, key);
     if (r)
-        r = writeIndexFile(freshIndex, schema);
+        r = TableFiles::writeDefinition(freshIndex, schema.createStatements());
     if (!r) {
         discardFresh();
         return r;
