@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace NumberFormat {
@@ -20,8 +21,10 @@ QString formatNumber(double value, int decimals, bool thousands)
         else if (ch == u'.')
             ch = decimalSeparator;
     }
-    if (text.startsWith(u'-') && text.mid(1).contains(QRegularExpression(QStringLiteral("^[0.,]+$"))))
-        text.remove(0, 1); // no "-0,00"
+    // No "-0,00": a value that rounds to zero has no sign.
+    if (text.startsWith(u'-') &&
+        std::all_of(text.cbegin() + 1, text.cend(), [](QChar ch) { return ch == u'0' || ch == u'.' || ch == u','; }))
+        text.remove(0, 1);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -15,6 +16,13 @@ struct RErro {
 // it again moves it to the end with the new texts.
 class TArrRecErro {
 public:
+    TArrRecErro()
+    {
+        // Room for this edition's catalogue, built for every run.
+        m_entries.reserve(200);
+        m_positions.reserve(200);
+    }
+
     void add(const RErro& entry);
     void remove(qint32 code);
     const RErro* find(qint32 code) const;
@@ -23,4 +31,5 @@ public:
 
 private:
     QList<RErro> m_entries;
+    QHash<qint32, qsizetype> m_positions; // every rule asks for its code: keep that cheap
 };

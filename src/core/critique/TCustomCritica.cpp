@@ -2,6 +2,8 @@
 
 #include "CritiqueEnvironment.h"
 
+#include <array>
+
 TCustomCritica::TCustomCritica(CritiqueEnvironment& environment) : m_environment(environment) {}
 
 void TCustomCritica::buildCatalogue()
@@ -70,9 +72,17 @@ void TCustomCritica::addLine(qint32 code, const QString& message, ErrorKind kind
     ++m_lineCounter;
 }
 
+// The code as the justifications store it ("077"); made once per code, as
+// every confirmable or justifiable check of every run asks for one.
 static QString threeDigits(qint32 code)
 {
-    return QString::asprintf("%.3d", code);
+    static const std::array<QString, 1000> texts = [] {
+        std::array<QString, 1000> all;
+        for (int i = 0; i < 1000; ++i)
+            all[size_t(i)] = QString::asprintf("%.3d", i);
+        return all;
+    }();
+    return code >= 0 && code < 1000 ? texts[size_t(code)] : QString::asprintf("%.3d", code);
 }
 
 void TCustomCritica::ReportaErro(qint32 code, bool condition, const QString& message, const QStringList& fields)

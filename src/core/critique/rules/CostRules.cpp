@@ -6,15 +6,14 @@
 #include <QtMath>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
-QStringList controls(std::initializer_list<const char*> names)
+QStringList controls(std::initializer_list<QString> names)
 {
-    QStringList result;
-    for (const char* name : names)
-        result << QString::fromLatin1(name);
-    return result;
+    return QStringList(names);
 }
 
 // The economic row's numbers and the values derived from them.
@@ -23,7 +22,7 @@ class Amounts
 public:
     explicit Amounts(const RowValues& emp) : m_emp(emp) {}
 
-    double operator()(const char* field) const { return m_emp.number(QString::fromLatin1(field)); }
+    double operator()(const char* field) const { return m_emp.number(field); }
     double sum(std::initializer_list<const char*> fields) const
     {
         double total = 0;
@@ -105,7 +104,8 @@ qint64 cents(double amount)
     return qRound64(amount * 100);
 }
 
-// Fills each "%1.2f" in turn with an amount and turns "%%" into "%".
+// Fills each "%1.2f" in turn with an amount and turns "%%" into "%". Called
+// only for a rule that fires: composing is the dear part of a run.
 QString fillAmounts(const QString& format, std::initializer_list<double> amounts)
 {
     static const QString number = QStringLiteral("%1.2f");
@@ -127,15 +127,15 @@ QString fillAmounts(const QString& format, std::initializer_list<double> amounts
 
 QStringList grossRevenueControls()
 {
-    return controls({"dbC006V0021", "dbC006V0021A", "dbC006V0022", "dbC006V0023", "dbC006V0024",
-                     "dbC006V0025"});
+    return controls({u"dbC006V0021"_s, u"dbC006V0021A"_s, u"dbC006V0022"_s, u"dbC006V0023"_s, u"dbC006V0024"_s,
+                     u"dbC006V0025"_s});
 }
 
 // The fields of total revenue and total costs and expenses.
 QStringList resultControls()
 {
-    return controls({"dbC006V0030", "dbC007V0037", "dbC010V0049", "dbC011V0054", "dbC011V0059",
-                     "dbC014V0069", "dbC015V0091", "dbC016V0097", "dbC017V0102"});
+    return controls({u"dbC006V0030"_s, u"dbC007V0037"_s, u"dbC010V0049"_s, u"dbC011V0054"_s, u"dbC011V0059"_s,
+                     u"dbC014V0069"_s, u"dbC015V0091"_s, u"dbC016V0097"_s, u"dbC017V0102"_s});
 }
 
 QString itemizedLineTitle(int line)
@@ -384,14 +384,14 @@ void check049(TCriticaCQOV& c)
     const bool purchasesWithoutRevenue = a("V0021") == 0 && (a("V0046") != 0 || a("V0050") != 0) &&
                                          a("V0046") + a("V0050") != a("V0055");
     c.ReportaErro(49, !isLabourSupplier(c.cad()) && (withoutPurchases || purchasesWithoutRevenue),
-                  {}, controls({"dbc006V0021", "dbc010V0046", "dbc011V0050"}));
+                  {}, controls({u"dbc006V0021"_s, u"dbc010V0046"_s, u"dbc011V0050"_s}));
 }
 
 void check050(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaErro(50, !isLabourSupplier(c.cad()) && ((a("V0021") != 0) != (a("V0060") != 0)), {},
-                  controls({"dbc006V0021", "dbc013V0060"}));
+                  controls({u"dbc006V0021"_s, u"dbc013V0060"_s}));
 }
 
 void check287(TCriticaCQOV& c)
@@ -405,13 +405,13 @@ void check287(TCriticaCQOV& c)
     const Amounts a(c.emp());
     c.ReportaJustificativa(
         287, !cnae.isEmpty() && !withoutStocks.contains(cnae) && a("V0050") == 0 && a("V0055") == 0,
-        {}, controls({"dbC03ACnae", "dbc011V0050", "dbC011V0055"}));
+        {}, controls({u"dbC03ACnae"_s, u"dbc011V0050"_s, u"dbC011V0055"_s}));
 }
 
 void check336(TCriticaCQOV& c)
 {
     c.ReportaErro(336, Amounts(c.emp()).computedCost() < 0, {},
-                  controls({"dbc010V0046", "dbc011V0050", "dbc011V0055"}));
+                  controls({u"dbc010V0046"_s, u"dbc011V0050"_s, u"dbc011V0055"_s}));
 }
 
 void check096(TCriticaCQOV& c)
@@ -420,12 +420,14 @@ void check096(TCriticaCQOV& c)
     const double cost = a("V0060");
     const double computed = a.computedCost();
     const double share = computed == 0 ? 0 : cost / computed * 100;
+    const bool fires = cost != 0 && cost != computed;
     c.ReportaJustificativa(
-        96, cost != 0 && cost != computed,
-        fillAmounts(QStringLiteral("Custo das Mercadorias Revendidas incoerente com equação de "
-                                   "compras e estoques.  Representa (%1.2f%%)"),
-                    {share}),
-        controls({"dbC010V0046", "dbC011V0050", "dbC011V0055", "dbC013V0060"}));
+        96, fires,
+        fires ? fillAmounts(QStringLiteral("Custo das Mercadorias Revendidas incoerente com equação de "
+                                           "compras e estoques.  Representa (%1.2f%%)"),
+                            {share})
+              : QString(),
+        controls({u"dbC010V0046"_s, u"dbC011V0050"_s, u"dbC011V0055"_s, u"dbC013V0060"_s}));
 }
 
 void check097(TCriticaCQOV& c)
@@ -435,7 +437,7 @@ void check097(TCriticaCQOV& c)
     if (a("V0060") == 0)
         return;
     c.ReportaJustificativa(97, a("V0040") <= a("V0060"), {},
-                           controls({"dbC008V0040", "dbC013V0060"}));
+                           controls({u"dbC008V0040"_s, u"dbC013V0060"_s}));
 }
 
 void check241(TCriticaCQOV& c)
@@ -443,14 +445,14 @@ void check241(TCriticaCQOV& c)
     const Amounts a(c.emp());
     c.ReportaJustificativa(241, a.purchasesAndStocks() > a.grossRevenue(), {},
                            grossRevenueControls() +
-                               controls({"dbC010V0049", "dbC011V0054", "dbC011V0059"}));
+                               controls({u"dbC010V0049"_s, u"dbC011V0054"_s, u"dbC011V0059"_s}));
 }
 
 void check079(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaJustificativa(79, a("V0022") != 0 && a("V0047") + a("V0052") == 0, {},
-                           controls({"dbC006V0022", "dbC010V0047", "dbC011V0052"}));
+                           controls({u"dbC006V0022"_s, u"dbC010V0047"_s, u"dbC011V0052"_s}));
 }
 
 void check093(TCriticaCQOV& c)
@@ -458,8 +460,8 @@ void check093(TCriticaCQOV& c)
     const Amounts a(c.emp());
     c.ReportaJustificativa(
         93, a.sum({"V0047", "V0051", "V0052", "V0056", "V0057"}) != 0 && a("V0022") == 0, {},
-        controls({"dbC006V0022", "dbC010V0047", "dbC011V0051", "dbC011V0052", "dbC011V0056",
-                  "dbC011V0057"}));
+        controls({u"dbC006V0022"_s, u"dbC010V0047"_s, u"dbC011V0051"_s, u"dbC011V0052"_s, u"dbC011V0056"_s,
+                  u"dbC011V0057"_s}));
 }
 
 // The result of the year
@@ -470,14 +472,14 @@ void check052(TCriticaCQOV& c)
     const bool profit = a("V0103") != 0;
     const bool loss = a("V0104") != 0;
     c.ReportaErro(52, (declaresResult(c.cad()) && !profit && !loss) || (profit && loss), {},
-                  controls({"dbc018V0103", "dbc018V0104"}));
+                  controls({u"dbc018V0103"_s, u"dbc018V0104"_s}));
 }
 
 void check098(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaConfirmacao(98, a.costs() > a.revenue(), {},
-                         resultControls() + controls({"dbc018V0103", "dbc018V0104"}));
+                         resultControls() + controls({u"dbc018V0103"_s, u"dbc018V0104"_s}));
 }
 
 void check114(TCriticaCQOV& c)
@@ -485,7 +487,7 @@ void check114(TCriticaCQOV& c)
     const Amounts a(c.emp());
     c.ReportaJustificativa(
         114, declaresResult(c.cad()) && a.revenue() > a.costs() && a("V0103") == 0, {},
-        controls({"dbC004Simples"}) + resultControls() + controls({"dbc018V0103"}));
+        controls({u"dbC004Simples"_s}) + resultControls() + controls({u"dbc018V0103"_s}));
 }
 
 void check115(TCriticaCQOV& c)
@@ -493,10 +495,10 @@ void check115(TCriticaCQOV& c)
     const Amounts a(c.emp());
     const double declared = a("V0103");
     const double profit = a.revenue() - a.costs();
+    const bool fires = declaresResult(c.cad()) && declared != 0 && profit > 0 && declared != profit;
     c.ReportaJustificativa(
-        115, declaresResult(c.cad()) && declared != 0 && profit > 0 && declared != profit,
-        fillAmounts(c.TituloErro(115), {declared, profit}),
-        controls({"dbC004Simples"}) + resultControls() + controls({"dbC018V0103"}));
+        115, fires, fires ? fillAmounts(c.TituloErro(115), {declared, profit}) : QString(),
+        controls({u"dbC004Simples"_s}) + resultControls() + controls({u"dbC018V0103"_s}));
 }
 
 void check116(TCriticaCQOV& c)
@@ -504,10 +506,10 @@ void check116(TCriticaCQOV& c)
     const Amounts a(c.emp());
     const double declared = a("V0104");
     const double loss = a.costs() - a.revenue();
+    const bool fires = declaresResult(c.cad()) && declared != 0 && loss > 0 && declared != loss;
     c.ReportaJustificativa(
-        116, declaresResult(c.cad()) && declared != 0 && loss > 0 && declared != loss,
-        fillAmounts(c.TituloErro(116), {declared, loss}),
-        controls({"dbC004Simples"}) + resultControls() + controls({"dbC018V0104"}));
+        116, fires, fires ? fillAmounts(c.TituloErro(116), {declared, loss}) : QString(),
+        controls({u"dbC004Simples"_s}) + resultControls() + controls({u"dbC018V0104"_s}));
 }
 
 void check327(TCriticaCQOV& c)
@@ -515,9 +517,9 @@ void check327(TCriticaCQOV& c)
     const Amounts a(c.emp());
     c.ReportaJustificativa(
         327, declaresResult(c.cad()) && a.revenue() < a.costs() && a("V0104") == 0, {},
-        controls({"dbC004Simples", "dbc006V0030", "dbc007V0037", "dbC010V0049", "dbC011V0054",
-                  "dbC011V0059", "dbC014V0069", "dbC015V0091", "dbC016V0097", "dbc017V0102",
-                  "dbc018V0104"}));
+        controls({u"dbC004Simples"_s, u"dbc006V0030"_s, u"dbc007V0037"_s, u"dbC010V0049"_s, u"dbC011V0054"_s,
+                  u"dbC011V0059"_s, u"dbC014V0069"_s, u"dbC015V0091"_s, u"dbC016V0097"_s, u"dbc017V0102"_s,
+                  u"dbc018V0104"_s}));
 }
 
 void check325(TCriticaCQOV& c)
@@ -525,14 +527,14 @@ void check325(TCriticaCQOV& c)
     const Amounts a(c.emp());
     c.ReportaJustificativa(
         325, a.productionValue() < a.intermediateConsumption(), {},
-        controls({"dbC006V0030",  "dbC007V0031", "dbC007V0035", "dbC010V0046", "dbC010V0047",
-                  "dbC010V0048",  "dbC011V0050", "dbC011V0051", "dbC011V0052", "dbC011V0053",
-                  "dbC011V0055",  "dbC011V0056", "dbC011V0057", "dbC011V0058", "dbC015V0070",
-                  "dbC015V0070A", "dbC015V0071", "dbC015V0072", "dbC015V0073", "dbC015V0074",
-                  "dbC015V0075",  "dbC015V0076", "dbC015V0077", "dbC015V0078", "dbC015V0079",
-                  "dbC015V0080",  "dbC015V0081", "dbC015V0082", "dbC015V0083", "dbC015V0084",
-                  "dbC015V0085",  "dbC015V0087", "dbC015V0088", "dbC015V0089", "dbC015V0090",
-                  "dbC016V0092"}));
+        controls({u"dbC006V0030"_s,  u"dbC007V0031"_s, u"dbC007V0035"_s, u"dbC010V0046"_s, u"dbC010V0047"_s,
+                  u"dbC010V0048"_s,  u"dbC011V0050"_s, u"dbC011V0051"_s, u"dbC011V0052"_s, u"dbC011V0053"_s,
+                  u"dbC011V0055"_s,  u"dbC011V0056"_s, u"dbC011V0057"_s, u"dbC011V0058"_s, u"dbC015V0070"_s,
+                  u"dbC015V0070A"_s, u"dbC015V0071"_s, u"dbC015V0072"_s, u"dbC015V0073"_s, u"dbC015V0074"_s,
+                  u"dbC015V0075"_s,  u"dbC015V0076"_s, u"dbC015V0077"_s, u"dbC015V0078"_s, u"dbC015V0079"_s,
+                  u"dbC015V0080"_s,  u"dbC015V0081"_s, u"dbC015V0082"_s, u"dbC015V0083"_s, u"dbC015V0084"_s,
+                  u"dbC015V0085"_s,  u"dbC015V0087"_s, u"dbC015V0088"_s, u"dbC015V0089"_s, u"dbC015V0090"_s,
+                  u"dbC016V0092"_s}));
 }
 
 // Operating expenses
@@ -540,48 +542,48 @@ void check325(TCriticaCQOV& c)
 void check051(TCriticaCQOV& c)
 {
     c.ReportaErro(51, Amounts(c.emp())("V0091") == 0 && !isLinked(c.cad()), {},
-                  controls({"dbc015V0091"}));
+                  controls({u"dbc015V0091"_s}));
 }
 
 void check242(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaJustificativa(242, a("V0091") > a.grossRevenue(), {},
-                           controls({"dbC006V0021", "dbc006V0021A", "dbC006V0022", "dbC006V0023",
-                                     "dbC006V0024", "dbC006V0025", "dbC015V0091"}));
+                           controls({u"dbC006V0021"_s, u"dbc006V0021A"_s, u"dbC006V0022"_s, u"dbC006V0023"_s,
+                                     u"dbC006V0024"_s, u"dbC006V0025"_s, u"dbC015V0091"_s}));
 }
 
 void check256(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaJustificativa(256, a("V0090") != 0 && a.expenseLines() == 0, {},
-                           controls({"dbC015V0070", "dbC015V0090"}));
+                           controls({u"dbC015V0070"_s, u"dbC015V0090"_s}));
 }
 
 // An expense line left at zero.
-void reportMissingExpense(TCriticaCQOV& c, qint32 code, const char* field, const char* control)
+void reportMissingExpense(TCriticaCQOV& c, qint32 code, const char* field, const QString& control)
 {
     c.ReportaJustificativa(code, Amounts(c.emp())(field) == 0, {}, controls({control}));
 }
 
 void check286(TCriticaCQOV& c)
 {
-    reportMissingExpense(c, 286, "V0083", "dbC015V0083");
+    reportMissingExpense(c, 286, "V0083", u"dbC015V0083"_s);
 }
 
 void check288(TCriticaCQOV& c)
 {
-    reportMissingExpense(c, 288, "V0086", "dbC015V0086");
+    reportMissingExpense(c, 288, "V0086", u"dbC015V0086"_s);
 }
 
 void check308(TCriticaCQOV& c)
 {
-    reportMissingExpense(c, 308, "V0082", "dbc015V0082");
+    reportMissingExpense(c, 308, "V0082", u"dbc015V0082"_s);
 }
 
 void check309(TCriticaCQOV& c)
 {
-    reportMissingExpense(c, 309, "V0088", "dbc015V0088");
+    reportMissingExpense(c, 309, "V0088", u"dbc015V0088"_s);
 }
 
 void check310(TCriticaCQOV& c)
@@ -590,15 +592,15 @@ void check310(TCriticaCQOV& c)
     c.ReportaErro(
         310, a("V0089B") != 0 && a.sum({"V0031", "V0032", "V0033", "V0034", "V0035", "V0036"}) == 0,
         {},
-        controls({"dbc007V0031", "dbc007V0032", "dbc007V0033", "dbc007V0034", "dbc007V0035",
-                  "dbc007V0036", "dbc015V0089B"}));
+        controls({u"dbc007V0031"_s, u"dbc007V0032"_s, u"dbc007V0033"_s, u"dbc007V0034"_s, u"dbc007V0035"_s,
+                  u"dbc007V0036"_s, u"dbc015V0089B"_s}));
 }
 
 void check113(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaErro(113, a("V0090") < a.itemized(), {},
-                  controls({"dbC015V0090", "dbC015V0090B1", "dbC015V0090B2", "dbC015V0090B3"}));
+                  controls({u"dbC015V0090"_s, u"dbC015V0090B1"_s, u"dbC015V0090B2"_s, u"dbC015V0090B3"_s}));
 }
 
 // One of the three itemized lines of other operating expenses.
@@ -649,8 +651,8 @@ void check112(TCriticaCQOV& c)
                           (anyEmpty && itemized != other) || all(&ItemizedLine::isEmpty),
                       QStringLiteral("Outras Despesas Operacionais maior do que 30% do total das "
                                      "Despesas Operacionais sem discriminação"),
-                      controls({"dbC015V0090", "dbC015V0090A1", "dbC015V0090A2", "dbC015V0090A3",
-                                "dbC015V0091"}));
+                      controls({u"dbC015V0090"_s, u"dbC015V0090A1"_s, u"dbC015V0090A2"_s, u"dbC015V0090A3"_s,
+                                u"dbC015V0091"_s}));
     }
     for (int k = 1; k <= 3; ++k)
         c.ReportaErro(112, lines[k - 1].isUnmatched(),
@@ -699,7 +701,7 @@ void check255(TCriticaCQOV& c)
         255,
         a.grossRevenue() >= largeCompanyRevenue && a("V0261") > a("V0260") &&
             fixedAssetAdditions(a) == 0,
-        {}, grossRevenueControls() + controls({"dbc019V0105", "dbc19BV0260", "dbc19BV0261"}));
+        {}, grossRevenueControls() + controls({u"dbc019V0105"_s, u"dbc19BV0260"_s, u"dbc19BV0261"_s}));
 }
 
 void check324(TCriticaCQOV& c)
@@ -709,15 +711,15 @@ void check324(TCriticaCQOV& c)
                            a.grossRevenue() >= largeCompanyRevenue && a("V0260") > a("V0261") &&
                                a("V0098") == 0 && a("V0114") == 0,
                            {},
-                           grossRevenueControls() + controls({"dbc017V0098", "dbc19AV0114",
-                                                              "dbc19BV0260", "dbc19BV0261"}));
+                           grossRevenueControls() + controls({u"dbc017V0098"_s, u"dbc19AV0114"_s,
+                                                              u"dbc19BV0260"_s, u"dbc19BV0261"_s}));
 }
 
 void check330(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaJustificativa(330, a("V0114") > fixedAssetAdditions(a) && a("V0260") < a("V0261"), {},
-                           controls({"dbc011V0052", "dbc19AV0110", "dbc19BV0260", "dbc19BV0261"}));
+                           controls({u"dbc011V0052"_s, u"dbc19AV0110"_s, u"dbc19BV0260"_s, u"dbc19BV0261"_s}));
 }
 
 } // namespace

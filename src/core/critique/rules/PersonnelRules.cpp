@@ -3,6 +3,8 @@
 #include "RuleText.h"
 #include "critique/TCriticaCQOV.h"
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -22,7 +24,7 @@ public:
 
     double v(const char* variable) const
     {
-        return m_critique.emp().number(QString::fromLatin1(variable));
+        return m_critique.emp().number(variable);
     }
     QString sitCad() const { return m_critique.cad().text(QStringLiteral("SITCAD")); }
     QString simples() const { return m_critique.cad().text(QStringLiteral("SIMPLES")); }
@@ -70,21 +72,21 @@ bool abovePercent(double value, double percent, double base)
 
 const QStringList& salariedAndSalaryFields()
 {
-    static const QStringList fields{"dbC005V0001", "dbC005V0002", "dbC005V0006",
-                                    "dbC005V0007", "dbC005V0011", "dbC005V0012",
-                                    "dbC005V0016", "dbC005V0017", "dbC014V0061"};
+    static const QStringList fields{u"dbC005V0001"_s, u"dbC005V0002"_s, u"dbC005V0006"_s,
+                                    u"dbC005V0007"_s, u"dbC005V0011"_s, u"dbC005V0012"_s,
+                                    u"dbC005V0016"_s, u"dbC005V0017"_s, u"dbC014V0061"_s};
     return fields;
 }
 
 const QStringList& socialSecurityFields()
 {
-    static const QStringList fields{"dbC004Simples", "dbC014V0061", "dbC014V0063", "dbC014V0064"};
+    static const QStringList fields{u"dbC004Simples"_s, u"dbC014V0061"_s, u"dbC014V0063"_s, u"dbC014V0064"_s};
     return fields;
 }
 
 const QStringList& fgtsFields()
 {
-    static const QStringList fields{"dbC014V0061", "dbC014V0065"};
+    static const QStringList fields{u"dbC014V0061"_s, u"dbC014V0065"_s};
     return fields;
 }
 
@@ -192,6 +194,8 @@ QList<CatalogueEntry> catalogue(const QString& year)
     };
 }
 
+// Messages with numbers are composed only for a rule that fires: most don't,
+// and the critique runs often.
 QString percentMessage(const char* text, double percent)
 {
     return QString::fromUtf8(text) + QStringLiteral(" (") + RuleText::twoDecimals(percent) +
@@ -209,7 +213,7 @@ QList<Rule> rules()
                  p.v("V0001") == 0 || p.v("V0006") == 0 || p.v("V0011") == 0 || p.v("V0016") == 0;
              c.ReportaConfirmacao(
                  75, p.sitCad() == u"01" && p.v("V0061") != 0 && missingInTrade, {},
-                 {"dbc004SitCad", "dbC005V0001", "dbC005V0006", "dbC005V0011", "dbC005V0016"});
+                 {u"dbc004SitCad"_s, u"dbC005V0001"_s, u"dbC005V0006"_s, u"dbC005V0011"_s, u"dbC005V0016"_s});
          }},
         {311, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -218,7 +222,7 @@ QList<Rule> rules()
                  p.v("V0005") == 0 || p.v("V0010") == 0 || p.v("V0015") == 0 || p.v("V0020") == 0;
              c.ReportaJustificativa(
                  311, p.sitCad() == u"01" && missingSomewhere, {},
-                 {"dbc004SITCAD", "dbc005V0005", "dbc005V0010", "dbc005V0015", "dbc005V0020"});
+                 {u"dbc004SITCAD"_s, u"dbc005V0005"_s, u"dbc005V0010"_s, u"dbc005V0015"_s, u"dbc005V0020"_s});
          }},
         {76, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -233,36 +237,39 @@ QList<Rule> rules()
              const bool nobodyOutsideTrade =
                  p.v("V0002") + p.v("V0007") + p.v("V0012") + p.v("V0017") == 0;
              c.ReportaJustificativa(85, otherActivities && nobodyOutsideTrade, {},
-                                    {"dbC005V0002", "dbC005V0007", "dbC005V0012", "dbC005V0017",
-                                     "dbC006V0022", "dbC006V0023", "dbC006V0025"});
+                                    {u"dbC005V0002"_s, u"dbC005V0007"_s, u"dbC005V0012"_s, u"dbC005V0017"_s,
+                                     u"dbC006V0022"_s, u"dbC006V0023"_s, u"dbC006V0025"_s});
          }},
         {285, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
              const bool falls = p.q1() > p.q2() || p.q2() > p.q3() || p.q3() > p.q4();
              c.ReportaJustificativa(285, p.v("V0067") == 0 && falls, {},
-                                    salariedAndSalaryFields() + QStringList{"dbC014V0067"});
+                                    salariedAndSalaryFields() + QStringList{u"dbC014V0067"_s});
          }},
         {104, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
              const double a = p.averageInMinimumSalaries();
+             const bool fires = p.v("V0061") != 0 && (a < 0.8 || a > 30);
              c.ReportaJustificativa(
-                 104, p.v("V0061") != 0 && (a < 0.8 || a > 30),
-                 QStringLiteral("Número de Salário Mínimos médio Incompatível. Média Salarial "
-                                "informada representa (%1) salários")
-                     .arg(RuleText::twoDecimals(a)),
+                 104, fires,
+                 fires ? QStringLiteral("Número de Salário Mínimos médio Incompatível. Média Salarial "
+                                        "informada representa (%1) salários")
+                             .arg(RuleText::twoDecimals(a))
+                       : QString(),
                  salariedAndSalaryFields());
          }},
         {105, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
              const double a = p.averageInMinimumSalaries();
-             c.ReportaErro(105, p.v("V0061") != 0 && a > 120,
-                           QStringLiteral("Salário médio maior que 120 Salários Mínimos. Média "
-                                          "Salarial informada representa (%1) salários")
-                               .arg(RuleText::twoDecimals(a)),
-                           salariedAndSalaryFields());
+             if (p.v("V0061") != 0 && a > 120)
+                 c.ReportaErro(105, true,
+                               QStringLiteral("Salário médio maior que 120 Salários Mínimos. Média "
+                                              "Salarial informada representa (%1) salários")
+                                   .arg(RuleText::twoDecimals(a)),
+                               salariedAndSalaryFields());
          }},
 
         // Payroll and its charges.
@@ -271,14 +278,14 @@ QList<Rule> rules()
              const Personnel p(c);
              c.ReportaJustificativa(
                  100, p.v("V0061") + p.v("V0062") + p.v("V0063") > p.gross() + p.v("V0037"), {},
-                 {"dbC006V0021", "dbc006V0021A", "dbC006V0022", "dbC006V0023", "dbC006V0024",
-                  "dbC006V0025", "dbC007V0037", "dbC014V0061", "dbC014V0062", "dbC014V0063"});
+                 {u"dbC006V0021"_s, u"dbc006V0021A"_s, u"dbC006V0022"_s, u"dbC006V0023"_s, u"dbC006V0024"_s,
+                  u"dbC006V0025"_s, u"dbC007V0037"_s, u"dbC014V0061"_s, u"dbC014V0062"_s, u"dbC014V0063"_s});
          }},
         {101, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
              c.ReportaErro(101, p.v("V0064") > p.salariesAndWithdrawals(), {},
-                           {"dbC014V0061", "dbC014V0063", "dbC014V0064"});
+                           {u"dbC014V0061"_s, u"dbC014V0063"_s, u"dbC014V0064"_s});
          }},
         {102, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -289,7 +296,7 @@ QList<Rule> rules()
          [](TCriticaCQOV& c) {
              const Personnel p(c);
              c.ReportaErro(103, p.v("V0064") + p.v("V0065") > p.salariesAndWithdrawals(), {},
-                           {"dbC014V0061", "dbC014V0063", "dbC014V0064", "dbC014V0065"});
+                           {u"dbC014V0061"_s, u"dbC014V0063"_s, u"dbC014V0064"_s, u"dbC014V0065"_s});
          }},
         {106, RuleGroup::Cruzada,
          [](TCriticaCQOV& c) {
@@ -298,10 +305,12 @@ QList<Rule> rules()
              const double contributions = p.v("V0064");
              const bool outside =
                  belowPercent(contributions, 6, w) || abovePercent(contributions, 40, w);
+             const bool fires = p.outsideSimples() && w != 0 && contributions != 0 && outside;
              c.ReportaJustificativa(
-                 106, p.outsideSimples() && w != 0 && contributions != 0 && outside,
-                 percentMessage("Despesas com Previdência incompatível com Salários e Retiradas",
-                                w == 0 ? 0 : contributions / w * 100),
+                 106, fires,
+                 fires ? percentMessage("Despesas com Previdência incompatível com Salários e Retiradas",
+                                        contributions / w * 100)
+                       : QString(),
                  socialSecurityFields());
          }},
         {109, RuleGroup::Cruzada,
@@ -315,7 +324,7 @@ QList<Rule> rules()
          [](TCriticaCQOV& c) {
              const Personnel p(c);
              c.ReportaErro(111, p.outsideSimples() && p.v("V0064") == 0 && p.v("V0066") != 0, {},
-                           {"dbC004Simples", "dbC014V0064", "dbC014V0066"});
+                           {u"dbC004Simples"_s, u"dbC014V0064"_s, u"dbC014V0066"_s});
          }},
         {107, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -324,10 +333,10 @@ QList<Rule> rules()
              const double fgts = p.v("V0065");
              const bool outside =
                  belowPercent(fgts, 6, salaries) || abovePercent(fgts, 16, salaries);
-             c.ReportaJustificativa(107, fgts != 0 && salaries != 0 && outside,
-                                    percentMessage("FGTS Incompatível com Salários",
-                                                   salaries == 0 ? 0 : fgts / salaries * 100),
-                                    fgtsFields());
+             const bool fires = fgts != 0 && salaries != 0 && outside;
+             c.ReportaJustificativa(
+                 107, fires, fires ? percentMessage("FGTS Incompatível com Salários", fgts / salaries * 100) : QString(),
+                 fgtsFields());
          }},
         {108, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -344,7 +353,7 @@ QList<Rule> rules()
              const Personnel p(c);
              const double pis = p.v("V0068A");
              c.ReportaJustificativa(305, pis != 0 && abovePercent(pis, 2, p.v("V0061")), {},
-                                    {"dbc014V0061", "dbc014V0068A"});
+                                    {u"dbc014V0061"_s, u"dbc014V0068A"_s});
          }},
     };
 }

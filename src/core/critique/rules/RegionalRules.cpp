@@ -18,9 +18,16 @@ constexpr int revenueOffset = 206;
 constexpr std::array<int, 4> unitOffsets{personsOffset, salariesOffset, localUnitsOffset,
                                          revenueOffset};
 
-QString variable(int number)
+// "V0123" … "V0234", named once: the families read them for every unit of every run.
+const QString& variable(int number)
 {
-    return QStringLiteral("V0") + QString::number(number);
+    static const QStringList names = [] {
+        QStringList list;
+        for (int n = personsOffset + 1; n <= revenueOffset + FederativeUnits::count + 1; ++n)
+            list << QStringLiteral("V0") + QString::number(n);
+        return list;
+    }();
+    return names.at(number - personsOffset - 1);
 }
 
 double unitValue(const RowValues& row, int offset, int unit)
@@ -41,15 +48,23 @@ QStringList unitControls(const QString& prefix021, const QString& prefix022, int
             control(prefix022, localUnitsOffset, unit), control(prefix022, revenueOffset, unit)};
 }
 
-// Runs a per-state check for every unit in order with the code of the unit
-// and the family's title filled with the unit's abbreviation.
-template <typename Check> void forEachUnit(const TCriticaCQOV& c, qint32 base, Check check)
+// Runs a per-state check for every unit in order under the code of the unit.
+// The message (the family's title filled with the unit's abbreviation) and the
+// controls are built only for a unit that reports: most units of most runs don't.
+template <typename Condition, typename Controls>
+void forEachUnit(TCriticaCQOV& c, qint32 base, ErrorKind kind, Condition condition, Controls controls)
 {
     const QString title = c.TituloErro(base);
     const QStringList& units = FederativeUnits::abbreviations();
     for (int i = 1; i <= FederativeUnits::count; ++i) {
-        const QString& uf = units.at(i - 1);
-        check(i, base + i - 1, QString(title).replace(QStringLiteral("%s"), uf));
+        const qint32 code = base + i - 1;
+        const bool fires = condition(i);
+        const QString message = fires ? QString(title).replace(QStringLiteral("%s"), units.at(i - 1)) : QString();
+        const QStringList fields = fires ? controls(i) : QStringList();
+        if (kind == ErrorKind::Justifiable)
+            c.ReportaJustificativa(code, fires, message, fields);
+        else
+            c.ReportaErro(code, fires, message, fields);
     }
 }
 
@@ -225,27 +240,27 @@ void check099(TCriticaCQOV& c)
 void check121(TCriticaCQOV& c)
 {
     const QString prefix = QStringLiteral("dbC021V0");
-    forEachUnit(c, 121, [&](int i, qint32 code, const QString& message) {
-        c.ReportaJustificativa(
-            code,
-            unitValue(c.reg(), personsOffset, i) != 0 && unitValue(c.reg(), salariesOffset, i) == 0,
-            message, {control(prefix, personsOffset, i), control(prefix, salariesOffset, i)});
-    });
+    forEachUnit(
+        c, 121, ErrorKind::Justifiable,
+        [&](int i) { return unitValue(c.reg(), personsOffset, i) != 0 && unitValue(c.reg(), salariesOffset, i) == 0; },
+        [&](int i) { return QStringList{control(prefix, personsOffset, i), control(prefix, salariesOffset, i)}; });
 }
 
 void check148(TCriticaCQOV& c)
 {
     const QString prefix = QStringLiteral("dbC022V0");
     const double otherRevenue = c.emp().number(QStringLiteral("V0035"));
-    forEachUnit(c, 148, [&](int i, qint32 code, const QString& message) {
-        const double units = unitValue(c.reg(), localUnitsOffset, i);
-        const double revenue = unitValue(c.reg(), revenueOffset, i);
-        c.ReportaErro(code,
-                      (units != 0 && revenue + otherRevenue == 0) || (units == 0 && revenue != 0),
-                      message,
-                      {control(prefix, localUnitsOffset, i), control(prefix, revenueOffset, i),
-                       QStringLiteral("dbC007V0035")});
-    });
+    forEachUnit(
+        c, 148, ErrorKind::Plain,
+        [&](int i) {
+            const double units = unitValue(c.reg(), localUnitsOffset, i);
+            const double revenue = unitValue(c.reg(), revenueOffset, i);
+            return (units != 0 && revenue + otherRevenue == 0) || (units == 0 && revenue != 0);
+        },
+        [&](int i) {
+            return QStringList{control(prefix, localUnitsOffset, i), control(prefix, revenueOffset, i),
+                               QStringLiteral("dbC007V0035")};
+        });
 }
 
 void check175(TCriticaCQOV& c)
@@ -265,25 +280,25 @@ void check176(TCriticaCQOV& c)
     // Only the head office's unit can report; the others still pass a false
     // condition so that their stale justifications are deleted.
     const QString headOffice = c.cad().text(QStringLiteral("SGLUFEMP"));
-    forEachUnit(c, 176, [&](int i, qint32 code, const QString& message) {
-        const bool isHeadOffice = FederativeUnits::abbreviations().at(i - 1) == headOffice;
-        c.ReportaJustificativa(
-            code, isHeadOffice && unitIsEmpty(c.reg(), i), message,
-            QStringList{QStringLiteral("dbc03ASIGLUFEMP")} +
-                unitControls(QStringLiteral("dbC021V0"), QStringLiteral("dbC022V0"), i));
-    });
+    forEachUnit(
+        c, 176, ErrorKind::Justifiable,
+        [&](int i) { return FederativeUnits::abbreviations().at(i - 1) == headOffice && unitIsEmpty(c.reg(), i); },
+        [&](int i) {
+            return QStringList{QStringLiteral("dbc03ASIGLUFEMP")} +
+                   unitControls(QStringLiteral("dbC021V0"), QStringLiteral("dbC022V0"), i);
+        });
 }
 
 void check203(TCriticaCQOV& c)
 {
     const RowValues& r = c.reg();
-    forEachUnit(c, 203, [&](int i, qint32 code, const QString& message) {
-        c.ReportaJustificativa(
-            code,
-            unitValue(r, localUnitsOffset, i) != 0 && unitValue(r, revenueOffset, i) != 0 &&
-                unitValue(r, personsOffset, i) == 0 && unitValue(r, salariesOffset, i) == 0,
-            message, unitControls(QStringLiteral("dbC021V0"), QStringLiteral("dbC022V0"), i));
-    });
+    forEachUnit(
+        c, 203, ErrorKind::Justifiable,
+        [&](int i) {
+            return unitValue(r, localUnitsOffset, i) != 0 && unitValue(r, revenueOffset, i) != 0 &&
+                   unitValue(r, personsOffset, i) == 0 && unitValue(r, salariesOffset, i) == 0;
+        },
+        [&](int i) { return unitControls(QStringLiteral("dbC021V0"), QStringLiteral("dbC022V0"), i); });
 }
 
 // Totals of local units and persons
@@ -345,14 +360,14 @@ void check258(TCriticaCQOV& c)
     const auto present = [](const RowValues& row, int offset, int unit) {
         return unitValue(row, offset, unit) != 0;
     };
-    forEachUnit(c, 258, [&](int i, qint32 code, const QString& message) {
-        const bool differs = std::any_of(unitOffsets.begin(), unitOffsets.end(), [&](int offset) {
-            return present(*before, offset, i) != present(c.reg(), offset, i);
-        });
-        c.ReportaJustificativa(
-            code, differs, message,
-            unitControls(QStringLiteral("dbc021V0"), QStringLiteral("dbc022V0"), i));
-    });
+    forEachUnit(
+        c, 258, ErrorKind::Justifiable,
+        [&](int i) {
+            return std::any_of(unitOffsets.begin(), unitOffsets.end(), [&](int offset) {
+                return present(*before, offset, i) != present(c.reg(), offset, i);
+            });
+        },
+        [&](int i) { return unitControls(QStringLiteral("dbc021V0"), QStringLiteral("dbc022V0"), i); });
 }
 
 } // namespace

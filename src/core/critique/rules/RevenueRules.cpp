@@ -5,6 +5,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -21,11 +23,11 @@ public:
 
     double v(const char* variable) const
     {
-        return m_critique.emp().number(QString::fromLatin1(variable));
+        return m_critique.emp().number(variable);
     }
     QString registration(const char* field) const
     {
-        return m_critique.cad().text(QString::fromLatin1(field));
+        return m_critique.cad().text(field);
     }
 
     QString sitCad() const { return registration("SITCAD"); }
@@ -82,22 +84,22 @@ bool isOneOf(const QString& value, const QStringList& values)
 
 const QStringList& grossFields()
 {
-    static const QStringList fields{"dbC006V0021", "dbC006V0021A", "dbC006V0022",
-                                    "dbC006V0023", "dbC006V0024",  "dbC006V0025"};
+    static const QStringList fields{u"dbC006V0021"_s, u"dbC006V0021A"_s, u"dbC006V0022"_s,
+                                    u"dbC006V0023"_s, u"dbC006V0024"_s,  u"dbC006V0025"_s};
     return fields;
 }
 
 const QStringList& deductionFields()
 {
-    static const QStringList fields{"dbC006V0021", "dbC006V0026", "dbC006V0027",
-                                    "dbC006V0028", "dbC006V0029", "dbC008V0040"};
+    static const QStringList fields{u"dbC006V0021"_s, u"dbC006V0026"_s, u"dbC006V0027"_s,
+                                    u"dbC006V0028"_s, u"dbC006V0029"_s, u"dbC008V0040"_s};
     return fields;
 }
 
 const QStringList& regimeThresholdFields()
 {
-    static const QStringList fields{"dbc004SIMPLES", "dbc006V0021", "dbc006V0021A", "dbc006V0022",
-                                    "dbc006V0023",   "dbc006V0024", "dbc006V0025",  "dbc006V0026"};
+    static const QStringList fields{u"dbc004SIMPLES"_s, u"dbc006V0021"_s, u"dbc006V0021A"_s, u"dbc006V0022"_s,
+                                    u"dbc006V0023"_s,   u"dbc006V0024"_s, u"dbc006V0025"_s,  u"dbc006V0026"_s};
     return fields;
 }
 
@@ -121,7 +123,7 @@ template <std::size_t Index> void checkAgentHolding(TCriticaCQOV& c)
     const AgentHolding& holding = agentHoldings[Index];
     const Revenue r(c);
     c.ReportaJustificativa(holding.code, r.commissionOnlyAgent() && r.v(holding.variable) != 0, {},
-                           {"dbc006V0021", "dbc006V0021A", QString::fromLatin1(holding.control)});
+                           {u"dbc006V0021"_s, u"dbc006V0021A"_s, QString::fromLatin1(holding.control)});
 }
 
 QList<CatalogueEntry> catalogue(const QString& year)
@@ -362,19 +364,19 @@ QList<Rule> rules()
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              c.ReportaJustificativa(35, r.sitCad() == u"01" && r.v("V0020") == 0, {},
-                                    {"dbC004SitCad", "dbC005V0020"});
+                                    {u"dbC004SitCad"_s, u"dbC005V0020"_s});
          }},
         {36, RuleGroup::Cruzada,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              c.ReportaJustificativa(36, isOneOf(r.sitCad(), {"03", "04"}) && r.v("V0020") != 0, {},
-                                    {"dbC004SitCad", "dbC005V0020"});
+                                    {u"dbC004SitCad"_s, u"dbC005V0020"_s});
          }},
         {37, RuleGroup::Cruzada,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              c.ReportaErro(37, r.v("V0021") + r.v("V021A") == 0 && !r.linked(), {},
-                           {"dbC004SitCad", "dbC006V0021", "dbC006V0021A"});
+                           {u"dbC004SitCad"_s, u"dbC006V0021"_s, u"dbC006V0021A"_s});
          }},
         {254, RuleGroup::Cruzada,
          [](TCriticaCQOV& c) {
@@ -382,7 +384,7 @@ QList<Rule> rules()
              c.ReportaJustificativa(254,
                                     isOneOf(r.sitCad(), {"01", "03", "04"}) &&
                                         r.v("V0021") + r.v("V021A") <= 10000,
-                                    {}, {"dbC004SitCad", "dbC006V0021", "dbC006V0021A"});
+                                    {}, {u"dbC004SitCad"_s, u"dbC006V0021"_s, u"dbC006V0021A"_s});
          }},
         {46, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -392,15 +394,15 @@ QList<Rule> rules()
              const bool resale = residual(r.v("V0021"));
              const bool commission = residual(r.v("V021A"));
              c.ReportaErro(46, !r.cnae().isEmpty() && !r.agentOrPartsTrade() && resale, {},
-                           {"dbc03ACnae", "dbc006V0021"});
-             c.ReportaErro(46, r.agent() && commission, {}, {"dbc03ACnae", "dbc006V0021A"});
+                           {u"dbc03ACnae"_s, u"dbc006V0021"_s});
+             c.ReportaErro(46, r.agent() && commission, {}, {u"dbc03ACnae"_s, u"dbc006V0021A"_s});
              c.ReportaErro(46, r.cnae() == u"4530" && resale && commission, {},
-                           {"dbc03ACnae", "dbc006V0021", "dbc006V0021A"});
+                           {u"dbc03ACnae"_s, u"dbc006V0021"_s, u"dbc006V0021A"_s});
          }},
         {328, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaErro(328, residual(r.v("V0030")) && !r.linked(), {}, {"dbc006V0030"});
+             c.ReportaErro(328, residual(r.v("V0030")) && !r.linked(), {}, {u"dbc006V0030"_s});
          }},
         {329, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -408,7 +410,7 @@ QList<Rule> rules()
              c.ReportaJustificativa(329,
                                     isOneOf(r.sitCad(), {"01", "02", "04"}) &&
                                         !r.agentOrPartsTrade() && r.v("V0021") < r.v("V021A"),
-                                    {}, {"dbC004SitCad", "dbc006V0021", "dbc006V0021A"});
+                                    {}, {u"dbC004SitCad"_s, u"dbc006V0021"_s, u"dbc006V0021A"_s});
          }},
 
         // Tax regime and taxes.
@@ -416,38 +418,38 @@ QList<Rule> rules()
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              c.ReportaJustificativa(43, r.simples() == u"3" && r.v("V0029") == 0, {},
-                                    {"dbC004Simples", "dbC006V0029"});
+                                    {u"dbC004Simples"_s, u"dbC006V0029"_s});
          }},
         {44, RuleGroup::Cruzada,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              c.ReportaJustificativa(44, r.taxedOnProfit() && r.v("V0027") == 0 && r.v("V0021") != 0,
-                                    {}, {"dbC004Simples", "dbC006V0021", "dbC006V0027"});
+                                    {}, {u"dbC004Simples"_s, u"dbC006V0021"_s, u"dbC006V0027"_s});
          }},
         {45, RuleGroup::Cruzada,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              c.ReportaJustificativa(45, r.taxedOnProfit() && r.v("V0028") == 0, {},
-                                    {"dbC004Simples", "dbC006V0028"});
+                                    {u"dbC004Simples"_s, u"dbC006V0028"_s});
          }},
         {301, RuleGroup::Complementares,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              c.ReportaJustificativa(301,
                                     r.taxedOnProfit() && r.v("V021A") != 0 && r.v("V0029") == 0, {},
-                                    {"dbc004SIMPLES", "dbc006V0021A", "dbc006V0029"});
+                                    {u"dbc004SIMPLES"_s, u"dbc006V0021A"_s, u"dbc006V0029"_s});
          }},
         {306, RuleGroup::Complementares,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              c.ReportaJustificativa(306, r.simples() != u"3" && r.v("V0028") == 0, {},
-                                    {"dbc006V0028", "dbc004SIMPLES"});
+                                    {u"dbc006V0028"_s, u"dbc004SIMPLES"_s});
          }},
         {252, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              c.ReportaJustificativa(252, r.simples() == u"2" && r.v("V0100") == 0, {},
-                                    {"dbC004Simples", "dbc017V0100"});
+                                    {u"dbC004Simples"_s, u"dbc017V0100"_s});
          }},
         // Shares compare in whole hundredths so that an exact 2 % or 35 % stays silent.
         {86, RuleGroup::Economica,
@@ -455,7 +457,7 @@ QList<Rule> rules()
              const Revenue r(c);
              const double g = r.gross();
              c.ReportaJustificativa(86, g != 0 && r.v("V0028") * 100 > 2 * g, {},
-                                    grossFields() + QStringList{"dbC006V0028"});
+                                    grossFields() + QStringList{u"dbC006V0028"_s});
          }},
         {237, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -463,7 +465,7 @@ QList<Rule> rules()
              const double taxes = r.taxes();
              c.ReportaJustificativa(237, taxes != 0 && taxes * 100 > 35 * r.gross(), {},
                                     grossFields() +
-                                        QStringList{"dbC006V0027", "dbC006V0028", "dbC006V0029"});
+                                        QStringList{u"dbC006V0027"_s, u"dbC006V0028"_s, u"dbC006V0029"_s});
          }},
         {338, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -484,14 +486,14 @@ QList<Rule> rules()
              const Revenue r(c);
              const bool netResale = r.v("V0038") != 0 || r.v("V0039") != 0;
              c.ReportaErro(47, (r.v("V0021") != 0) != netResale, {},
-                           {"dbc006V0021", "dbc008V0038", "dbc008V0039"});
+                           {u"dbc006V0021"_s, u"dbc008V0038"_s, u"dbc008V0039"_s});
          }},
         {80, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              c.ReportaErro(80, r.v("V0040") > r.v("V0030") && r.otherActivities() != 0, {},
-                           {"dbC006V0022", "dbC006V0023", "dbC006V0024", "dbC006V0025",
-                            "dbC006V0030", "dbC008V0040"});
+                           {u"dbC006V0022"_s, u"dbC006V0023"_s, u"dbC006V0024"_s, u"dbC006V0025"_s,
+                            u"dbC006V0030"_s, u"dbC008V0040"_s});
          }},
         {81, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -499,7 +501,7 @@ QList<Rule> rules()
              c.ReportaErro(81,
                            r.v("V0021") != 0 && r.v("V021A") == 0 && r.v("V0040") != r.v("V0030") &&
                                r.otherActivities() == 0,
-                           {}, grossFields() + QStringList{"dbC006V0030", "dbC008V0040"});
+                           {}, grossFields() + QStringList{u"dbC006V0030"_s, u"dbC008V0040"_s});
          }},
         {82, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -513,8 +515,8 @@ QList<Rule> rules()
              const Revenue r(c);
              c.ReportaErro(83, r.v("V021A") + r.otherActivities() != 0 && r.gross() == r.v("V0040"),
                            {},
-                           {"dbC006V0021", "dbc006V0021A", "dbC006V0022", "dbC006V0023",
-                            "dbC006V0024", "dbC006V0025", "dbC008V0040"});
+                           {u"dbC006V0021"_s, u"dbc006V0021A"_s, u"dbC006V0022"_s, u"dbC006V0023"_s,
+                            u"dbC006V0024"_s, u"dbC006V0025"_s, u"dbC008V0040"_s});
          }},
         {84, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -527,7 +529,7 @@ QList<Rule> rules()
         {87, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaErro(87, r.v("V0021") < r.v("V0040"), {}, {"dbC006V0021", "dbC008V0040"});
+             c.ReportaErro(87, r.v("V0021") < r.v("V0040"), {}, {u"dbC006V0021"_s, u"dbC008V0040"_s});
          }},
         {88, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -540,7 +542,7 @@ QList<Rule> rules()
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              c.ReportaErro(48, (r.v("V0021") != 0) != (r.v("V0045") != 0), {},
-                           {"dbc006V0021", "dbc009V0041"});
+                           {u"dbc006V0021"_s, u"dbc009V0041"_s});
          }},
         {92, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -549,7 +551,7 @@ QList<Rule> rules()
                  92,
                  r.v("V0041") + r.v("V0042") + r.v("V0043") + r.v("V0044") != 100 &&
                      r.v("V0021") != 0,
-                 {}, {"dbC006V0021", "dbc009V0041", "dbc009V0042", "dbc009V0043", "dbc009V0044"});
+                 {}, {u"dbC006V0021"_s, u"dbc009V0041"_s, u"dbc009V0042"_s, u"dbc009V0043"_s, u"dbc009V0044"_s});
          }},
         {89, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -557,13 +559,13 @@ QList<Rule> rules()
              c.ReportaErro(89,
                            r.v("V0039") != 0 && r.v("V0038") == 0 &&
                                (r.v("V0116") != 0 || r.v("V0118") != 0),
-                           {}, {"dbC008V0038", "dbC008V0039", "dbC020V0116", "dbC020V0118"});
+                           {}, {u"dbC008V0038"_s, u"dbC008V0039"_s, u"dbC020V0116"_s, u"dbC020V0118"_s});
          }},
         {90, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              c.ReportaJustificativa(90, r.v("V0021") != 0 && r.v("V0039") == 0 && r.v("V0041") != 0,
-                                    {}, {"dbC006V0021", "dbC008V0039", "dbC009V0041"});
+                                    {}, {u"dbC006V0021"_s, u"dbC008V0039"_s, u"dbC009V0041"_s});
          }},
         // Motor-vehicle and motorcycle trade sells to both kinds of customer.
         {250, RuleGroup::Economica,
@@ -571,7 +573,7 @@ QList<Rule> rules()
              const Revenue r(c);
              const bool vehicles = isOneOf(r.cnae(), {"4511", "4541", "4530"});
              c.ReportaJustificativa(250, !vehicles && (r.v("V0038") == 0) != (r.v("V0044") == 0),
-                                    {}, {"dbC03ACnae", "dbc008V0038", "dbc009V0044"});
+                                    {}, {u"dbC03ACnae"_s, u"dbc008V0038"_s, u"dbc009V0044"_s});
          }},
         {251, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -580,7 +582,7 @@ QList<Rule> rules()
              const double institutional = r.v("V0041") + r.v("V0042") + r.v("V0043");
              c.ReportaJustificativa(
                  251, !vehicles && (r.v("V0039") == 0) != (institutional == 0), {},
-                 {"dbC03ACnae", "dbc008V0039", "dbc009V0041", "dbc009V0042", "dbc009V0043"});
+                 {u"dbC03ACnae"_s, u"dbc008V0039"_s, u"dbc009V0041"_s, u"dbc009V0042"_s, u"dbc009V0043"_s});
          }},
 
         // Commercialization system.
@@ -591,37 +593,37 @@ QList<Rule> rules()
                            r.commercializationSystem() == 0 && r.v("V0021") != 0 &&
                                r.registration("OUTFORMASLIG") != u"01",
                            {},
-                           {"dbC006V0021", "dbC020V0115", "dbC020V0116", "dbC020V0117",
-                            "dbC020V0118", "dbC020V0119", "dbC020V0120", "dbC020V0121"});
+                           {u"dbC006V0021"_s, u"dbC020V0115"_s, u"dbC020V0116"_s, u"dbC020V0117"_s,
+                            u"dbC020V0118"_s, u"dbC020V0119"_s, u"dbC020V0120"_s, u"dbC020V0121"_s});
          }},
         {118, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              const bool remote = r.v("V0117") != 0 || r.v("V0119") != 0 || r.v("V0120") != 0;
              c.ReportaJustificativa(118, remote && r.v("V0082") == 0, {},
-                                    {"dbC015V0082", "dbC020V0117", "dbC020V0119", "dbC020V0120"});
+                                    {u"dbC015V0082"_s, u"dbC020V0117"_s, u"dbC020V0119"_s, u"dbC020V0120"_s});
          }},
         {119, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              const bool described = !c.emp().isBlank(QStringLiteral("V0121A1"));
              c.ReportaErro(119, (r.v("V0121") != 0) != described, {},
-                           {"dbc020V0121A1", "dbc020V0121"});
+                           {u"dbc020V0121A1"_s, u"dbc020V0121"_s});
          }},
         {120, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              const double total = r.v("V0122");
              c.ReportaErro(120, total != 0 && total != 100 && r.v("V0021") != 0, {},
-                           {"dbc006V0021", "dbC020V0122"});
+                           {u"dbc006V0021"_s, u"dbC020V0122"_s});
          }},
         {319, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              c.ReportaErro(
                  319, r.agent() && r.v("V0021") == 0 && r.v("V021A") != 0 && r.v("V0122") != 0, {},
-                 {"dbC03ACnae", "dbc006V0021", "dbc006V0021A", "dbc020V0115", "dbc020V0116",
-                  "dbc020V0117", "dbc020V0118", "dbc020V0119", "dbc020V0120", "dbc020V0121"});
+                 {u"dbC03ACnae"_s, u"dbc006V0021"_s, u"dbc006V0021A"_s, u"dbc020V0115"_s, u"dbc020V0116"_s,
+                  u"dbc020V0117"_s, u"dbc020V0118"_s, u"dbc020V0119"_s, u"dbc020V0120"_s, u"dbc020V0121"_s});
          }},
 
         // Representatives and agents.
@@ -633,14 +635,14 @@ QList<Rule> rules()
              for (const char* other : {"V0021", "V0022", "V0023", "V0024", "V0025"})
                  below = below || commission < r.v(other);
              c.ReportaJustificativa(326, r.agent() && below, {},
-                                    QStringList{"dbC03ACnae"} + grossFields());
+                                    QStringList{u"dbC03ACnae"_s} + grossFields());
          }},
         {331, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              const bool resells = (r.v("V0021") != 0 && r.v("V0046") != 0) || r.v("V0050") != 0;
              c.ReportaJustificativa(331, r.agent() && resells, {},
-                                    {"dbc006V0021", "dbc010V0046", "dbc011V0050"});
+                                    {u"dbc006V0021"_s, u"dbc010V0046"_s, u"dbc011V0050"_s});
          }},
         {332, RuleGroup::Economica, &checkAgentHolding<0>},
         {333, RuleGroup::Economica, &checkAgentHolding<1>},
