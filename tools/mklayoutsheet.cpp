@@ -24,11 +24,10 @@ QString cell(const QString& text, bool bold = false)
         .arg(bold ? QStringLiteral(" s=\"1\"") : QString(), xmlEscaped(text));
 }
 
+// The layout's types: "F" a number, "S" a text.
 QString typeName(const QString& type)
 {
-    if (type == u"N")
-        return QStringLiteral("Número");
-    return QStringLiteral("Texto");
+    return type == u"F" ? QStringLiteral("Número") : QStringLiteral("Texto");
 }
 
 const char* contentTypes =
