@@ -1,0 +1,137 @@
+#include "KeyFilters.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace KeyFilters {
+
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+Outcome refuse(const QString& message)
+{
+    Outcome outcome;
+    outcome.action = Action::Refuse;
+    outcome.message = message;
+    return outcome;
+}
+
+Outcome dropAndMoveOn()
+{
+    Outcome outcome;
+    outcome.action = Action::Drop;
+    outcome.moveFocus = true;
+    return outcome;
+}
+
+bool containsDigit(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), isDigit);
+}
+
+QString withoutLineBreaks(QString text)
+{
+    text.remove(u'\r');
+    text.remove(u'\n');
+    return text;
+}
+
+Outcome numeric(QChar key, const Clipboard& clipboard)
+{
+    if (isDigit(key) || key == backspace || key == ctrlC)
+        return {};
+    if (key == ctrlV && (!clipboard || readsAsWholeNumber(withoutLineBreaks(*clipboard))))
+        return {};
+    return refuse(onlyNumbersMessage);
+}
+
+Outcome areaCode(QChar key)
+{
+    if ((key >= u'1' && key <= u'9') || key == backspace)
+        return {};
+    return refuse(onlyNumbersMessage);
+}
+
+Outcome letters(QChar key)
+{
+    return isDigit(key) ? refuse(onlyLettersMessage) : Outcome{};
+}
+
+Outcome activityDescription(QChar key)
+{
+    if (isDigit(key) || key == u'-' || key == u'.' || key == u'/')
+        return refuse(invalidCharacterMessage);
+    return {};
+}
+
+Outcome streetNumber(QChar key)
+{
+    if (isDigit(key) || key == backspace)
+        return {};
+    Outcome outcome = dropAndMoveOn();
+    if (key == u'S' || key == u's')
+        outcome.text = QStringLiteral("S/N");
+    return outcome;
+}
+
+Outcome afterGuard(Filter filter, QChar key, const Clipboard& clipboard)
+{
+    if (filter == Filter::None)
+        return {};
+    if (key == enter)
+        return dropAndMoveOn();
+    switch (filter) {
+    case Filter::None:
+    case Filter::EnterOnly:
+        return {};
+    case Filter::Numeric:
+        return numeric(key, clipboard);
+    case Filter::AreaCode:
+        return areaCode(key);
+    case Filter::Letters:
+    case Filter::LettersClipboardGuard:
+        return letters(key);
+    case Filter::ActivityDescription:
+        return activityDescription(key);
+    case Filter::StreetNumber:
+        return streetNumber(key);
+    }
+    return {};
+}
+
+} // namespace
+
+bool readsAsWholeNumber(const QString& text)
+{
+    static const QRegularExpression number(
+        QStringLiteral(R"(\A *[+-]?(?:[0-9]+|\$[0-9A-Fa-f]+|0[xX][0-9A-Fa-f]+)\z)"));
+    return number.match(text).hasMatch();
+}
+
+Outcome filterKey(Filter filter, QChar key, const Clipboard& clipboard)
+{
+    Outcome outcome = afterGuard(filter, key, clipboard);
+    // The guard looks at the clipboard on every key, Enter included.
+    if (filter == Filter::LettersClipboardGuard)
+        outcome.clearClipboard = clipboard && containsDigit(*clipboard);
+    return outcome;
+}
+
+bool clearsClipboardOnKeyDown(int key, Qt::KeyboardModifiers modifiers, bool keepsKeyboardPaste)
+{
+    if (keepsKeyboardPaste)
+        return false;
+    return (key == Qt::Key_C || key == Qt::Key_V) && modifiers == Qt::ControlModifier;
+}
+
+std::optional<QString> streetNameRefusal(const QString& text)
+{
+    static const QRegularExpression digitsOnly(QStringLiteral(R"(\A[0-9]+\z)"));
+    if (digitsOnly.match(text.trimmed()).hasMatch())
+        return onlyDigitsMessage;
+    return std::nullopt;
+}
+
+} // namespace KeyFilters
