@@ -1,0 +1,64 @@
+#include "CompanyStore.h"
+#include "CritiqueFixture.h"
+#include "company/QuestionnaireClose.h"
+
+namespace {
+
+const QString root = QStringLiteral("11222333");
+
+class Close : public CompanyStore {
+protected:
+    QuestionnaireClose::Outcome close(const QString& machine)
+    {
+        interaction.clear();
+        return QuestionnaireClose(*dm, interaction).run(machine);
+    }
+    QVariant stored(const QString& field) { return row(QStringLiteral("InfCadc"), root).value(field); }
+};
+
+} // namespace
+
+TEST_F(Close, ErrorsMarkTheRowAndTheMachineIsRewrittenEachTime)
+{
+    addCompany(root);
+    openForEditing(root);
+    const QuestionnaireClose::Outcome outcome = close(QStringLiteral("10.0.0.1 (PC1) - ana"));
+    EXPECT_TRUE(outcome.saved);
+    EXPECT_TRUE(outcome.critique.foundErrors());
+    EXPECT_EQ(stored(QStringLiteral("MARCAERRO")).toString(), QStringLiteral("E"));
+    EXPECT_EQ(stored(QStringLiteral("NOMEMAQ")).toString(), QStringLiteral("10.0.0.1 (PC1) - ana"));
+
+    openForEditing(root);
+    EXPECT_TRUE(close(QStringLiteral("10.0.0.2 (PC2) - rui")).saved);
+    EXPECT_EQ(stored(QStringLiteral("NOMEMAQ")).toString(), QStringLiteral("10.0.0.2 (PC2) - rui"));
+    // Everything is posted: nothing is left to save.
+    for (DataSet* set : {&dm->QryCad(), &dm->QryEmp(), &dm->QryReg()})
+        EXPECT_FALSE(set->isEditing()) << set->name().toStdString();
+}
+
+TEST_F(Close, AQuestionnaireWithoutErrorsClearsTheMark)
+{
+    // The questionnaire every rule passes, typed into the open company.
+    const CritiqueFixture clean;
+    addCompany(root);
+    openForEditing(root);
+    const QList<std::pair<DataSet*, const RowValues*>> typed{
+        {&dm->QryCad(), &clean.cad}, {&dm->QryEmp(), &clean.emp}, {&dm->QryReg(), &clean.reg}};
+    for (const auto& [set, values] : typed) {
+        for (const QString& field : set->schema().fieldNames())
+            set->setValue(field, values->value(field));
+    }
+    dm->QryCad().setValue(QStringLiteral("MARCAERRO"), QStringLiteral("E"));
+    // The totals kept while typing move the calculated profit away from the
+    // typed one; a justified error counts as none.
+    addJustification(root, QStringLiteral("115"));
+
+    const QuestionnaireClose::Outcome outcome = close(QStringLiteral("10.0.0.1 (PC1) - ana"));
+    EXPECT_TRUE(outcome.saved);
+    EXPECT_FALSE(outcome.critique.abandoned);
+    for (const ErrorLine& line : outcome.critique.lines)
+        ADD_FAILURE() << line.text.toStdString();
+    EXPECT_TRUE(stored(QStringLiteral("MARCAERRO")).isNull());
+    EXPECT_EQ(stored(QStringLiteral("NOMEMAQ")).toString(), QStringLiteral("10.0.0.1 (PC1) - ana"));
+    EXPECT_EQ(row(QStringLiteral("InfEmpc"), root).value(QStringLiteral("V0030")).toDouble(), 900000.0);
+}
