@@ -58,9 +58,16 @@ TDmquestionario::OpenOutcome TDmquestionario::openStore(const QString& storeFold
                                 .arg(QDir::toNativeSeparators(storeFolder)));
         return outcome;
     }
-    if (StoreResult r = m_db.open(QStringLiteral(":memory:"), QString()); !r) {
-        m_interaction.error(r.message);
-        return outcome;
+    // The reference file is the connection's main database: SQLite makes a
+    // commit over several attached files atomic only when main is a real file.
+    // Without a usable reference file the questionnaires still open, on an
+    // in-memory main, and only the look-ups fail.
+    const QString reference = TableFiles::dataFile(storeFolder, referenceFile);
+    if (!QFileInfo::exists(reference) || !m_db.open(reference, tablePassword)) {
+        if (StoreResult r = m_db.open(QStringLiteral(":memory:"), QString()); !r) {
+            m_interaction.error(r.message);
+            return outcome;
+        }
     }
     m_connected = true;
     outcome.connected = true;
@@ -68,9 +75,7 @@ TDmquestionario::OpenOutcome TDmquestionario::openStore(const QString& storeFold
     // A table whose file is missing, damaged or keyed differently stays
     // unattached; the data sets over it then fail with their own message.
     // Never attach a missing file: attaching would create it empty.
-    QStringList tables{referenceFile};
-    tables += QuestionnaireTables::companyTables();
-    for (const QString& table : tables) {
+    for (const QString& table : QuestionnaireTables::companyTables()) {
         const QString file = TableFiles::dataFile(storeFolder, table);
         if (QFileInfo::exists(file))
             m_db.attach(file, table, tablePassword);
