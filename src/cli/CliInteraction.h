@@ -17,6 +17,7 @@ public:
     bool userQuestion(const QString& text) override { return say(text), false; }
     void userNotice(const QString& text) override { say(text); }
     void plainMessage(const QString& text) override { say(text); }
+    void refusal(const QString& text) override { say(text); }
     QString chooseFolder(const QString&, const QString&) override { return {}; }
     QString chooseFileToOpen(const QString&, const QString&, const QString&, const QString&) override { return {}; }
     std::optional<int> printCopies() override { return std::nullopt; }

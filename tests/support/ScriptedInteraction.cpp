@@ -63,6 +63,11 @@ void ScriptedInteraction::plainMessage(const QString& text)
     record(Program::applicationTitle, QStringLiteral("none"), text);
 }
 
+void ScriptedInteraction::refusal(const QString& text)
+{
+    record(Program::applicationTitle, QStringLiteral("error"), text);
+}
+
 QString ScriptedInteraction::chooseFolder(const QString& caption, const QString&)
 {
     return nextAnswer(QStringLiteral("folder choice: ") + caption).toString();

@@ -36,6 +36,7 @@ public:
     bool userQuestion(const QString& text) override;
     void userNotice(const QString& text) override;
     void plainMessage(const QString& text) override;
+    void refusal(const QString& text) override;
     QString chooseFolder(const QString& caption, const QString& startFolder) override;
     QString chooseFileToOpen(const QString& caption, const QString& filter,
                              const QString& startFolder, const QString& defaultSuffix) override;

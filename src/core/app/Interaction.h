@@ -22,6 +22,8 @@ public:
 
     // No icon, caption = application title.
     virtual void plainMessage(const QString& text) = 0;
+    // A refused key or entry: error icon, caption = application title.
+    virtual void refusal(const QString& text) = 0;
 
     // Empty when the user cancels.
     virtual QString chooseFolder(const QString& caption, const QString& startFolder) = 0;

@@ -33,6 +33,8 @@ BoxLook lookOf(QtInteraction::Box box)
         return {userCaption, QMessageBox::Question, yesNo};
     case QtInteraction::Box::UserNotice:
         return {userCaption, QMessageBox::Information, QMessageBox::Ok};
+    case QtInteraction::Box::Refusal:
+        return {Program::applicationTitle, QMessageBox::Critical, QMessageBox::Ok};
     case QtInteraction::Box::Plain:
         break;
     }
@@ -105,6 +107,11 @@ void QtInteraction::userNotice(const QString& text)
 void QtInteraction::plainMessage(const QString& text)
 {
     run(Box::Plain, text);
+}
+
+void QtInteraction::refusal(const QString& text)
+{
+    run(Box::Refusal, text);
 }
 
 QString QtInteraction::chooseFolder(const QString& caption, const QString& startFolder)

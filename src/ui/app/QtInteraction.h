@@ -11,7 +11,7 @@ class QtInteraction : public Interaction
 {
 public:
     // The message boxes the program shows, each with its fixed caption, icon and buttons.
-    enum class Box { Warning, Information, Confirmation, Error, UserQuestion, UserNotice, Plain };
+    enum class Box { Warning, Information, Confirmation, Error, UserQuestion, UserNotice, Plain, Refusal };
 
     explicit QtInteraction(QWidget* parent = nullptr);
 
@@ -26,6 +26,7 @@ public:
     bool userQuestion(const QString& text) override;
     void userNotice(const QString& text) override;
     void plainMessage(const QString& text) override;
+    void refusal(const QString& text) override;
     QString chooseFolder(const QString& caption, const QString& startFolder) override;
     QString chooseFileToOpen(const QString& caption, const QString& filter,
                              const QString& startFolder, const QString& defaultSuffix) override;
