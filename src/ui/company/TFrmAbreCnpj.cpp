@@ -1,0 +1,277 @@
+#include "TFrmAbreCnpj.h"
+
+#include "app/Interaction.h"
+#include "app/ProgramConstants.h"
+#include "company/QuestionnaireDeletion.h"
+#include "store/TDmquestionario.h"
+
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QUrl>
+#include <optional>
+
+namespace {
+
+struct Company {
+    QString root;
+    QString name;
+};
+
+struct ModeTexts {
+    QString caption;
+    QString prompt;
+    QString action; // empty: the mode opens with "&OK"
+};
+
+ModeTexts textsOf(TFrmAbreCnpj::Mode mode)
+{
+    switch (mode) {
+    case TFrmAbreCnpj::Mode::Backup:
+        return {QStringLiteral("Gravação da cópia de segurança"),
+                QStringLiteral("Selecione a empresa a ser copiada e clique no botão Avançar"), QStringLiteral("Avançar")};
+    case TFrmAbreCnpj::Mode::Restore:
+        return {QStringLiteral("Restauração da cópia de segurança"),
+                QStringLiteral("Selecione a empresa a ser restaurada e clique no botão Restaurar"),
+                QStringLiteral("Restaurar")};
+    case TFrmAbreCnpj::Mode::Open:
+        return {QStringLiteral("Abrir Questionário"), QStringLiteral("Selecione o CNPJ que deseja abrir:"), {}};
+    case TFrmAbreCnpj::Mode::Import:
+        return {QStringLiteral("Importação dos dados de ") + Program::previousSurveyYear(),
+                QStringLiteral("Selecione as empresas a serem importadas e clique no botão Importar"),
+                QStringLiteral("Importar")};
+    }
+    return {};
+}
+
+const QString backupTable = QStringLiteral("Select * from BkpRstInfCadc ");
+const QString backupCompany = QStringLiteral("Select * from BkpRstInfCadc where empresa = :pempresa");
+const QString backupUnreadable = QStringLiteral("Não foi possível abrir a tabela BkpRstInfCadc");
+const QString notInBackup = QStringLiteral("Empresa não consta da cópia de segurança!!");
+
+// The companies a statement returns, in its order; nothing when it cannot be read.
+std::optional<QList<Company>> readCompanies(SqlDatabase& db, const QString& sql, const QString& root = {})
+{
+    SqlStatement query = db.prepare(sql);
+    if (!query.isValid() || (!root.isEmpty() && !query.bind(QStringLiteral("pempresa"), root)))
+        return std::nullopt;
+    int empresa = -1;
+    int razao = -1;
+    for (int column = 0; column < query.columnCount(); ++column) {
+        const QString name = query.columnName(column).toUpper();
+        if (name == QStringLiteral("EMPRESA"))
+            empresa = column;
+        else if (name == QStringLiteral("RAZAO"))
+            razao = column;
+    }
+    if (empresa < 0)
+        return std::nullopt;
+    QList<Company> companies;
+    for (SqlStatement::Step step = query.step(); step != SqlStatement::Step::Done; step = query.step()) {
+        if (step == SqlStatement::Step::Error)
+            return std::nullopt;
+        companies.append({query.value(empresa).toString(), razao < 0 ? QString() : query.value(razao).toString()});
+    }
+    return companies;
+}
+
+QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* pushButton = new QPushButton(caption, parent);
+    pushButton->setObjectName(name);
+    pushButton->setAutoDefault(false);
+    return pushButton;
+}
+
+} // namespace
+
+TFrmAbreCnpj::TFrmAbreCnpj(TDmquestionario& dm, Interaction& interaction, Mode mode, QWidget* parent)
+    : QDialog(parent), m_dm(dm), m_interaction(interaction), m_mode(mode)
+{
+    setObjectName(QStringLiteral("FrmAbreCnpj"));
+    buildLayout();
+
+    const ModeTexts texts = textsOf(mode);
+    setWindowTitle(texts.caption);
+    m_prompt->setText(texts.prompt);
+    // The button column: the opening mode works on one questionnaire, the
+    // others hand the chosen company over to their command.
+    const QList<QPushButton*> column = mode == Mode::Open ? QList<QPushButton*>{m_ok, m_delete, m_cancel}
+                                                          : QList<QPushButton*>{m_action, m_cancel, m_help};
+    for (QPushButton* b : {m_ok, m_delete, m_action, m_help})
+        b->setVisible(column.contains(b));
+    const int tops[] = {16, 47, 77};
+    for (int i = 0; i < column.size(); ++i)
+        column[i]->move(column[i]->x(), tops[i]);
+    m_action->setText(texts.action);
+
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this, &TFrmAbreCnpj::selectionChanged);
+    // Only the opening mode acts on a double click; elsewhere it just selects.
+    if (mode == Mode::Open)
+        connect(m_list, &QTreeWidget::itemDoubleClicked, this, &TFrmAbreCnpj::openSelected);
+    connect(m_ok, &QPushButton::clicked, this, &TFrmAbreCnpj::openSelected);
+    connect(m_delete, &QPushButton::clicked, this, &TFrmAbreCnpj::deleteSelected);
+    connect(m_action, &QPushButton::clicked, this, [this] {
+        m_proceeds = true;
+        accept();
+    });
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_help, &QPushButton::clicked, this, &TFrmAbreCnpj::openHelp);
+}
+
+void TFrmAbreCnpj::buildLayout()
+{
+    setModal(true);
+    m_prompt = new QLabel(this);
+    m_prompt->setGeometry(8, 4, 505, 20);
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("lvEmpresas"));
+    m_list->setGeometry(8, 26, 505, 150);
+    m_list->setHeaderLabels({QStringLiteral("Empresa"), QStringLiteral("Razão Social")});
+    m_list->header()->setStretchLastSection(false);
+    m_list->setColumnWidth(0, 80);
+    m_list->setColumnWidth(1, 407);
+    m_list->setRootIsDecorated(false);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    const int x = 523;
+    m_ok = button(QStringLiteral("btnOK"), QStringLiteral("&OK"), this);
+    m_delete = button(QStringLiteral("btnExcluir"), QStringLiteral("&Excluir"), this);
+    m_action = button(QStringLiteral("btnAcao"), QString(), this);
+    m_cancel = button(QStringLiteral("btnCancelar"), QStringLiteral("&Cancelar"), this);
+    m_help = button(QStringLiteral("btnAjuda"), QStringLiteral("A&juda"), this);
+    for (QPushButton* b : {m_ok, m_delete, m_action, m_cancel, m_help})
+        b->setGeometry(x, 0, 75, 25);
+    // Only the list and the buttons beside it show.
+    setFixedSize(x + 75 + 8, 184);
+}
+
+bool TFrmAbreCnpj::prepare()
+{
+    m_proceeds = false;
+    if (m_recoveryRoot.isEmpty())
+        return true;
+    const std::optional<QList<Company>> inBackup = readCompanies(m_dm.dbQovCom(), backupCompany, m_recoveryRoot);
+    if (!inBackup) {
+        m_interaction.error(backupUnreadable);
+        return false;
+    }
+    if (inBackup->isEmpty()) {
+        m_interaction.information(notInBackup);
+        return false;
+    }
+    return true;
+}
+
+void TFrmAbreCnpj::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    m_proceeds = false;
+    fillList();
+}
+
+void TFrmAbreCnpj::fillList()
+{
+    m_list->clear();
+    selectionChanged();
+
+    SqlDatabase& db = m_dm.dbQovCom();
+    const bool onlyRecovered = m_mode == Mode::Import && !m_recoveryRoot.isEmpty();
+    std::optional<QList<Company>> companies;
+    switch (m_mode) {
+    case Mode::Backup:
+    case Mode::Open:
+        companies = readCompanies(db, QStringLiteral("Select * from InfCadc"));
+        if (!companies)
+            m_interaction.error(QStringLiteral("Não foi possível abrir a tabela InfCadc"));
+        break;
+    case Mode::Restore:
+        companies = readCompanies(db, backupTable);
+        if (!companies)
+            m_interaction.error(backupUnreadable);
+        break;
+    case Mode::Import:
+        companies = onlyRecovered ? readCompanies(db, backupCompany, m_recoveryRoot) : readCompanies(db, backupTable);
+        if (!companies)
+            m_interaction.error(QStringLiteral("Não foi possível  abrir a tabela BkpRstInfCadc"));
+        else if (onlyRecovered && companies->isEmpty())
+            m_interaction.information(notInBackup);
+        break;
+    }
+    if (!companies)
+        return;
+    const QIcon image = style()->standardIcon(QStyle::SP_ComputerIcon);
+    for (const Company& company : *companies) {
+        auto* line = new QTreeWidgetItem(m_list, {company.root, company.name});
+        line->setIcon(0, image);
+    }
+}
+
+QTreeWidgetItem* TFrmAbreCnpj::selectedLine() const
+{
+    const QList<QTreeWidgetItem*> selected = m_list->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+void TFrmAbreCnpj::selectionChanged()
+{
+    const bool chosen = selectedLine() != nullptr;
+    for (QPushButton* b : {m_ok, m_delete, m_action})
+        b->setEnabled(chosen);
+}
+
+QStringList TFrmAbreCnpj::selectedRoots() const
+{
+    QStringList roots;
+    for (const QTreeWidgetItem* line : m_list->selectedItems())
+        roots << line->text(0);
+    return roots;
+}
+
+QString TFrmAbreCnpj::companyToOpen() const
+{
+    const QTreeWidgetItem* line = selectedLine();
+    return m_mode == Mode::Import && line ? line->text(0) : QString();
+}
+
+void TFrmAbreCnpj::done(int result)
+{
+    // Only the action button proceeds; every other way out cancels.
+    if (result != QDialog::Accepted)
+        m_proceeds = false;
+    QDialog::done(result);
+}
+
+void TFrmAbreCnpj::openSelected()
+{
+    const QTreeWidgetItem* line = selectedLine();
+    if (line && m_opener && m_opener(line->text(0)))
+        accept();
+}
+
+void TFrmAbreCnpj::deleteSelected()
+{
+    QTreeWidgetItem* line = selectedLine();
+    if (!line)
+        return;
+    const QuestionnaireDeletion::Outcome outcome = QuestionnaireDeletion(m_dm, m_interaction).run(line->text(0));
+    if (!outcome.deleted)
+        return;
+    delete line;
+    m_list->clearSelection();
+    m_list->setCurrentItem(nullptr);
+    selectionChanged();
+    Q_EMIT companiesRegisteredChanged(outcome.companiesRegistered);
+}
+
+void TFrmAbreCnpj::openHelp()
+{
+    QUrl page(m_helpAddress);
+    page.setFragment(QStringLiteral("Ferramentas"));
+    QDesktopServices::openUrl(page);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class Interaction;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TDmquestionario;
+
+// Choice of one company: the questionnaire to open or delete, or the company
+// to back up, to restore or to import from a backup.
+class TFrmAbreCnpj : public QDialog {
+    Q_OBJECT
+public:
+    enum class Mode { Backup = 0, Restore = 1, Open = 2, Import = 3 };
+
+    TFrmAbreCnpj(TDmquestionario& dm, Interaction& interaction, Mode mode, QWidget* parent = nullptr);
+
+    // The registration dialog is recovering this root: only it can be imported.
+    void setRecoveryRoot(const QString& root) { m_recoveryRoot = root; }
+    // False when the dialog must not be shown (the message was shown, the outcome is cancelled).
+    bool prepare();
+    // Opens the questionnaire of a root; false when opening failed and the dialog stays open.
+    void setOpener(std::function<bool(const QString& root)> opener) { m_opener = std::move(opener); }
+    void setHelpAddress(const QString& helpAddress) { m_helpAddress = helpAddress; }
+
+    bool proceeds() const { return m_proceeds; }
+    QStringList selectedRoots() const;
+    // Import: the one selected root, which the import opens after restoring it.
+    QString companyToOpen() const;
+    bool oneCompanyChosen() const { return !companyToOpen().isEmpty(); }
+
+    void done(int result) override;
+
+Q_SIGNALS:
+    // After a deletion: whether any company is still registered.
+    void companiesRegisteredChanged(bool registered);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildLayout();
+    void fillList();
+    void selectionChanged();
+    QTreeWidgetItem* selectedLine() const;
+    void openSelected();
+    void deleteSelected();
+    void openHelp();
+
+    TDmquestionario& m_dm;
+    Interaction& m_interaction;
+    const Mode m_mode;
+    QString m_recoveryRoot;
+    QString m_helpAddress;
+    std::function<bool(const QString&)> m_opener;
+    bool m_proceeds = false;
+    QLabel* m_prompt;
+    QTreeWidget* m_list;
+    QPushButton* m_ok;
+    QPushButton* m_delete;
+    QPushButton* m_action;
+    QPushButton* m_cancel;
+    QPushButton* m_help;
+};

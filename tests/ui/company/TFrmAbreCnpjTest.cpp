@@ -1,0 +1,318 @@
+#include "CompanyDialogStore.h"
+#include "company/TFrmAbreCnpj.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <QUrl>
+
+namespace {
+
+using Mode = TFrmAbreCnpj::Mode;
+
+const QString first = QStringLiteral("90123456");
+const QString second = QStringLiteral("90234567");
+const QString backedUp = QStringLiteral("90345678");
+
+// Catches what the help button hands to the system's open.
+class OpenedAddresses : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl& url) { urls << url; }
+};
+
+class SelectCompany : public CompanyDialogStore {
+protected:
+    void SetUp() override
+    {
+        CompanyDialogStore::SetUp();
+        addCompany(first, QStringLiteral("Rede de Supermercados"));
+        addCompany(second, QStringLiteral("Atacado de Alimentos"));
+    }
+
+    void TearDown() override { EXPECT_EQ(interaction.pendingAnswers(), 0); }
+
+    // The backup work table, as a restore or an import finds it.
+    void backup(const QStringList& roots)
+    {
+        exec(QStringLiteral("CREATE TEMP TABLE BkpRstInfCadc (ANOPESQ text, EMPRESA text, RAZAO text)"));
+        for (const QString& root : roots)
+            exec(QStringLiteral("insert into BkpRstInfCadc (ANOPESQ, EMPRESA, RAZAO) values ('2022', :pEmpresa, :pRazao)"),
+                 {{QStringLiteral("pEmpresa"), root}, {QStringLiteral("pRazao"), QStringLiteral("Empresa ") + root}});
+    }
+
+    TFrmAbreCnpj& show(Mode mode, const QString& recoveryRoot = {})
+    {
+        dialog = std::make_unique<TFrmAbreCnpj>(*dm, interaction, mode);
+        dialog->setRecoveryRoot(recoveryRoot);
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        return *dialog;
+    }
+
+    QTreeWidget* list() const { return dialog->findChild<QTreeWidget*>(QStringLiteral("lvEmpresas")); }
+    QPushButton* button(const char* name) const { return dialog->findChild<QPushButton*>(QLatin1String(name)); }
+
+    QStringList lines() const
+    {
+        QStringList roots;
+        for (int i = 0; i < list()->topLevelItemCount(); ++i)
+            roots << list()->topLevelItem(i)->text(0);
+        return roots;
+    }
+
+    QTreeWidgetItem* line(const QString& root) const
+    {
+        const QList<QTreeWidgetItem*> found = list()->findItems(root, Qt::MatchExactly, 0);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+
+    void click(QTreeWidgetItem* item, bool twice = false)
+    {
+        QWidget* area = list()->viewport();
+        const QPoint at = list()->visualItemRect(item).center();
+        QTest::mouseClick(area, Qt::LeftButton, {}, at);
+        if (twice)
+            QTest::mouseDClick(area, Qt::LeftButton, {}, at);
+    }
+
+    std::unique_ptr<TFrmAbreCnpj> dialog;
+};
+
+} // namespace
+
+TEST_F(SelectCompany, EachModeHasItsTextsButtonsAndCompanies)
+{
+    backup({backedUp});
+    const struct {
+        Mode mode;
+        QString caption, prompt;
+        QStringList buttonColumn; // top to bottom; every other button hidden
+        QString action;
+        QStringList companies;
+    } cases[] = {
+        {Mode::Backup, QStringLiteral("Gravação da cópia de segurança"),
+         QStringLiteral("Selecione a empresa a ser copiada e clique no botão Avançar"),
+         {"btnAcao", "btnCancelar", "btnAjuda"}, QStringLiteral("Avançar"), {first, second}},
+        {Mode::Restore, QStringLiteral("Restauração da cópia de segurança"),
+         QStringLiteral("Selecione a empresa a ser restaurada e clique no botão Restaurar"),
+         {"btnAcao", "btnCancelar", "btnAjuda"}, QStringLiteral("Restaurar"), {backedUp}},
+        {Mode::Open, QStringLiteral("Abrir Questionário"), QStringLiteral("Selecione o CNPJ que deseja abrir:"),
+         {"btnOK", "btnExcluir", "btnCancelar"}, {}, {first, second}},
+        {Mode::Import, QStringLiteral("Importação dos dados de 2022"),
+         QStringLiteral("Selecione as empresas a serem importadas e clique no botão Importar"),
+         {"btnAcao", "btnCancelar", "btnAjuda"}, QStringLiteral("Importar"), {backedUp}},
+    };
+    const QStringList allButtons{"btnOK", "btnExcluir", "btnAcao", "btnCancelar", "btnAjuda"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        ASSERT_TRUE(show(c.mode).prepare());
+        EXPECT_EQ(dialog->windowTitle(), c.caption);
+        EXPECT_EQ(dialog->findChild<QLabel*>()->text(), c.prompt);
+        EXPECT_EQ(dialog->height(), 184);
+        EXPECT_EQ(lines(), c.companies);
+        const int tops[] = {16, 47, 77};
+        for (const QString& name : allButtons) {
+            const int place = int(c.buttonColumn.indexOf(name));
+            QPushButton* b = button(name.toLatin1().constData());
+            EXPECT_EQ(b->isVisible(), place >= 0) << name.toStdString();
+            if (place >= 0) {
+                EXPECT_EQ(b->y(), tops[place]) << name.toStdString();
+            }
+        }
+        if (!c.action.isEmpty()) {
+            EXPECT_EQ(button("btnAcao")->text(), c.action);
+        }
+        for (const char* name : {"btnOK", "btnExcluir", "btnAcao"})
+            EXPECT_FALSE(button(name)->isEnabled()) << name;
+        EXPECT_TRUE(interaction.messages().isEmpty());
+    }
+    const QStringList header{list()->headerItem()->text(0), list()->headerItem()->text(1)};
+    EXPECT_EQ(header, (QStringList{QStringLiteral("Empresa"), QStringLiteral("Razão Social")}));
+    EXPECT_EQ(list()->columnWidth(0), 80);
+    EXPECT_EQ(list()->columnWidth(1), 407);
+}
+
+TEST_F(SelectCompany, OneLineAtATimeEnablesTheButtons)
+{
+    show(Mode::Open);
+    click(line(first));
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list()->visualItemRect(line(second)).center());
+    EXPECT_EQ(dialog->selectedRoots(), QStringList{second});
+    EXPECT_TRUE(button("btnOK")->isEnabled());
+    EXPECT_TRUE(button("btnExcluir")->isEnabled());
+}
+
+TEST_F(SelectCompany, DeletingRemovesOnlyThatCompany)
+{
+    show(Mode::Open);
+    QSignalSpy registered(dialog.get(), &TFrmAbreCnpj::companiesRegisteredChanged);
+
+    click(line(first));
+    interaction.answerNo();
+    QTest::mouseClick(button("btnExcluir"), Qt::LeftButton);
+    EXPECT_EQ(rows(QStringLiteral("InfCadc"), first), 1);
+    EXPECT_EQ(lines(), (QStringList{first, second}));
+    EXPECT_TRUE(registered.isEmpty());
+
+    interaction.clear();
+    interaction.answerYes();
+    QTest::mouseClick(button("btnExcluir"), Qt::LeftButton);
+    EXPECT_EQ(interaction.texts(),
+              (QStringList{QStringLiteral("Confirma a exclusão do questionário?"), QStringLiteral("CNPJ excluído")}));
+    EXPECT_EQ(lines(), QStringList{second});
+    for (const QString& table : companyTables()) {
+        EXPECT_EQ(rows(table, first), 0) << table.toStdString();
+        EXPECT_EQ(rows(table, second), 1) << table.toStdString();
+    }
+    ASSERT_EQ(registered.size(), 1);
+    EXPECT_TRUE(registered.first().first().toBool());
+    EXPECT_FALSE(button("btnOK")->isEnabled());
+    EXPECT_FALSE(button("btnExcluir")->isEnabled());
+
+    // The last one leaves nothing to open, back up or deliver.
+    click(line(second));
+    interaction.answerYes();
+    QTest::mouseClick(button("btnExcluir"), Qt::LeftButton);
+    EXPECT_TRUE(lines().isEmpty());
+    ASSERT_EQ(registered.size(), 2);
+    EXPECT_FALSE(registered.last().first().toBool());
+    for (const QString& table : companyTables())
+        EXPECT_EQ(rows(table, second), 0) << table.toStdString();
+}
+
+TEST_F(SelectCompany, OpeningClosesOnlyWhenTheQuestionnaireOpened)
+{
+    show(Mode::Open);
+    QStringList asked;
+    bool opens = false;
+    dialog->setOpener([&](const QString& root) {
+        asked << root;
+        return opens;
+    });
+    click(line(second), true);
+    EXPECT_EQ(asked, QStringList{second});
+    EXPECT_TRUE(dialog->isVisible());
+
+    opens = true;
+    QTest::mouseClick(button("btnOK"), Qt::LeftButton);
+    EXPECT_EQ(asked, (QStringList{second, second}));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(dialog->proceeds());
+}
+
+TEST_F(SelectCompany, DoubleClickOnlySelectsInTheOtherModes)
+{
+    backup({backedUp});
+    for (Mode mode : {Mode::Backup, Mode::Restore, Mode::Import}) {
+        show(mode);
+        bool opened = false;
+        dialog->setOpener([&](const QString&) { return opened = true; });
+        click(list()->topLevelItem(0), true);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(dialog->selectedRoots(), QStringList{list()->topLevelItem(0)->text(0)});
+        EXPECT_TRUE(button("btnAcao")->isEnabled());
+    }
+}
+
+TEST_F(SelectCompany, OnlyTheActionButtonProceeds)
+{
+    show(Mode::Backup);
+    click(line(first));
+    QTest::mouseClick(button("btnAcao"), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(dialog->proceeds());
+    EXPECT_EQ(dialog->selectedRoots(), QStringList{first});
+
+    // Shown again and closed with the window's close box after "Avançar".
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    dialog->close();
+    EXPECT_FALSE(dialog->proceeds());
+
+    show(Mode::Backup);
+    click(line(first));
+    QTest::mouseClick(button("btnCancelar"), Qt::LeftButton);
+    EXPECT_FALSE(dialog->proceeds());
+}
+
+TEST_F(SelectCompany, ImportHandsOverTheCompanyToOpen)
+{
+    backup({backedUp, first});
+    show(Mode::Import);
+    EXPECT_TRUE(dialog->companyToOpen().isEmpty());
+    EXPECT_FALSE(dialog->oneCompanyChosen());
+    click(line(first));
+    QTest::mouseClick(button("btnAcao"), Qt::LeftButton);
+    EXPECT_TRUE(dialog->proceeds());
+    EXPECT_EQ(dialog->companyToOpen(), first);
+    EXPECT_TRUE(dialog->oneCompanyChosen());
+
+    // A backup has no company to open.
+    show(Mode::Backup);
+    click(line(first));
+    EXPECT_TRUE(dialog->companyToOpen().isEmpty());
+}
+
+TEST_F(SelectCompany, RecoveryWorksOnTheRegistrationRootOnly)
+{
+    backup({backedUp, second});
+    dialog = std::make_unique<TFrmAbreCnpj>(*dm, interaction, Mode::Import);
+    dialog->setRecoveryRoot(QStringLiteral("11222333"));
+    EXPECT_FALSE(dialog->prepare());
+    EXPECT_FALSE(dialog->proceeds());
+    ASSERT_EQ(interaction.messages().size(), 1);
+    EXPECT_EQ(interaction.last().caption, QStringLiteral("Informação!"));
+    EXPECT_EQ(interaction.last().text, QStringLiteral("Empresa não consta da cópia de segurança!!"));
+
+    interaction.clear();
+    show(Mode::Import, second);
+    EXPECT_TRUE(dialog->prepare());
+    EXPECT_EQ(lines(), QStringList{second});
+    EXPECT_TRUE(interaction.messages().isEmpty());
+}
+
+TEST_F(SelectCompany, AMissingBackupTableIsReported)
+{
+    const struct {
+        Mode mode;
+        QString recoveryRoot;
+        QString message;
+    } cases[] = {
+        {Mode::Restore, {}, QStringLiteral("Não foi possível abrir a tabela BkpRstInfCadc")},
+        {Mode::Import, {}, QStringLiteral("Não foi possível  abrir a tabela BkpRstInfCadc")},
+    };
+    for (const auto& c : cases) {
+        interaction.clear();
+        show(c.mode);
+        EXPECT_EQ(interaction.texts(), QStringList{c.message});
+        EXPECT_EQ(interaction.last().caption, QStringLiteral("Erro!"));
+        EXPECT_TRUE(lines().isEmpty());
+    }
+
+    interaction.clear();
+    dialog = std::make_unique<TFrmAbreCnpj>(*dm, interaction, Mode::Import);
+    dialog->setRecoveryRoot(second);
+    EXPECT_FALSE(dialog->prepare());
+    EXPECT_EQ(interaction.texts(), QStringList{QStringLiteral("Não foi possível abrir a tabela BkpRstInfCadc")});
+}
+
+TEST_F(SelectCompany, HelpOpensTheToolsSectionOfTheHelpPage)
+{
+    OpenedAddresses opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+    show(Mode::Restore);
+    interaction.clear();
+    dialog->setHelpAddress(QStringLiteral("file:///opt/qov/HelpQovComInfo23.HTM"));
+    QTest::mouseClick(button("btnAjuda"), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    EXPECT_EQ(opened.urls, QList<QUrl>{QUrl(QStringLiteral("file:///opt/qov/HelpQovComInfo23.HTM#Ferramentas"))});
+}
+
+#include "TFrmAbreCnpjTest.moc"
