@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QUrl>
@@ -171,6 +172,8 @@ bool TFrmAbreCnpj::prepare()
 void TFrmAbreCnpj::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (event->spontaneous())
+        return; // restored from the task bar, not shown anew
     m_proceeds = false;
     fillList();
 }

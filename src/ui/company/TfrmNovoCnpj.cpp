@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -155,6 +156,8 @@ void TfrmNovoCnpj::done(int result)
 void TfrmNovoCnpj::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (event->spontaneous())
+        return; // restored from the task bar: left where the user put it
     if (const QScreen* shown = screen())
         move(shown->availableGeometry().center() - rect().center());
 }
@@ -172,8 +175,12 @@ bool TfrmNovoCnpj::eventFilter(QObject* watched, QEvent* event)
         const bool movedByKeysOrProgram =
             reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::OtherFocusReason;
         // After the focus move has been handled, so a message box never opens inside it.
+        // The check reads the fields as they were on entering: the key that
+        // moved the focus may still change the suffix.
         if (watched == m_checkDigits && moved)
-            QTimer::singleShot(0, this, &TfrmNovoCnpj::checkDigitsEntered);
+            QTimer::singleShot(0, this, [this, company = root(), office = suffix()] {
+                checkDigitsEntered(company, office);
+            });
         else if (watched == m_ok && movedByKeysOrProgram)
             QTimer::singleShot(0, this, [this] {
                 if (m_ok->hasFocus() && m_ok->isEnabled())
@@ -305,15 +312,15 @@ void TfrmNovoCnpj::checkDigitsEnter()
     m_root->setFocus();
 }
 
-void TfrmNovoCnpj::checkDigitsEntered()
+void TfrmNovoCnpj::checkDigitsEntered(const QString& company, const QString& office)
 {
     if (!m_checkDigits->hasFocus())
         return;
-    if (root().size() == 8 && suffix().size() < 4) {
+    if (company.size() == 8 && office.size() < 4) {
         m_interaction.error(
             QStringLiteral("É obrigatório o preenchimento dos quatro dígitos para o sufixo da sede."));
         m_suffix->setFocus();
-    } else if (suffix() == headOfficeless) {
+    } else if (office == headOfficeless) {
         m_interaction.error(QStringLiteral("Sufixo da sede inválido!!"));
         m_suffix->setFocus();
     } else {

@@ -40,7 +40,7 @@ private:
     void rootEnter();
     void suffixEnter();
     void checkDigitsEnter();
-    void checkDigitsEntered();
+    void checkDigitsEntered(const QString& company, const QString& office);
     void press();
     // OK stays out of use while the root already has a questionnaire.
     void allowOk();

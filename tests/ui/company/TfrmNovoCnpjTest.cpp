@@ -195,6 +195,18 @@ TEST_F(NewQuestionnaire, IncompleteOrWrongNumbersSendTheFocusToTheRoot)
     EXPECT_EQ(written(newRoot), 0);
 }
 
+TEST_F(NewQuestionnaire, AnyKeyInACompleteSuffixGoesOnToTheCheckDigits)
+{
+    type(newRoot + headOffice);
+    field("msksufixo")->setFocus();
+    settle();
+    // The key still acts on the suffix; entering the check digits saw it complete.
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(focusName(), QStringLiteral("mskdv"));
+    EXPECT_EQ(field("msksufixo")->text(), QStringLiteral("000"));
+    EXPECT_TRUE(interaction.messages().isEmpty());
+}
+
 TEST_F(NewQuestionnaire, SuffixIncompleteWhenEnteringTheCheckDigits)
 {
     type(newRoot + QStringLiteral("12"));
@@ -253,7 +265,9 @@ TEST_F(NewQuestionnaire, YesAsksForTheRecoveryAndStaysOpen)
     settle();
     EXPECT_EQ(interaction.texts(), QStringList{recoveryQuestion});
 
-    // A click presses once.
+    // A click from another field presses once, though it also gives OK the focus.
+    field("mskraiz")->setFocus();
+    settle();
     interaction.answerYes();
     QTest::mouseClick(ok(), Qt::LeftButton);
     settle();
