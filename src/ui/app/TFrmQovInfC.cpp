@@ -31,15 +31,6 @@
 
 namespace {
 
-class PendingOperationEvent : public QEvent {
-public:
-    explicit PendingOperationEvent(int argument)
-        : QEvent(TFrmQovInfC::pendingOperationEventType), argument(argument)
-    {
-    }
-    const int argument;
-};
-
 const QString readyHint = QStringLiteral("Pronto...");
 const int errorPanelHeight = 90;
 
@@ -306,6 +297,15 @@ void TFrmQovInfC::setQuestionnaireOpen(bool open)
     // Opening leaves the error list to the critique; closing always disables it.
     if (!open)
         setCommandEnabled(Command::ExibirListaErros, false);
+}
+
+void TFrmQovInfC::clearErrorList()
+{
+    setCommandEnabled(Command::VerificarPendencias, false, Place::Tool);
+    m_errorList->clear();
+    m_errorPanel->hide();
+    m_errorPanel->resize(m_errorPanel->width(), errorPanelHeight);
+    setCommandEnabled(Command::ExibirListaErros, false, Place::Tool);
 }
 
 bool TFrmQovInfC::isLocked() const

@@ -29,6 +29,11 @@ public:
     static const QEvent::Type pendingOperationEventType;
     enum LockArgument { Lock = 0, Unlock = 1 };
     static void postPendingOperationLock(QObject* mainWindow, int argument);
+    class PendingOperationEvent : public QEvent {
+    public:
+        explicit PendingOperationEvent(int argument) : QEvent(pendingOperationEventType), argument(argument) {}
+        const int argument;
+    };
 
     TFrmQovInfC(Interaction& interaction, const Settings& settings, const QString& executableFolder,
                 QWidget* parent = nullptr);
@@ -67,6 +72,8 @@ public:
     // The two command states: with or without an open questionnaire.
     void setQuestionnaireOpen(bool open);
     bool isLocked() const;
+    // The questionnaire closed: the critique's list emptied and put away.
+    void clearErrorList();
 
     QString storeFolder() const { return m_storeFolder; }
     QString helpAddress() const { return m_helpAddress; }

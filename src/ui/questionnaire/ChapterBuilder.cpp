@@ -1,0 +1,194 @@
+#include "ChapterBuilder.h"
+
+#include "ChapterForm.h"
+#include "FieldBinding.h"
+#include "FieldKeyController.h"
+#include "app/ProgramConstants.h"
+#include "questionnaire/FieldKeyHandling.h"
+#include "questionnaire/VariableCatalogue.h"
+#include "store/QuestionnaireTables.h"
+#include "store/TDmquestionario.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace ChapterBuilder {
+
+namespace {
+
+using Variables = QList<const CatalogueVariable*>;
+
+// A caption over all the columns of a grid, where the printed form has one.
+QString columnsCaption(const QString& chapterCode)
+{
+    if (chapterCode == QStringLiteral("005"))
+        return QStringLiteral("Ano de ") + Program::surveyYear;
+    return {};
+}
+
+QLabel* wrappedLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel* itemLabel(const QString& item, QWidget* parent)
+{
+    auto* label = new QLabel(item, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+    return label;
+}
+
+class Builder {
+public:
+    Builder(ChapterForm& form, Interaction& interaction) : m_form(form)
+    {
+        m_form.setKeys(new FieldKeyController(form, interaction));
+    }
+
+    QWidget* field(const CatalogueVariable& variable)
+    {
+        QWidget* control = nullptr;
+        if (variable.chapterCode.isEmpty() && m_form.line().level == OutlineLevel::Top) {
+            auto* lines = new QPlainTextEdit(&m_form);
+            lines->setTabChangesFocus(false);
+            lines->setContextMenuPolicy(Qt::PreventContextMenu);
+            control = lines;
+        } else {
+            auto* edit = new QLineEdit(&m_form);
+            if (variable.entryWidth > 0)
+                edit->setMaxLength(variable.entryWidth);
+            if (variable.kind != VariableKind::Text)
+                edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            const int characters = variable.entryWidth > 0 ? qMin(variable.entryWidth, 60) : 30;
+            edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(u'0') * (characters + 2));
+            control = edit;
+        }
+        control->setObjectName(variable.controlName);
+        control->setEnabled(variable.typed);
+        if (!variable.item.isEmpty())
+            control->setToolTip(QStringLiteral("Código ") + variable.item);
+        auto* binding = new FieldBinding(control, *m_form.dataSet(), variable, control);
+        m_form.addEntry(control, variable.name, binding);
+        if (variable.typed)
+            m_form.keys()->attach(control, fieldKeys(variable.chapterCode, variable.name));
+        if (m_previous)
+            QWidget::setTabOrder(m_previous, control);
+        m_previous = control;
+        return control;
+    }
+
+    // One row per label; fields that share a label share its row.
+    void list(const Variables& variables, QGridLayout* grid)
+    {
+        int row = -1;
+        QHBoxLayout* fields = nullptr;
+        QString lastLabel;
+        for (const CatalogueVariable* variable : variables) {
+            if (!fields || variable->label != lastLabel) {
+                ++row;
+                lastLabel = variable->label;
+                grid->addWidget(itemLabel(variable->item, &m_form), row, 0);
+                grid->addWidget(wrappedLabel(variable->label, &m_form), row, 1);
+                fields = new QHBoxLayout;
+                grid->addLayout(fields, row, 2);
+            }
+            fields->addWidget(field(*variable));
+        }
+        grid->setColumnStretch(1, 1);
+    }
+
+    // Rows by label and columns by heading, both in the order they first appear.
+    void table(const Variables& variables, QGridLayout* grid)
+    {
+        QStringList rows;
+        QStringList columns;
+        for (const CatalogueVariable* variable : variables) {
+            if (!rows.contains(variable->label))
+                rows << variable->label;
+            if (!columns.contains(variable->column))
+                columns << variable->column;
+        }
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            auto* heading = wrappedLabel(columns[c], &m_form);
+            heading->setAlignment(Qt::AlignCenter);
+            grid->addWidget(heading, 0, int(c) * 2 + 1, 1, 2);
+        }
+        for (qsizetype r = 0; r < rows.size(); ++r)
+            grid->addWidget(wrappedLabel(rows[r], &m_form), int(r) + 1, 0);
+        for (const CatalogueVariable* variable : variables) {
+            const int row = int(rows.indexOf(variable->label)) + 1;
+            const int column = int(columns.indexOf(variable->column)) * 2 + 1;
+            grid->addWidget(itemLabel(variable->item, &m_form), row, column);
+            grid->addWidget(field(*variable), row, column + 1);
+        }
+        grid->setColumnStretch(0, 1);
+    }
+
+private:
+    ChapterForm& m_form;
+    QWidget* m_previous = nullptr;
+};
+
+bool isGrid(const Variables& variables)
+{
+    return std::any_of(variables.begin(), variables.end(),
+                       [](const CatalogueVariable* v) { return !v->column.isEmpty(); });
+}
+
+} // namespace
+
+DataSet* dataSetOf(const OutlineLine& line, TDmquestionario& dm)
+{
+    using namespace QuestionnaireTables;
+    if (line.table == InfCadc)
+        return &dm.QryCad();
+    if (line.table == InfEmpc)
+        return &dm.QryEmp();
+    if (line.table == InfRegc)
+        return &dm.QryReg();
+    return nullptr;
+}
+
+ChapterForm* build(const OutlineLine& line, TDmquestionario& dm, Interaction& interaction,
+                   QWidget* parent)
+{
+    const Variables variables = VariableCatalogue::variablesAt(line.position);
+    DataSet* set = dataSetOf(line, dm);
+    if (variables.isEmpty() || !set)
+        return nullptr;
+
+    auto* form = new ChapterForm(line, set, parent);
+    auto* layout = new QVBoxLayout(form);
+    auto* heading = new QLabel(line.heading.isEmpty() ? line.text : line.heading, form);
+    heading->setObjectName(QStringLiteral("lblTitulo"));
+    heading->setWordWrap(true);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+    if (const QString caption = columnsCaption(line.chapterCode); !caption.isEmpty()) {
+        auto* label = new QLabel(caption, form);
+        label->setObjectName(QStringLiteral("lblAno"));
+        label->setAlignment(Qt::AlignRight);
+        layout->addWidget(label);
+    }
+
+    Builder builder(*form, interaction);
+    auto* grid = new QGridLayout;
+    if (isGrid(variables))
+        builder.table(variables, grid);
+    else
+        builder.list(variables, grid);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    return form;
+}
+
+} // namespace ChapterBuilder

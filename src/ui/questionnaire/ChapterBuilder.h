@@ -1,0 +1,22 @@
+#pragma once
+
+struct OutlineLine;
+class ChapterForm;
+class DataSet;
+class Interaction;
+class QWidget;
+class TDmquestionario;
+
+// Builds a chapter's form from the variable catalogue: its heading, one row
+// per line of the printed form (or a grid of rows and columns), every field
+// bound to the open company's row with its key handling, in typing order.
+namespace ChapterBuilder {
+
+// The company data set a line's form edits; nullptr for lines without one.
+DataSet* dataSetOf(const OutlineLine& line, TDmquestionario& dm);
+
+// nullptr for lines whose form is not made of catalogue fields.
+ChapterForm* build(const OutlineLine& line, TDmquestionario& dm, Interaction& interaction,
+                   QWidget* parent = nullptr);
+
+} // namespace ChapterBuilder

@@ -1,0 +1,92 @@
+#include "ChapterForm.h"
+
+#include "FieldBinding.h"
+
+#include <QLineEdit>
+
+ChapterForm::ChapterForm(const OutlineLine& line, DataSet* set, QWidget* parent)
+    : QWidget(parent), m_line(line), m_set(set)
+{
+    setObjectName(line.form);
+}
+
+ChapterForm::~ChapterForm() = default;
+
+void ChapterForm::addEntry(QWidget* control, const QString& fieldName, FieldBinding* binding)
+{
+    m_entries.append({control, fieldName, binding});
+}
+
+QWidget* ChapterForm::findControl(const QString& controlName) const
+{
+    if (controlName.isEmpty())
+        return nullptr;
+    const QList<QWidget*> all = findChildren<QWidget*>();
+    for (QWidget* widget : all) {
+        if (widget->objectName().compare(controlName, Qt::CaseInsensitive) == 0)
+            return widget;
+    }
+    return nullptr;
+}
+
+QWidget* ChapterForm::controlForField(const QString& fieldName) const
+{
+    for (const Entry& entry : m_entries) {
+        if (entry.field.compare(fieldName, Qt::CaseInsensitive) == 0)
+            return entry.control;
+    }
+    return nullptr;
+}
+
+QList<QWidget*> ChapterForm::entries() const
+{
+    QList<QWidget*> list;
+    for (const Entry& entry : m_entries)
+        list.append(entry.control);
+    return list;
+}
+
+QList<QLineEdit*> ChapterForm::singleLineFields() const
+{
+    QList<QLineEdit*> list;
+    for (const Entry& entry : m_entries) {
+        if (auto* edit = qobject_cast<QLineEdit*>(entry.control))
+            list.append(edit);
+    }
+    return list;
+}
+
+FieldBinding* ChapterForm::bindingOf(const QWidget* control) const
+{
+    for (const Entry& entry : m_entries) {
+        if (entry.control == control)
+            return entry.binding;
+    }
+    return nullptr;
+}
+
+void ChapterForm::focusNextAfter(QWidget* control)
+{
+    qsizetype index = -1;
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].control == control)
+            index = i;
+    }
+    if (index < 0)
+        return;
+    for (qsizetype i = index + 1; i < m_entries.size(); ++i) {
+        QWidget* next = m_entries[i].control;
+        if (next->isEnabled() && next->isVisibleTo(this) && next->focusPolicy() != Qt::NoFocus) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void ChapterForm::commitTyping()
+{
+    for (const Entry& entry : m_entries) {
+        if (entry.binding)
+            entry.binding->commit();
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "questionnaire/CatalogueTypes.h"
+
+#include <QList>
+#include <QWidget>
+
+class DataSet;
+class FieldBinding;
+class FieldKeyController;
+class QLineEdit;
+
+// One chapter of the questionnaire as it is shown in the questionnaire window.
+// It holds no data of its own: every entry control is bound to a field of the
+// open company's row, so a reopened chapter is rebuilt from the stored row.
+// Its object name is the chapter's form class ("TmdicEmp005").
+class ChapterForm : public QWidget {
+    Q_OBJECT
+public:
+    ChapterForm(const OutlineLine& line, DataSet* set, QWidget* parent = nullptr);
+    ~ChapterForm() override;
+
+    const OutlineLine& line() const { return m_line; }
+    DataSet* dataSet() const { return m_set; }
+
+    // An entry control of a stored field, in typing order.
+    void addEntry(QWidget* control, const QString& fieldName, FieldBinding* binding);
+    FieldKeyController* keys() const { return m_keys; }
+    void setKeys(FieldKeyController* keys) { m_keys = keys; }
+
+    // By object name, ignoring letter case; nullptr when the chapter has none.
+    QWidget* findControl(const QString& controlName) const;
+    QWidget* controlForField(const QString& fieldName) const;
+    QList<QWidget*> entries() const;
+    QList<QLineEdit*> singleLineFields() const;
+    FieldBinding* bindingOf(const QWidget* control) const;
+
+    // The next entry in typing order that can take the focus, if any.
+    void focusNextAfter(QWidget* control);
+    // Enter in a field whose route the chapter decides; by default the next field.
+    virtual void enterPressed(QWidget* control) { focusNextAfter(control); }
+
+    // The typed text of every field reaches the row, as leaving them would do.
+    void commitTyping();
+
+private:
+    struct Entry {
+        QWidget* control;
+        QString field;
+        FieldBinding* binding;
+    };
+
+    OutlineLine m_line;
+    DataSet* m_set;
+    FieldKeyController* m_keys = nullptr;
+    QList<Entry> m_entries;
+};

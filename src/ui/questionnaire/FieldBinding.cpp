@@ -1,0 +1,87 @@
+#include "FieldBinding.h"
+
+#include "questionnaire/VariableCatalogue.h"
+#include "store/DataSet.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+FieldBinding::FieldBinding(QWidget* edit, DataSet& set, const CatalogueVariable& variable,
+                           QObject* parent)
+    : QObject(parent), m_edit(edit), m_set(set), m_variable(variable),
+      m_field(set.fieldIndex(variable.name))
+{
+    edit->installEventFilter(this);
+    connect(&set, &DataSet::fieldChanged, this, [this](int field) {
+        if (field == m_field && m_edit && !m_edit->hasFocus())
+            refresh();
+    });
+    refresh();
+}
+
+void FieldBinding::refresh()
+{
+    show(m_edit && m_edit->hasFocus());
+}
+
+void FieldBinding::show(bool editing)
+{
+    if (!m_edit)
+        return;
+    const QVariant stored = m_set.value(m_field);
+    m_shownText = editing ? VariableCatalogue::editText(m_variable, stored)
+                          : VariableCatalogue::displayText(m_variable, stored);
+    setFieldText(m_shownText);
+}
+
+// Multi-line texts keep their line breaks as CR LF in the store.
+QString FieldBinding::fieldText() const
+{
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(m_edit.data()))
+        return lines->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    return static_cast<QLineEdit*>(m_edit.data())->text();
+}
+
+void FieldBinding::setFieldText(const QString& text)
+{
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(m_edit.data()))
+        lines->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    else
+        static_cast<QLineEdit*>(m_edit.data())->setText(text);
+}
+
+QVariant FieldBinding::typedValue() const
+{
+    const QString text = fieldText();
+    if (text.trimmed().isEmpty())
+        return {};
+    if (m_variable.kind == VariableKind::Text)
+        return text;
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    return ok ? QVariant(number) : QVariant(text);
+}
+
+void FieldBinding::commit()
+{
+    if (!m_edit || m_field < 0 || !m_variable.typed || fieldText() == m_shownText)
+        return;
+    if (!m_set.isEditing() && !m_set.edit())
+        return;
+    m_set.setValue(m_field, typedValue());
+    m_shownText = fieldText();
+}
+
+bool FieldBinding::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_edit) {
+        if (event->type() == QEvent::FocusIn) {
+            show(true);
+        } else if (event->type() == QEvent::FocusOut) {
+            commit();
+            show(false);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,68 @@
+#include "FieldContextMenu.h"
+
+#include "ChapterForm.h"
+#include "FieldBinding.h"
+#include "FieldKeyController.h"
+#include "app/Interaction.h"
+#include "questionnaire/PasteRule.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+
+FieldContextMenu::FieldContextMenu(Interaction& interaction, QWidget* parent)
+    : QMenu(parent), m_interaction(interaction)
+{
+    setObjectName(QStringLiteral("pmCampos"));
+    // Each entry acts on the field the menu was opened over.
+    const auto onTarget = [this](auto step) {
+        return [this, step] {
+            if (m_target)
+                step(*m_target);
+        };
+    };
+    addAction(QStringLiteral("Desfazer"), this, onTarget([](QLineEdit& f) { f.undo(); }));
+    addAction(QStringLiteral("Recortar"), this, onTarget([](QLineEdit& f) { f.selectAll(); f.cut(); }));
+    addAction(QStringLiteral("Copiar"), this, onTarget([](QLineEdit& f) { f.selectAll(); f.copy(); }));
+    addAction(QStringLiteral("Colar"), this, &FieldContextMenu::paste);
+    addAction(QStringLiteral("Excluir"), this, onTarget([](QLineEdit& f) { f.clear(); }));
+    addSeparator();
+    addAction(QStringLiteral("Selecionar Tudo"), this, onTarget([](QLineEdit& f) { f.selectAll(); }));
+}
+
+void FieldContextMenu::attach(QLineEdit* field, ChapterForm* form)
+{
+    field->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(field, &QWidget::customContextMenuRequested, this, [this, field, form](const QPoint& at) {
+        setTarget(field, form);
+        popup(field->mapToGlobal(at));
+    });
+}
+
+void FieldContextMenu::setTarget(QLineEdit* field, ChapterForm* form)
+{
+    m_target = field;
+    m_form = form;
+}
+
+void FieldContextMenu::paste()
+{
+    if (!m_target || !m_form)
+        return;
+    QLineEdit* field = m_target;
+    field->selectAll();
+    const FieldKeys* keys = m_form->keys() ? m_form->keys()->keysOf(field) : nullptr;
+    const PasteOutcome outcome =
+        pasteThroughFilter(keys ? keys->filter : KeyFilters::Filter::None, clipboardText(),
+                           m_form->bindingOf(field) != nullptr, field->maxLength());
+    if (outcome.clearClipboard)
+        QGuiApplication::clipboard()->setText(QString());
+    if (!outcome.refusal.isEmpty()) {
+        m_interaction.refusal(outcome.refusal);
+        return;
+    }
+    if (outcome.changed)
+        field->insert(outcome.text); // replaces the selected whole text, one undo step
+    if (outcome.moveFocus)
+        m_form->keys()->moveOn(field);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMenu>
+#include <QPointer>
+
+class ChapterForm;
+class Interaction;
+#include <QLineEdit>
+
+// The questionnaire window's menu for the chapters' single-line fields. Its
+// entries act on the field it was opened over; "Colar" types the clipboard
+// through the field's key filter.
+class FieldContextMenu : public QMenu {
+    Q_OBJECT
+public:
+    FieldContextMenu(Interaction& interaction, QWidget* parent = nullptr);
+
+    void attach(QLineEdit* field, ChapterForm* form);
+    QLineEdit* target() const { return m_target; }
+    void setTarget(QLineEdit* field, ChapterForm* form);
+
+    void paste();
+
+private:
+    Interaction& m_interaction;
+    QPointer<QLineEdit> m_target;
+    QPointer<ChapterForm> m_form;
+};

@@ -1,0 +1,127 @@
+#include "FieldKeyController.h"
+
+#include "ChapterForm.h"
+#include "app/Interaction.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPointer>
+
+KeyFilters::Clipboard clipboardText()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasText())
+        return std::nullopt;
+    return data->text();
+}
+
+namespace {
+
+// The character a key stands for, as the filters expect it; null for keys
+// the filters do not see (arrows, function keys, shortcuts other than copy/paste).
+QChar filterCharacter(const QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        return KeyFilters::enter;
+    if (key->key() == Qt::Key_Backspace)
+        return KeyFilters::backspace;
+    if (key->modifiers() == Qt::ControlModifier) {
+        if (key->key() == Qt::Key_C)
+            return KeyFilters::ctrlC;
+        if (key->key() == Qt::Key_V)
+            return KeyFilters::ctrlV;
+        return {};
+    }
+    // Access keys and other shortcuts are the menus' business.
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return {};
+    const QString text = key->text();
+    if (text.size() != 1 || !text.at(0).isPrint())
+        return {};
+    return text.at(0);
+}
+
+} // namespace
+
+FieldKeyController::FieldKeyController(ChapterForm& form, Interaction& interaction)
+    : QObject(&form), m_form(form), m_interaction(interaction)
+{
+}
+
+void FieldKeyController::attach(QWidget* field, const FieldKeys& keys)
+{
+    m_keys.insert(field, keys);
+    field->installEventFilter(this);
+}
+
+const FieldKeys* FieldKeyController::keysOf(const QWidget* field) const
+{
+    const auto found = m_keys.constFind(field);
+    return found == m_keys.constEnd() ? nullptr : &found.value();
+}
+
+bool FieldKeyController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* field = static_cast<QWidget*>(watched);
+        if (const FieldKeys* keys = keysOf(field))
+            return handleKey(field, *keys, static_cast<QKeyEvent*>(event));
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool FieldKeyController::handleKey(QWidget* field, const FieldKeys& keys, QKeyEvent* key)
+{
+    if (KeyFilters::clearsClipboardOnKeyDown(key->key(), key->modifiers(), keys.keepsKeyboardPaste))
+        QGuiApplication::clipboard()->setText(QString());
+
+    const QChar character = filterCharacter(key);
+    if (character.isNull())
+        return false;
+    const KeyFilters::Outcome outcome = KeyFilters::filterKey(keys.filter, character, clipboardText());
+    if (outcome.clearClipboard)
+        QGuiApplication::clipboard()->setText(QString());
+    if (outcome.text) {
+        if (auto* edit = qobject_cast<QLineEdit*>(field))
+            edit->setText(*outcome.text);
+    }
+    if (outcome.moveFocus) {
+        QPointer<QWidget> from(field);
+        QMetaObject::invokeMethod(this, [this, from] {
+            if (from)
+                moveOn(from);
+        }, Qt::QueuedConnection);
+    }
+    switch (outcome.action) {
+    case KeyFilters::Action::Accept:
+        return false;
+    case KeyFilters::Action::Drop:
+        return true;
+    case KeyFilters::Action::Refuse:
+        m_interaction.refusal(outcome.message);
+        return true;
+    }
+    return true;
+}
+
+void FieldKeyController::moveOn(QWidget* field)
+{
+    const FieldKeys* keys = keysOf(field);
+    if (!keys)
+        return;
+    if (keys->enter.byForm) {
+        m_form.enterPressed(field);
+        return;
+    }
+    for (const QString& target : keys->enter.targets) {
+        if (QWidget* next = m_form.controlForField(target); next && next->isEnabled() && next->isVisible()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    if (keys->enter.thenNext)
+        m_form.focusNextAfter(field);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "questionnaire/FieldKeyHandling.h"
+
+#include <QHash>
+#include <QObject>
+
+class ChapterForm;
+class Interaction;
+class QWidget;
+
+// The typing rules of a chapter's entry fields: the keyboard clipboard guard,
+// each field's key filter with its refusal message, and where Enter goes.
+// Focus moves are posted, so they happen after the key has been handled.
+class FieldKeyController : public QObject {
+    Q_OBJECT
+public:
+    FieldKeyController(ChapterForm& form, Interaction& interaction);
+
+    void attach(QWidget* field, const FieldKeys& keys);
+    const FieldKeys* keysOf(const QWidget* field) const;
+
+    // Moves on from the field as its Enter route says.
+    void moveOn(QWidget* field);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool handleKey(QWidget* field, const FieldKeys& keys, class QKeyEvent* key);
+
+    ChapterForm& m_form;
+    Interaction& m_interaction;
+    QHash<const QWidget*, FieldKeys> m_keys;
+};
+
+// What the filters see of the clipboard: nothing at all, or its text.
+KeyFilters::Clipboard clipboardText();

@@ -1,0 +1,347 @@
+#include "TmcForm.h"
+
+#include "ChapterBuilder.h"
+#include "ChapterForm.h"
+#include "ChapterTexts.h"
+#include "FieldContextMenu.h"
+#include "InstructionsPanel.h"
+#include "SalesNotice.h"
+#include "app/Interaction.h"
+#include "app/TFrmQovInfC.h"
+#include "company/Cnpj.h"
+#include "company/QuestionnaireClose.h"
+#include "questionnaire/VariableCatalogue.h"
+#include "store/TDmquestionario.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int positionRole = Qt::UserRole;
+const QString salesChapter = QStringLiteral("020");
+
+QLabel* titleLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, QColor(0x1f, 0x3a, 0x68));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setContentsMargins(6, 3, 6, 3);
+    return label;
+}
+
+} // namespace
+
+TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& interaction, QWidget* parent)
+    : QWidget(parent), m_main(mainWindow), m_dm(dm), m_interaction(interaction)
+{
+    setObjectName(QStringLiteral("mcForm"));
+    m_fieldMenu = new FieldContextMenu(interaction, this);
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("splTopicos"));
+    auto* left = new QWidget(splitter);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(0);
+    leftLayout->addWidget(titleLabel(QStringLiteral("Tópicos"), left));
+    m_outline = new QTreeWidget(left);
+    m_outline->setObjectName(QStringLiteral("tvTopicos"));
+    m_outline->setHeaderHidden(true);
+    m_outline->setColumnCount(1);
+    m_outline->header()->setStretchLastSection(true);
+    m_outline->setWordWrap(true);
+    leftLayout->addWidget(m_outline);
+
+    auto* right = new QWidget(splitter);
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->setSpacing(0);
+    auto* heading = new QWidget(right);
+    auto* headingLayout = new QHBoxLayout(heading);
+    headingLayout->setContentsMargins(0, 0, 0, 0);
+    headingLayout->setSpacing(0);
+    m_cnpjLabel = titleLabel(QString(), heading);
+    m_cnpjLabel->setObjectName(QStringLiteral("lblCnpj"));
+    m_nameLabel = titleLabel(QString(), heading);
+    m_nameLabel->setObjectName(QStringLiteral("lblRazao"));
+    headingLayout->addWidget(m_cnpjLabel);
+    headingLayout->addWidget(m_nameLabel, 1);
+    rightLayout->addWidget(heading);
+
+    auto* scroll = new QScrollArea(right);
+    scroll->setObjectName(QStringLiteral("sbCapitulo"));
+    scroll->setWidgetResizable(true);
+    auto* area = new QWidget(scroll);
+    area->setObjectName(QStringLiteral("pnlCapitulo"));
+    m_areaLayout = new QVBoxLayout(area);
+    scroll->setWidget(area);
+    rightLayout->addWidget(scroll, 1);
+
+    splitter->addWidget(left);
+    splitter->addWidget(right);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({280, 800});
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+
+    buildOutline();
+    connect(m_outline, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current) { onCurrentItemChanged(current); });
+    connect(m_outline, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { onItemClicked(item); });
+    m_outline->viewport()->installEventFilter(this);
+    m_outline->installEventFilter(this);
+
+    // Opening the window puts the main window in the open state.
+    m_main.setQuestionnaireOpen(true);
+    m_main.setCurrentCompany(m_dm.QryCad().text(QStringLiteral("EMPRESA")));
+    selectPosition(1, Opening::Program);
+}
+
+TmcForm::~TmcForm() = default;
+
+void TmcForm::buildOutline()
+{
+    QTreeWidgetItem* group = nullptr;
+    for (const OutlineLine& line : VariableCatalogue::outline()) {
+        QTreeWidgetItem* item = nullptr;
+        if (line.level == OutlineLevel::Chapter && group)
+            item = new QTreeWidgetItem(group, {line.text});
+        else
+            item = new QTreeWidgetItem(m_outline, {line.text});
+        if (line.level == OutlineLevel::Group)
+            group = item;
+        item->setData(0, positionRole, line.position);
+        item->setToolTip(0, line.text);
+    }
+    m_outline->expandAll();
+}
+
+QTreeWidgetItem* TmcForm::itemAt(int position) const
+{
+    for (QTreeWidgetItemIterator it(m_outline); *it; ++it) {
+        if ((*it)->data(0, positionRole).toInt() == position)
+            return *it;
+    }
+    return nullptr;
+}
+
+ChapterForm* TmcForm::currentChapter() const
+{
+    return qobject_cast<ChapterForm*>(m_page.data());
+}
+
+QString TmcForm::cnpjCaption() const
+{
+    return m_cnpjLabel->text();
+}
+
+QString TmcForm::nameCaption() const
+{
+    return m_nameLabel->text();
+}
+
+void TmcForm::refreshHeading()
+{
+    const DataSet& cad = m_dm.QryCad();
+    const QString cnpj = cad.text(QStringLiteral("EMPRESA")) + cad.text(QStringLiteral("SEDE")) +
+                         cad.text(QStringLiteral("DVCNPJ"));
+    m_cnpjLabel->setText(QStringLiteral("CNPJ Raiz: ") + Cnpj::format(cnpj));
+    m_nameLabel->setText(QStringLiteral("Razão: ") + cad.text(QStringLiteral("RAZAO")));
+    m_main.setCurrentCompany(cad.text(QStringLiteral("EMPRESA")));
+}
+
+void TmcForm::setJustificationPage(std::function<QWidget*(QWidget*)> factory,
+                                   std::function<bool(QWidget*)> leaveCheck)
+{
+    m_justificationFactory = std::move(factory);
+    m_justificationLeaveCheck = std::move(leaveCheck);
+}
+
+bool TmcForm::mayLeaveCurrentPage()
+{
+    if (m_position != VariableCatalogue::outlineSize || !m_page || !m_justificationLeaveCheck)
+        return true;
+    return m_justificationLeaveCheck(m_page);
+}
+
+void TmcForm::selectPosition(int position, Opening opening)
+{
+    const OutlineLine* line = VariableCatalogue::outlineLine(position);
+    if (!line || m_selecting)
+        return;
+    refreshHeading();
+    if (!mayLeaveCurrentPage()) {
+        // The user stays where he is, outline included.
+        m_selecting = true;
+        m_outline->setCurrentItem(itemAt(m_position));
+        m_selecting = false;
+        return;
+    }
+    closePage();
+
+    m_selecting = true;
+    m_outline->setCurrentItem(itemAt(position));
+    m_selecting = false;
+    m_position = position;
+    m_page = createPage(position, opening);
+    m_areaLayout->addWidget(m_page, 1);
+    m_page->show();
+    showHelpBox(position, opening);
+    if (ChapterForm* chapter = currentChapter()) {
+        for (QLineEdit* field : chapter->singleLineFields())
+            m_fieldMenu->attach(field, chapter);
+    }
+    Q_EMIT pageOpened(position, opening);
+}
+
+QWidget* TmcForm::createPage(int position, Opening opening)
+{
+    const OutlineLine& line = *VariableCatalogue::outlineLine(position);
+    if (line.level == OutlineLevel::Group)
+        return new InstructionsPanel;
+    if (position == VariableCatalogue::outlineSize && m_justificationFactory)
+        return m_justificationFactory(nullptr);
+    ChapterForm* chapter = ChapterBuilder::build(line, m_dm, m_interaction);
+    if (!chapter)
+        return new InstructionsPanel;
+    if (line.chapterCode == salesChapter) {
+        m_salesNoticeRead = opening == Opening::Error || (opening == Opening::Program && m_salesNoticeRead);
+        new SalesNotice(*chapter, m_salesNoticeRead);
+    }
+    if (line.level == OutlineLevel::Top) {
+        // The observations are written as soon as either text is left.
+        for (QWidget* field : chapter->entries())
+            field->installEventFilter(this);
+    }
+    return chapter;
+}
+
+void TmcForm::showHelpBox(int position, Opening opening)
+{
+    if (opening != Opening::User)
+        return;
+    const QString help = ChapterTexts::helpBox(VariableCatalogue::chapterCodeAt(position));
+    if (!help.isEmpty())
+        m_interaction.information(help);
+}
+
+void TmcForm::closePage()
+{
+    if (!m_page)
+        return;
+    if (ChapterForm* chapter = currentChapter()) {
+        chapter->commitTyping();
+        if (DataSet* set = chapter->dataSet())
+            m_dm.savePending(*set);
+    }
+    QWidget* page = m_page;
+    m_page = nullptr;
+    page->hide();
+    m_areaLayout->removeWidget(page);
+    delete page;
+}
+
+bool TmcForm::locateField(const QString& controlName, const QString& errorCode)
+{
+    QWidget* control = nullptr;
+    if (m_page) {
+        for (QWidget* widget : m_page->findChildren<QWidget*>()) {
+            if (widget->objectName().compare(controlName, Qt::CaseInsensitive) == 0) {
+                control = widget;
+                break;
+            }
+        }
+    }
+    if (!control) {
+        m_interaction.error(QStringLiteral("Erro: ") + errorCode + QStringLiteral(" -  Variável: ") +
+                            controlName + QStringLiteral(" não encontrada!"));
+        return false;
+    }
+    if (!control->isEnabled() || !control->isVisible() || control->focusPolicy() == Qt::NoFocus)
+        return false;
+    control->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void TmcForm::onCurrentItemChanged(QTreeWidgetItem* current)
+{
+    if (m_selecting || !current)
+        return;
+    selectPosition(current->data(0, positionRole).toInt(), Opening::User);
+}
+
+void TmcForm::onItemClicked(QTreeWidgetItem* item)
+{
+    // A click on the line already open reopens it; a click that changed the
+    // line has opened it already.
+    const int position = item->data(0, positionRole).toInt();
+    if (position == m_position && position == m_positionBeforePress)
+        selectPosition(position, Opening::User);
+}
+
+bool TmcForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_outline->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_positionBeforePress = m_position;
+    if (watched == m_outline && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        QDesktopServices::openUrl(QUrl(m_main.helpAddress()));
+        return true;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        if (ChapterForm* chapter = currentChapter(); chapter && chapter->line().level == OutlineLevel::Top &&
+                                                     chapter->bindingOf(static_cast<QWidget*>(watched))) {
+            chapter->commitTyping();
+            m_dm.savePending(*chapter->dataSet());
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TmcForm::event(QEvent* event)
+{
+    if (event->type() == TFrmQovInfC::pendingOperationEventType) {
+        const int argument = static_cast<TFrmQovInfC::PendingOperationEvent*>(event)->argument;
+        m_outline->setEnabled(argument != TFrmQovInfC::Lock);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TmcForm::closeEvent(QCloseEvent* event)
+{
+    // An unsaved justification keeps the questionnaire open before anything is written.
+    if (!mayLeaveCurrentPage()) {
+        event->ignore();
+        return;
+    }
+    if (ChapterForm* chapter = currentChapter())
+        chapter->commitTyping();
+    QuestionnaireClose(m_dm, m_interaction).run(m_main.machineIdentity());
+    m_main.clearErrorList();
+    closePage();
+    for (DataSet* set : {&m_dm.QryCad(), &m_dm.QryEmp(), &m_dm.QryReg()})
+        m_dm.postIfEditing(*set);
+    m_main.setQuestionnaireOpen(false);
+    m_main.setCurrentCompany(QString());
+    event->accept();
+}

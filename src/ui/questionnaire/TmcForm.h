@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class ChapterForm;
+class FieldContextMenu;
+class Interaction;
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QVBoxLayout;
+class TDmquestionario;
+class TFrmQovInfC;
+
+// The questionnaire window: the outline of the questionnaire on the left, the
+// current chapter on the right. It exists while a questionnaire is open; the
+// company's data sets are already on the company when it is created.
+class TmcForm : public QWidget {
+    Q_OBJECT
+public:
+    // Why a position is opened: the user's own choice shows the chapter help
+    // boxes; reopening by the program does not; an error being followed
+    // counts the sales notice as read.
+    enum class Opening { User, Program, Error };
+
+    TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& interaction,
+            QWidget* parent = nullptr);
+    ~TmcForm() override;
+
+    QTreeWidget* outline() const { return m_outline; }
+    // 0 before the first selection.
+    int currentPosition() const { return m_position; }
+    // The chapter form shown, nullptr for the other pages.
+    ChapterForm* currentChapter() const;
+    // The page shown in the chapter area (a chapter, the instructions, the justifications).
+    QWidget* currentPage() const { return m_page; }
+    QVBoxLayout* chapterArea() const { return m_areaLayout; }
+    FieldContextMenu* fieldMenu() const { return m_fieldMenu; }
+    QString cnpjCaption() const;
+    QString nameCaption() const;
+
+    // Closes (saving) the current page and opens the one of the position; also
+    // when it is the current one, which rebuilds it from the stored row.
+    void selectPosition(int position, Opening opening = Opening::Program);
+    void reopenCurrent(Opening opening = Opening::Program) { selectPosition(m_position, opening); }
+
+    // Gives the focus to the control of that name in the current page; an
+    // unknown name is reported with the error code being followed.
+    bool locateField(const QString& controlName, const QString& errorCode);
+
+    // The justification page and its leave check, supplied by whoever builds it:
+    // the page of the last outline line, and true when it may be left.
+    void setJustificationPage(std::function<QWidget*(QWidget* parent)> factory,
+                              std::function<bool(QWidget* page)> leaveCheck);
+    // True when the current page may be left.
+    bool mayLeaveCurrentPage();
+
+Q_SIGNALS:
+    // After a page was opened (the error bar and field location hook in here).
+    void pageOpened(int position, TmcForm::Opening opening);
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildOutline();
+    void refreshHeading();
+    void closePage();
+    QWidget* createPage(int position, Opening opening);
+    void showHelpBox(int position, Opening opening);
+    void onCurrentItemChanged(QTreeWidgetItem* current);
+    void onItemClicked(QTreeWidgetItem* item);
+    QTreeWidgetItem* itemAt(int position) const;
+
+    TFrmQovInfC& m_main;
+    TDmquestionario& m_dm;
+    Interaction& m_interaction;
+    QLabel* m_cnpjLabel;
+    QLabel* m_nameLabel;
+    QTreeWidget* m_outline;
+    QVBoxLayout* m_areaLayout;
+    FieldContextMenu* m_fieldMenu;
+    QPointer<QWidget> m_page;
+    int m_position = 0;
+    int m_positionBeforePress = 0;
+    bool m_selecting = false;
+    bool m_salesNoticeRead = false;
+    std::function<QWidget*(QWidget*)> m_justificationFactory;
+    std::function<bool(QWidget*)> m_justificationLeaveCheck;
+};

@@ -1,0 +1,200 @@
+#include "QuestionnaireWindowFixture.h"
+
+#include "questionnaire/ChapterTexts.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QToolBar>
+
+using Window = QuestionnaireWindowFixture;
+
+namespace {
+
+QStringList labelTexts(const QWidget* page)
+{
+    QStringList texts;
+    for (const QLabel* label : page->findChildren<QLabel*>())
+        texts << label->text();
+    return texts;
+}
+
+} // namespace
+
+TEST_F(Window, OpensOnTheInstructionsWithTheCompanyHeadingAndTheOpenCommands)
+{
+    EXPECT_EQ(form->currentPosition(), 1);
+    EXPECT_EQ(form->currentPage()->objectName(), QStringLiteral("pnlInstrucoes"));
+    EXPECT_EQ(form->cnpjCaption(), QStringLiteral("CNPJ Raiz: 11.222.333/0001-") + Cnpj::checkDigits(root + QStringLiteral("0001")));
+    EXPECT_EQ(form->nameCaption(), QStringLiteral("Razão: ") + companyName);
+    EXPECT_EQ(window->currentCompany(), root);
+
+    int lines = 0;
+    for (QTreeWidgetItemIterator it(form->outline()); *it; ++it) {
+        ++lines;
+        if ((*it)->childCount()) {
+            EXPECT_TRUE((*it)->isExpanded());
+        }
+    }
+    EXPECT_EQ(lines, 27);
+
+    for (Command open : {Command::FecharCnpj, Command::VerificarPendencias, Command::QuestionarioPreenchido})
+        EXPECT_TRUE(window->isCommandEnabled(open, TFrmQovInfC::Place::Menu));
+    for (Command closed : {Command::CadastrarCnpj, Command::AbrirCnpj, Command::CopiaSeguranca,
+                           Command::RestaurarDados, Command::RepararBanco, Command::QuestionarioBranco})
+        EXPECT_FALSE(window->isCommandEnabled(closed, TFrmQovInfC::Place::Menu));
+}
+
+TEST_F(Window, EveryChapterShowsItsFieldsBoundUnderTheirControlNames)
+{
+    for (const OutlineLine& line : VariableCatalogue::outline()) {
+        if (line.chapterCode.isEmpty())
+            continue;
+        form->selectPosition(line.position);
+        ChapterForm* chapter = form->currentChapter();
+        ASSERT_NE(chapter, nullptr) << line.chapterCode.toStdString();
+        EXPECT_EQ(chapter->objectName(), line.form);
+        for (const CatalogueVariable* variable : VariableCatalogue::variablesAt(line.position)) {
+            QWidget* control = chapter->findControl(variable->controlName);
+            ASSERT_NE(control, nullptr) << variable->controlName.toStdString();
+            EXPECT_EQ(control->isEnabled(), variable->typed) << variable->controlName.toStdString();
+        }
+    }
+}
+
+TEST_F(Window, LabelsFollowTheSurveyYear)
+{
+    EXPECT_TRUE(labelTexts(openChapter(QStringLiteral("011"))).contains(QStringLiteral("Em 31/12/2022")));
+    EXPECT_TRUE(labelTexts(form->currentPage()).contains(QStringLiteral("Em 31/12/2023")));
+    EXPECT_TRUE(labelTexts(openChapter(QStringLiteral("006"))).contains(QStringLiteral("Ano de 2022")));
+    EXPECT_TRUE(labelTexts(openChapter(QStringLiteral("005"))).contains(QStringLiteral("Ano de 2023")));
+    EXPECT_TRUE(labelTexts(openChapter(QStringLiteral("021"))).contains(QStringLiteral("Pessoal Ocupado em 31/12/2023")));
+    EXPECT_TRUE(labelTexts(openChapter(QStringLiteral("19B"))).contains(QStringLiteral("Valor em Reais \n\r2022")));
+}
+
+TEST_F(Window, SwitchingChaptersSavesTheRowAndReopeningRebuildsItFromTheStore)
+{
+    openChapter(QStringLiteral("005"));
+    type(field(QStringLiteral("dbc005V0001")), QStringLiteral("12"));
+    EXPECT_TRUE(stored(QStringLiteral("InfEmpc"), QStringLiteral("V0001")).isNull());
+
+    // A click on a group line closes and saves the chapter.
+    QTreeWidgetItem* group = form->outline()->topLevelItem(1);
+    QTest::mouseClick(form->outline()->viewport(), Qt::LeftButton, {},
+                      form->outline()->visualItemRect(group).center());
+    QApplication::processEvents();
+    EXPECT_EQ(form->currentPage()->objectName(), QStringLiteral("pnlInstrucoes"));
+    EXPECT_EQ(stored(QStringLiteral("InfEmpc"), QStringLiteral("V0001")).toDouble(), 12.0);
+    EXPECT_TRUE(dm->QryEmp().isEditing());
+
+    openChapter(QStringLiteral("005"));
+    EXPECT_EQ(field(QStringLiteral("dbc005V0001"))->text(), QStringLiteral("12"));
+}
+
+TEST_F(Window, ClickingTheOpenChapterReopensItSaved)
+{
+    ChapterForm* first = openChapter(QStringLiteral("007"));
+    const QString control = VariableCatalogue::chapterVariables(QStringLiteral("007")).first()->controlName;
+    type(field(control), QStringLiteral("5"));
+    const QPointer<ChapterForm> before(first);
+    QTreeWidgetItem* line = form->outline()->currentItem();
+    QTest::mouseClick(form->outline()->viewport(), Qt::LeftButton, {},
+                      form->outline()->visualItemRect(line).center());
+    QApplication::processEvents();
+    EXPECT_TRUE(before.isNull());
+    EXPECT_NE(form->currentChapter(), nullptr);
+    EXPECT_EQ(field(control)->text(), QStringLiteral("5"));
+    EXPECT_EQ(stored(QStringLiteral("InfEmpc"), VariableCatalogue::chapterVariables(QStringLiteral("007")).first()->name).toDouble(), 5.0);
+}
+
+TEST_F(Window, TheLockKeepsTheOutlineAndTheMenusOffUntilUnlocked)
+{
+    openChapter(QStringLiteral("005"));
+    TFrmQovInfC::postPendingOperationLock(window.get(), TFrmQovInfC::Lock);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->outline()->isEnabled());
+    EXPECT_FALSE(window->toolBar()->isEnabled());
+
+    QTreeWidgetItem* other = form->outline()->topLevelItem(2);
+    QTest::mouseClick(form->outline()->viewport(), Qt::LeftButton, {},
+                      form->outline()->visualItemRect(other).center());
+    QApplication::processEvents();
+    EXPECT_EQ(form->currentChapter()->objectName(), QStringLiteral("TmdicEmp005"));
+
+    TFrmQovInfC::postPendingOperationLock(window.get(), TFrmQovInfC::Unlock);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->outline()->isEnabled());
+}
+
+TEST_F(Window, LocatingAFieldIgnoresLetterCaseAndReportsAnUnknownOne)
+{
+    openChapter(QStringLiteral("005"));
+    EXPECT_TRUE(form->locateField(QStringLiteral("DBC005v0002"), QStringLiteral("077")));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), field(QStringLiteral("dbc005V0002")));
+    EXPECT_TRUE(interaction.messages().isEmpty());
+
+    EXPECT_FALSE(form->locateField(QStringLiteral("dbc005V9999"), QStringLiteral("077")));
+    ASSERT_EQ(interaction.messages().size(), 1);
+    EXPECT_EQ(interaction.messages()[0].caption, QStringLiteral("Erro!"));
+    EXPECT_EQ(interaction.messages()[0].text, QStringLiteral("Erro: 077 -  Variável: dbc005V9999 não encontrada!"));
+}
+
+TEST_F(Window, RegionalizationHelpShowsWhenTheUserOpensTheChapterOnly)
+{
+    ASSERT_EQ(ChapterTexts::helpBox(QStringLiteral("021")).size(), 235);
+    ASSERT_EQ(ChapterTexts::helpBox(QStringLiteral("022")).size(), 744);
+
+    openChapter(QStringLiteral("022"), TmcForm::Opening::Error);
+    openChapter(QStringLiteral("021"), TmcForm::Opening::Program);
+    EXPECT_TRUE(interaction.messages().isEmpty());
+
+    QTreeWidgetItem* line = nullptr;
+    for (QTreeWidgetItemIterator it(form->outline()); *it; ++it) {
+        if ((*it)->text(0).startsWith(QStringLiteral("21 - ")))
+            line = *it;
+    }
+    ASSERT_NE(line, nullptr);
+    form->outline()->scrollToItem(line);
+    QTest::mouseClick(form->outline()->viewport(), Qt::LeftButton, {},
+                      form->outline()->visualItemRect(line).center());
+    QApplication::processEvents();
+    ASSERT_EQ(interaction.messages().size(), 1);
+    EXPECT_EQ(interaction.messages()[0].caption, QStringLiteral("Informação!"));
+    EXPECT_EQ(interaction.messages()[0].text, ChapterTexts::helpBox(QStringLiteral("022")));
+}
+
+TEST_F(Window, ClosingStoresTheErrorMarkByTheCritiqueAndTheMachine)
+{
+    openChapter(QStringLiteral("005"));
+    type(field(QStringLiteral("dbc005V0001")), QStringLiteral("3"));
+    ASSERT_TRUE(QuestionnaireWindow::close(*window));
+    QApplication::processEvents();
+
+    EXPECT_EQ(QuestionnaireWindow::current(*window), nullptr);
+    EXPECT_EQ(stored(QStringLiteral("InfCadc"), QStringLiteral("MARCAERRO")).toString(), QStringLiteral("E"));
+    EXPECT_EQ(stored(QStringLiteral("InfCadc"), QStringLiteral("NOMEMAQ")).toString(), window->machineIdentity());
+    EXPECT_EQ(stored(QStringLiteral("InfEmpc"), QStringLiteral("V0001")).toDouble(), 3.0);
+    EXPECT_TRUE(window->currentCompany().isEmpty());
+    EXPECT_FALSE(window->isCommandEnabled(Command::FecharCnpj, TFrmQovInfC::Place::Menu));
+    EXPECT_TRUE(window->isCommandEnabled(Command::CadastrarCnpj, TFrmQovInfC::Place::Menu));
+    EXPECT_FALSE(window->errorPanel()->isVisible());
+}
+
+TEST_F(Window, AnUnsavedJustificationKeepsTheQuestionnaireOpen)
+{
+    bool leave = false;
+    form->setJustificationPage([](QWidget* parent) { return new QWidget(parent); },
+                               [&leave](QWidget*) { return leave; });
+    form->selectPosition(27);
+    EXPECT_FALSE(QuestionnaireWindow::close(*window));
+    EXPECT_NE(QuestionnaireWindow::current(*window), nullptr);
+    EXPECT_TRUE(stored(QStringLiteral("InfCadc"), QStringLiteral("NOMEMAQ")).isNull());
+
+    // Nor can the user leave it for another chapter.
+    form->selectPosition(VariableCatalogue::outlinePositionOf(QStringLiteral("005")), TmcForm::Opening::User);
+    EXPECT_EQ(form->currentPosition(), 27);
+
+    leave = true;
+    EXPECT_TRUE(QuestionnaireWindow::close(*window));
+}
