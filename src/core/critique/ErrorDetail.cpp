@@ -1,0 +1,32 @@
+#include "ErrorDetail.h"
+
+#include "CritiqueEnvironment.h"
+#include "DetailedInformation.h"
+#include "TCriticaCQOVINF.h"
+
+namespace
+{
+
+// Building the catalogue reads nothing, and no rule runs on this engine, so
+// nothing is ever asked of its environment.
+class CatalogueOnly : public CritiqueEnvironment
+{
+public:
+    bool verifyJustification(const QString&, bool) override { return true; }
+    std::optional<QString> postalCodeMunicipality(const QString&) override { return std::nullopt; }
+    std::optional<QString> cnaeWithCheckDigit(const QString&) override { return std::nullopt; }
+    void showError(const QString&) override {}
+};
+
+} // namespace
+
+QString errorDetail(const QString& code, const QString& referenceYear)
+{
+    bool numeric = false;
+    const int number = code.toInt(&numeric);
+    if (!numeric)
+        return QString();
+    CatalogueOnly environment;
+    const TCriticaCQOVINF critique(environment, referenceYear);
+    return detailedInformation(critique, number);
+}

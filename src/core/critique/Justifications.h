@@ -1,0 +1,49 @@
+#pragma once
+
+#include "store/SqlDatabase.h"
+
+#include <QString>
+
+// The statements on the stored justifications (InfJust) that the error list,
+// the justification window and the justification chapter run. One row per
+// company and code: the table's key refuses a second one.
+class Justifications
+{
+public:
+    explicit Justifications(SqlDatabase& db) : m_db(db) {}
+
+    struct Lookup {
+        StoreResult result;
+        bool found = false;
+    };
+
+    // Whether the company has a justification of the code.
+    Lookup exists(const QString& company, const QString& code);
+
+    // A justification typed by the user; `lineText` is the error list line.
+    StoreResult insertJustification(const QString& referenceYear, const QString& company,
+                                    const QString& code, const QString& text,
+                                    const QString& lineText);
+    // The confirmation of a confirmable error, with its fixed text.
+    StoreResult insertConfirmation(const QString& referenceYear, const QString& company,
+                                   const QString& code, const QString& lineText);
+    StoreResult updateText(const QString& company, const QString& code, const QString& text);
+    StoreResult remove(const QString& company, const QString& code);
+
+    // What MSGERRO keeps of a list line: its message, from the 7th character, at most 250.
+    static QString messageOfLine(const QString& lineText);
+    static QString confirmationText(const QString& code);
+    // A text box's lines as JUSTERRO keeps them, each followed by CR LF, and back.
+    static QString storedForm(const QString& boxText);
+    static QString boxForm(const QString& stored);
+
+    // JUSTERRO holds this many characters; longer texts are cut, as a posted row would be.
+    static constexpr int textSize = 200;
+
+    // The justification chapter's statement over the company's rows, by code.
+    inline static const QString chapterStatement =
+        QStringLiteral("Select * from InfJust where empresa =:pempresa Order by CodErro");
+
+private:
+    SqlDatabase& m_db;
+};

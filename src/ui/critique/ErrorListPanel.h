@@ -1,0 +1,70 @@
+#pragma once
+
+#include "critique/CritiqueRun.h"
+
+#include <QWidget>
+#include <optional>
+
+class QAction;
+class QFrame;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The error list of the main window: a title bar that hides the panel when
+// clicked, and the lines of the last critique run. Each line keeps its kind,
+// sequence and field list, so a click can hand the whole line on.
+class ErrorListPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ErrorListPanel(QWidget* parent = nullptr);
+
+    QTreeWidget* list() const { return m_list; }
+    QAction* printAction() const { return m_print; }
+    QAction* copyAction() const { return m_copy; }
+    QAction* selectAllAction() const { return m_selectAll; }
+
+    // Replaces the list with a run's lines, or the blue no-error line.
+    void showResult(const CritiqueRun::Result& result);
+    // The no-error line alone, as after a run that found nothing.
+    void showNoErrors();
+    bool holdsErrors() const { return m_holdsErrors; }
+
+    ErrorLine lineAt(const QTreeWidgetItem* item) const;
+    // The selected lines in list order, or the focused one when none is
+    // selected, each followed by CR LF.
+    QString copyText() const;
+
+    static inline const QString noErrorText = QStringLiteral("Nenhum Erro Encontrado!");
+
+Q_SIGNALS:
+    // A click on one line of a list that holds errors.
+    void lineClicked(const ErrorLine& line);
+    // Double click or F1: the line clicked last.
+    void detailRequested(const ErrorLine& line);
+    void printRequested();
+    // The title bar was clicked and the panel hid itself.
+    void closedByUser();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // "Imprimir Erros" is offered only while someone handles it.
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
+
+private:
+    QFrame* buildTitleBar();
+    void clearLines();
+    void onItemClicked(QTreeWidgetItem* item);
+    void requestDetail();
+    void copyToClipboard();
+    void updatePrintAction();
+
+    QFrame* m_titleBar;
+    QTreeWidget* m_list;
+    QAction* m_print;
+    QAction* m_copy;
+    QAction* m_selectAll;
+    bool m_holdsErrors = false;
+    std::optional<ErrorLine> m_lastClicked;
+};

@@ -1,0 +1,41 @@
+#include "JustificationActions.h"
+
+#include "TfrmJust.h"
+#include "app/Interaction.h"
+#include "critique/Justifications.h"
+#include "store/TDmquestionario.h"
+
+namespace JustificationActions
+{
+
+void justify(TDmquestionario& dm, Interaction& interaction, const QString& referenceYear,
+             const QString& company, const QString& code, const QString& lineText, QWidget* parent)
+{
+    const Justifications::Lookup stored = Justifications(dm.dbQovCom()).exists(company, code);
+    if (!stored.result) {
+        interaction.error(QStringLiteral("Erro na Tabela InfJust"));
+        return;
+    }
+    if (stored.found) {
+        interaction.warning(QStringLiteral("Já existe Justificativa para o Erro: ") + code);
+        return;
+    }
+    TfrmJust window(dm, interaction, referenceYear, company, code, lineText, parent);
+    window.exec();
+}
+
+bool confirm(TDmquestionario& dm, Interaction& interaction, const QString& referenceYear,
+             const QString& company, const QString& code, const QString& lineText)
+{
+    if (!interaction.confirmation(QStringLiteral("Confirmação do erro: ") + code))
+        return true;
+    const StoreResult inserted =
+        Justifications(dm.dbQovCom()).insertConfirmation(referenceYear, company, code, lineText);
+    if (!inserted) {
+        interaction.error(inserted.message);
+        return false;
+    }
+    return true;
+}
+
+} // namespace JustificationActions

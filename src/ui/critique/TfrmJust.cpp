@@ -1,0 +1,103 @@
+#include "TfrmJust.h"
+
+#include "app/Interaction.h"
+#include "critique/Justifications.h"
+#include "questionnaire/JustificationText.h"
+#include "store/TDmquestionario.h"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace
+{
+
+bool isBlank(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c == u' ' || c == u'\r' || c == u'\n'; });
+}
+
+} // namespace
+
+void limitLength(QPlainTextEdit* box, int maximum)
+{
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, maximum] {
+        const QString text = box->toPlainText();
+        if (text.size() <= maximum)
+            return;
+        QTextCursor cursor = box->textCursor();
+        const int position = std::min(cursor.position(), maximum);
+        box->setPlainText(text.left(maximum));
+        cursor = box->textCursor();
+        cursor.setPosition(position);
+        box->setTextCursor(cursor);
+    });
+}
+
+TfrmJust::TfrmJust(TDmquestionario& dm, Interaction& interaction, const QString& referenceYear,
+                   const QString& company, const QString& code, const QString& lineText,
+                   QWidget* parent)
+    : QDialog(parent), m_dm(dm), m_interaction(interaction), m_year(referenceYear),
+      m_company(company), m_code(code), m_lineText(lineText)
+{
+    setObjectName(QStringLiteral("TfrmJust"));
+    setWindowTitle(QStringLiteral("Justificativa do Erro: ") + code);
+
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("mmJust"));
+    limitLength(m_text, Justifications::textSize);
+    m_close = new QPushButton(QStringLiteral("&Fechar"), this);
+    m_close->setDefault(true);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_text);
+    layout->addWidget(m_close, 0, Qt::AlignRight);
+    resize(420, 200);
+}
+
+void TfrmJust::done(int result)
+{
+    if (mayClose())
+        QDialog::done(result);
+}
+
+void TfrmJust::closeEvent(QCloseEvent* event)
+{
+    // The close box goes through the same checks as "&Fechar".
+    event->ignore();
+    done(QDialog::Rejected);
+}
+
+bool TfrmJust::mayClose()
+{
+    const QString text = m_text->toPlainText();
+    if (isBlank(text))
+        return m_interaction.confirmation(QStringLiteral("O Erro: ") + m_code +
+                                          QStringLiteral(" não foi justificado. Confirma?"));
+    if (JustificationText(m_dm.storeFolder()).isUnacceptable(text)) {
+        m_interaction.error(QStringLiteral("A justificativa informada é inválida!!"));
+        m_text->setFocus();
+        return false;
+    }
+    return storeJustification(text);
+}
+
+bool TfrmJust::storeJustification(const QString& text)
+{
+    Justifications justifications(m_dm.dbQovCom());
+    if (!justifications.insertJustification(m_year, m_company, m_code,
+                                            Justifications::storedForm(text), m_lineText)) {
+        // What was typed stays in the box for another try.
+        m_interaction.error(QStringLiteral("Erro de gravação na tabela InfJust"));
+        m_text->setFocus();
+        return false;
+    }
+    m_dm.QryJust().close();
+    m_dm.QryJust().open();
+    return true;
+}

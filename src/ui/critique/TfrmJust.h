@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+
+class Interaction;
+class QPlainTextEdit;
+class QPushButton;
+class TDmquestionario;
+
+// Keeps a text box within `maximum` characters, as typed or pasted.
+void limitLength(QPlainTextEdit* box, int maximum);
+
+// The justification of one error. Whatever closes it, a typed text must pass
+// the justification text check and is then stored; a blank text stores
+// nothing once the user confirms leaving the error unjustified.
+class TfrmJust : public QDialog
+{
+    Q_OBJECT
+public:
+    TfrmJust(TDmquestionario& dm, Interaction& interaction, const QString& referenceYear,
+             const QString& company, const QString& code, const QString& lineText,
+             QWidget* parent = nullptr);
+
+    QPlainTextEdit* textBox() const { return m_text; }
+    QPushButton* closeButton() const { return m_close; }
+
+    void done(int result) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool mayClose();
+    bool storeJustification(const QString& text);
+
+    TDmquestionario& m_dm;
+    Interaction& m_interaction;
+    QString m_year;
+    QString m_company;
+    QString m_code;
+    QString m_lineText;
+    QPlainTextEdit* m_text;
+    QPushButton* m_close;
+};
