@@ -178,3 +178,29 @@ TEST_F(TmdicJustTest, KeyboardCopyAndPasteEmptyTheClipboardFirst)
     EXPECT_EQ(chapter->textBox()->contextMenuPolicy(), Qt::PreventContextMenu);
     EXPECT_EQ(chapter->detailBox()->contextMenuPolicy(), Qt::PreventContextMenu);
 }
+
+TEST_F(TmdicJustTest, FailedWritesKeepTheLineAndWhatWasTyped)
+{
+    open();
+    select(1);
+    QTest::keyClick(chapter->textBox(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(chapter->textBox(), " e mais");
+    ASSERT_TRUE(dm->detachTable("InfJust"));
+
+    select(2);
+    EXPECT_EQ(interaction.texts(), QStringList("Erro de gravação na tabela InfJust"));
+    EXPECT_EQ(chapter->currentCode(), "077");
+    EXPECT_TRUE(item(1)->isSelected());
+    EXPECT_EQ(chapter->textBox()->toPlainText(), "Vendas sazonais e mais");
+
+    interaction.clear();
+    interaction.answerYes();
+    QTest::mouseClick(chapter->deleteButton(), Qt::LeftButton);
+    EXPECT_EQ(interaction.texts(), QStringList({"Confirma a exclusão da justificativa 077?",
+                                                "Erro de gravação na tabela InfJust"}));
+    EXPECT_EQ(lines().size(), 3);
+
+    interaction.clear();
+    EXPECT_TRUE(chapter->leaveCheck()) << "a failed write lets the user go on";
+    EXPECT_EQ(interaction.texts(), QStringList("Erro de gravação na tabela InfJust"));
+}
