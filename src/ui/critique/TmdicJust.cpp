@@ -138,17 +138,21 @@ bool TmdicJust::storeText()
 
 void TmdicJust::showCode(const QString& code)
 {
+    // Unread, the text would show blank and a later store would wipe it.
+    const std::optional<QList<Row>> rows = reopenRows();
+    if (!rows) {
+        clearBoxes();
+        return;
+    }
+    QString text;
+    for (const Row& row : *rows) {
+        if (row.code == code)
+            text = row.text;
+    }
     m_code = code;
     m_label->setText(QStringLiteral("Justificativa para o Erro ") + code);
     m_delete->setToolTip(QStringLiteral("Apaga a Jusitificativa do Erro ") + code);
     m_detail->setPlainText(errorDetail(code, m_year));
-    QString text;
-    if (const std::optional<QList<Row>> rows = reopenRows()) {
-        for (const Row& row : *rows) {
-            if (row.code == code)
-                text = row.text;
-        }
-    }
     m_loading = true;
     m_text->setPlainText(Justifications::boxForm(text));
     m_loading = false;
@@ -196,7 +200,8 @@ TmdicJust::Deletion TmdicJust::deleteJustification(QString code)
 
 bool TmdicJust::leaveCheck()
 {
-    if (!storeText())
+    // An unchanged text is already stored as it reads.
+    if (m_changed && !storeText())
         return true;
     const std::optional<QList<Row>> rows = reopenRows();
     if (!rows)

@@ -155,11 +155,15 @@ TEST_F(TmdicJustTest, LeaveCheckStoresTheTextAndGoesOnWhenNothingIsBlank)
     EXPECT_EQ(rows().at(0), "004|Confirmação automática do erro :004 conferido\r\n|Mensagem 004");
 }
 
-TEST_F(TmdicJustTest, LeaveCheckWithoutASelectionChangesNothing)
+TEST_F(TmdicJustTest, LeaveCheckLeavesUneditedRowsAsTheyAre)
 {
     open();
+    const QStringList before = rows();
+    EXPECT_TRUE(chapter->leaveCheck()) << "nothing selected";
+    select(0);
     EXPECT_TRUE(chapter->leaveCheck());
-    EXPECT_EQ(rows().size(), 3);
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(interaction.messages().size(), 0);
 }
 
 TEST_F(TmdicJustTest, KeyboardCopyAndPasteEmptyTheClipboardFirst)
