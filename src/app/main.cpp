@@ -4,6 +4,7 @@
 #include "app/SingleInstance.h"
 #include "app/SplashWindow.h"
 #include "app/TFrmQovInfC.h"
+#include "company/QuestionnaireCommands.h"
 #include "store/RepairCommand.h"
 #include "store/TDmquestionario.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
         mainWindow.setCompaniesRegistered(store.companiesRegistered);
     mainWindow.setDataModule(&dataModule);
     RepairCommand::install(mainWindow, dataModule, interaction);
+    QuestionnaireCommands::install(mainWindow, dataModule, interaction);
 
     splash.close();
     // Without a window manager "maximised" means nothing: take the screen ourselves.

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QSplitter>
+#include <QShortcutEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -88,6 +89,7 @@ TFrmQovInfC::TFrmQovInfC(Interaction& interaction, const Settings& settings,
     setProgramTitle(Program::programTitle());
 
     buildMenus();
+    menuBar()->installEventFilter(this);
     buildToolBar();
     buildStatusBar();
     buildErrorPanel();
@@ -408,6 +410,22 @@ void TFrmQovInfC::keyPressEvent(QKeyEvent* event)
         return;
     }
     TFormFrame::keyPressEvent(event);
+}
+
+bool TFrmQovInfC::eventFilter(QObject* watched, QEvent* event)
+{
+    // "&Arquivo" and "&Ajuda" share Alt+A. Qt would take turns between them;
+    // the first menu with the access key always opens, so Alt+A, S always leaves.
+    if (watched == menuBar() && event->type() == QEvent::Shortcut) {
+        const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
+        for (QAction* title : menuBar()->actions()) {
+            if (title->isVisible() && title->isEnabled() && QKeySequence::mnemonic(title->text()) == key) {
+                menuBar()->setActiveAction(title);
+                return true;
+            }
+        }
+    }
+    return TFormFrame::eventFilter(watched, event);
 }
 
 void TFrmQovInfC::openDocument(const QString& fileName)

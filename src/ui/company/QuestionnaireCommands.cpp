@@ -1,0 +1,49 @@
+#include "QuestionnaireCommands.h"
+
+#include "TFrmAbreCnpj.h"
+#include "TfrmNovoCnpj.h"
+#include "app/TFrmQovInfC.h"
+#include "questionnaire/QuestionnaireWindow.h"
+
+namespace QuestionnaireCommands {
+
+namespace {
+
+void registerCompany(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
+{
+    TfrmNovoCnpj dialog(dm, interaction, &window);
+    bool created = false;
+    QObject::connect(&dialog, &TfrmNovoCnpj::questionnaireCreated, &dialog, [&created] { created = true; });
+    dialog.exec();
+    if (!created)
+        return;
+    // The new rows are open in edit mode with their totals: show them.
+    QuestionnaireWindow::show(window, dm, interaction);
+    // A store that started empty has something to deliver now.
+    for (Command package : {Command::GravarDisquete, Command::GravarInternet})
+        window.setCommandEnabled(package, true);
+}
+
+void openCompany(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
+{
+    TFrmAbreCnpj dialog(dm, interaction, TFrmAbreCnpj::Mode::Open, &window);
+    dialog.setHelpAddress(window.helpAddress());
+    dialog.setOpener([&](const QString& root) {
+        return QuestionnaireWindow::open(window, dm, interaction, root) != nullptr;
+    });
+    QObject::connect(&dialog, &TFrmAbreCnpj::companiesRegisteredChanged, &window,
+                     [&window](bool registered) { window.setCompaniesRegistered(registered); });
+    if (dialog.prepare())
+        dialog.exec();
+}
+
+} // namespace
+
+void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
+{
+    window.setCommandHandler(Command::CadastrarCnpj, [&] { registerCompany(window, dm, interaction); });
+    window.setCommandHandler(Command::AbrirCnpj, [&] { openCompany(window, dm, interaction); });
+    window.setCommandHandler(Command::FecharCnpj, [&window] { QuestionnaireWindow::close(window); });
+}
+
+} // namespace QuestionnaireCommands
