@@ -1,0 +1,92 @@
+// The questionnaire window: opening the largest chapter (the regionalization
+// of 112 bound fields) and switching between two chapters, saving on the way.
+#include "ScriptedInteraction.h"
+#include "TempStore.h"
+#include "app/TFrmQovInfC.h"
+#include "questionnaire/QuestionnaireWindow.h"
+#include "questionnaire/TmcForm.h"
+#include "questionnaire/VariableCatalogue.h"
+#include "store/TDmquestionario.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The main window with a new company's questionnaire open.
+struct OpenQuestionnaire {
+    OpenQuestionnaire()
+        : settings(Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"))),
+          window(interaction, settings, store.root()), dm(interaction)
+    {
+        dm.openStore(window.storeFolder(), settings.storePassword());
+        window.setDataModule(&dm);
+        const QString root = QStringLiteral("12345678");
+        for (DataSet* set : {&dm.QryCad(), &dm.QryEmp(), &dm.QryReg()}) {
+            set->setParam(QStringLiteral("pEmpresa"), root);
+            set->open();
+            set->append();
+            set->setValue(QStringLiteral("ANOPESQ"), QStringLiteral("2023"));
+            set->setValue(QStringLiteral("EMPRESA"), root);
+            set->post();
+        }
+        window.show();
+        form = QuestionnaireWindow::open(window, dm, interaction, root);
+        QCoreApplication::processEvents();
+    }
+
+    TempStore store;
+    ScriptedInteraction interaction;
+    Settings settings;
+    TFrmQovInfC window;
+    TDmquestionario dm;
+    TmcForm* form = nullptr;
+};
+
+int positionOf(const char* chapter)
+{
+    return VariableCatalogue::outlinePositionOf(QString::fromLatin1(chapter));
+}
+
+void OpenRegionalizationChapter(benchmark::State& state)
+{
+    OpenQuestionnaire open;
+    const int instructions = 1;
+    const int regionalization = positionOf("021");
+    for (auto _ : state) {
+        state.PauseTiming();
+        open.form->selectPosition(instructions);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        open.form->selectPosition(regionalization);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(OpenRegionalizationChapter)->Unit(benchmark::kMillisecond);
+
+// Typing one value, then the other chapter: the row is posted and the next form built.
+void SwitchChaptersSaving(benchmark::State& state)
+{
+    OpenQuestionnaire open;
+    const int chapters[] = {positionOf("005"), positionOf("006")};
+    int turn = 0;
+    for (auto _ : state) {
+        open.dm.QryEmp().setValue(QStringLiteral("V0001"), turn);
+        open.form->selectPosition(chapters[turn % 2]);
+        QCoreApplication::processEvents();
+        ++turn;
+    }
+}
+BENCHMARK(SwitchChaptersSaving)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
