@@ -5,6 +5,7 @@
 #include "app/SplashWindow.h"
 #include "app/TFrmQovInfC.h"
 #include "company/QuestionnaireCommands.h"
+#include "critique/ErrorListController.h"
 #include "store/RepairCommand.h"
 #include "store/TDmquestionario.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     mainWindow.setDataModule(&dataModule);
     RepairCommand::install(mainWindow, dataModule, interaction);
     QuestionnaireCommands::install(mainWindow, dataModule, interaction);
+    new ErrorListController(mainWindow, dataModule, interaction);
 
     splash.close();
     // Without a window manager "maximised" means nothing: take the screen ourselves.

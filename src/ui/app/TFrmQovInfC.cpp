@@ -1,5 +1,7 @@
 #include "TFrmQovInfC.h"
 
+#include "critique/ErrorListPanel.h"
+
 #include "AboutBox.h"
 #include "app/Documents.h"
 #include "app/Interaction.h"
@@ -199,15 +201,8 @@ void TFrmQovInfC::buildStatusBar()
 void TFrmQovInfC::buildErrorPanel()
 {
     // The error list sits above the questionnaire window; hidden until a critique fills it.
-    m_errorPanel = new QWidget(this);
-    m_errorPanel->setObjectName(QStringLiteral("pnlErros"));
-    auto* layout = new QVBoxLayout(m_errorPanel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_errorList = new QTreeWidget(m_errorPanel);
-    m_errorList->setObjectName(QStringLiteral("lvErros"));
-    m_errorList->setRootIsDecorated(false);
-    m_errorList->setHeaderHidden(true);
-    layout->addWidget(m_errorList);
+    m_errorPanel = new ErrorListPanel(this);
+    m_errorList = m_errorPanel->list();
     m_errorPanel->resize(m_errorPanel->width(), errorPanelHeight);
     m_errorPanel->hide();
     setErrorList(m_errorList);
@@ -304,7 +299,7 @@ void TFrmQovInfC::setQuestionnaireOpen(bool open)
 void TFrmQovInfC::clearErrorList()
 {
     setCommandEnabled(Command::VerificarPendencias, false, Place::Tool);
-    m_errorList->clear();
+    m_errorPanel->clear();
     m_errorPanel->hide();
     m_errorPanel->resize(m_errorPanel->width(), errorPanelHeight);
     setCommandEnabled(Command::ExibirListaErros, false, Place::Tool);

@@ -10,6 +10,7 @@
 #include <functional>
 
 class Interaction;
+class ErrorListPanel;
 class QAction;
 class QLabel;
 class QMenu;
@@ -46,7 +47,7 @@ public:
     QMenu* menu(const QString& name) const;
     QToolBar* toolBar() const { return m_toolBar; }
     QTreeWidget* errorListView() const { return m_errorList; }
-    QWidget* errorPanel() const { return m_errorPanel; }
+    ErrorListPanel* errorPanel() const { return m_errorPanel; }
 
     // What a command does; both its menu item and its button run it.
     void setCommandHandler(Command command, std::function<void()> handler);
@@ -135,7 +136,7 @@ private:
     QLabel* m_hintPanel = nullptr;
     QLabel* m_versionPanel = nullptr;
     QSplitter* m_splitter = nullptr;
-    QWidget* m_errorPanel = nullptr;
+    ErrorListPanel* m_errorPanel = nullptr;
     QTreeWidget* m_errorList = nullptr;
     bool m_shown = false;
 };

@@ -173,6 +173,12 @@ void ErrorListPanel::clearLines()
     m_lastClicked.reset();
 }
 
+void ErrorListPanel::clear()
+{
+    clearLines();
+    m_holdsErrors = false;
+}
+
 void ErrorListPanel::showResult(const CritiqueRun::Result& result)
 {
     if (!result.foundErrors()) {

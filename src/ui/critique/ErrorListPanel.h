@@ -28,6 +28,8 @@ public:
     void showResult(const CritiqueRun::Result& result);
     // The no-error line alone, as after a run that found nothing.
     void showNoErrors();
+    // No lines at all, as when the questionnaire closes.
+    void clear();
     bool holdsErrors() const { return m_holdsErrors; }
 
     ErrorLine lineAt(const QTreeWidgetItem* item) const;

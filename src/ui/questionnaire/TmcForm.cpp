@@ -7,9 +7,11 @@
 #include "InstructionsPanel.h"
 #include "SalesNotice.h"
 #include "app/Interaction.h"
+#include "app/ProgramConstants.h"
 #include "app/TFrmQovInfC.h"
 #include "company/Cnpj.h"
 #include "company/QuestionnaireClose.h"
+#include "critique/TmdicJust.h"
 #include "questionnaire/VariableCatalogue.h"
 #include "store/TDmquestionario.h"
 
@@ -169,18 +171,10 @@ void TmcForm::refreshHeading()
     m_main.setCurrentCompany(cad.text(QStringLiteral("EMPRESA")));
 }
 
-void TmcForm::setJustificationPage(std::function<QWidget*(QWidget*)> factory,
-                                   std::function<bool(QWidget*)> leaveCheck)
-{
-    m_justificationFactory = std::move(factory);
-    m_justificationLeaveCheck = std::move(leaveCheck);
-}
-
 bool TmcForm::mayLeaveCurrentPage()
 {
-    if (m_position != VariableCatalogue::outlineSize || !m_page || !m_justificationLeaveCheck)
-        return true;
-    return m_justificationLeaveCheck(m_page);
+    auto* justifications = qobject_cast<TmdicJust*>(m_page.data());
+    return !justifications || justifications->leaveCheck();
 }
 
 void TmcForm::selectPosition(int position, Opening opening)
@@ -218,8 +212,12 @@ QWidget* TmcForm::createPage(int position, Opening opening)
     const OutlineLine& line = *VariableCatalogue::outlineLine(position);
     if (line.level == OutlineLevel::Group)
         return new InstructionsPanel;
-    if (position == VariableCatalogue::outlineSize && m_justificationFactory)
-        return m_justificationFactory(nullptr);
+    if (line.form == QStringLiteral("TmdicJust")) {
+        auto* justifications = new TmdicJust(m_dm, m_interaction, Program::surveyYear,
+                                             m_dm.QryCad().text(QStringLiteral("EMPRESA")));
+        justifications->list()->setCurrentItem(justifications->list()->topLevelItem(0));
+        return justifications;
+    }
     ChapterForm* chapter = ChapterBuilder::build(line, m_dm, m_interaction);
     if (!chapter)
         return new InstructionsPanel;
@@ -244,8 +242,16 @@ void TmcForm::showHelpBox(int position, Opening opening)
         m_interaction.information(help);
 }
 
+void TmcForm::showErrorBar(QWidget* bar)
+{
+    delete m_errorBar;
+    m_errorBar = bar;
+    m_areaLayout->insertWidget(0, bar);
+}
+
 void TmcForm::closePage()
 {
+    delete m_errorBar;
     if (!m_page)
         return;
     if (ChapterForm* chapter = currentChapter()) {

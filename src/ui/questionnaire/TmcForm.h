@@ -2,7 +2,6 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 
 class ChapterForm;
 class FieldContextMenu;
@@ -36,7 +35,8 @@ public:
     ChapterForm* currentChapter() const;
     // The page shown in the chapter area (a chapter, the instructions, the justifications).
     QWidget* currentPage() const { return m_page; }
-    QVBoxLayout* chapterArea() const { return m_areaLayout; }
+    // The bar of the error being followed, above the page; it goes with the page.
+    void showErrorBar(QWidget* bar);
     FieldContextMenu* fieldMenu() const { return m_fieldMenu; }
     QString cnpjCaption() const;
     QString nameCaption() const;
@@ -50,11 +50,8 @@ public:
     // unknown name is reported with the error code being followed.
     bool locateField(const QString& controlName, const QString& errorCode);
 
-    // The justification page and its leave check, supplied by whoever builds it:
-    // the page of the last outline line, and true when it may be left.
-    void setJustificationPage(std::function<QWidget*(QWidget* parent)> factory,
-                              std::function<bool(QWidget* page)> leaveCheck);
-    // True when the current page may be left.
+    // True when the current page may be left: the justification chapter
+    // first stores its text and offers to delete the blank ones.
     bool mayLeaveCurrentPage();
 
 Q_SIGNALS:
@@ -85,10 +82,9 @@ private:
     QVBoxLayout* m_areaLayout;
     FieldContextMenu* m_fieldMenu;
     QPointer<QWidget> m_page;
+    QPointer<QWidget> m_errorBar;
     int m_position = 0;
     int m_positionBeforePress = 0;
     bool m_selecting = false;
     bool m_salesNoticeRead = false;
-    std::function<QWidget*(QWidget*)> m_justificationFactory;
-    std::function<bool(QWidget*)> m_justificationLeaveCheck;
 };

@@ -4,6 +4,7 @@
 #include "QtPrinters.h"
 #include "app/TFrmQovInfC.h"
 #include "company/Cnpj.h"
+#include "critique/ErrorListPanel.h"
 #include "questionnaire/ChapterForm.h"
 #include "questionnaire/QuestionnaireWindow.h"
 #include "questionnaire/TmcForm.h"

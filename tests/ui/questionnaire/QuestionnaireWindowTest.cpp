@@ -1,9 +1,11 @@
 #include "QuestionnaireWindowFixture.h"
 
+#include "critique/TmdicJust.h"
 #include "questionnaire/ChapterTexts.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QToolBar>
 
@@ -181,20 +183,29 @@ TEST_F(Window, ClosingStoresTheErrorMarkByTheCritiqueAndTheMachine)
     EXPECT_FALSE(window->errorPanel()->isVisible());
 }
 
-TEST_F(Window, AnUnsavedJustificationKeepsTheQuestionnaireOpen)
+TEST_F(Window, AnEmptiedJustificationKeepsTheQuestionnaireOpenUntilItsDeletionIsAccepted)
 {
-    bool leave = false;
-    form->setJustificationPage([](QWidget* parent) { return new QWidget(parent); },
-                               [&leave](QWidget*) { return leave; });
+    addJustification(root, QStringLiteral("077"));
     form->selectPosition(27);
+    auto* chapter = qobject_cast<TmdicJust*>(form->currentPage());
+    ASSERT_NE(chapter, nullptr);
+    ASSERT_EQ(chapter->currentCode(), QStringLiteral("077"));
+    type(chapter->textBox(), QString());
+    chapter->textBox()->selectAll();
+    QTest::keyClick(chapter->textBox(), Qt::Key_Delete);
+
+    interaction.answerNo();
     EXPECT_FALSE(QuestionnaireWindow::close(*window));
     EXPECT_NE(QuestionnaireWindow::current(*window), nullptr);
     EXPECT_TRUE(stored(QStringLiteral("InfCadc"), QStringLiteral("NOMEMAQ")).isNull());
+    EXPECT_EQ(interaction.texts(), QStringList{QStringLiteral("Confirma a exclusão da justificativa 077?")});
 
     // Nor can the user leave it for another chapter.
+    interaction.answerNo();
     form->selectPosition(VariableCatalogue::outlinePositionOf(QStringLiteral("005")), TmcForm::Opening::User);
     EXPECT_EQ(form->currentPosition(), 27);
 
-    leave = true;
+    interaction.answerYes();
     EXPECT_TRUE(QuestionnaireWindow::close(*window));
+    EXPECT_FALSE(stored(QStringLiteral("InfJust"), QStringLiteral("CODERRO")).isValid());
 }

@@ -1,0 +1,214 @@
+#include "ErrorListController.h"
+
+#include "ErrorBar.h"
+#include "ErrorDetailWindow.h"
+#include "ErrorListPanel.h"
+#include "JustificationActions.h"
+#include "app/Interaction.h"
+#include "app/ProgramConstants.h"
+#include "app/TFrmQovInfC.h"
+#include "critique/CritiqueRun.h"
+#include "questionnaire/QuestionnaireWindow.h"
+#include "questionnaire/TmcForm.h"
+#include "questionnaire/VariableCatalogue.h"
+#include "store/TDmquestionario.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+// Field names carry their chapter's code in characters 4 to 6 ("dbc005V0001").
+int chapterPositionOf(const QString& field)
+{
+    return VariableCatalogue::outlinePositionOf(field.mid(3, 3));
+}
+
+} // namespace
+
+ErrorListController::ErrorListController(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
+    : QObject(&window), m_window(window), m_dm(dm), m_interaction(interaction)
+{
+    ErrorListPanel* panel = window.errorPanel();
+    connect(panel, &ErrorListPanel::lineClicked, this, &ErrorListController::follow);
+    connect(panel, &ErrorListPanel::detailRequested, this, &ErrorListController::showDetail);
+    connect(panel, &ErrorListPanel::closedByUser, this, [this] { setListShown(false); });
+    window.setCommandHandler(Command::VerificarPendencias, [this] { verify(); });
+    window.setCommandHandler(Command::ExibirListaErros, [this] { toggleList(); });
+    window.setJustificationGuard([this] { return leaveCheck(); });
+}
+
+TmcForm* ErrorListController::questionnaire()
+{
+    TmcForm* form = QuestionnaireWindow::current(m_window);
+    if (form != m_form) {
+        // A new questionnaire window: nothing of the last one is followed.
+        m_form = form;
+        m_line.reset();
+        m_kind.reset();
+        m_fields.clear();
+        m_following = m_navigating = false;
+        m_pendingName.clear();
+        if (form)
+            connect(form, &TmcForm::pageOpened, this, [this](int position) { pageOpened(position); });
+    }
+    return form;
+}
+
+bool ErrorListController::leaveCheck()
+{
+    TmcForm* form = questionnaire();
+    return !form || form->mayLeaveCurrentPage();
+}
+
+void ErrorListController::stopFollowing(TmcForm* form)
+{
+    m_following = false;
+    m_kind.reset();
+    m_navigating = false;
+    if (form)
+        form->reopenCurrent();
+}
+
+void ErrorListController::setListShown(bool shown)
+{
+    m_window.errorPanel()->setVisible(shown);
+    m_window.menuAction(Command::ExibirListaErros)
+        ->setText(shown ? QStringLiteral("Ocultar Lista de &Erros") : QStringLiteral("Exibir Lista de &Erros"));
+    const QString hint = shown ? QStringLiteral("Ocultar Lista de Erros") : QStringLiteral("Exibir Lista de Erros");
+    for (QAction* action : {m_window.toolAction(Command::ExibirListaErros), m_window.menuAction(Command::ExibirListaErros)}) {
+        action->setToolTip(hint);
+        action->setStatusTip(hint);
+    }
+}
+
+void ErrorListController::verify()
+{
+    TmcForm* form = questionnaire();
+    if (!form)
+        return;
+    stopFollowing(form);
+    setListShown(true);
+    const CritiqueRun::Result result = CritiqueRun(m_dm, m_interaction, Program::surveyYear).run();
+    m_window.errorPanel()->showResult(result);
+    m_window.setCommandEnabled(Command::ExibirListaErros, result.foundErrors());
+}
+
+void ErrorListController::toggleList()
+{
+    stopFollowing(questionnaire());
+    ErrorListPanel* panel = m_window.errorPanel();
+    if (panel->isVisible()) {
+        setListShown(false);
+        return;
+    }
+    if (panel->list()->topLevelItemCount() == 0)
+        panel->showNoErrors();
+    setListShown(true);
+}
+
+void ErrorListController::follow(const ErrorLine& line)
+{
+    TmcForm* form = questionnaire();
+    m_line = line;
+    m_pendingName.clear();
+    m_fields.clear();
+    if (!form || line.fields.isEmpty())
+        return;
+    m_following = true;
+    const QString& first = line.fields.first();
+    if (chapterPositionOf(first) == 0) {
+        m_interaction.error(QStringLiteral("Formulário ") + first + QStringLiteral("  não encontrado."));
+        m_following = false;
+        return;
+    }
+    for (const QString& name : line.fields) {
+        const int position = chapterPositionOf(name);
+        if (position == 0)
+            m_interaction.error(QStringLiteral("Formulário ") + name + QStringLiteral("  não encontrado."));
+        m_fields.append({position ? name : QString(), position});
+    }
+    m_position = 1;
+    m_pendingName = first;
+    m_kind = line.kind;
+    form->selectPosition(m_fields.first().outlinePosition, TmcForm::Opening::Error);
+}
+
+void ErrorListController::pageOpened(int)
+{
+    TmcForm* form = m_form;
+    if (!form || !m_following || !m_line)
+        return;
+    const bool silenceable = m_kind == ErrorKind::Justifiable || m_kind == ErrorKind::Confirmable;
+    if (silenceable || fieldCount() > 1 || m_navigating) {
+        auto* bar = new ErrorBar;
+        bar->setError(m_line->code(), m_kind.value_or(ErrorKind::Plain), m_position, fieldCount());
+        connect(bar, &ErrorBar::previousRequested, this, [this] { move(-1); });
+        connect(bar, &ErrorBar::nextRequested, this, [this] { move(+1); });
+        connect(bar, &ErrorBar::justifyRequested, this, &ErrorListController::justify);
+        connect(bar, &ErrorBar::confirmRequested, this, [this, bar] { confirm(bar); });
+        form->showErrorBar(bar);
+        if (m_kind != ErrorKind::Confirmable)
+            m_following = false;
+        if (m_kind == ErrorKind::Plain)
+            m_kind.reset();
+    } else {
+        m_following = false;
+    }
+    if (!m_pendingName.isEmpty()) {
+        const QString name = m_pendingName;
+        m_pendingName.clear();
+        form->locateField(name, m_line->code());
+    }
+}
+
+void ErrorListController::move(int step)
+{
+    TmcForm* form = questionnaire();
+    if (!form || m_fields.isEmpty())
+        return;
+    m_navigating = true;
+    m_following = true;
+    m_position = qBound(1, m_position + step, fieldCount());
+    m_pendingName.clear();
+    const Field& field = m_fields[m_position - 1];
+    if (field.outlinePosition)
+        form->selectPosition(field.outlinePosition, TmcForm::Opening::Error);
+    if (!field.name.isEmpty())
+        form->locateField(field.name, m_line->code());
+    m_navigating = false;
+    m_following = false;
+    m_pendingName.clear();
+}
+
+void ErrorListController::justify()
+{
+    if (!m_line)
+        return;
+    JustificationActions::justify(m_dm, m_interaction, Program::surveyYear,
+                                  m_dm.QryCad().text(QStringLiteral("EMPRESA")), m_line->code(), m_line->text,
+                                  &m_window);
+    m_following = false;
+}
+
+void ErrorListController::confirm(ErrorBar* bar)
+{
+    if (!m_line)
+        return;
+    const bool runAgain = JustificationActions::confirm(m_dm, m_interaction, Program::surveyYear,
+                                                        m_dm.QryCad().text(QStringLiteral("EMPRESA")),
+                                                        m_line->code(), m_line->text);
+    bar->confirmButton()->setEnabled(false);
+    m_following = false;
+    if (runAgain)
+        m_window.runCommand(Command::VerificarPendencias);
+}
+
+void ErrorListController::showDetail(const ErrorLine& line)
+{
+    TmcForm* form = questionnaire();
+    // The detail windows belong to the questionnaire window and close with it.
+    auto* detail = new ErrorDetailWindow(line.code(), Program::surveyYear, form);
+    detail->show();
+}

@@ -1,0 +1,186 @@
+#include "../app/ModalDriver.h"
+#include "../questionnaire/QuestionnaireWindowFixture.h"
+#include "critique/ErrorBar.h"
+#include "critique/ErrorListController.h"
+#include "critique/ErrorListPanel.h"
+#include "critique/TmdicJust.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+class Following : public QuestionnaireWindowFixture {
+protected:
+    void SetUp() override
+    {
+        QuestionnaireWindowFixture::SetUp();
+        controller = new ErrorListController(*window, *dm, interaction);
+    }
+
+    void verify()
+    {
+        window->runCommand(Command::VerificarPendencias);
+        QApplication::processEvents();
+    }
+
+    QTreeWidget* list() const { return window->errorPanel()->list(); }
+
+    QStringList lines() const
+    {
+        QStringList texts;
+        for (int i = 0; i < list()->topLevelItemCount(); ++i)
+            texts << list()->topLevelItem(i)->text(0);
+        return texts;
+    }
+
+    QTreeWidgetItem* lineOf(const QString& code) const
+    {
+        for (int i = 0; i < list()->topLevelItemCount(); ++i) {
+            if (list()->topLevelItem(i)->text(0).mid(1, 3) == code)
+                return list()->topLevelItem(i);
+        }
+        return nullptr;
+    }
+
+    QTreeWidgetItem* firstOfKind(ErrorKind kind) const
+    {
+        for (int i = 0; i < list()->topLevelItemCount(); ++i) {
+            if (window->errorPanel()->lineAt(list()->topLevelItem(i)).kind == kind)
+                return list()->topLevelItem(i);
+        }
+        return nullptr;
+    }
+
+    void click(QTreeWidgetItem* line)
+    {
+        list()->scrollToItem(line);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(line).center());
+        QApplication::processEvents();
+    }
+
+    ErrorBar* bar() const { return form->findChild<ErrorBar*>(); }
+
+    ErrorListController* controller = nullptr;
+};
+
+} // namespace
+
+TEST_F(Following, ARunShowsItsLinesOrderedAndOffersToHideThem)
+{
+    verify();
+    EXPECT_TRUE(window->errorPanel()->isVisible());
+    const QStringList shown = lines();
+    ASSERT_FALSE(shown.isEmpty());
+    QStringList sorted = shown;
+    sorted.sort();
+    EXPECT_EQ(shown, sorted);
+    EXPECT_TRUE(window->isCommandEnabled(Command::ExibirListaErros, TFrmQovInfC::Place::Menu));
+    EXPECT_EQ(window->menuAction(Command::ExibirListaErros)->text(), QStringLiteral("Ocultar Lista de &Erros"));
+
+    window->runCommand(Command::ExibirListaErros);
+    EXPECT_FALSE(window->errorPanel()->isVisible());
+    EXPECT_EQ(window->toolAction(Command::ExibirListaErros)->toolTip(), QStringLiteral("Exibir Lista de Erros"));
+}
+
+TEST_F(Following, APlainErrorOfTwoChaptersIsFollowedFromTheFirstToTheNext)
+{
+    // Persons on 31-12 that the regionalization does not have: rule 077.
+    dm->QryEmp().setValue(QStringLiteral("V0016"), 5);
+    verify();
+    QTreeWidgetItem* line = lineOf(QStringLiteral("077"));
+    ASSERT_NE(line, nullptr);
+    click(line);
+
+    EXPECT_EQ(form->currentPosition(), VariableCatalogue::outlinePositionOf(QStringLiteral("005")));
+    ASSERT_NE(bar(), nullptr);
+    EXPECT_FALSE(bar()->previousButton()->isEnabled());
+    EXPECT_TRUE(bar()->nextButton()->isEnabled());
+    EXPECT_FALSE(bar()->justifyButton()->isEnabled());
+    EXPECT_FALSE(bar()->confirmButton()->isEnabled());
+    // The field is a total: found, but it cannot take the focus.
+    EXPECT_TRUE(interaction.messages().isEmpty());
+
+    QTest::mouseClick(bar()->nextButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(form->currentPosition(), VariableCatalogue::outlinePositionOf(QStringLiteral("021")));
+    ASSERT_NE(bar(), nullptr);
+    EXPECT_TRUE(bar()->previousButton()->isEnabled());
+    EXPECT_FALSE(bar()->nextButton()->isEnabled());
+    EXPECT_EQ(controller->fieldPosition(), 2);
+    EXPECT_TRUE(interaction.messages().isEmpty());
+}
+
+TEST_F(Following, AJustifiedErrorLeavesTheNextRunAndCannotBeJustifiedTwice)
+{
+    verify();
+    QTreeWidgetItem* line = firstOfKind(ErrorKind::Justifiable);
+    ASSERT_NE(line, nullptr);
+    const QString code = line->text(0).mid(1, 3);
+    click(line);
+    ASSERT_NE(bar(), nullptr);
+    ASSERT_TRUE(bar()->justifyButton()->isEnabled());
+
+    whenModalShown([](QWidget* dialog) {
+        auto* text = dialog->findChild<QPlainTextEdit*>();
+        text->setPlainText(QStringLiteral("Empresa em implantação no ano"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    QTest::mouseClick(bar()->justifyButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(interaction.messages().isEmpty());
+
+    // The line stays until the next run.
+    ASSERT_NE(lineOf(code), nullptr);
+    QTest::mouseClick(bar()->justifyButton(), Qt::LeftButton);
+    EXPECT_EQ(interaction.texts(), QStringList{QStringLiteral("Já existe Justificativa para o Erro: ") + code});
+
+    verify();
+    EXPECT_EQ(lineOf(code), nullptr);
+}
+
+TEST_F(Following, AConfirmationRunsTheCritiqueAgainWhateverTheAnswer)
+{
+    // A trade name that short asks for a confirmation.
+    dm->QryCad().setValue(QStringLiteral("NFANTEMP"), QStringLiteral("AB"));
+    verify();
+    QTreeWidgetItem* line = firstOfKind(ErrorKind::Confirmable);
+    ASSERT_NE(line, nullptr);
+    const QString code = line->text(0).mid(1, 3);
+    click(line);
+    ASSERT_NE(bar(), nullptr);
+
+    interaction.answerNo();
+    QTest::mouseClick(bar()->confirmButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(interaction.texts(), QStringList{QStringLiteral("Confirmação do erro: ") + code});
+    EXPECT_EQ(bar(), nullptr); // the run reopened the chapter without its bar
+    ASSERT_NE(lineOf(code), nullptr);
+
+    click(lineOf(code));
+    interaction.answerYes();
+    QTest::mouseClick(bar()->confirmButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(lineOf(code), nullptr);
+}
+
+TEST_F(Following, AJustificationEmptiedInItsChapterIsOfferedForDeletionByTheNextCommand)
+{
+    addJustification(root, QStringLiteral("077"));
+    form->selectPosition(27);
+    auto* chapter = qobject_cast<TmdicJust*>(form->currentPage());
+    ASSERT_NE(chapter, nullptr);
+    chapter->textBox()->clear();
+
+    interaction.answerNo();
+    verify();
+    EXPECT_EQ(interaction.texts(), QStringList{QStringLiteral("Confirma a exclusão da justificativa 077?")});
+    EXPECT_FALSE(window->errorPanel()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), chapter->textBox());
+
+    interaction.clear();
+    interaction.answerYes();
+    verify();
+    EXPECT_TRUE(window->errorPanel()->isVisible());
+}
