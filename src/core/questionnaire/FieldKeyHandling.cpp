@@ -87,10 +87,14 @@ FieldKeys fieldKeys(const QString& chapterCode, const QString& fieldName)
         return {};
     if (!isRegistrationChapter(chapterCode))
         return economicKeys(chapterCode, fieldName);
+    static const QStringList streetNames{u"NOMLOGEMP"_s, u"NOMLOGUC"_s};
     for (const Rule& rule : registrationRules()) {
         if (rule.chapter.compare(chapterCode, Qt::CaseInsensitive) == 0
-            && rule.fields.contains(fieldName, Qt::CaseInsensitive))
-            return rule.keys;
+            && rule.fields.contains(fieldName, Qt::CaseInsensitive)) {
+            FieldKeys keys = rule.keys;
+            keys.streetName = streetNames.contains(fieldName, Qt::CaseInsensitive);
+            return keys;
+        }
     }
     return {};
 }

@@ -18,6 +18,7 @@ struct FieldKeys {
     KeyFilters::Filter filter = KeyFilters::Filter::None;
     EnterRoute enter;
     bool keepsKeyboardPaste = false; // Ctrl+C / Ctrl+V leave the clipboard alone
+    bool streetName = false;         // leaving it with digits alone is refused
 
     friend bool operator==(const FieldKeys&, const FieldKeys&) = default;
 };

@@ -69,6 +69,10 @@ bool FieldKeyController::eventFilter(QObject* watched, QEvent* event)
         auto* field = static_cast<QWidget*>(watched);
         if (const FieldKeys* keys = keysOf(field))
             return handleKey(field, *keys, static_cast<QKeyEvent*>(event));
+    } else if (event->type() == QEvent::FocusOut) {
+        auto* field = static_cast<QWidget*>(watched);
+        if (const FieldKeys* keys = keysOf(field); keys && keys->streetName && field->isVisible())
+            checkStreetName(field);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -105,6 +109,22 @@ bool FieldKeyController::handleKey(QWidget* field, const FieldKeys& keys, QKeyEv
         return true;
     }
     return true;
+}
+
+void FieldKeyController::checkStreetName(QWidget* field)
+{
+    auto* edit = qobject_cast<QLineEdit*>(field);
+    if (!edit)
+        return;
+    if (const std::optional<QString> refusal = KeyFilters::streetNameRefusal(edit->text())) {
+        m_interaction.error(*refusal);
+        // Back into the field once the focus change that left it is over.
+        QPointer<QWidget> back(field);
+        QMetaObject::invokeMethod(this, [back] {
+            if (back && back->isEnabled() && back->isVisible())
+                back->setFocus(Qt::OtherFocusReason);
+        }, Qt::QueuedConnection);
+    }
 }
 
 void FieldKeyController::moveOn(QWidget* field)

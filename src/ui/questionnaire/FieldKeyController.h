@@ -28,6 +28,8 @@ protected:
 
 private:
     bool handleKey(QWidget* field, const FieldKeys& keys, class QKeyEvent* key);
+    // Street names may not be digits alone: refused on leaving, the focus goes back.
+    void checkStreetName(QWidget* field);
 
     ChapterForm& m_form;
     Interaction& m_interaction;

@@ -51,6 +51,29 @@ TEST_F(Typing, ARefusedKeyShowsItsMessageAndLeavesTheFieldAsItWas)
     }
 }
 
+TEST_F(Typing, AStreetNameOfDigitsAloneIsRefusedOnLeavingAndKeepsTheFocus)
+{
+    openChapter(QStringLiteral("03A"));
+    QLineEdit* street = field(VariableCatalogue::controlName(QStringLiteral("NOMLOGEMP")));
+    QLineEdit* number = field(VariableCatalogue::controlName(QStringLiteral("NUMLOGEMP")));
+    type(street, QStringLiteral("12"));
+    pressEnter(street);
+    QApplication::processEvents();
+    EXPECT_EQ(interaction.messages().size(), 1);
+    EXPECT_EQ(interaction.messages().value(0).caption, QStringLiteral("Erro!"));
+    EXPECT_EQ(interaction.messages().value(0).text,
+              QStringLiteral("Campo inválido. Este campo não pode conter apenas números"));
+    EXPECT_EQ(street->text(), QStringLiteral("12"));
+    EXPECT_EQ(QApplication::focusWidget(), street);
+
+    interaction.clear();
+    street->home(false);
+    QTest::keyClicks(street, QStringLiteral("Rua "));
+    pressEnter(street);
+    EXPECT_TRUE(interaction.messages().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), number);
+}
+
 TEST_F(Typing, EnterMovesToTheNextFieldInTypingOrderAndStoresTheValue)
 {
     openChapter(QStringLiteral("005"));
