@@ -1,14 +1,18 @@
 // The questionnaire window: opening the largest chapter (the regionalization
-// of 112 bound fields) and switching between two chapters, saving on the way.
+// of 112 bound fields), switching between two chapters, saving on the way,
+// and "Verificar Pendências" filling the error list.
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "app/TFrmQovInfC.h"
+#include "critique/ErrorListController.h"
+#include "critique/ErrorListPanel.h"
 #include "questionnaire/QuestionnaireWindow.h"
 #include "questionnaire/TmcForm.h"
 #include "questionnaire/VariableCatalogue.h"
 #include "store/TDmquestionario.h"
 
 #include <QApplication>
+#include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -78,6 +82,25 @@ void SwitchChaptersSaving(benchmark::State& state)
     }
 }
 BENCHMARK(SwitchChaptersSaving)->Unit(benchmark::kMillisecond);
+
+// A questionnaire of arbitrary numbers: the list holds some sixty lines.
+void VerifyFillingTheList(benchmark::State& state)
+{
+    OpenQuestionnaire open;
+    for (DataSet* set : {&open.dm.QryEmp(), &open.dm.QryReg()}) {
+        for (int i = 0; i < set->schema().fields.size(); ++i) {
+            if (set->schema().fields[i].type == FieldType::Number)
+                set->setValue(i, (i * 37) % 101);
+        }
+    }
+    ErrorListController controller(open.window, open.dm, open.interaction);
+    for (auto _ : state) {
+        controller.verify();
+        QCoreApplication::processEvents();
+    }
+    state.counters["lines"] = open.window.errorPanel()->list()->topLevelItemCount();
+}
+BENCHMARK(VerifyFillingTheList)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
