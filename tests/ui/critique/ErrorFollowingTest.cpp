@@ -1,6 +1,7 @@
 #include "../app/ModalDriver.h"
 #include "../questionnaire/QuestionnaireWindowFixture.h"
 #include "critique/ErrorBar.h"
+#include "critique/ErrorDetailWindow.h"
 #include "critique/ErrorListController.h"
 #include "critique/ErrorListPanel.h"
 #include "critique/TmdicJust.h"
@@ -183,4 +184,27 @@ TEST_F(Following, AJustificationEmptiedInItsChapterIsOfferedForDeletionByTheNext
     interaction.answerYes();
     verify();
     EXPECT_TRUE(window->errorPanel()->isVisible());
+}
+
+TEST_F(Following, DetailWindowsOfTheClickedLineCloseWithTheQuestionnaire)
+{
+    dm->QryEmp().setValue(QStringLiteral("V0016"), 5);
+    verify();
+    QTreeWidgetItem* line = lineOf(QStringLiteral("077"));
+    ASSERT_NE(line, nullptr);
+    click(line);
+    const QPoint at = list()->visualItemRect(line).center();
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    const QList<ErrorDetailWindow*> details = form->findChildren<ErrorDetailWindow*>();
+    ASSERT_EQ(details.size(), 1);
+    EXPECT_EQ(details[0]->windowTitle(), QStringLiteral("Informações detalhadas do Erro: 077"));
+    EXPECT_FALSE(details[0]->isModal());
+    const QPointer<ErrorDetailWindow> detail(details[0]);
+
+    ASSERT_TRUE(QuestionnaireWindow::close(*window));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(detail.isNull());
+    EXPECT_EQ(list()->topLevelItemCount(), 0);
 }
