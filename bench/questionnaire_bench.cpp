@@ -1,6 +1,7 @@
 // The questionnaire window: opening the largest chapter (the regionalization
 // of 112 bound fields), switching between two chapters, saving on the way,
 // and "Verificar Pendências" filling the error list.
+#include "GuiBenchmarkMain.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "app/TFrmQovInfC.h"
@@ -106,10 +107,5 @@ BENCHMARK(VerifyFillingTheList)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }

@@ -1,5 +1,6 @@
 // Start-up to a shown main window with the store opened, and the full
 // recompute of an open company's totals.
+#include "GuiBenchmarkMain.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "app/TFrmQovInfC.h"
@@ -62,10 +63,5 @@ BENCHMARK(RecomputeAllTotals)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScriptedInteraction.h"
+#include "StoreRows.h"
 #include "TempStore.h"
 #include "store/TDmquestionario.h"
 
@@ -29,24 +30,8 @@ protected:
         ASSERT_TRUE(statement.run()) << sql.toStdString();
     }
 
-    int rows(const QString& table, const QString& root)
-    {
-        SqlStatement q = dm->dbQovCom().prepare(QStringLiteral("select count(*) from %1 where EMPRESA = :pEmpresa").arg(table));
-        q.bind(QStringLiteral("pEmpresa"), root);
-        return q.step() == SqlStatement::Step::Row ? q.value(0).toInt() : -1;
-    }
-
-    QVariantMap row(const QString& table, const QString& root)
-    {
-        SqlStatement q = dm->dbQovCom().prepare(QStringLiteral("select * from %1 where EMPRESA = :pEmpresa").arg(table));
-        q.bind(QStringLiteral("pEmpresa"), root);
-        QVariantMap values;
-        if (q.step() == SqlStatement::Step::Row) {
-            for (int c = 0; c < q.columnCount(); ++c)
-                values.insert(q.columnName(c).toUpper(), q.value(c));
-        }
-        return values;
-    }
+    int rows(const QString& table, const QString& root) { return StoreRows::count(dm->dbQovCom(), table, root); }
+    QVariantMap row(const QString& table, const QString& root) { return StoreRows::first(dm->dbQovCom(), table, root); }
 
     // A registered company: its rows in every table a questionnaire owns rows in.
     void addCompany(const QString& root, const QString& name)
