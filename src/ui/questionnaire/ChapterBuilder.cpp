@@ -66,8 +66,8 @@ public:
                 edit->setMaxLength(variable.entryWidth);
             if (variable.kind != VariableKind::Text)
                 edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            const int characters = variable.entryWidth > 0 ? qMin(variable.entryWidth, 60) : 30;
-            edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(u'0') * (characters + 2));
+            const int characters = variable.entryWidth > 0 ? qMin(variable.entryWidth, 48) : 30;
+            edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(u'0') * (characters + 2));
             control = edit;
         }
         control->setObjectName(variable.controlName);
@@ -97,11 +97,12 @@ public:
                 grid->addWidget(itemLabel(variable->item, &m_form), row, 0);
                 grid->addWidget(wrappedLabel(variable->label, &m_form), row, 1);
                 fields = new QHBoxLayout;
-                grid->addLayout(fields, row, 2);
+                grid->addLayout(fields, row, 2, Qt::AlignLeft);
             }
             fields->addWidget(field(*variable));
         }
-        grid->setColumnStretch(1, 1);
+        grid->setColumnMinimumWidth(1, m_form.fontMetrics().horizontalAdvance(u'0') * 30);
+        grid->setColumnStretch(2, 1);
     }
 
     // Rows by label and columns by heading, both in the order they first appear.
