@@ -203,6 +203,7 @@ void TmcForm::selectPosition(int position, Opening opening)
     if (ChapterForm* chapter = currentChapter()) {
         for (QLineEdit* field : chapter->singleLineFields())
             m_fieldMenu->attach(field, chapter);
+        focusFirstField(*chapter);
     }
     Q_EMIT pageOpened(position, opening);
 }
@@ -231,6 +232,23 @@ QWidget* TmcForm::createPage(int position, Opening opening)
             field->installEventFilter(this);
     }
     return chapter;
+}
+
+void TmcForm::focusFirstField(ChapterForm& chapter)
+{
+    // The head office's chapter starts at the company name, past the CNPJ.
+    if (chapter.line().chapterCode == QStringLiteral("03A")) {
+        if (QWidget* name = chapter.controlForField(QStringLiteral("RAZAO"))) {
+            name->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    for (QWidget* entry : chapter.entries()) {
+        if (entry->isEnabled()) {
+            entry->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void TmcForm::showHelpBox(int position, Opening opening)

@@ -69,6 +69,7 @@ private:
     void closePage();
     QWidget* createPage(int position, Opening opening);
     void showHelpBox(int position, Opening opening);
+    void focusFirstField(ChapterForm& chapter);
     void onCurrentItemChanged(QTreeWidgetItem* current);
     void onItemClicked(QTreeWidgetItem* item);
     QTreeWidgetItem* itemAt(int position) const;

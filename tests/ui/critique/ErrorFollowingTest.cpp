@@ -113,6 +113,25 @@ TEST_F(Following, APlainErrorOfTwoChaptersIsFollowedFromTheFirstToTheNext)
     EXPECT_TRUE(interaction.messages().isEmpty());
 }
 
+TEST_F(Following, FieldsOfUnknownChaptersAreReportedAndSkipped)
+{
+    verify();
+    ErrorLine line{QStringLiteral(" 077: Teste."), ErrorKind::Plain, 1,
+                   {QStringLiteral("dbcXYZV0001"), QStringLiteral("dbC005V0002")}};
+    Q_EMIT window->errorPanel()->lineClicked(line);
+    EXPECT_EQ(interaction.texts(), QStringList{QStringLiteral("Formulário dbcXYZV0001  não encontrado.")});
+    EXPECT_EQ(form->currentPosition(), 1);
+
+    interaction.clear();
+    line.fields = QStringList{QStringLiteral("dbC005V0002"), QStringLiteral("dbcXYZV0001")};
+    Q_EMIT window->errorPanel()->lineClicked(line);
+    EXPECT_EQ(interaction.texts(), QStringList{QStringLiteral("Formulário dbcXYZV0001  não encontrado.")});
+    EXPECT_EQ(form->currentPosition(), VariableCatalogue::outlinePositionOf(QStringLiteral("005")));
+    EXPECT_EQ(QApplication::focusWidget(), field(QStringLiteral("dbc005V0002")));
+    ASSERT_NE(bar(), nullptr);
+    EXPECT_TRUE(bar()->nextButton()->isEnabled());
+}
+
 TEST_F(Following, AJustifiedErrorLeavesTheNextRunAndCannotBeJustifiedTwice)
 {
     verify();

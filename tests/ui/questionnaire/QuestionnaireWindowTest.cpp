@@ -64,6 +64,14 @@ TEST_F(Window, EveryChapterShowsItsFieldsBoundUnderTheirControlNames)
     }
 }
 
+TEST_F(Window, AChapterOpensOnItsFirstFieldAndTheHeadOfficeOnItsName)
+{
+    openChapter(QStringLiteral("03A"));
+    EXPECT_EQ(QApplication::focusWidget(), field(QStringLiteral("dbc03aRAZAO")));
+    openChapter(QStringLiteral("005"));
+    EXPECT_EQ(QApplication::focusWidget(), field(QStringLiteral("dbc005V0001")));
+}
+
 TEST_F(Window, LabelsFollowTheSurveyYear)
 {
     EXPECT_TRUE(labelTexts(openChapter(QStringLiteral("011"))).contains(QStringLiteral("Em 31/12/2022")));
