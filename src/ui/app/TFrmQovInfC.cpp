@@ -300,9 +300,21 @@ void TFrmQovInfC::clearErrorList()
 {
     setCommandEnabled(Command::VerificarPendencias, false, Place::Tool);
     m_errorPanel->clear();
-    m_errorPanel->hide();
+    setErrorListShown(false);
     m_errorPanel->resize(m_errorPanel->width(), errorPanelHeight);
     setCommandEnabled(Command::ExibirListaErros, false, Place::Tool);
+}
+
+void TFrmQovInfC::setErrorListShown(bool shown)
+{
+    m_errorPanel->setVisible(shown);
+    QAction* menuItem = m_menuActions.value(Command::ExibirListaErros);
+    menuItem->setText(shown ? QStringLiteral("Ocultar Lista de &Erros") : QStringLiteral("Exibir Lista de &Erros"));
+    const QString hint = shown ? QStringLiteral("Ocultar Lista de Erros") : QStringLiteral("Exibir Lista de Erros");
+    for (QAction* action : {menuItem, m_toolActions.value(Command::ExibirListaErros)}) {
+        action->setToolTip(hint);
+        action->setStatusTip(hint);
+    }
 }
 
 bool TFrmQovInfC::isLocked() const

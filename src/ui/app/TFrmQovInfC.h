@@ -75,6 +75,8 @@ public:
     bool isLocked() const;
     // The questionnaire closed: the critique's list emptied and put away.
     void clearErrorList();
+    // Shows or hides the error list; the toggle command's caption and hint follow.
+    void setErrorListShown(bool shown);
 
     QString storeFolder() const { return m_storeFolder; }
     QString helpAddress() const { return m_helpAddress; }

@@ -13,7 +13,6 @@
 #include "questionnaire/VariableCatalogue.h"
 #include "store/TDmquestionario.h"
 
-#include <QAction>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -33,7 +32,7 @@ ErrorListController::ErrorListController(TFrmQovInfC& window, TDmquestionario& d
     ErrorListPanel* panel = window.errorPanel();
     connect(panel, &ErrorListPanel::lineClicked, this, &ErrorListController::follow);
     connect(panel, &ErrorListPanel::detailRequested, this, &ErrorListController::showDetail);
-    connect(panel, &ErrorListPanel::closedByUser, this, [this] { setListShown(false); });
+    connect(panel, &ErrorListPanel::closedByUser, this, [this] { m_window.setErrorListShown(false); });
     window.setCommandHandler(Command::VerificarPendencias, [this] { verify(); });
     window.setCommandHandler(Command::ExibirListaErros, [this] { toggleList(); });
     window.setJustificationGuard([this] { return leaveCheck(); });
@@ -71,25 +70,13 @@ void ErrorListController::stopFollowing(TmcForm* form)
         form->reopenCurrent();
 }
 
-void ErrorListController::setListShown(bool shown)
-{
-    m_window.errorPanel()->setVisible(shown);
-    m_window.menuAction(Command::ExibirListaErros)
-        ->setText(shown ? QStringLiteral("Ocultar Lista de &Erros") : QStringLiteral("Exibir Lista de &Erros"));
-    const QString hint = shown ? QStringLiteral("Ocultar Lista de Erros") : QStringLiteral("Exibir Lista de Erros");
-    for (QAction* action : {m_window.toolAction(Command::ExibirListaErros), m_window.menuAction(Command::ExibirListaErros)}) {
-        action->setToolTip(hint);
-        action->setStatusTip(hint);
-    }
-}
-
 void ErrorListController::verify()
 {
     TmcForm* form = questionnaire();
     if (!form)
         return;
     stopFollowing(form);
-    setListShown(true);
+    m_window.setErrorListShown(true);
     const CritiqueRun::Result result = CritiqueRun(m_dm, m_interaction, Program::surveyYear).run();
     m_window.errorPanel()->showResult(result);
     m_window.setCommandEnabled(Command::ExibirListaErros, result.foundErrors());
@@ -100,12 +87,12 @@ void ErrorListController::toggleList()
     stopFollowing(questionnaire());
     ErrorListPanel* panel = m_window.errorPanel();
     if (panel->isVisible()) {
-        setListShown(false);
+        m_window.setErrorListShown(false);
         return;
     }
     if (panel->list()->topLevelItemCount() == 0)
         panel->showNoErrors();
-    setListShown(true);
+    m_window.setErrorListShown(true);
 }
 
 void ErrorListController::follow(const ErrorLine& line)

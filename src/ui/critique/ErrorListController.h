@@ -38,7 +38,6 @@ private:
 
     TmcForm* questionnaire();
     void stopFollowing(TmcForm* form);
-    void setListShown(bool shown);
     void follow(const ErrorLine& line);
     void pageOpened(int position);
     void move(int step);

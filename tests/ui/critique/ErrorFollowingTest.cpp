@@ -205,7 +205,7 @@ TEST_F(Following, AJustificationEmptiedInItsChapterIsOfferedForDeletionByTheNext
     EXPECT_TRUE(window->errorPanel()->isVisible());
 }
 
-TEST_F(Following, DetailWindowsOfTheClickedLineCloseWithTheQuestionnaire)
+TEST_F(Following, DetailWindowsAndTheListGoWithTheQuestionnaire)
 {
     dm->QryEmp().setValue(QStringLiteral("V0016"), 5);
     verify();
@@ -226,4 +226,6 @@ TEST_F(Following, DetailWindowsOfTheClickedLineCloseWithTheQuestionnaire)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(detail.isNull());
     EXPECT_EQ(list()->topLevelItemCount(), 0);
+    EXPECT_FALSE(window->errorPanel()->isVisible());
+    EXPECT_EQ(window->menuAction(Command::ExibirListaErros)->text(), QStringLiteral("Exibir Lista de &Erros"));
 }
