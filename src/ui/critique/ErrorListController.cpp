@@ -50,7 +50,7 @@ TmcForm* ErrorListController::questionnaire()
         m_following = m_navigating = false;
         m_pendingName.clear();
         if (form)
-            connect(form, &TmcForm::pageOpened, this, [this](int position) { pageOpened(position); });
+            connect(form, &TmcForm::pageOpened, this, &ErrorListController::pageOpened);
     }
     return form;
 }
@@ -122,7 +122,7 @@ void ErrorListController::follow(const ErrorLine& line)
     form->selectPosition(m_fields.first().outlinePosition, TmcForm::Opening::Error);
 }
 
-void ErrorListController::pageOpened(int)
+void ErrorListController::pageOpened()
 {
     TmcForm* form = m_form;
     if (!form || !m_following || !m_line)

@@ -39,7 +39,7 @@ private:
     TmcForm* questionnaire();
     void stopFollowing(TmcForm* form);
     void follow(const ErrorLine& line);
-    void pageOpened(int position);
+    void pageOpened();
     void move(int step);
     void justify();
     void confirm(ErrorBar* bar);

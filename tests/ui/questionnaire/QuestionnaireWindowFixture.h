@@ -2,6 +2,7 @@
 
 #include "../../core/store/StoreFixture.h"
 #include "QtPrinters.h"
+#include "StoreRows.h"
 #include "app/TFrmQovInfC.h"
 #include "company/Cnpj.h"
 #include "critique/ErrorListPanel.h"
@@ -81,10 +82,7 @@ protected:
 
     QVariant stored(const QString& table, const QString& fieldName)
     {
-        SqlStatement q = dm->dbQovCom().prepare(
-            QStringLiteral("select %1 from %2 where EMPRESA = :pEmpresa").arg(fieldName, table));
-        q.bind(QStringLiteral("pEmpresa"), root);
-        return q.step() == SqlStatement::Step::Row ? q.value(0) : QVariant();
+        return StoreRows::first(dm->dbQovCom(), table, root).value(fieldName.toUpper());
     }
 
     Settings settings;
