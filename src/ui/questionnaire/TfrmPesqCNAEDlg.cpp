@@ -31,7 +31,7 @@ QStringList lines(std::initializer_list<const char16_t*> texts)
     return result;
 }
 
-const QString introductionText = lines({
+const QString introductionMessage = lines({
     u"Descrever a atividade da empresa de forma mais detalhada possível . Evite termos genéricos como por exemplo:",
     u"",
     u"comércio, comércio varejista , comércio atacadista, revenda, distribuidora, comércio de máquinas, comércio em geral, comércio de produtos, cooperativa agrícola, importadora, exportadora, comércio varejista de mercadorias não especificadas, representação comercial, comércio e serviços prestados, venda por catálogo, comércio de outros produtos, etc.",
@@ -172,7 +172,7 @@ void TfrmPesqCNAEDlg::createIntroduction(bool fullHeight)
     m_introduction->setAutoFillBackground(true);
     m_introductionText = new QTextEdit(m_introduction);
     m_introductionText->setReadOnly(true);
-    m_introductionText->setPlainText(introductionText);
+    m_introductionText->setPlainText(introductionMessage);
     m_pesquisar = new QPushButton(QStringLiteral("&Pesquisar"), m_introduction);
     m_pesquisar->setDefault(true);
     m_voltar = button(QStringLiteral("&Voltar"), m_introduction);

@@ -231,7 +231,7 @@ TEST_F(PesqCnaeTest, LaterSearchesLeaveSynonymsAndFollowTheControls)
 
     // The code field takes a masked code and starts empty.
     dialog.fieldChoice()->setCurrentIndex(int(CnaeSearch::Field::Code));
-    EXPECT_EQ(dialog.textBox()->inputMask(), u"0000-0; "_s);
+    EXPECT_EQ(dialog.textBox()->inputMask(), u"0000-0"_s);
     EXPECT_EQ(dialog.textBox()->text(), u"-"_s);
     dialog.textBox()->setFocus();
     QTest::keyClicks(dialog.textBox(), u"47813"_s);
