@@ -16,6 +16,10 @@ public:
     void error(const QString& text) override { say(text); }
     bool userQuestion(const QString& text) override { return say(text), false; }
     void userNotice(const QString& text) override { say(text); }
+    bool customQuestion(const QString& heading, const QString& message) override
+    {
+        return say(heading + u' ' + message), false;
+    }
     void plainMessage(const QString& text) override { say(text); }
     void refusal(const QString& text) override { say(text); }
     QString chooseFolder(const QString&, const QString&) override { return {}; }

@@ -58,6 +58,13 @@ void ScriptedInteraction::userNotice(const QString& text)
     record(QStringLiteral("Aviso ao Usuário"), QStringLiteral("information"), text);
 }
 
+bool ScriptedInteraction::customQuestion(const QString& heading, const QString& message)
+{
+    const QString text = heading + u'\n' + message;
+    record(QStringLiteral("Confirmação"), QStringLiteral("question"), text);
+    return nextAnswer(QStringLiteral("custom question: ") + text).toBool();
+}
+
 void ScriptedInteraction::plainMessage(const QString& text)
 {
     record(Program::applicationTitle, QStringLiteral("none"), text);

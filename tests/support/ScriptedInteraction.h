@@ -35,6 +35,8 @@ public:
     void error(const QString& text) override;
     bool userQuestion(const QString& text) override;
     void userNotice(const QString& text) override;
+    // Recorded as caption "Confirmação", the heading and the message on two lines.
+    bool customQuestion(const QString& heading, const QString& message) override;
     void plainMessage(const QString& text) override;
     void refusal(const QString& text) override;
     QString chooseFolder(const QString& caption, const QString& startFolder) override;

@@ -20,6 +20,10 @@ public:
     virtual bool userQuestion(const QString& text) = 0;  // Yes/No, true on Yes
     virtual void userNotice(const QString& text) = 0;    // OK
 
+    // The program's own message dialog as a confirmation: a bold heading over
+    // the message, Yes and No with No focused; true on Yes.
+    virtual bool customQuestion(const QString& heading, const QString& message) = 0;
+
     // No icon, caption = application title.
     virtual void plainMessage(const QString& text) = 0;
     // A refused key or entry: error icon, caption = application title.

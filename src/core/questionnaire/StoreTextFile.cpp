@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 std::optional<QStringList> readStoreTextLines(const QString& storeFolder, const QString& fileName)
@@ -17,4 +18,14 @@ std::optional<QStringList> readStoreTextLines(const QString& storeFolder, const 
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+QString storeTextFilePath(const QString& storeFolder, const QString& fileName)
+{
+    return QDir::toNativeSeparators(QFileInfo(QDir(storeFolder).filePath(fileName)).absoluteFilePath());
+}
+
+QString missingStoreFileMessage(const QString& storeFolder, const QString& fileName)
+{
+    return QStringLiteral("Arquivo inexistente: \r\n") + storeTextFilePath(storeFolder, fileName);
 }

@@ -1,7 +1,9 @@
 #include "QtInteraction.h"
 
+#include "TMsgBoxDlg.h"
 #include "app/ProgramConstants.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -102,6 +104,15 @@ bool QtInteraction::userQuestion(const QString& text)
 void QtInteraction::userNotice(const QString& text)
 {
     run(Box::UserNotice, text);
+}
+
+bool QtInteraction::customQuestion(const QString& heading, const QString& message)
+{
+    // Centred on the dialog that asks, when one is open.
+    QWidget* owner = QApplication::activeModalWidget();
+    return TMsgBoxDlg::execute(owner ? owner : m_parent.data(), heading, message,
+                               TMsgBoxDlg::Confirmation, TMsgBoxDlg::ShowYes | TMsgBoxDlg::FocusNo) ==
+           TMsgBoxDlg::ResultYes;
 }
 
 void QtInteraction::plainMessage(const QString& text)

@@ -25,6 +25,7 @@ public:
     void error(const QString& text) override;
     bool userQuestion(const QString& text) override;
     void userNotice(const QString& text) override;
+    bool customQuestion(const QString& heading, const QString& message) override;
     void plainMessage(const QString& text) override;
     void refusal(const QString& text) override;
     QString chooseFolder(const QString& caption, const QString& startFolder) override;
