@@ -11,7 +11,7 @@
 namespace
 {
 
-const QString description = QStringLiteral("Comércio varejista de roupas, calçados e acessórios");
+const QString description = QStringLiteral("Comércio varejista de roupas e acessórios");
 
 void runFirstSearches(benchmark::State& state, const QString& folder)
 {

@@ -1,10 +1,13 @@
 #include "app/QtInteraction.h"
 
 #include "ModalDriver.h"
+#include "app/TMsgBoxDlg.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -136,4 +139,23 @@ TEST(MessageBoxes, CancelledPrintDialogGivesNoCopies)
     QtInteraction interaction(nullptr);
     whenModalShown([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     EXPECT_EQ(interaction.printCopies(), std::nullopt);
+}
+
+TEST(MessageBoxes, CustomQuestionIsTheOwnConfirmationDialogWithNoFocused)
+{
+    QtInteraction interaction;
+    whenModalShown([](QWidget* modal) {
+        auto* dialog = qobject_cast<TMsgBoxDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Confirmação"));
+        EXPECT_EQ(dialog->headingLabel()->text(), QStringLiteral("Confirmação de saida"));
+        ASSERT_EQ(dialog->buttons().size(), 2);
+        EXPECT_EQ(dialog->buttons()[0]->text(), QStringLiteral("&Sim"));
+        EXPECT_EQ(dialog->buttons()[1]->text(), QStringLiteral("&Não"));
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_FALSE(interaction.customQuestion(QStringLiteral("Confirmação de saida"),
+                                            QStringLiteral("Nenhuma descrição foi selecionada.")));
+    answerWith(QStringLiteral("&Sim"));
+    EXPECT_TRUE(interaction.customQuestion(QStringLiteral("Pergunta"), QStringLiteral("Sim?")));
 }
