@@ -71,9 +71,9 @@ QPixmap logo()
 const QEvent::Type TFrmQovInfC::pendingOperationEventType =
     static_cast<QEvent::Type>(QEvent::registerEventType(QEvent::User + 1224));
 
-void TFrmQovInfC::postPendingOperationLock(QObject* mainWindow, int argument)
+void TFrmQovInfC::postPendingOperationLock(QObject* mainWindow, int argument, const QString& text)
 {
-    QCoreApplication::postEvent(mainWindow, new PendingOperationEvent(argument));
+    QCoreApplication::postEvent(mainWindow, new PendingOperationEvent(argument, text));
 }
 
 TFrmQovInfC::TFrmQovInfC(Interaction& interaction, const Settings& settings,
@@ -322,12 +322,21 @@ bool TFrmQovInfC::isLocked() const
     return !m_toolBar->isEnabled();
 }
 
-void TFrmQovInfC::applyLock(bool locked)
+void TFrmQovInfC::setSuffixLock(bool locked)
 {
-    m_toolBar->setEnabled(!locked);
-    m_errorList->setEnabled(!locked);
-    for (const QString& name : {QStringLiteral("mnuArquivo"), QStringLiteral("mnuFerramentas")})
-        m_menus.value(name)->menuAction()->setEnabled(!locked);
+    m_suffixLocked = locked;
+    applyLocks();
+}
+
+// The pending-operation lock and the suffix lock overlap; each part stays off
+// while either lock that covers it is on.
+void TFrmQovInfC::applyLocks()
+{
+    const bool any = m_pendingLocked || m_suffixLocked;
+    m_toolBar->setEnabled(!any);
+    m_errorList->setEnabled(!any);
+    m_menus.value(QStringLiteral("mnuFerramentas"))->menuAction()->setEnabled(!any);
+    m_menus.value(QStringLiteral("mnuArquivo"))->menuAction()->setEnabled(!m_pendingLocked);
 }
 
 QString TFrmQovInfC::hintText() const
@@ -348,8 +357,11 @@ bool TFrmQovInfC::event(QEvent* event)
         return true;
     }
     if (event->type() == pendingOperationEventType) {
-        const int argument = static_cast<PendingOperationEvent*>(event)->argument;
-        applyLock(argument == Lock);
+        const auto* lock = static_cast<PendingOperationEvent*>(event);
+        const int argument = lock->argument;
+        m_pendingLocked = argument == Lock;
+        m_lockText = m_pendingLocked ? lock->text : QString();
+        applyLocks();
         // The questionnaire window hears the same message.
         if (QMdiSubWindow* chapterWindow = clientArea()->subWindowList().value(0)) {
             if (QWidget* content = chapterWindow->widget()) {

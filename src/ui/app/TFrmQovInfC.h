@@ -29,11 +29,14 @@ public:
     // The lock a window posts while an entry must be completed first.
     static const QEvent::Type pendingOperationEventType;
     enum LockArgument { Lock = 0, Unlock = 1 };
-    static void postPendingOperationLock(QObject* mainWindow, int argument);
+    // The text says which entry must be completed; it is kept while locked.
+    static void postPendingOperationLock(QObject* mainWindow, int argument, const QString& text = QString());
     class PendingOperationEvent : public QEvent {
     public:
-        explicit PendingOperationEvent(int argument) : QEvent(pendingOperationEventType), argument(argument) {}
+        explicit PendingOperationEvent(int argument, const QString& text = QString())
+            : QEvent(pendingOperationEventType), argument(argument), text(text) {}
         const int argument;
+        const QString text;
     };
 
     TFrmQovInfC(Interaction& interaction, const Settings& settings, const QString& executableFolder,
@@ -73,6 +76,11 @@ public:
     // The two command states: with or without an open questionnaire.
     void setQuestionnaireOpen(bool open);
     bool isLocked() const;
+    QString lockText() const { return m_lockText; }
+    // While the head office's suffix is invalid: the toolbar, the error list
+    // and "&Ferramentas" are off; the outline and the other menus stay usable.
+    void setSuffixLock(bool locked);
+    bool isSuffixLocked() const { return m_suffixLocked; }
     // The questionnaire closed: the critique's list emptied and put away.
     void clearErrorList();
     // Shows or hides the error list; the toggle command's caption and hint follow.
@@ -108,7 +116,7 @@ private:
     void buildErrorPanel();
     void connectOwnCommands();
     QAction* createAction(const CommandInfo& info, const QString& prefix);
-    void applyLock(bool locked);
+    void applyLocks();
     bool closeStep();
     void openDocument(const QString& fileName);
     void startCalculator();
@@ -141,4 +149,7 @@ private:
     ErrorListPanel* m_errorPanel = nullptr;
     QTreeWidget* m_errorList = nullptr;
     bool m_shown = false;
+    bool m_pendingLocked = false;
+    bool m_suffixLocked = false;
+    QString m_lockText;
 };

@@ -3,6 +3,9 @@
 #include "ChapterForm.h"
 #include "FieldBinding.h"
 #include "FieldKeyController.h"
+#include "TmdicCad004.h"
+#include "TmdicCad03A.h"
+#include "TmdicCad03B.h"
 #include "app/ProgramConstants.h"
 #include "questionnaire/FieldKeyHandling.h"
 #include "questionnaire/VariableCatalogue.h"
@@ -47,37 +50,11 @@ QLabel* itemLabel(const QString& item, QWidget* parent)
 
 class Builder {
 public:
-    Builder(ChapterForm& form, Interaction& interaction) : m_form(form)
-    {
-        m_form.setKeys(new FieldKeyController(form, interaction));
-    }
+    explicit Builder(ChapterForm& form) : m_form(form) {}
 
     QWidget* field(const CatalogueVariable& variable)
     {
-        QWidget* control = nullptr;
-        if (variable.chapterCode.isEmpty() && m_form.line().level == OutlineLevel::Top) {
-            auto* lines = new QPlainTextEdit(&m_form);
-            lines->setTabChangesFocus(false);
-            lines->setContextMenuPolicy(Qt::PreventContextMenu);
-            control = lines;
-        } else {
-            auto* edit = new QLineEdit(&m_form);
-            if (variable.entryWidth > 0)
-                edit->setMaxLength(variable.entryWidth);
-            if (variable.kind != VariableKind::Text)
-                edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            const int characters = variable.entryWidth > 0 ? qMin(variable.entryWidth, 48) : 30;
-            edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(u'0') * (characters + 2));
-            control = edit;
-        }
-        control->setObjectName(variable.controlName);
-        control->setEnabled(variable.typed);
-        if (!variable.item.isEmpty())
-            control->setToolTip(QStringLiteral("Código ") + variable.item);
-        auto* binding = new FieldBinding(control, *m_form.dataSet(), variable, control);
-        m_form.addEntry(control, variable.name, binding);
-        if (variable.typed)
-            m_form.keys()->attach(control, fieldKeys(variable.chapterCode, variable.name));
+        QWidget* control = addField(m_form, variable);
         if (m_previous)
             QWidget::setTabOrder(m_previous, control);
         m_previous = control;
@@ -145,6 +122,35 @@ bool isGrid(const Variables& variables)
 
 } // namespace
 
+QWidget* addField(ChapterForm& form, const CatalogueVariable& variable)
+{
+    QWidget* control = nullptr;
+    if (variable.chapterCode.isEmpty() && form.line().level == OutlineLevel::Top) {
+        auto* lines = new QPlainTextEdit(&form);
+        lines->setTabChangesFocus(false);
+        lines->setContextMenuPolicy(Qt::PreventContextMenu);
+        control = lines;
+    } else {
+        auto* edit = new QLineEdit(&form);
+        if (variable.entryWidth > 0)
+            edit->setMaxLength(variable.entryWidth);
+        if (variable.kind != VariableKind::Text)
+            edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const int characters = variable.entryWidth > 0 ? qMin(variable.entryWidth, 48) : 30;
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(u'0') * (characters + 2));
+        control = edit;
+    }
+    control->setObjectName(variable.controlName);
+    control->setEnabled(variable.typed);
+    if (!variable.item.isEmpty())
+        control->setToolTip(QStringLiteral("Código ") + variable.item);
+    auto* binding = new FieldBinding(control, *form.dataSet(), variable, control);
+    form.addEntry(control, variable.name, binding);
+    if (variable.typed)
+        form.keys()->attach(control, fieldKeys(variable.chapterCode, variable.name));
+    return control;
+}
+
 DataSet* dataSetOf(const OutlineLine& line, TDmquestionario& dm)
 {
     using namespace QuestionnaireTables;
@@ -157,15 +163,21 @@ DataSet* dataSetOf(const OutlineLine& line, TDmquestionario& dm)
     return nullptr;
 }
 
-ChapterForm* build(const OutlineLine& line, TDmquestionario& dm, Interaction& interaction,
-                   QWidget* parent)
+ChapterForm* build(const OutlineLine& line, const ChapterContext& context, QWidget* parent)
 {
     const Variables variables = VariableCatalogue::variablesAt(line.position);
-    DataSet* set = dataSetOf(line, dm);
+    DataSet* set = dataSetOf(line, context.dm);
     if (variables.isEmpty() || !set)
         return nullptr;
+    if (line.form == QStringLiteral("TmdicCad03A"))
+        return new TmdicCad03A(line, context, parent);
+    if (line.form == QStringLiteral("TmdicCad03B"))
+        return new TmdicCad03B(line, context, parent);
+    if (line.form == QStringLiteral("TmdicCad004"))
+        return new TmdicCad004(line, context, parent);
 
     auto* form = new ChapterForm(line, set, parent);
+    form->setKeys(new FieldKeyController(*form, context.interaction));
     auto* layout = new QVBoxLayout(form);
     auto* heading = new QLabel(line.heading.isEmpty() ? line.text : line.heading, form);
     heading->setObjectName(QStringLiteral("lblTitulo"));
@@ -181,7 +193,7 @@ ChapterForm* build(const OutlineLine& line, TDmquestionario& dm, Interaction& in
         layout->addWidget(label);
     }
 
-    Builder builder(*form, interaction);
+    Builder builder(*form);
     auto* grid = new QGridLayout;
     if (isGrid(variables))
         builder.table(variables, grid);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ChapterContext.h"
+
+struct CatalogueVariable;
 struct OutlineLine;
 class ChapterForm;
 class DataSet;
@@ -15,8 +18,12 @@ namespace ChapterBuilder {
 // The company data set a line's form edits; nullptr for lines without one.
 DataSet* dataSetOf(const OutlineLine& line, TDmquestionario& dm);
 
-// nullptr for lines whose form is not made of catalogue fields.
-ChapterForm* build(const OutlineLine& line, TDmquestionario& dm, Interaction& interaction,
-                   QWidget* parent = nullptr);
+// nullptr for lines whose form is not made of catalogue fields. The
+// registration chapters are laid out by hand around the same fields.
+ChapterForm* build(const OutlineLine& line, const ChapterContext& context, QWidget* parent = nullptr);
+
+// The entry field of a variable in the form: bound to the form's row, with
+// its width, name and key handling, added to the form's typing order.
+QWidget* addField(ChapterForm& form, const CatalogueVariable& variable);
 
 } // namespace ChapterBuilder

@@ -76,8 +76,24 @@ void ChapterForm::focusNextAfter(QWidget* control)
         return;
     for (qsizetype i = index + 1; i < m_entries.size(); ++i) {
         QWidget* next = m_entries[i].control;
-        if (next->isEnabled() && next->isVisibleTo(this) && next->focusPolicy() != Qt::NoFocus) {
+        if (canTakeFocus(next)) {
             next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+bool ChapterForm::canTakeFocus(const QWidget* control)
+{
+    return control && control->isEnabled() && control->isVisible() && control->focusPolicy() != Qt::NoFocus;
+}
+
+void ChapterForm::opened()
+{
+    m_ready = true;
+    for (const Entry& entry : m_entries) {
+        if (entry.control->isEnabled()) {
+            entry.control->setFocus(Qt::OtherFocusReason);
             return;
         }
     }

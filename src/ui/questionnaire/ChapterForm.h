@@ -43,6 +43,18 @@ public:
     // The typed text of every field reaches the row, as leaving them would do.
     void commitTyping();
 
+    // The questionnaire window has built and shown the chapter: from now on
+    // it is ready, and it takes the focus (by default on its first field
+    // that can take it).
+    virtual void opened();
+    // The chapter is about to be saved and closed.
+    virtual void closing() { m_ready = false; }
+    bool isReady() const { return m_ready; }
+
+protected:
+    void setReady(bool ready) { m_ready = ready; }
+    static bool canTakeFocus(const QWidget* control);
+
 private:
     struct Entry {
         QWidget* control;
@@ -54,4 +66,5 @@ private:
     DataSet* m_set;
     FieldKeyController* m_keys = nullptr;
     QList<Entry> m_entries;
+    bool m_ready = false;
 };

@@ -6,6 +6,7 @@
 #include "FieldContextMenu.h"
 #include "InstructionsPanel.h"
 #include "SalesNotice.h"
+#include "TfrmCnae.h"
 #include "app/Interaction.h"
 #include "app/ProgramConstants.h"
 #include "app/TFrmQovInfC.h"
@@ -203,7 +204,7 @@ void TmcForm::selectPosition(int position, Opening opening)
     if (ChapterForm* chapter = currentChapter()) {
         for (QLineEdit* field : chapter->singleLineFields())
             m_fieldMenu->attach(field, chapter);
-        focusFirstField(*chapter);
+        chapter->opened();
     }
     Q_EMIT pageOpened(position, opening);
 }
@@ -219,7 +220,7 @@ QWidget* TmcForm::createPage(int position, Opening opening)
         justifications->list()->setCurrentItem(justifications->list()->topLevelItem(0));
         return justifications;
     }
-    ChapterForm* chapter = ChapterBuilder::build(line, m_dm, m_interaction);
+    ChapterForm* chapter = ChapterBuilder::build(line, {m_dm, m_interaction, &m_main, this});
     if (!chapter)
         return new InstructionsPanel;
     if (line.chapterCode == salesChapter) {
@@ -234,21 +235,11 @@ QWidget* TmcForm::createPage(int position, Opening opening)
     return chapter;
 }
 
-void TmcForm::focusFirstField(ChapterForm& chapter)
+TfrmCnae& TmcForm::cnaeWindow()
 {
-    // The head office's chapter starts at the company name, past the CNPJ.
-    if (chapter.line().chapterCode == QStringLiteral("03A")) {
-        if (QWidget* name = chapter.controlForField(QStringLiteral("RAZAO"))) {
-            name->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-    for (QWidget* entry : chapter.entries()) {
-        if (entry->isEnabled()) {
-            entry->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    if (!m_cnaeWindow)
+        m_cnaeWindow = new TfrmCnae(m_dm, m_interaction, this);
+    return *m_cnaeWindow;
 }
 
 void TmcForm::showHelpBox(int position, Opening opening)
@@ -273,6 +264,7 @@ void TmcForm::closePage()
     if (!m_page)
         return;
     if (ChapterForm* chapter = currentChapter()) {
+        chapter->closing();
         chapter->commitTyping();
         if (DataSet* set = chapter->dataSet())
             m_dm.savePending(*set);

@@ -12,6 +12,7 @@ class QTreeWidgetItem;
 class QVBoxLayout;
 class TDmquestionario;
 class TFrmQovInfC;
+class TfrmCnae;
 
 // The questionnaire window: the outline of the questionnaire on the left, the
 // current chapter on the right. It exists while a questionnaire is open; the
@@ -38,6 +39,8 @@ public:
     // The bar of the error being followed, above the page; it goes with the page.
     void showErrorBar(QWidget* bar);
     FieldContextMenu* fieldMenu() const { return m_fieldMenu; }
+    // The CNAE lookup window, made on its first use and kept while the questionnaire is open.
+    TfrmCnae& cnaeWindow();
     QString cnpjCaption() const;
     QString nameCaption() const;
 
@@ -69,7 +72,6 @@ private:
     void closePage();
     QWidget* createPage(int position, Opening opening);
     void showHelpBox(int position, Opening opening);
-    void focusFirstField(ChapterForm& chapter);
     void onCurrentItemChanged(QTreeWidgetItem* current);
     void onItemClicked(QTreeWidgetItem* item);
     QTreeWidgetItem* itemAt(int position) const;
@@ -84,6 +86,7 @@ private:
     FieldContextMenu* m_fieldMenu;
     QPointer<QWidget> m_page;
     QPointer<QWidget> m_errorBar;
+    TfrmCnae* m_cnaeWindow = nullptr;
     int m_position = 0;
     int m_positionBeforePress = 0;
     bool m_selecting = false;

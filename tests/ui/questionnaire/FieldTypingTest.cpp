@@ -31,9 +31,9 @@ TEST_F(Typing, ARefusedKeyShowsItsMessageAndLeavesTheFieldAsItWas)
     const QList<Case> cases{
         {QStringLiteral("005"), QStringLiteral("dbc005V0001"), QStringLiteral("1a"), QStringLiteral("1"),
          QStringLiteral("Digite somente números.")},
-        {QStringLiteral("03A"), QStringLiteral("dbc03ADDDEMP"), QStringLiteral("0"), QString(),
+        {QStringLiteral("03B"), QStringLiteral("dbc03bDDDRESPUC"), QStringLiteral("0"), QString(),
          QStringLiteral("Digite somente números.")},
-        {QStringLiteral("004"), QStringLiteral("dbc004MERCADO1"), QStringLiteral("Ab1"), QStringLiteral("Ab"),
+        {QStringLiteral("004"), QStringLiteral("dbc004MERCADO1"), QStringLiteral("Ab1"), QStringLiteral("AB"),
          QStringLiteral("Digite somente letras.")},
     };
     for (const Case& c : cases) {
@@ -53,6 +53,11 @@ TEST_F(Typing, ARefusedKeyShowsItsMessageAndLeavesTheFieldAsItWas)
 
 TEST_F(Typing, AStreetNameOfDigitsAloneIsRefusedOnLeavingAndKeepsTheFocus)
 {
+    // The address is open once the place is known.
+    ASSERT_TRUE(dm->QryCad().edit());
+    dm->QryCad().setValue(QStringLiteral("SGLUFEMP"), QStringLiteral("SP"));
+    dm->QryCad().setValue(QStringLiteral("NMUNEMP"), QStringLiteral("Adamantina"));
+    ASSERT_TRUE(dm->savePending(dm->QryCad()));
     openChapter(QStringLiteral("03A"));
     QLineEdit* street = field(VariableCatalogue::controlName(QStringLiteral("NOMLOGEMP")));
     QLineEdit* number = field(VariableCatalogue::controlName(QStringLiteral("NUMLOGEMP")));

@@ -59,7 +59,10 @@ TEST_F(Window, EveryChapterShowsItsFieldsBoundUnderTheirControlNames)
         for (const CatalogueVariable* variable : VariableCatalogue::variablesAt(line.position)) {
             QWidget* control = chapter->findControl(variable->controlName);
             ASSERT_NE(control, nullptr) << variable->controlName.toStdString();
-            EXPECT_EQ(control->isEnabled(), variable->typed) << variable->controlName.toStdString();
+            // Registration fields also wait for what they depend on (the place, the suffix).
+            if (!variable->typed || line.table != QStringLiteral("InfCadc")) {
+                EXPECT_EQ(control->isEnabled(), variable->typed) << variable->controlName.toStdString();
+            }
         }
     }
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ScriptedInteraction.h"
+#include "TempStore.h"
+#include "app/TFrmQovInfC.h"
+#include "questionnaire/QuestionnaireWindow.h"
+#include "questionnaire/TmcForm.h"
+#include "store/TDmquestionario.h"
+
+#include <QCoreApplication>
+
+// The main window with a new company's questionnaire open.
+struct OpenQuestionnaire {
+    OpenQuestionnaire()
+        : settings(Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"))),
+          window(interaction, settings, store.root()), dm(interaction)
+    {
+        dm.openStore(window.storeFolder(), settings.storePassword());
+        window.setDataModule(&dm);
+        const QString root = QStringLiteral("12345678");
+        for (DataSet* set : {&dm.QryCad(), &dm.QryEmp(), &dm.QryReg()}) {
+            set->setParam(QStringLiteral("pEmpresa"), root);
+            set->open();
+            set->append();
+            set->setValue(QStringLiteral("ANOPESQ"), QStringLiteral("2023"));
+            set->setValue(QStringLiteral("EMPRESA"), root);
+            set->post();
+        }
+        window.show();
+        form = QuestionnaireWindow::open(window, dm, interaction, root);
+        QCoreApplication::processEvents();
+    }
+
+    TempStore store;
+    ScriptedInteraction interaction;
+    Settings settings;
+    TFrmQovInfC window;
+    TDmquestionario dm;
+    TmcForm* form = nullptr;
+};

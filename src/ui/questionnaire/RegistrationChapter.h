@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ChapterContext.h"
+#include "ChapterForm.h"
+#include "ChoiceGroup.h"
+
+#include <QList>
+#include <QPointer>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class TSelectComboBox;
+
+// What the registration chapters share: their fields come from the catalogue
+// but are laid out by hand, some are choices or look-up lists, and typing
+// moves the focus on by itself once a field is complete. Every value lives in
+// the company's InfCadc row.
+class RegistrationChapter : public ChapterForm {
+    Q_OBJECT
+public:
+    RegistrationChapter(const OutlineLine& line, const ChapterContext& context, QWidget* parent = nullptr);
+
+protected:
+    const ChapterContext& context() const { return m_context; }
+    DataSet& row() const;
+    QString value(const QString& field) const;
+    // Empty texts are stored as null, as an emptied field is.
+    void setValue(const QString& field, const QString& text);
+    void clearValues(const QStringList& fields);
+
+    enum class Casing { AsTyped, Upper, Lower };
+    // The catalogue field as a text box, in the typing order.
+    QLineEdit* lineField(const QString& field, Casing casing = Casing::AsTyped);
+    // The catalogue's control name unless another is given (a field with two groups).
+    ChoiceGroup* choiceGroup(const QString& field, const QList<ChoiceGroup::Option>& options,
+                             Qt::Orientation orientation = Qt::Horizontal, const QString& controlName = {});
+    // A fixed list: each item's data is the value it stores.
+    QComboBox* choiceList(const QString& field, const QList<ChoiceGroup::Option>& options);
+    // A fixed list the chapter fills and stores itself, in the typing order.
+    QComboBox* entryList(const QString& field);
+    // A look-up list of the field; the chapter fills it and stores the choice.
+    TSelectComboBox* lookupList(const QString& field, const QString& controlName);
+    QLineEdit* edit(const QString& field) const;
+
+    // Item code, label and fields on one line of a grid.
+    void addRow(QGridLayout* grid, const QString& item, const QString& label, const QList<QWidget*>& fields);
+    QLabel* noteLabel(const QString& text, const QString& objectName);
+
+    // Typing the field up to that length moves the focus to the target (only
+    // when it can take it, if so asked), while the chapter is ready.
+    void addAutoMove(const QString& field, int length, const QString& target, bool onlyIfFocusable);
+    // After the current event, as a typed key must land first.
+    void focusLater(QWidget* target);
+    void focusField(const QString& field);
+
+private:
+    ChapterContext m_context;
+};

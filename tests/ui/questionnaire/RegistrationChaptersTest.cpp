@@ -1,0 +1,355 @@
+#include "QuestionnaireWindowFixture.h"
+
+#include "questionnaire/ChoiceGroup.h"
+#include "questionnaire/TSelectComboBox.h"
+#include "questionnaire/TmdicCad03B.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QPointer>
+#include <QToolBar>
+
+namespace {
+
+class RegistrationChaptersTest : public QuestionnaireWindowFixture {
+protected:
+    DataSet& cad() { return dm->QryCad(); }
+    QString value(const QString& field) { return cad().text(field); }
+
+    template <typename Control>
+    Control* control(const QString& name)
+    {
+        return qobject_cast<Control*>(form->currentChapter()->findControl(name));
+    }
+
+    QWidget* focused() { return QApplication::focusWidget(); }
+
+    // Focus moves and rebuilds are posted by the handlers of posted events too.
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+
+    void typeIn(QWidget* target, const QString& keys)
+    {
+        target->setFocus(Qt::MouseFocusReason);
+        settle();
+        QTest::keyClicks(target, keys);
+        settle();
+    }
+
+    void setValues(const QList<std::pair<QString, QString>>& values)
+    {
+        ASSERT_TRUE(cad().isEditing() || cad().edit());
+        for (const auto& [field, text] : values)
+            cad().setValue(field, text);
+        ASSERT_TRUE(dm->savePending(cad()));
+    }
+
+    void choose(QComboBox* list, const QString& typed)
+    {
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(list->isEnabled()) << list->objectName().toStdString();
+        list->setFocus(Qt::MouseFocusReason);
+        settle();
+        // What the list shows is typed over, as when the user selects it first.
+        if (list->lineEdit())
+            list->lineEdit()->selectAll();
+        QTest::keyClicks(list, typed);
+        settle();
+    }
+
+    // Options are taken from the keyboard: on the option, the space bar.
+    void click(QAbstractButton* button)
+    {
+        ASSERT_NE(button, nullptr);
+        button->setFocus(Qt::TabFocusReason);
+        settle();
+        QTest::keyClick(button, Qt::Key_Space);
+        settle();
+    }
+
+    QStringList items(QComboBox* list)
+    {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->itemText(i);
+        return texts;
+    }
+};
+
+TEST_F(RegistrationChaptersTest, SuffixComputesTheCheckDigitsOrKeepsTheProgramLocked)
+{
+    openChapter(QStringLiteral("03A"));
+    QLineEdit* suffix = field(QStringLiteral("dbc03aSEDE"));
+    ASSERT_NE(suffix, nullptr);
+
+    suffix->setFocus(Qt::MouseFocusReason);
+    suffix->selectAll();
+    QTest::keyClicks(suffix, QStringLiteral("002"));
+    EXPECT_TRUE(window->isSuffixLocked());
+    EXPECT_FALSE(window->toolBar()->isEnabled());
+    EXPECT_TRUE(form->outline()->isEnabled()); // the outline stays usable
+    EXPECT_TRUE(form->currentChapter()->findControl(QStringLiteral("lblSufixoSede"))->isVisible());
+    QTest::keyClicks(suffix, QStringLiteral("2"));
+    settle();
+    EXPECT_EQ(value(QStringLiteral("DVCNPJ")), Cnpj::checkDigits(root + QStringLiteral("0022")));
+    EXPECT_FALSE(window->isSuffixLocked());
+    EXPECT_TRUE(window->toolBar()->isEnabled());
+    EXPECT_EQ(focused(), field(QStringLiteral("dbc03aRAZAO")));
+
+    suffix->setFocus(Qt::MouseFocusReason);
+    suffix->selectAll();
+    QTest::keyClicks(suffix, QStringLiteral("0000"));
+    settle();
+    EXPECT_EQ(interaction.last().caption, QStringLiteral("Erro!"));
+    EXPECT_EQ(interaction.last().text, QStringLiteral("Sufixo da Sede Inválido."));
+    EXPECT_EQ(suffix->text(), QStringLiteral("000"));
+    EXPECT_TRUE(window->isSuffixLocked());
+    EXPECT_EQ(focused(), suffix);
+
+    // Leaving it with three digits keeps the lock and the focus.
+    field(QStringLiteral("dbc03aRAZAO"))->setFocus(Qt::MouseFocusReason);
+    settle();
+    EXPECT_EQ(interaction.last().text, QStringLiteral("É obrigatório o preenchimento dos quatro dígitos."));
+    EXPECT_TRUE(window->isSuffixLocked());
+    EXPECT_EQ(focused(), suffix);
+}
+
+TEST_F(RegistrationChaptersTest, OrdinaryMunicipalityGetsTheSeatDistrictAndAFreeNeighbourhood)
+{
+    setValues({{QStringLiteral("NOMLOGEMP"), QStringLiteral("RUA DAS FLORES")},
+               {QStringLiteral("CEPEMP"), QStringLiteral("17800000")},
+               {QStringLiteral("MUDLOGEMP"), QStringLiteral("2")}});
+    openChapter(QStringLiteral("03A"));
+    auto* address = control<QGroupBox>(QStringLiteral("gbEnderecoSede"));
+    EXPECT_FALSE(address->isEnabled());
+
+    choose(control<QComboBox>(QStringLiteral("dbc03ASIGLUFEMP")), QStringLiteral("SP"));
+    EXPECT_EQ(value(QStringLiteral("SGLUFEMP")), QStringLiteral("SP"));
+    EXPECT_EQ(value(QStringLiteral("CODUFEMP")), QStringLiteral("35"));
+    EXPECT_TRUE(value(QStringLiteral("NOMLOGEMP")).isEmpty());
+
+    setValues({{QStringLiteral("NOMLOGEMP"), QStringLiteral("RUA DAS FLORES")},
+               {QStringLiteral("MUDLOGEMP"), QStringLiteral("2")}});
+    choose(control<QComboBox>(QStringLiteral("dbC03ANMUNEMP")), QStringLiteral("Adamantina"));
+    EXPECT_EQ(value(QStringLiteral("NMUNEMP")), QStringLiteral("Adamantina"));
+    EXPECT_EQ(value(QStringLiteral("CODMUNEMP")), QStringLiteral("00105"));
+    EXPECT_TRUE(address->isEnabled());
+    // Choosing the municipality empties the head office's address, answer included.
+    EXPECT_TRUE(value(QStringLiteral("NOMLOGEMP")).isEmpty());
+    EXPECT_TRUE(value(QStringLiteral("MUDLOGEMP")).isEmpty());
+
+    EXPECT_FALSE(control<QComboBox>(QStringLiteral("cbxBairros"))->isVisible());
+    QLineEdit* neighbourhood = field(QStringLiteral("dbc03ABAIRROEMP"));
+    EXPECT_TRUE(neighbourhood->isVisible());
+    EXPECT_FALSE(control<QLabel>(QStringLiteral("lblNomeBairro"))->isVisible());
+    typeIn(neighbourhood, QStringLiteral("centro"));
+    EXPECT_EQ(neighbourhood->text(), QStringLiteral("CENTRO"));
+    EXPECT_EQ(value(QStringLiteral("CODDISTREMP")), QStringLiteral("05"));
+    EXPECT_TRUE(value(QStringLiteral("CODBAIRROEMP")).isEmpty());
+
+    choose(control<QComboBox>(QStringLiteral("dbc03ANDISTREMP")), QStringLiteral("Adamantina"));
+    EXPECT_EQ(value(QStringLiteral("NDISTREMP")), QStringLiteral("Adamantina"));
+    EXPECT_EQ(value(QStringLiteral("CODDISTREMP")), QStringLiteral("05"));
+}
+
+TEST_F(RegistrationChaptersTest, SaoPauloOffersTheChosenDistrictsNeighbourhoods)
+{
+    openChapter(QStringLiteral("03A"));
+    choose(control<QComboBox>(QStringLiteral("dbc03ASIGLUFEMP")), QStringLiteral("SP"));
+    choose(control<QComboBox>(QStringLiteral("dbC03ANMUNEMP")), QStringLiteral("Sao Paulo"));
+    EXPECT_EQ(value(QStringLiteral("CODMUNEMP")), QStringLiteral("50308"));
+    choose(control<QComboBox>(QStringLiteral("dbc03ANDISTREMP")), QStringLiteral("Bela Vista"));
+    EXPECT_EQ(value(QStringLiteral("CODDISTREMP")), QStringLiteral("08"));
+
+    auto* neighbourhoods = control<QComboBox>(QStringLiteral("cbxBairros"));
+    EXPECT_TRUE(neighbourhoods->isVisible());
+    EXPECT_EQ(items(neighbourhoods), (QStringList{QStringLiteral("OUTRO BAIRRO"), QStringLiteral("Bela Vista"),
+                                                  QStringLiteral("Bixiga"), QStringLiteral("Morro dos Ingleses")}));
+    EXPECT_FALSE(field(QStringLiteral("dbc03ABAIRROEMP"))->isVisible());
+
+    choose(neighbourhoods, QStringLiteral("Bix"));
+    EXPECT_EQ(value(QStringLiteral("BAIRROEMP")), QStringLiteral("Bixiga"));
+    EXPECT_EQ(value(QStringLiteral("CODDISTREMP")), QStringLiteral("08"));
+    EXPECT_EQ(value(QStringLiteral("CODBAIRROEMP")), QStringLiteral("3550308080000"));
+
+    // Enter goes on to the postal code while the free text is hidden.
+    pressEnter(neighbourhoods);
+    settle();
+    EXPECT_EQ(focused(), field(QStringLiteral("dbc03ACEPEMP")));
+
+    choose(neighbourhoods, QStringLiteral("OUTRO"));
+    EXPECT_TRUE(field(QStringLiteral("dbc03ABAIRROEMP"))->isVisible());
+    EXPECT_TRUE(control<QLabel>(QStringLiteral("lblNomeBairro"))->isVisible());
+    EXPECT_EQ(control<QLabel>(QStringLiteral("lblNomeBairro"))->text(), QStringLiteral("(Nome do Bairro)"));
+}
+
+TEST_F(RegistrationChaptersTest, HeadOfficeAnswersSiteAndPreviousName)
+{
+    openChapter(QStringLiteral("03A"));
+    interaction.answerNo();
+    typeIn(field(QStringLiteral("dbc03ASITE")), QString());
+    field(QStringLiteral("dbc03aRAZAO"))->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(interaction.last().caption, QStringLiteral("Aviso ao Usuário"));
+    EXPECT_EQ(interaction.last().text,
+              QStringLiteral("O Endereço virtual não foi informado. A empresa possui endereço virtual ?"));
+    EXPECT_EQ(value(QStringLiteral("SITE")), QStringLiteral("N/T"));
+    EXPECT_EQ(field(QStringLiteral("dbc03ASITE"))->text(), QStringLiteral("N/T"));
+
+    typeIn(field(QStringLiteral("dbc03aNFANTEMP")), QStringLiteral("S\\D"));
+    EXPECT_EQ(field(QStringLiteral("dbc03aNFANTEMP"))->text(), QStringLiteral("S/D"));
+
+    auto* previousName = control<ChoiceGroup>(QStringLiteral("DBRadioGroup1"));
+    EXPECT_FALSE(field(QStringLiteral("dbc03ARAZAO_ANT"))->isVisible());
+    click(previousName->button(QStringLiteral("1")));
+    EXPECT_EQ(value(QStringLiteral("MUDRAZAOEMP")), QStringLiteral("1"));
+    EXPECT_EQ(interaction.last().caption, QStringLiteral("Aviso!"));
+    EXPECT_EQ(interaction.last().text, QStringLiteral("Preencha:\r\nRazão Social anterior.\r\nMotivo da Alteração.\r\n"
+                                                      "Atividade anterior da empresa."));
+    EXPECT_EQ(focused(), field(QStringLiteral("dbc03ARAZAO_ANT")));
+    typeIn(field(QStringLiteral("dbc03ARAZAO_ANT")), QStringLiteral("antiga"));
+    click(previousName->button(QStringLiteral("2")));
+    EXPECT_FALSE(field(QStringLiteral("dbc03ARAZAO_ANT"))->isVisible());
+    EXPECT_TRUE(value(QStringLiteral("RAZAO_ANT")).isEmpty());
+}
+
+TEST_F(RegistrationChaptersTest, NewCompanyAnswerCarriesToTheCollectionUnit)
+{
+    setValues({{QStringLiteral("SGLUFEMP"), QStringLiteral("SP")}, {QStringLiteral("NMUNEMP"), QStringLiteral("Adamantina")},
+               {QStringLiteral("CODUFEMP"), QStringLiteral("35")}, {QStringLiteral("CODMUNEMP"), QStringLiteral("00105")}});
+    openChapter(QStringLiteral("03A"));
+    auto* change = control<ChoiceGroup>(QStringLiteral("DBC03AMudLogEmp"));
+    click(change->button(QStringLiteral("3")));
+    EXPECT_EQ(value(QStringLiteral("MUDLOGEMP")), QStringLiteral("3"));
+    EXPECT_EQ(value(QStringLiteral("MUDLOGUC")), QStringLiteral("3"));
+    click(change->button(QStringLiteral("1")));
+    EXPECT_TRUE(value(QStringLiteral("MUDLOGUC")).isEmpty());
+}
+
+class CollectionUnitTest : public RegistrationChaptersTest {
+protected:
+    const QList<std::pair<QString, QString>> headOffice{
+        {QStringLiteral("NOMLOGEMP"), QStringLiteral("RUA DAS FLORES")}, {QStringLiteral("NUMLOGEMP"), QStringLiteral("10")},
+        {QStringLiteral("COMPLEMP"), QStringLiteral("SALA 2")},         {QStringLiteral("BAIRROEMP"), QStringLiteral("CENTRO")},
+        {QStringLiteral("CEPEMP"), QStringLiteral("17800000")},         {QStringLiteral("DDDEMP"), QStringLiteral("18")},
+        {QStringLiteral("TELEMP"), QStringLiteral("35210000")},         {QStringLiteral("RAMALEMP"), QStringLiteral("12")},
+        {QStringLiteral("FAXEMP"), QStringLiteral("35210001")},         {QStringLiteral("SGLUFEMP"), QStringLiteral("SP")},
+        {QStringLiteral("NMUNEMP"), QStringLiteral("Adamantina")},      {QStringLiteral("CODUFEMP"), QStringLiteral("35")},
+        {QStringLiteral("CODMUNEMP"), QStringLiteral("00105")},         {QStringLiteral("CODDISTREMP"), QStringLiteral("05")},
+        {QStringLiteral("NDISTREMP"), QStringLiteral("Adamantina")},    {QStringLiteral("MUDLOGEMP"), QStringLiteral("2")},
+        {QStringLiteral("DESC_LOG_EMP"), QStringLiteral("Rua")}};
+    const QStringList unitFields{
+        QStringLiteral("UCALT"),    QStringLiteral("DVUCALT"),    QStringLiteral("NOMLOGUC"), QStringLiteral("NUMLOGUC"),
+        QStringLiteral("COMPLUC"),  QStringLiteral("BAIRROUC"),   QStringLiteral("CODBAIRROUC"), QStringLiteral("CEPUC"),
+        QStringLiteral("DDDUC"),    QStringLiteral("TELUC"),      QStringLiteral("RAMALUC"),  QStringLiteral("FAXUC"),
+        QStringLiteral("SGLUFUC"),  QStringLiteral("NMUNUC"),     QStringLiteral("CODUFUC"),  QStringLiteral("CODMUNUC"),
+        QStringLiteral("CODDISTRUC"), QStringLiteral("NDISTRUC"), QStringLiteral("MUDLOGUC"), QStringLiteral("DESC_LOG_UC")};
+    const QStringList officeFields{
+        QStringLiteral("SEDE"),      QStringLiteral("DVCNPJ"),      QStringLiteral("NOMLOGEMP"), QStringLiteral("NUMLOGEMP"),
+        QStringLiteral("COMPLEMP"),  QStringLiteral("BAIRROEMP"),   QStringLiteral("CODBAIRROEMP"), QStringLiteral("CEPEMP"),
+        QStringLiteral("DDDEMP"),    QStringLiteral("TELEMP"),      QStringLiteral("RAMALEMP"),  QStringLiteral("FAXEMP"),
+        QStringLiteral("SGLUFEMP"),  QStringLiteral("NMUNEMP"),     QStringLiteral("CODUFEMP"),  QStringLiteral("CODMUNEMP"),
+        QStringLiteral("CODDISTREMP"), QStringLiteral("NDISTREMP"), QStringLiteral("MUDLOGEMP"), QStringLiteral("DESC_LOG_EMP")};
+
+    TmdicCad03B* unit() { return qobject_cast<TmdicCad03B*>(form->currentChapter()); }
+};
+
+TEST_F(CollectionUnitTest, CopyOptionFillsTheTwentyFieldsAndUntickingEmptiesThem)
+{
+    setValues(headOffice);
+    openChapter(QStringLiteral("03B"));
+    QPointer<TmdicCad03B> before = unit();
+    click(before->copyOption());
+    settle();
+
+    TmdicCad03B* rebuilt = unit();
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_TRUE(before.isNull()); // rebuilt from the stored row
+    EXPECT_TRUE(rebuilt->copyOption()->isChecked());
+    for (qsizetype i = 0; i < unitFields.size(); ++i)
+        EXPECT_EQ(value(unitFields[i]), value(officeFields[i])) << unitFields[i].toStdString();
+    EXPECT_EQ(field(QStringLiteral("dbc03bNOMLOGUC"))->text(), QStringLiteral("RUA DAS FLORES"));
+    EXPECT_FALSE(field(QStringLiteral("dbc03bNOMLOGUC"))->isEnabled());
+    EXPECT_FALSE(control<QComboBox>(QStringLiteral("dbc03bSGLUFUC"))->isEnabled());
+    EXPECT_TRUE(control<ChoiceGroup>(QStringLiteral("DBC03BMudLogUC"))->isVisible());
+
+    click(rebuilt->copyOption());
+    settle();
+    for (const QString& unitField : unitFields)
+        EXPECT_TRUE(value(unitField).isEmpty()) << unitField.toStdString();
+    EXPECT_FALSE(unit()->copyOption()->isChecked());
+    EXPECT_EQ(focused(), field(QStringLiteral("dbc03bUCALT")));
+}
+
+TEST_F(CollectionUnitTest, TypingTheHeadOfficesSuffixTicksTheCopyOption)
+{
+    setValues(headOffice);
+    openChapter(QStringLiteral("03B"));
+    typeIn(field(QStringLiteral("dbc03bUCALT")), QStringLiteral("0001"));
+    settle();
+    EXPECT_TRUE(unit()->copyOption()->isChecked());
+    EXPECT_EQ(value(QStringLiteral("UCALT")), QStringLiteral("0001"));
+    EXPECT_EQ(value(QStringLiteral("DVUCALT")), value(QStringLiteral("DVCNPJ")));
+    EXPECT_EQ(value(QStringLiteral("NMUNUC")), QStringLiteral("Adamantina"));
+}
+
+TEST_F(CollectionUnitTest, AnotherSuffixComputesItsCheckDigitsAndOpensTheUnitsPlace)
+{
+    openChapter(QStringLiteral("03B"));
+    auto* uf = control<QComboBox>(QStringLiteral("dbc03bSGLUFUC"));
+    EXPECT_FALSE(uf->isEnabled());
+    typeIn(field(QStringLiteral("dbc03bUCALT")), QStringLiteral("0002"));
+    settle();
+    EXPECT_EQ(value(QStringLiteral("DVUCALT")), Cnpj::checkDigits(root + QStringLiteral("0002")));
+    EXPECT_FALSE(unit()->copyOption()->isChecked());
+    EXPECT_TRUE(uf->isEnabled());
+    EXPECT_EQ(focused(), uf);
+    choose(uf, QStringLiteral("RJ"));
+    EXPECT_EQ(value(QStringLiteral("CODUFUC")), QStringLiteral("33"));
+}
+
+TEST_F(CollectionUnitTest, GroupOptionMakesTheSuffix9999WithItsCheckDigits)
+{
+    openChapter(QStringLiteral("03B"));
+    click(unit()->groupOption());
+    EXPECT_EQ(value(QStringLiteral("UCALT")), QStringLiteral("9999"));
+    EXPECT_EQ(value(QStringLiteral("DVUCALT")), Cnpj::checkDigits(root + QStringLiteral("9999")));
+    EXPECT_FALSE(field(QStringLiteral("dbc03bUCALT"))->isEnabled());
+    EXPECT_FALSE(unit()->copyOption()->isEnabled());
+
+    click(unit()->groupOption());
+    EXPECT_TRUE(value(QStringLiteral("UCALT")).isEmpty());
+    EXPECT_TRUE(value(QStringLiteral("DVUCALT")).isEmpty());
+    EXPECT_TRUE(field(QStringLiteral("dbc03bUCALT"))->isEnabled());
+}
+
+TEST_F(RegistrationChaptersTest, ComplementaryDataShowsTheYearAndMovesAlongTheLinkedCnpjs)
+{
+    openChapter(QStringLiteral("004"));
+    auto* situation = control<ChoiceGroup>(QStringLiteral("dbc004SITCAD"));
+    ASSERT_NE(situation, nullptr);
+    EXPECT_EQ(situation->title(), QStringLiteral(" 01. Situação Cadastral em 31/12/23 "));
+    click(situation->button(QStringLiteral("03")));
+    EXPECT_EQ(value(QStringLiteral("SITCAD")), QStringLiteral("03"));
+
+    typeIn(field(QStringLiteral("dbc004RAIZLIG")), QStringLiteral("12345678"));
+    EXPECT_EQ(focused(), field(QStringLiteral("dbc004SUFLIG")));
+    QTest::keyClicks(focused(), QStringLiteral("0001"));
+    settle();
+    EXPECT_EQ(focused(), field(QStringLiteral("dbc004DVLIG")));
+    QTest::keyClicks(focused(), QStringLiteral("95"));
+    settle();
+    EXPECT_EQ(focused(), field(QStringLiteral("dbc004RAIZLIG1")));
+
+    auto* month = control<QComboBox>(QStringLiteral("dbc004DATMES"));
+    typeIn(month, QStringLiteral("07"));
+    EXPECT_EQ(value(QStringLiteral("DATMES")), QStringLiteral("07"));
+}
+
+} // namespace
