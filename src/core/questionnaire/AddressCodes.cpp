@@ -2,9 +2,6 @@
 
 #include "store/SqlDatabase.h"
 
-#include <QVariantMap>
-
-#include <functional>
 #include <optional>
 
 namespace {
@@ -19,28 +16,6 @@ const QStringList neighbourhoodFirst{QStringLiteral("2611606"), QStringLiteral("
                                      QStringLiteral("3304557"), QStringLiteral("4106902"),
                                      QStringLiteral("4314902"), QStringLiteral("2304400"),
                                      QStringLiteral("1501402"), QStringLiteral("2927408")};
-
-using RowReader = std::function<void(const SqlStatement&)>;
-
-bool readRows(SqlDatabase& db, const QString& sql, const QVariantMap& params, const RowReader& reader)
-{
-    SqlStatement statement = db.prepare(sql);
-    if (!statement.isValid())
-        return false;
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        statement.bind(it.key(), it.value());
-    for (;;) {
-        switch (statement.step()) {
-        case SqlStatement::Step::Row:
-            reader(statement);
-            continue;
-        case SqlStatement::Step::Done:
-            return true;
-        case SqlStatement::Step::Error:
-            return false;
-        }
-    }
-}
 
 QString cell(const SqlStatement& row, int column)
 {

@@ -45,25 +45,16 @@ std::optional<QList<CnaeConsultation::Row>> CnaeConsultation::read(const QString
 {
     if (!registerUpper(m_db))
         return std::nullopt;
-    SqlStatement statement = m_db.prepare(sql);
-    if (!statement.isValid())
-        return std::nullopt;
+    QVariantMap params;
     if (!text.isNull())
-        statement.bind(QStringLiteral("pTexto"), text.toUpper());
+        params.insert(QStringLiteral("pTexto"), text.toUpper());
     QList<Row> rows;
-    for (;;) {
-        switch (statement.step()) {
-        case SqlStatement::Step::Row:
-            rows << Row{column(statement, QStringLiteral("CNAE")),
-                        column(statement, QStringLiteral("DVCNAE")),
-                        column(statement, QStringLiteral("DSCCNAE"))};
-            continue;
-        case SqlStatement::Step::Done:
-            return rows;
-        case SqlStatement::Step::Error:
-            return std::nullopt;
-        }
-    }
+    if (!readRows(m_db, sql, params, [&rows](const SqlStatement& row) {
+            rows << Row{column(row, QStringLiteral("CNAE")), column(row, QStringLiteral("DVCNAE")),
+                        column(row, QStringLiteral("DSCCNAE"))};
+        }))
+        return std::nullopt;
+    return rows;
 }
 
 std::optional<QList<CnaeConsultation::Row>> CnaeConsultation::all()

@@ -17,28 +17,6 @@ const QString districtsSql = QStringLiteral(
 const QString municipalityFailure = QStringLiteral("Erro na query de Municípios");
 const QString districtFailure = QStringLiteral("Erro na query de Distritos");
 
-// Runs a statement and hands every row to the reader; false when it fails.
-bool readRows(SqlDatabase& db, const QString& sql, const QVariantMap& params,
-              const std::function<void(const SqlStatement&)>& reader)
-{
-    SqlStatement statement = db.prepare(sql);
-    if (!statement.isValid())
-        return false;
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        statement.bind(it.key(), it.value());
-    for (;;) {
-        switch (statement.step()) {
-        case SqlStatement::Step::Row:
-            reader(statement);
-            continue;
-        case SqlStatement::Step::Done:
-            return true;
-        case SqlStatement::Step::Error:
-            return false;
-        }
-    }
-}
-
 QString text(const SqlStatement& row, int column)
 {
     return row.value(column).toString();

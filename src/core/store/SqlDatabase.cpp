@@ -255,3 +255,24 @@ QVariant SqlStatement::value(int column) const
         return QVariant();
     }
 }
+
+bool readRows(SqlDatabase& db, const QString& sql, const QVariantMap& params,
+              const std::function<void(const SqlStatement&)>& reader)
+{
+    SqlStatement statement = db.prepare(sql);
+    if (!statement.isValid())
+        return false;
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        statement.bind(it.key(), it.value());
+    for (;;) {
+        switch (statement.step()) {
+        case SqlStatement::Step::Row:
+            reader(statement);
+            continue;
+        case SqlStatement::Step::Done:
+            return true;
+        case SqlStatement::Step::Error:
+            return false;
+        }
+    }
+}

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -79,3 +81,8 @@ private:
     sqlite3_stmt* m_statement = nullptr;
     QString m_error;
 };
+
+// Runs a statement with named parameters and hands every row to the reader;
+// false when it cannot be prepared or fails on the way.
+bool readRows(SqlDatabase& db, const QString& sql, const QVariantMap& params,
+              const std::function<void(const SqlStatement&)>& reader);

@@ -35,6 +35,14 @@ bool isEnter(const QEvent* event)
 
 } // namespace
 
+AddressBlock::Fields AddressBlock::Fields::of(const QString& suffix, const QStringList& address,
+                                              ReferenceLookups::DistrictList list)
+{
+    const auto name = [&suffix](const char* field) { return QString::fromLatin1(field) + suffix; };
+    return {name("SGLUF"), name("CODUF"),    name("NMUN"),   name("CODMUN"),  name("NDISTR"), name("CODDISTR"),
+            name("BAIRRO"), name("CODBAIRRO"), name("DESC_LOG_"), address, list};
+}
+
 AddressBlock::AddressBlock(const Fields& fields, const Controls& controls, DataSet& row, ReferenceLookups& lookups,
                            AddressCodes& codes, QObject* parent)
     : QObject(parent), m_fields(fields), m_controls(controls), m_row(row), m_lookups(lookups), m_codes(codes)

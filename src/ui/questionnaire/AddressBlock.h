@@ -28,6 +28,9 @@ public:
         QString streetType;
         QStringList address; // emptied when the place changes
         ReferenceLookups::DistrictList districtList;
+
+        // The place fields ending in `suffix` ("EMP", "UC").
+        static Fields of(const QString& suffix, const QStringList& address, ReferenceLookups::DistrictList list);
     };
     struct Controls {
         QComboBox* uf;

@@ -11,6 +11,8 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +118,62 @@ TSelectComboBox* RegistrationChapter::lookupList(const QString& field, const QSt
 QLineEdit* RegistrationChapter::edit(const QString& field) const
 {
     return qobject_cast<QLineEdit*>(controlForField(field));
+}
+
+QLabel* RegistrationChapter::headingLabel(const QString& text)
+{
+    auto* heading = new QLabel(text, this);
+    heading->setObjectName(QStringLiteral("lblTitulo"));
+    heading->setWordWrap(true);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    return heading;
+}
+
+QWidget* RegistrationChapter::section(QGridLayout*& grid)
+{
+    auto* holder = new QWidget(this);
+    grid = new QGridLayout(holder);
+    grid->setContentsMargins(0, 0, 0, 0);
+    return holder;
+}
+
+AddressBlock::Controls RegistrationChapter::addressRows(QGridLayout* grid, const QString& suffix, int firstItem)
+{
+    const auto item = [firstItem](int offset) { return QString::number(firstItem + offset).rightJustified(2, u'0'); };
+    const auto name = [&suffix](const char* field) { return QString::fromLatin1(field) + suffix; };
+    const CatalogueVariable* streetType = VariableCatalogue::variable(name("DESC_LOG_"));
+
+    TSelectComboBox* federalDistrictTypes = lookupList(streetType->name, streetType->alternateControlName);
+    addRow(grid, QString(), QStringLiteral("Tipo de Logradouro (lista do Distrito Federal)"), {federalDistrictTypes});
+    TSelectComboBox* streetTypes = lookupList(streetType->name, streetType->controlName);
+    QLineEdit* streetName = lineField(name("NOMLOG"), Casing::Upper);
+    QLabel* otherNote = noteLabel(QStringLiteral("ATENÇÃO: Informe o tipo e o nome do logradouro "),
+                                  QStringLiteral("lblOutroLogradouro"));
+    addRow(grid, item(0), QStringLiteral("Tipo de Logradouro (rua, avenida, rodovia, etc.) / Nome do Logradouro"),
+           {streetTypes, streetName, otherNote});
+    addRow(grid, item(1), QStringLiteral("Número"), {lineField(name("NUMLOG"))});
+    addRow(grid, item(2), QStringLiteral("Complemento"), {lineField(name("COMPL"), Casing::Upper)});
+
+    TSelectComboBox* neighbourhoods = lookupList(name("BAIRRO"), QStringLiteral("cbxBairros"));
+    auto* marker = new QLabel(this);
+    marker->setObjectName(QStringLiteral("imgBairro"));
+    marker->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(16, 16));
+    auto* caption = new QLabel(QStringLiteral("(Nome do Bairro)"), this);
+    caption->setObjectName(QStringLiteral("lblNomeBairro"));
+    QLineEdit* neighbourhood = lineField(name("BAIRRO"), Casing::Upper);
+    addRow(grid, item(3), QStringLiteral("Bairro/Distrito/Localidade"), {neighbourhoods, marker, caption, neighbourhood});
+    QLineEdit* postalCode = lineField(name("CEP"));
+    addRow(grid, item(4), QStringLiteral("CEP"), {postalCode});
+    addRow(grid, item(5), QStringLiteral("DDD/Telefone/Ramal"),
+           {lineField(name("DDD")), lineField(name("TEL")), lineField(name("RAMAL"))});
+
+    return {qobject_cast<QComboBox*>(controlForField(name("SGLUF"))),
+            qobject_cast<TSelectComboBox*>(controlForField(name("NMUN"))),
+            qobject_cast<TSelectComboBox*>(controlForField(name("NDISTR"))),
+            neighbourhoods, neighbourhood, caption, marker, streetTypes, federalDistrictTypes, otherNote,
+            grid->parentWidget(), streetName, postalCode};
 }
 
 void RegistrationChapter::addRow(QGridLayout* grid, const QString& item, const QString& label,

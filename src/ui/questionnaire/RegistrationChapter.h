@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AddressBlock.h"
 #include "ChapterContext.h"
 #include "ChapterForm.h"
 #include "ChoiceGroup.h"
@@ -43,6 +44,14 @@ protected:
     // A look-up list of the field; the chapter fills it and stores the choice.
     TSelectComboBox* lookupList(const QString& field, const QString& controlName);
     QLineEdit* edit(const QString& field) const;
+
+    QLabel* headingLabel(const QString& text);
+    // A block of rows without margins of its own.
+    QWidget* section(QGridLayout*& grid);
+    // The rows of an address group, from the street types to the telephone,
+    // over the fields ending in `suffix` ("EMP", "UC"), the rows numbered
+    // from `firstItem`; the place lists must exist already.
+    AddressBlock::Controls addressRows(QGridLayout* grid, const QString& suffix, int firstItem);
 
     // Item code, label and fields on one line of a grid.
     void addRow(QGridLayout* grid, const QString& item, const QString& label, const QList<QWidget*>& fields);

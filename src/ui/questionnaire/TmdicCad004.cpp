@@ -26,12 +26,7 @@ TmdicCad004::TmdicCad004(const OutlineLine& line, const ChapterContext& context,
     : RegistrationChapter(line, context, parent)
 {
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(line.heading, this);
-    heading->setObjectName(QStringLiteral("lblTitulo"));
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    layout->addWidget(heading);
+    layout->addWidget(headingLabel(line.heading));
 
     // The caption carries the survey year from the catalogue.
     layout->addWidget(choiceGroup(QStringLiteral("SITCAD"),

@@ -34,17 +34,6 @@ bool leftByUser(const QEvent* event)
     return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
-QLabel* boldHeading(const QString& text, QWidget* parent)
-{
-    auto* heading = new QLabel(text, parent);
-    heading->setObjectName(QStringLiteral("lblTitulo"));
-    heading->setWordWrap(true);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    return heading;
-}
-
 } // namespace
 
 TmdicCad03A::TmdicCad03A(const OutlineLine& line, const ChapterContext& context, QWidget* parent)
@@ -52,7 +41,7 @@ TmdicCad03A::TmdicCad03A(const OutlineLine& line, const ChapterContext& context,
       m_lookups(new ReferenceLookups(context.dm, context.interaction, this)), m_codes(context.dm.dbQovCom())
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(boldHeading(line.heading, this));
+    layout->addWidget(headingLabel(line.heading));
     layout->addWidget(buildHead());
     layout->addWidget(buildNames());
     layout->addWidget(buildPlace());
@@ -80,9 +69,8 @@ TmdicCad03A::~TmdicCad03A()
 
 QWidget* TmdicCad03A::buildHead()
 {
-    auto* head = new QWidget(this);
-    auto* grid = new QGridLayout(head);
-    grid->setContentsMargins(0, 0, 0, 0);
+    QGridLayout* grid = nullptr;
+    QWidget* head = section(grid);
     QLineEdit* root = lineField(QStringLiteral("EMPRESA"));
     QLineEdit* suffix = lineField(sede);
     // Skipped by Tab: the suffix is changed only on purpose.
@@ -101,9 +89,8 @@ QWidget* TmdicCad03A::buildHead()
 
 QWidget* TmdicCad03A::buildNames()
 {
-    auto* names = new QWidget(this);
-    auto* grid = new QGridLayout(names);
-    grid->setContentsMargins(0, 0, 0, 0);
+    QGridLayout* grid = nullptr;
+    QWidget* names = section(grid);
     addRow(grid, QStringLiteral("01"), QStringLiteral("Razão Social"), {lineField(QStringLiteral("RAZAO"), Casing::Upper)});
     QLineEdit* tradeName = lineField(QStringLiteral("NFANTEMP"), Casing::Upper);
     connect(tradeName, &QLineEdit::textEdited, this, [tradeName](const QString& text) {
@@ -136,9 +123,8 @@ QWidget* TmdicCad03A::buildNames()
 
 QWidget* TmdicCad03A::buildPlace()
 {
-    auto* place = new QWidget(this);
-    auto* grid = new QGridLayout(place);
-    grid->setContentsMargins(0, 0, 0, 0);
+    QGridLayout* grid = nullptr;
+    QWidget* place = section(grid);
     QComboBox* uf = entryList(QStringLiteral("SGLUFEMP"));
     TSelectComboBox* municipality = lookupList(QStringLiteral("NMUNEMP"), QStringLiteral("dbC03ANMUNEMP"));
     addRow(grid, QStringLiteral("12"), QStringLiteral("Sigla UF / Município"), {uf, municipality});
@@ -153,34 +139,7 @@ QGroupBox* TmdicCad03A::buildAddress()
     group->setObjectName(QStringLiteral("gbEnderecoSede"));
     auto* grid = new QGridLayout(group);
 
-    TSelectComboBox* federalDistrictTypes =
-        lookupList(QStringLiteral("DESC_LOG_EMP"), QStringLiteral("DBC03ADESC_LOGDF_EMP"));
-    addRow(grid, QString(), QStringLiteral("Tipo de Logradouro (lista do Distrito Federal)"), {federalDistrictTypes});
-    TSelectComboBox* streetTypes = lookupList(QStringLiteral("DESC_LOG_EMP"), QStringLiteral("DBC03ADESC_LOG_EMP"));
-    QLineEdit* streetName = lineField(QStringLiteral("NOMLOGEMP"), Casing::Upper);
-    QLabel* otherNote = noteLabel(QStringLiteral("ATENÇÃO: Informe o tipo e o nome do logradouro "),
-                                  QStringLiteral("lblOutroLogradouro"));
-    addRow(grid, QStringLiteral("03"),
-           QStringLiteral("Tipo de Logradouro (rua, avenida, rodovia, etc.) / Nome do Logradouro"),
-           {streetTypes, streetName, otherNote});
-    addRow(grid, QStringLiteral("04"), QStringLiteral("Número"), {lineField(QStringLiteral("NUMLOGEMP"))});
-    addRow(grid, QStringLiteral("05"), QStringLiteral("Complemento"),
-           {lineField(QStringLiteral("COMPLEMP"), Casing::Upper)});
-
-    TSelectComboBox* neighbourhoods = lookupList(QStringLiteral("BAIRROEMP"), QStringLiteral("cbxBairros"));
-    auto* marker = new QLabel(this);
-    marker->setObjectName(QStringLiteral("imgBairro"));
-    marker->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(16, 16));
-    auto* caption = new QLabel(QStringLiteral("(Nome do Bairro)"), this);
-    caption->setObjectName(QStringLiteral("lblNomeBairro"));
-    QLineEdit* neighbourhood = lineField(QStringLiteral("BAIRROEMP"), Casing::Upper);
-    addRow(grid, QStringLiteral("06"), QStringLiteral("Bairro/Distrito/Localidade"),
-           {neighbourhoods, marker, caption, neighbourhood});
-    QLineEdit* postalCode = lineField(QStringLiteral("CEPEMP"));
-    addRow(grid, QStringLiteral("07"), QStringLiteral("CEP"), {postalCode});
-    addRow(grid, QStringLiteral("08"), QStringLiteral("DDD/Telefone/Ramal"),
-           {lineField(QStringLiteral("DDDEMP")), lineField(QStringLiteral("TELEMP")),
-            lineField(QStringLiteral("RAMALEMP"))});
+    const AddressBlock::Controls controls = addressRows(grid, QStringLiteral("EMP"), 3);
     ChoiceGroup* change = choiceGroup(QStringLiteral("MUDLOGEMP"),
                                       {{QStringLiteral("1"), QStringLiteral("Sim")},
                                        {QStringLiteral("2"), QStringLiteral("Não")},
@@ -188,20 +147,12 @@ QGroupBox* TmdicCad03A::buildAddress()
     connect(change, &ChoiceGroup::chosen, this, &TmdicCad03A::addressChangeChosen);
     grid->addWidget(change, grid->rowCount(), 1, 1, 2);
 
-    const AddressBlock::Fields fields{
-        QStringLiteral("SGLUFEMP"), QStringLiteral("CODUFEMP"), QStringLiteral("NMUNEMP"), QStringLiteral("CODMUNEMP"),
-        QStringLiteral("NDISTREMP"), QStringLiteral("CODDISTREMP"), QStringLiteral("BAIRROEMP"),
-        QStringLiteral("CODBAIRROEMP"), QStringLiteral("DESC_LOG_EMP"),
+    const AddressBlock::Fields fields = AddressBlock::Fields::of(
+        QStringLiteral("EMP"),
         {QStringLiteral("NOMLOGEMP"), QStringLiteral("NUMLOGEMP"), QStringLiteral("COMPLEMP"), QStringLiteral("BAIRROEMP"),
          QStringLiteral("CODBAIRROEMP"), QStringLiteral("CEPEMP"), QStringLiteral("DDDEMP"), QStringLiteral("TELEMP"),
          QStringLiteral("RAMALEMP"), QStringLiteral("FAXEMP"), QStringLiteral("MUDLOGEMP"), QStringLiteral("DESC_LOG_EMP")},
-        ReferenceLookups::DistrictList::HeadOffice};
-    const AddressBlock::Controls controls{
-        qobject_cast<QComboBox*>(controlForField(QStringLiteral("SGLUFEMP"))),
-        qobject_cast<TSelectComboBox*>(controlForField(QStringLiteral("NMUNEMP"))),
-        qobject_cast<TSelectComboBox*>(controlForField(QStringLiteral("NDISTREMP"))),
-        neighbourhoods, neighbourhood, caption, marker, streetTypes, federalDistrictTypes, otherNote, group,
-        streetName, postalCode};
+        ReferenceLookups::DistrictList::HeadOffice);
     m_address = new AddressBlock(fields, controls, row(), *m_lookups, m_codes, this);
 
     addAutoMove(QStringLiteral("CEPEMP"), 8, QStringLiteral("DDDEMP"), false);
@@ -211,9 +162,8 @@ QGroupBox* TmdicCad03A::buildAddress()
 
 QWidget* TmdicCad03A::buildActivity()
 {
-    auto* activity = new QWidget(this);
-    auto* grid = new QGridLayout(activity);
-    grid->setContentsMargins(0, 0, 0, 0);
+    QGridLayout* grid = nullptr;
+    QWidget* activity = section(grid);
     addRow(grid, QStringLiteral("14"), QStringLiteral("E-mail do responsável pela empresa"),
            {lineField(QStringLiteral("EMAILEMP"), Casing::Lower)});
     QLineEdit* description = lineField(QStringLiteral("DATIVEMP"), Casing::Upper);

@@ -70,12 +70,7 @@ TmdicCad03B::TmdicCad03B(const OutlineLine& line, const ChapterContext& context,
       m_lookups(new ReferenceLookups(context.dm, context.interaction, this)), m_codes(context.dm.dbQovCom())
 {
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(line.heading, this);
-    heading->setObjectName(QStringLiteral("lblTitulo"));
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    layout->addWidget(heading);
+    layout->addWidget(headingLabel(line.heading));
     for (const QString& text :
          {QStringLiteral("Endereço da Unidade da Empresa (Sede/Filial/Grupo Empresarial) designada a preencher o "
                          "questionário."),
@@ -150,9 +145,8 @@ QWidget* TmdicCad03B::buildOptions()
 
 QWidget* TmdicCad03B::buildPlace()
 {
-    auto* place = new QWidget(this);
-    auto* grid = new QGridLayout(place);
-    grid->setContentsMargins(0, 0, 0, 0);
+    QGridLayout* grid = nullptr;
+    QWidget* place = section(grid);
     QComboBox* uf = entryList(QStringLiteral("SGLUFUC"));
     TSelectComboBox* municipality = lookupList(QStringLiteral("NMUNUC"), QStringLiteral("dbC03BNMUNUC"));
     addRow(grid, QStringLiteral("27"), QStringLiteral("Sigla UF / Município"), {uf, municipality});
@@ -166,35 +160,7 @@ QGroupBox* TmdicCad03B::buildAddress()
     auto* group = new QGroupBox(QStringLiteral(" Endereço da Unidade de Coleta "), this);
     group->setObjectName(QStringLiteral("gbEnderecoUC"));
     auto* grid = new QGridLayout(group);
-    TSelectComboBox* federalDistrictTypes =
-        lookupList(QStringLiteral("DESC_LOG_UC"), QStringLiteral("DBC03BDESC_LOGDF_UC"));
-    addRow(grid, QString(), QStringLiteral("Tipo de Logradouro (lista do Distrito Federal)"), {federalDistrictTypes});
-    TSelectComboBox* streetTypes = lookupList(QStringLiteral("DESC_LOG_UC"), QStringLiteral("DBC03BDESC_LOG_UC"));
-    QLineEdit* streetName = lineField(QStringLiteral("NOMLOGUC"), Casing::Upper);
-    QLabel* otherNote = noteLabel(QStringLiteral("ATENÇÃO: Informe o tipo e o nome do logradouro "),
-                                  QStringLiteral("lblOutroLogradouroUC"));
-    addRow(grid, QStringLiteral("18"),
-           QStringLiteral("Tipo de Logradouro (rua, avenida, rodovia, etc.) / Nome do Logradouro"),
-           {streetTypes, streetName, otherNote});
-    QLineEdit* number = lineField(QStringLiteral("NUMLOGUC"));
-    addRow(grid, QStringLiteral("19"), QStringLiteral("Número"), {number});
-    QLineEdit* complement = lineField(QStringLiteral("COMPLUC"), Casing::Upper);
-    addRow(grid, QStringLiteral("20"), QStringLiteral("Complemento"), {complement});
-    TSelectComboBox* neighbourhoods = lookupList(QStringLiteral("BAIRROUC"), QStringLiteral("cbxBairros"));
-    auto* marker = new QLabel(this);
-    marker->setObjectName(QStringLiteral("imgBairro"));
-    marker->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(16, 16));
-    auto* caption = new QLabel(QStringLiteral("(Nome do Bairro)"), this);
-    caption->setObjectName(QStringLiteral("lblNomeBairro"));
-    QLineEdit* neighbourhood = lineField(QStringLiteral("BAIRROUC"), Casing::Upper);
-    addRow(grid, QStringLiteral("21"), QStringLiteral("Bairro/Distrito/Localidade"),
-           {neighbourhoods, marker, caption, neighbourhood});
-    QLineEdit* postalCode = lineField(QStringLiteral("CEPUC"));
-    addRow(grid, QStringLiteral("22"), QStringLiteral("CEP"), {postalCode});
-    QLineEdit* areaCode = lineField(QStringLiteral("DDDUC"));
-    QLineEdit* telephone = lineField(QStringLiteral("TELUC"));
-    QLineEdit* extension = lineField(QStringLiteral("RAMALUC"));
-    addRow(grid, QStringLiteral("23"), QStringLiteral("DDD/Telefone/Ramal"), {areaCode, telephone, extension});
+    const AddressBlock::Controls controls = addressRows(grid, QStringLiteral("UC"), 18);
     m_threeOptionChange = choiceGroup(changeField,
                                       {{QStringLiteral("1"), QStringLiteral("Sim")},
                                        {QStringLiteral("2"), QStringLiteral("Não")},
@@ -203,25 +169,17 @@ QGroupBox* TmdicCad03B::buildAddress()
     m_twoOptionChange = choiceGroup(changeField, twoOptions, Qt::Horizontal, QStringLiteral("DBC03BMudLogUC1"));
     grid->addWidget(m_threeOptionChange, grid->rowCount(), 1, 1, 2);
     grid->addWidget(m_twoOptionChange, grid->rowCount(), 1, 1, 2);
-    m_addressControls = {streetName, number, complement, neighbourhood, postalCode, areaCode, telephone, extension};
+    for (const char* field : {"NOMLOGUC", "NUMLOGUC", "COMPLUC", "BAIRROUC", "CEPUC", "DDDUC", "TELUC", "RAMALUC"})
+        m_addressControls.append(controlForField(QString::fromLatin1(field)));
 
-    const AddressBlock::Fields fields{
-        QStringLiteral("SGLUFUC"), QStringLiteral("CODUFUC"), QStringLiteral("NMUNUC"), QStringLiteral("CODMUNUC"),
-        QStringLiteral("NDISTRUC"), QStringLiteral("CODDISTRUC"), QStringLiteral("BAIRROUC"),
-        QStringLiteral("CODBAIRROUC"), QStringLiteral("DESC_LOG_UC"), addressFields,
-        ReferenceLookups::DistrictList::CollectionUnit};
-    const AddressBlock::Controls controls{
-        qobject_cast<QComboBox*>(controlForField(QStringLiteral("SGLUFUC"))),
-        qobject_cast<TSelectComboBox*>(controlForField(QStringLiteral("NMUNUC"))),
-        qobject_cast<TSelectComboBox*>(controlForField(QStringLiteral("NDISTRUC"))),
-        neighbourhoods, neighbourhood, caption, marker, streetTypes, federalDistrictTypes, otherNote, group,
-        streetName, postalCode};
+    const AddressBlock::Fields fields =
+        AddressBlock::Fields::of(QStringLiteral("UC"), addressFields, ReferenceLookups::DistrictList::CollectionUnit);
     m_address = new AddressBlock(fields, controls, row(), *m_lookups, m_codes, this);
     connect(m_address, &AddressBlock::municipalityLeft, m_address, &AddressBlock::fillNeighbourhoods);
 
     addAutoMove(QStringLiteral("CEPUC"), 8, QStringLiteral("DDDUC"), true);
     addAutoMove(QStringLiteral("DDDUC"), 2, QStringLiteral("TELUC"), true);
-    connect(extension, &QLineEdit::textEdited, this, [this](const QString& text) {
+    connect(edit(QStringLiteral("RAMALUC")), &QLineEdit::textEdited, this, [this](const QString& text) {
         if (!isReady() || text.trimmed().size() != 5)
             return;
         ChoiceGroup* question = m_threeOptionChange->isVisible() ? m_threeOptionChange : m_twoOptionChange;
