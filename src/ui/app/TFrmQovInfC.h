@@ -67,6 +67,8 @@ public:
     enum class Place { Menu = 1, Tool = 2, Both = 3 };
     void setCommandEnabled(Command command, bool enabled, Place place = Place::Both);
     bool isCommandEnabled(Command command, Place place) const;
+    // While a command runs: whether its toolbar button or anything else started it.
+    Place triggeredFrom() const { return m_triggeredFrom; }
 
     // After the store opened: the commands that need a registered company.
     void setCompaniesRegistered(bool registered);
@@ -141,4 +143,5 @@ private:
     ErrorListPanel* m_errorPanel = nullptr;
     QTreeWidget* m_errorList = nullptr;
     bool m_shown = false;
+    Place m_triggeredFrom = Place::Menu;
 };
