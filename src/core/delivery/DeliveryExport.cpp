@@ -353,6 +353,9 @@ bool DeliveryExport::attachCopies()
         // Attaching a missing file would create it empty.
         if (!QFileInfo::exists(file) || !m_work.attach(file, copyName(table), m_password))
             return false;
+        // Scratch copies: a crash loses nothing worth a disk flush.
+        m_work.exec(QStringLiteral("PRAGMA \"%1\".synchronous = OFF").arg(copyName(table)));
+        m_work.exec(QStringLiteral("PRAGMA \"%1\".journal_mode = MEMORY").arg(copyName(table)));
     }
     return true;
 }
