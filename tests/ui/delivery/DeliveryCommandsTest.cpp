@@ -4,6 +4,8 @@
 #include "TempStore.h"
 #include "app/TFrmQovInfC.h"
 #include "delivery/DeliveryCommands.h"
+#include "delivery/TFrmGravaCnpj.h"
+#include "questionnaire/QuestionnaireWindow.h"
 #include "store/TDmquestionario.h"
 
 #include <QAction>
@@ -77,6 +79,33 @@ TEST_F(DeliveryCommandsTest, EachCommandShowsItsWindow)
     EXPECT_EQ(modalOf(window->menuAction(Command::ObterRecibo)),
               (QStringList{"frmObterRecibo", "Obter Recibo de Entrega"}));
     EXPECT_TRUE(interaction.messages().isEmpty());
+}
+
+TEST_F(DeliveryCommandsTest, ToolbarButtonClosesTheQuestionnaireAndStartsOnItsCompany)
+{
+    for (const char* root : {"11222333", "44555666"})
+        ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), DeliveryCompanies::Company{QString::fromLatin1(root)}));
+    start();
+    struct Case {
+        QAction* action;
+        QString startsOn;
+    };
+    for (const Case& c : {Case{window->toolAction(Command::GravarInternet), QStringLiteral("44555666")},
+                          Case{window->menuAction(Command::GravarInternet), QStringLiteral("11222333")}}) {
+        SCOPED_TRACE(c.action->objectName().toStdString());
+        ASSERT_NE(QuestionnaireWindow::open(*window, *dm, interaction, QStringLiteral("44555666")), nullptr);
+        QString selected;
+        bool questionnaireOpen = true;
+        whenModalShown([&](QWidget* modal) {
+            questionnaireOpen = QuestionnaireWindow::current(*window) != nullptr;
+            selected = qobject_cast<TFrmGravaCnpj*>(modal)->selectedRoot();
+            modal->close();
+        });
+        c.action->trigger();
+        EXPECT_FALSE(questionnaireOpen);
+        EXPECT_EQ(selected, c.startsOn);
+        EXPECT_TRUE(window->currentCompany().isEmpty());
+    }
 }
 
 TEST_F(DeliveryCommandsTest, PackageCommandYieldsToAnUnsavedJustification)
