@@ -263,7 +263,6 @@ DeliveryExport::Result DeliveryExport::exportCompany(const CompanyRow& company, 
     packer.setHeader(headerLines(company));
     if (!packer.pack().ok()) {
         m_interaction.error(packFailed);
-        packer.setFiles({});
         return failed(root, &packer, temporary);
     }
     result.kilobytes = kilobytes(QFileInfo(temporary).size());
@@ -285,12 +284,10 @@ DeliveryExport::Result DeliveryExport::exportCompany(const CompanyRow& company, 
         return failed(root, &packer, temporary);
     if (integrity.code != TCustomPacker::Valid) {
         m_interaction.error(packageFailed);
-        packer.setFiles({});
         return failed(root, &packer, temporary);
     }
     if (!consistent(QStringLiteral("20") + headerValue(packer.header(), QStringLiteral("ANO")))) {
         m_interaction.error(QStringLiteral("Tabelas Inconsistentes!!!"));
-        packer.setFiles({});
         return failed(root, &packer, temporary);
     }
     packer.closePackage();
