@@ -6,6 +6,7 @@
 #include "app/TFrmQovInfC.h"
 #include "company/QuestionnaireCommands.h"
 #include "critique/ErrorListController.h"
+#include "delivery/DeliveryCommands.h"
 #include "store/RepairCommand.h"
 #include "store/TDmquestionario.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
     mainWindow.setDataModule(&dataModule);
     RepairCommand::install(mainWindow, dataModule, interaction);
     QuestionnaireCommands::install(mainWindow, dataModule, interaction);
+    DeliveryCommands::install(mainWindow, dataModule, interaction, settings, executableFolder);
     new ErrorListController(mainWindow, dataModule, interaction);
 
     splash.close();

@@ -1,9 +1,11 @@
 #include "CritiqueCommand.h"
 
 #include "CliInteraction.h"
+#include "CliOptions.h"
 #include "app/ProgramConstants.h"
 #include "app/Settings.h"
 #include "critique/CritiqueRun.h"
+#include "critique/ErrorMark.h"
 #include "store/TDmquestionario.h"
 
 #include <QCoreApplication>
@@ -19,17 +21,16 @@ enum Exit { Ran = 0, NotRegistered = 1, StoreFailure = 2, Usage = 64 };
 int critiqueCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     const QString executableFolder = QCoreApplication::applicationDirPath();
-    QString storeFolder = QDir(executableFolder).filePath(QStringLiteral("db"));
-    QStringList rest = arguments;
-    if (rest.size() == 3 && rest.first() == u"--db") {
-        storeFolder = rest.at(1);
-        rest = rest.mid(2);
-    }
-    if (rest.size() != 1 || !QRegularExpression(QStringLiteral("^\\d{8}$")).match(rest.first()).hasMatch()) {
-        err << "expected: [--db DIR] ROOT (the eight digits of the CNPJ root)\n";
+    const std::optional<CliOptions> options =
+        CliOptions::parse(arguments, {QStringLiteral("db")}, {QStringLiteral("mark")});
+    if (!options || options->positional.size() != 1 ||
+        !QRegularExpression(QStringLiteral("^\\d{8}$")).match(options->positional.first()).hasMatch()) {
+        err << "expected: [--mark] [--db DIR] ROOT (the eight digits of the CNPJ root)\n";
         return Usage;
     }
-    const QString root = rest.first();
+    const QString storeFolder =
+        options->values.value(QStringLiteral("db"), QDir(executableFolder).filePath(QStringLiteral("db")));
+    const QString root = options->positional.first();
 
     CliInteraction interaction(err);
     TDmquestionario dm(interaction);
@@ -47,6 +48,8 @@ int critiqueCommand(const QStringList& arguments, QTextStream& out, QTextStream&
 
     const CritiqueRun::Result result = CritiqueRun(dm, interaction, Program::surveyYear).run();
     if (result.abandoned)
+        return StoreFailure;
+    if (options->switches.contains(QStringLiteral("mark")) && !ErrorMark::write(dm, result))
         return StoreFailure;
     if (!result.foundErrors())
         out << "Nenhum Erro Encontrado!\n";

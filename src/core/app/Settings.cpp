@@ -11,6 +11,7 @@ Settings Settings::fromFile(const QString& iniPath)
     s.m_packageTagKey = ini.value(QStringLiteral("package/tagKey")).toString();
     s.m_companySearchHost = ini.value(QStringLiteral("web/companySearchHost")).toString();
     s.m_organisationWebAddress = ini.value(QStringLiteral("web/organisationAddress")).toString();
+    s.m_deliveryAddress = ini.value(QStringLiteral("web/deliveryAddress")).toString();
     return s;
 }
 

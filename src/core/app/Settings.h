@@ -14,6 +14,8 @@ public:
     QString packageTagKey() const { return m_packageTagKey; }
     QString companySearchHost() const { return m_companySearchHost; }
     QString organisationWebAddress() const { return m_organisationWebAddress; }
+    // The survey's delivery web address, linked from the delivery window.
+    QString deliveryAddress() const { return m_deliveryAddress; }
 
     // Full address of the company-search page: host + fixed path.
     QString companySearchAddress() const;
@@ -25,4 +27,5 @@ private:
     QString m_packageTagKey;
     QString m_companySearchHost;
     QString m_organisationWebAddress;
+    QString m_deliveryAddress;
 };

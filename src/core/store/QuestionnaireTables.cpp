@@ -90,6 +90,9 @@ const QStringList& workTableFiles()
                                  QStringLiteral("BkpRstInfRegc_Imp"), QStringLiteral("BkpRstInfRegs_Imp")};
         for (const QString& table : delivery + backup)
             names << table + dataSuffix << table + indexSuffix;
+        // An interrupted delivery also leaves the copies' repair backups and JSON files.
+        for (const QString& table : delivery)
+            names << table + dataBackupSuffix << table + indexBackupSuffix << table + jsonSuffix;
         return names;
     }();
     return files;

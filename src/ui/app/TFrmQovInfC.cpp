@@ -121,7 +121,12 @@ QAction* TFrmQovInfC::createAction(const CommandInfo& info, const QString& prefi
     action->setToolTip(info.hint);
     action->setVisible(info.visible);
     const Command id = info.id;
-    connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
+    const Place place = prefix == QStringLiteral("btn") ? Place::Tool : Place::Menu;
+    connect(action, &QAction::triggered, this, [this, id, place] {
+        m_triggeredFrom = place;
+        runCommand(id);
+        m_triggeredFrom = Place::Menu;
+    });
     return action;
 }
 

@@ -70,6 +70,8 @@ public:
     enum class Place { Menu = 1, Tool = 2, Both = 3 };
     void setCommandEnabled(Command command, bool enabled, Place place = Place::Both);
     bool isCommandEnabled(Command command, Place place) const;
+    // While a command runs: whether its toolbar button or anything else started it.
+    Place triggeredFrom() const { return m_triggeredFrom; }
 
     // After the store opened: the commands that need a registered company.
     void setCompaniesRegistered(bool registered);
@@ -152,4 +154,5 @@ private:
     bool m_pendingLocked = false;
     bool m_suffixLocked = false;
     QString m_lockText;
+    Place m_triggeredFrom = Place::Menu;
 };

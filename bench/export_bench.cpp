@@ -1,0 +1,91 @@
+// Delivery export of a fully filled company (every field, 30 justifications),
+// without dialogs, from the checks to the verified package in place.
+// Target: under 400 ms on a quiet machine. BM_OpenTableWithPassword is the
+// store's key derivation for one table file; an export opens eight of them
+// (the four delivery copies, then the four unpacked ones).
+#include "DeliveryCompanies.h"
+#include "TempStore.h"
+#include "app/Interaction.h"
+#include "app/Settings.h"
+#include "delivery/DeliveryExport.h"
+#include "store/SqlDatabase.h"
+#include "store/TableFiles.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Picks the destination folder and says Yes to replacing the previous run's package.
+class Unattended : public Interaction {
+public:
+    explicit Unattended(QString folder) : m_folder(std::move(folder)) {}
+    void warning(const QString&) override {}
+    void information(const QString&) override {}
+    bool confirmation(const QString&) override { return true; }
+    void error(const QString&) override {}
+    bool userQuestion(const QString&) override { return true; }
+    void userNotice(const QString&) override {}
+    void plainMessage(const QString&) override {}
+    void refusal(const QString&) override {}
+    QString chooseFolder(const QString&, const QString&) override { return m_folder; }
+    QString chooseFileToOpen(const QString&, const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<int> printCopies() override { return std::nullopt; }
+
+private:
+    QString m_folder;
+};
+
+const QString root = QStringLiteral("11222333");
+
+} // namespace
+
+static void BM_ExportFilledCompany(benchmark::State& state)
+{
+    TempStore store;
+    QTemporaryDir out;
+    DeliveryCompanies::Company company{root};
+    company.everyField = true;
+    company.justifications = 30;
+    if (!store.isValid() || !DeliveryCompanies::write(store.folder(), TempStore::password(), company)) {
+        state.SkipWithError("store not prepared");
+        return;
+    }
+    SqlDatabase db;
+    db.open(TableFiles::dataFile(store.folder(), QStringLiteral("InfCadc")), TempStore::password());
+    const auto companies = DeliveryExport::companies(db);
+    if (!companies || companies->isEmpty()) {
+        state.SkipWithError("company not found");
+        return;
+    }
+    const QString tagKey = Settings::fromFile(QStringLiteral(QOV_SOURCE_DIR "/data/qovcom.ini")).packageTagKey();
+    Unattended interaction(out.path());
+    for (auto _ : state) {
+        DeliveryExport delivery(interaction, store.folder(), TempStore::password(), tagKey);
+        delivery.setRemovableRootProbe([](const QString&) { return QString(); });
+        if (delivery.run(companies->first()).outcome != DeliveryExport::Outcome::Exported)
+            state.SkipWithError("export failed");
+    }
+}
+BENCHMARK(BM_ExportFilledCompany)->Unit(benchmark::kMillisecond);
+
+static void BM_OpenTableWithPassword(benchmark::State& state)
+{
+    TempStore store;
+    const QString file = TableFiles::dataFile(store.folder(), QStringLiteral("InfCadc"));
+    for (auto _ : state) {
+        SqlDatabase db;
+        if (!db.open(file, TempStore::password()))
+            state.SkipWithError("table not opened");
+    }
+}
+BENCHMARK(BM_OpenTableWithPassword)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,95 @@
+#include "ExportCommand.h"
+
+#include "CliInteraction.h"
+#include "CliOptions.h"
+#include "app/Settings.h"
+#include "delivery/DeliveryExport.h"
+#include "delivery/TCustomPacker.h"
+#include "store/TDmquestionario.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace
+{
+
+enum Exit { Exported = 0, Refused = 1, Failure = 2, Usage = 64 };
+
+// The folder is the one named on the command line; the only question it
+// answers from a flag is whether an existing package may be replaced. Whoever
+// names a removable drive means it.
+class ExportInteraction : public CliInteraction
+{
+public:
+    ExportInteraction(QTextStream& err, QString folder, bool overwrite)
+        : CliInteraction(err), m_folder(std::move(folder)), m_overwrite(overwrite)
+    {
+    }
+
+    QString chooseFolder(const QString&, const QString&) override { return m_folder; }
+    bool confirmation(const QString& text) override
+    {
+        if (text.startsWith(DeliveryExport::overwriteQuestionStart) && !m_overwrite) {
+            CliInteraction::confirmation(text);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    QString m_folder;
+    bool m_overwrite;
+};
+
+} // namespace
+
+int exportCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    const std::optional<CliOptions> options =
+        CliOptions::parse(arguments, {QStringLiteral("db"), QStringLiteral("settings")}, {QStringLiteral("overwrite")});
+    if (!options || options->positional.size() != 2 ||
+        !QRegularExpression(QStringLiteral("^\\d{8}$")).match(options->positional.first()).hasMatch()) {
+        err << "expected: [--db DIR] [--settings INI] [--overwrite] ROOT OUTDIR (ROOT: the eight digits of the CNPJ root)\n";
+        return Usage;
+    }
+    const QString root = options->positional.at(0);
+    const QString folder = QDir(options->positional.at(1)).absolutePath();
+    const QString storeFolder =
+        options->values.value(QStringLiteral("db"), QDir(executableFolder).filePath(QStringLiteral("db")));
+    const Settings settings = options->values.contains(QStringLiteral("settings"))
+                                  ? Settings::fromFile(options->values.value(QStringLiteral("settings")))
+                                  : Settings::beside(executableFolder);
+    if (!TCustomPacker::isValidTagKey(settings.packageTagKey())) {
+        err << "the package tag key (package/tagKey in " << Settings::fileName << ") must be "
+            << TCustomPacker::tagKeyLength << " single-byte characters\n";
+        return Usage;
+    }
+
+    ExportInteraction interaction(err, folder, options->switches.contains(QStringLiteral("overwrite")));
+    TDmquestionario dm(interaction);
+    if (!dm.openStore(storeFolder, settings.storePassword()).connected || interaction.messageCount() > 0)
+        return Failure;
+    const std::optional<QList<DeliveryExport::CompanyRow>> companies = DeliveryExport::companies(dm.dbQovCom());
+    if (!companies) {
+        err << "qovinfc-cli: Erro de Banco de Dados. Reinstale o sistema.\n";
+        return Failure;
+    }
+    const auto company = std::find_if(companies->begin(), companies->end(), [&root](const auto& row) {
+        return row.value(QStringLiteral("EMPRESA")).left(8) == root;
+    });
+    if (company == companies->end()) {
+        err << "qovinfc-cli: a empresa " << root << " não está cadastrada\n";
+        return Refused;
+    }
+
+    DeliveryExport delivery(interaction, storeFolder, settings.storePassword(), settings.packageTagKey());
+    const DeliveryExport::Result result = delivery.run(*company);
+    if (result.outcome == DeliveryExport::Outcome::Exported) {
+        out << result.packagePath << '\t' << result.kilobytes << " KB\n";
+        return Exported;
+    }
+    return result.refused() ? Refused : Failure;
+}

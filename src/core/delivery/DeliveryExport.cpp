@@ -1,0 +1,439 @@
+#include "DeliveryExport.h"
+
+#include "RemovableDrive.h"
+#include "TPacker.h"
+#include "TableJson.h"
+#include "app/Interaction.h"
+#include "app/ProgramConstants.h"
+#include "store/QuestionnaireTables.h"
+#include "store/TableFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <filesystem>
+
+namespace
+{
+
+const QString copyPrefix = QStringLiteral("G");
+const QString selectCompanies = QStringLiteral("SELECT DISTINCT * FROM INFCADC ORDER BY EMPRESA");
+const QString questionnaireIndex = QStringLiteral("001");
+constexpr int packageFileCount = 12;
+
+const QString missingTable = QStringLiteral("ERRO! Tabela do Sistema não encontrada: ");
+const QString copyFailed = QStringLiteral("ERRO na criação da Tabela: ");
+const QString packFailed = QStringLiteral(
+    "Não foi possível gerar o arquivo de transmissão. Verifique se tem autorização para utilizar a unidade "
+    "escolhida, ou no caso de gravação em disquete, este pode estar danificado ou protegido!");
+const QString unpackFailed = QStringLiteral("Erro na geração do pacote. Repetir a operação!!");
+const QString packageFailed = QStringLiteral("Erro na gravação do questionário para envio ao KVEX!!");
+
+QString copyName(const QString& table)
+{
+    return copyPrefix + table;
+}
+
+QString field(const DeliveryExport::CompanyRow& company, const char* name)
+{
+    return company.value(QString::fromLatin1(name));
+}
+
+QString headerValue(const QStringList& header, const QString& name)
+{
+    for (const QString& line : header) {
+        if (line.startsWith(name + u'='))
+            return line.mid(name.size() + 1);
+    }
+    return QString();
+}
+
+// Removes a file, a missing one included; false only when it stays.
+bool removeFile(const QString& path)
+{
+    return path.isEmpty() || !QFileInfo::exists(path) || QFile::remove(path);
+}
+
+// Moves the checked package over its final name in one step, so a previous
+// package of that name is either still there or already replaced.
+bool moveInto(const QString& from, const QString& to)
+{
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
+                            std::filesystem::path(to.toStdU16String()), error);
+    return !error;
+}
+
+// The delivery scratch files go on every way out of an export.
+class ScratchCleanup
+{
+public:
+    explicit ScratchCleanup(QString folder) : m_folder(std::move(folder)) {}
+    ~ScratchCleanup() { DeliveryExport::removeScratchFiles(m_folder); }
+    ScratchCleanup(const ScratchCleanup&) = delete;
+    ScratchCleanup& operator=(const ScratchCleanup&) = delete;
+
+private:
+    QString m_folder;
+};
+
+} // namespace
+
+DeliveryExport::DeliveryExport(Interaction& interaction, const QString& storeFolder,
+                               const QString& tablePassword, const QString& packageTagKey)
+    : m_interaction(interaction), m_storeFolder(storeFolder), m_password(tablePassword),
+      m_tagKey(packageTagKey), m_surveyYear(Program::surveyYear), m_removableRoot(RemovableDrive::rootOf)
+{
+}
+
+std::optional<QList<DeliveryExport::CompanyRow>> DeliveryExport::companies(SqlDatabase& db)
+{
+    const TableSchema* schema = QuestionnaireTables::schema(QuestionnaireTables::InfCadc);
+    SqlStatement query = db.prepare(selectCompanies);
+    if (!query.isValid())
+        return std::nullopt;
+    QList<CompanyRow> rows;
+    for (SqlStatement::Step step = query.step(); step != SqlStatement::Step::Done; step = query.step()) {
+        if (step == SqlStatement::Step::Error)
+            return std::nullopt;
+        CompanyRow row;
+        for (int column = 0; column < query.columnCount(); ++column) {
+            const QString name = query.columnName(column).toUpper();
+            const int index = schema->indexOf(name);
+            const FieldType type = index < 0 ? FieldType::Text : schema->fields.at(index).type;
+            row.insert(name, TableJson::valueText(query.value(column), type));
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+QString DeliveryExport::baseName(const CompanyRow& company)
+{
+    return field(company, "SGLUFUC") + Program::surveyCode + Program::twoDigitYear() + QStringLiteral("00-") +
+           field(company, "EMPRESA") + field(company, "SEDE") + field(company, "DVCNPJ");
+}
+
+QStringList DeliveryExport::headerLines(const CompanyRow& company)
+{
+    const QString& i = questionnaireIndex;
+    return {
+        QStringLiteral("PESQ=") + Program::surveyCode,
+        QStringLiteral("TIPO=") + Program::questionnaireModel,
+        QStringLiteral("UF=") + field(company, "SGLUFUC"),
+        QStringLiteral("ANO=") + Program::twoDigitYear(),
+        QStringLiteral("VER=") + Program::version,
+        QStringLiteral("MODULO=INF"),
+        QStringLiteral("COUNT=1"),
+        QStringLiteral("MES") + i + QStringLiteral("=00"),
+        QStringLiteral("CNPJ") + i + u'=' + field(company, "EMPRESA") + field(company, "SEDE") +
+            field(company, "DVCNPJ"),
+        QStringLiteral("RAZAO") + i + u'=' + field(company, "RAZAO"),
+        QStringLiteral("UCMUNIC") + i + u'=' + field(company, "NMUNUC"),
+        QStringLiteral("UCBAIRRO") + i + u'=' + field(company, "BAIRROUC"),
+        QStringLiteral("SEMUNIC") + i + u'=' + field(company, "NMUNEMP"),
+        QStringLiteral("SEBAIRRO") + i + u'=' + field(company, "BAIRROEMP"),
+        QStringLiteral("DISTRITOEMP") + i + u'=' + field(company, "NDISTREMP"),
+        QStringLiteral("CODDISTRITOEMP") + i + u'=' + field(company, "CODDISTREMP"),
+        QStringLiteral("DISTRITOUC") + i + u'=' + field(company, "NDISTRUC"),
+        QStringLiteral("CODDISTRITOUC") + i + u'=' + field(company, "CODDISTRUC"),
+    };
+}
+
+qint64 DeliveryExport::kilobytes(qint64 bytes)
+{
+    return bytes / 1024 + 1;
+}
+
+const QStringList& DeliveryExport::packageFiles()
+{
+    static const QStringList files = [] {
+        using namespace QuestionnaireTables;
+        QStringList names;
+        for (const QString& table : questionnaireTables()) {
+            for (const QString& suffix : {dataSuffix, indexSuffix, jsonSuffix})
+                names << copyName(table) + suffix;
+        }
+        return names;
+    }();
+    return files;
+}
+
+void DeliveryExport::removeScratchFiles(const QString& storeFolder)
+{
+    using namespace QuestionnaireTables;
+    const QDir folder(storeFolder);
+    for (const QString& table : questionnaireTables()) {
+        for (const QString& suffix : {dataSuffix, indexSuffix, dataBackupSuffix, indexBackupSuffix, jsonSuffix})
+            removeFile(folder.filePath(copyName(table) + suffix));
+    }
+}
+
+DeliveryExport::Result DeliveryExport::run(const CompanyRow& company)
+{
+    removeScratchFiles(m_storeFolder);
+    const ScratchCleanup cleanup(m_storeFolder);
+
+    const QString root = field(company, "EMPRESA").left(8);
+    Result refusal;
+    refusal.root = root;
+    if (root.isEmpty()) {
+        m_interaction.warning(QStringLiteral("Nenhum CNPJ Selecionado!"));
+        refusal.outcome = Outcome::NoCompany;
+        return refusal;
+    }
+    if (field(company, "MARCAERRO") == QStringLiteral("E")) {
+        m_interaction.warning(QStringLiteral("Há pendências para o Cnpj selecionado: ") + root +
+                              QStringLiteral(".\rNão será possível efetuar a Gravação!!"));
+        refusal.outcome = Outcome::ErrorMark;
+        return refusal;
+    }
+    if (field(company, "ANOPESQ") != m_surveyYear) {
+        m_interaction.warning(QStringLiteral("Não será possível gravar questionário do CNPJ: ") + root +
+                              QStringLiteral(".\rAno da Pesquisa inválido. Ano=") + field(company, "ANOPESQ"));
+        refusal.outcome = Outcome::SurveyYear;
+        return refusal;
+    }
+
+    const Result result = exportCompany(company, root);
+    detachCopies();
+    if (result.outcome == Outcome::Failed || result.outcome == Outcome::OverwriteDeclined)
+        m_interaction.warning(QStringLiteral("Não foi possível efetuar a gravação do questionário do CNPJ ") + root);
+    return result;
+}
+
+DeliveryExport::Result DeliveryExport::exportCompany(const CompanyRow& company, const QString& root)
+{
+    Result result;
+    result.root = root;
+    if (!copyTables()) {
+        result.outcome = Outcome::Stopped;
+        return result;
+    }
+    if (!attachCopies() || !reduceCopies(root))
+        return failed(root, nullptr, {});
+
+    const QString folder = m_interaction.chooseFolder(folderCaption, QString());
+    if (folder.isEmpty())
+        return failed(root, nullptr, {});
+    if (!QFileInfo(folder).isDir()) {
+        m_interaction.error(QStringLiteral("Unidade ou diretório não disponível."));
+        return failed(root, nullptr, {});
+    }
+    const QString driveRoot = m_removableRoot(folder);
+    if (!driveRoot.isEmpty() &&
+        !QDir(driveRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).isEmpty() &&
+        !m_interaction.confirmation(
+            QStringLiteral("O disco de envio contem arquivos gravados. Deseja gravar assim mesmo? \rObs.: "
+                           "\"Caso haja espaço suficiente nesta mídia, o questionário será gravado.\"")))
+        return failed(root, nullptr, {});
+
+    const QString path = packagePath(folder, company);
+    result.packagePath = QDir::toNativeSeparators(path);
+    if (QFileInfo::exists(path) &&
+        !m_interaction.confirmation(overwriteQuestionStart + result.packagePath + QStringLiteral("\rDeseja sobrescrever?")))
+        return failed(root, nullptr, {}, Outcome::OverwriteDeclined);
+
+    // The package is built beside its final name and only renamed when checked.
+    QString temporary;
+    {
+        QTemporaryFile reserve(QDir(QFileInfo(path).path()).filePath(baseName(company) + QStringLiteral("-XXXXXX.tmp")));
+        reserve.setAutoRemove(false);
+        if (!reserve.open()) {
+            m_interaction.error(packFailed);
+            return failed(root, nullptr, {});
+        }
+        temporary = reserve.fileName();
+    }
+    TPacker packer(m_tagKey);
+    packer.setFileName(temporary);
+    packer.setBaseDirectory(m_storeFolder);
+
+    repairCopies();
+    if (!consistent(m_surveyYear)) {
+        m_interaction.error(QStringLiteral("Tabelas Inconsistentes!!"));
+        return failed(root, &packer, temporary);
+    }
+    if (!writeJsonFiles())
+        return failed(root, &packer, temporary);
+    detachCopies();
+
+    packer.setFiles(packageFiles());
+    packer.setHeader(headerLines(company));
+    if (!packer.pack().ok()) {
+        m_interaction.error(packFailed);
+        return failed(root, &packer, temporary);
+    }
+    result.kilobytes = kilobytes(QFileInfo(temporary).size());
+    removeScratchFiles(m_storeFolder);
+
+    if (!packer.unpackAll().ok()) {
+        m_interaction.error(unpackFailed);
+        return failed(root, &packer, temporary);
+    }
+    packer.setTempDirectory(packer.baseDirectory());
+    if (packer.files().size() != packageFileCount || packer.itemCount() != packageFileCount + 1) {
+        m_interaction.error(packageFailed + QStringLiteral("\rTotal de arquivos inválido."));
+        return failed(root, &packer, temporary);
+    }
+    if (!attachCopies() || !copiesVerify())
+        return failed(root, &packer, temporary);
+    const PackerResult integrity = packer.checkIntegrity();
+    if (!integrity.ok())
+        return failed(root, &packer, temporary);
+    if (integrity.code != TCustomPacker::Valid) {
+        m_interaction.error(packageFailed);
+        return failed(root, &packer, temporary);
+    }
+    if (!consistent(QStringLiteral("20") + headerValue(packer.header(), QStringLiteral("ANO")))) {
+        m_interaction.error(QStringLiteral("Tabelas Inconsistentes!!!"));
+        return failed(root, &packer, temporary);
+    }
+    packer.closePackage();
+    detachCopies();
+    if (!moveInto(temporary, path)) {
+        m_interaction.error(packFailed);
+        return failed(root, &packer, temporary);
+    }
+
+    result.outcome = Outcome::Exported;
+    if (m_onExported)
+        m_onExported(result);
+    m_interaction.warning(QStringLiteral("Questionário do CNPJ ") + root + QStringLiteral(",gravado com sucesso!"));
+    return result;
+}
+
+DeliveryExport::Result DeliveryExport::failed(const QString& root, TPacker* packer, const QString& temporary,
+                                              Outcome outcome)
+{
+    if (packer)
+        packer->closePackage();
+    detachCopies();
+    removeFile(temporary);
+    Result result;
+    result.outcome = outcome;
+    result.root = root;
+    return result;
+}
+
+bool DeliveryExport::copyTables()
+{
+    using namespace QuestionnaireTables;
+    const QDir folder(m_storeFolder);
+    for (const QString& suffix : {dataSuffix, indexSuffix}) {
+        for (const QString& table : questionnaireTables()) {
+            const QString source = folder.filePath(table + suffix);
+            const QString copy = folder.filePath(copyName(table) + suffix);
+            if (!QFileInfo::exists(source)) {
+                m_interaction.error(missingTable + QDir::toNativeSeparators(source));
+                return false;
+            }
+            if (!removeFile(copy) || !QFile::copy(source, copy)) {
+                m_interaction.error(copyFailed + QDir::toNativeSeparators(copy));
+                return false;
+            }
+            // A copy of a read-only store file must still take the reducing deletes.
+            QFile::setPermissions(copy, QFile::permissions(copy) | QFile::WriteOwner | QFile::ReadOwner);
+        }
+    }
+    return true;
+}
+
+bool DeliveryExport::attachCopies()
+{
+    detachCopies();
+    if (!m_work.open(QStringLiteral(":memory:"), QString()))
+        return false;
+    for (const QString& table : QuestionnaireTables::questionnaireTables()) {
+        const QString file = TableFiles::dataFile(m_storeFolder, copyName(table));
+        // Attaching a missing file would create it empty.
+        if (!QFileInfo::exists(file) || !m_work.attach(file, copyName(table), m_password))
+            return false;
+        // Scratch copies: a crash loses nothing worth a disk flush.
+        m_work.exec(QStringLiteral("PRAGMA \"%1\".synchronous = OFF").arg(copyName(table)));
+        m_work.exec(QStringLiteral("PRAGMA \"%1\".journal_mode = MEMORY").arg(copyName(table)));
+    }
+    return true;
+}
+
+void DeliveryExport::detachCopies()
+{
+    m_work.close();
+}
+
+bool DeliveryExport::reduceCopies(const QString& root)
+{
+    // Rows without a company belong to no one: they go with the other companies' rows.
+    for (const QString& table : QuestionnaireTables::questionnaireTables()) {
+        SqlStatement remove = m_work.prepare(
+            QStringLiteral("DELETE FROM \"%1\".%2 WHERE EMPRESA IS NOT :pEmpresa").arg(copyName(table), table));
+        if (!remove.bind(QStringLiteral("pEmpresa"), root) || !remove.run())
+            return false;
+    }
+    return true;
+}
+
+void DeliveryExport::repairCopies()
+{
+    // Rebuilt indexes and compacted pages, in place on the attached copies.
+    for (const QString& table : QuestionnaireTables::questionnaireTables()) {
+        m_work.exec(QStringLiteral("REINDEX \"%1\".%2").arg(copyName(table), table));
+        m_work.exec(QStringLiteral("VACUUM \"%1\"").arg(copyName(table)));
+    }
+}
+
+bool DeliveryExport::copiesVerify()
+{
+    for (const QString& table : QuestionnaireTables::questionnaireTables()) {
+        SqlStatement check = m_work.prepare(QStringLiteral("PRAGMA \"%1\".integrity_check").arg(copyName(table)));
+        if (check.step() != SqlStatement::Step::Row || check.value(0).toString() != QStringLiteral("ok"))
+            return false;
+    }
+    return true;
+}
+
+bool DeliveryExport::consistent(const QString& year)
+{
+    using namespace QuestionnaireTables;
+    QList<qint64> counts;
+    for (const QString& table : {InfCadc, InfEmpc, InfRegc}) {
+        SqlStatement query = m_work.prepare(
+            QStringLiteral("SELECT * FROM \"%1\".%2  WHERE  (EMPRESA IS NOT NULL)     ").arg(copyName(table), table));
+        if (!query.isValid())
+            return false;
+        qint64 count = 0;
+        QString firstYear;
+        int yearColumn = -1;
+        for (int column = 0; column < query.columnCount(); ++column) {
+            if (query.columnName(column).compare(QStringLiteral("anopesq"), Qt::CaseInsensitive) == 0)
+                yearColumn = column;
+        }
+        for (SqlStatement::Step step = query.step(); step != SqlStatement::Step::Done; step = query.step()) {
+            if (step == SqlStatement::Step::Error)
+                return false;
+            if (count++ == 0 && yearColumn >= 0)
+                firstYear = query.value(yearColumn).toString();
+        }
+        if (firstYear.isEmpty() || firstYear != year)
+            count = 0;
+        counts.append(count);
+    }
+    return counts.at(0) != 0 && counts.at(0) == counts.at(1) && counts.at(1) == counts.at(2);
+}
+
+bool DeliveryExport::writeJsonFiles()
+{
+    for (const QString& table : QuestionnaireTables::questionnaireTables()) {
+        if (!TableJson::writeTable(m_work, copyName(table), *QuestionnaireTables::schema(table), m_storeFolder).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+QString DeliveryExport::packagePath(const QString& folder, const CompanyRow& company) const
+{
+    const bool endsWithSeparator = folder.endsWith(u'/') || folder.endsWith(u'\\');
+    return folder + (endsWithSeparator ? QString() : QStringLiteral("/")) + baseName(company) +
+           QStringLiteral(".pck");
+}

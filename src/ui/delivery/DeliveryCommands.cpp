@@ -1,0 +1,53 @@
+#include "DeliveryCommands.h"
+
+#include "TFrmGravaCnpj.h"
+#include "TfrmEnviarQuestionario.h"
+#include "TfrmObterRecibo.h"
+#include "app/ProgramConstants.h"
+#include "app/Settings.h"
+#include "app/TFrmQovInfC.h"
+#include "questionnaire/QuestionnaireWindow.h"
+#include "store/TDmquestionario.h"
+
+namespace DeliveryCommands {
+
+namespace {
+
+void recordPackage(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction, const Settings& settings)
+{
+    // From the toolbar with a questionnaire open, the list starts on that company.
+    const bool questionnaireWasOpen = QuestionnaireWindow::current(window) != nullptr;
+    const QString startRoot = questionnaireWasOpen && window.triggeredFrom() == TFrmQovInfC::Place::Tool
+                                  ? window.currentCompany()
+                                  : QString();
+    if (questionnaireWasOpen && !QuestionnaireWindow::close(window))
+        return;
+    TFrmGravaCnpj dialog(interaction, window,
+                         {window.storeFolder(), settings.storePassword(), settings.packageTagKey(),
+                          settings.deliveryAddress()},
+                         &window);
+    dialog.setInternetMode();
+    dialog.setBackupCommand([&window] { window.runCommand(Command::CopiaSeguranca); });
+    if (dialog.load(dm.dbQovCom(), startRoot))
+        dialog.exec();
+}
+
+} // namespace
+
+void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction, const Settings& settings,
+             const QString& executableFolder)
+{
+    window.setCommandHandler(Command::GravarInternet,
+                             [&] { recordPackage(window, dm, interaction, settings); });
+    window.setCommandHandler(Command::Transmitir, [&window, &interaction, executableFolder] {
+        TfrmEnviarQuestionario dialog(interaction, executableFolder, &window);
+        dialog.exec();
+    });
+    window.setCommandHandler(Command::ObterRecibo, [&window, &interaction, executableFolder] {
+        TfrmObterRecibo dialog(interaction, executableFolder,
+                               {window.surveyYear(), Program::surveyCode, Program::questionnaireModel}, &window);
+        dialog.exec();
+    });
+}
+
+} // namespace DeliveryCommands

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class Interaction;
+class Settings;
+class TDmquestionario;
+class TFrmQovInfC;
+
+// "Gravar Questionário para envio ao KVEX", "Transmitir Questionário via
+// Internet" and "Obter Recibo de Entrega" of the main window.
+namespace DeliveryCommands {
+
+// The data module, the settings and the interaction must outlive the window.
+void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction, const Settings& settings,
+             const QString& executableFolder);
+
+} // namespace DeliveryCommands
