@@ -32,6 +32,7 @@ public:
     QString chooseFolder(const QString&, const QString&) override { return m_folder; }
     QString chooseFileToOpen(const QString&, const QString&, const QString&, const QString&) override { return {}; }
     std::optional<int> printCopies() override { return std::nullopt; }
+    bool customQuestion(const QString&, const QString&) override { return true; }
 
 private:
     QString m_folder;
