@@ -91,6 +91,7 @@ void ActivityDescription::check()
         m_pending = false;
         break;
     case TPesqCNAE::Cancelled:
+        lock(true);
         if (m_description)
             m_description->setFocus(Qt::OtherFocusReason);
         break;

@@ -1,6 +1,8 @@
 #include "QuestionnaireWindowFixture.h"
 
+#include "questionnaire/ActivityDescription.h"
 #include "questionnaire/ChoiceGroup.h"
+#include "questionnaire/TfrmPesqCNAEDlg.h"
 #include "questionnaire/TSelectComboBox.h"
 #include "questionnaire/TmdicCad03B.h"
 
@@ -8,7 +10,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
 #include <QPointer>
 #include <QToolBar>
 
@@ -230,6 +235,96 @@ TEST_F(RegistrationChaptersTest, NewCompanyAnswerCarriesToTheCollectionUnit)
     EXPECT_EQ(value(QStringLiteral("MUDLOGUC")), QStringLiteral("3"));
     click(change->button(QStringLiteral("1")));
     EXPECT_TRUE(value(QStringLiteral("MUDLOGUC")).isEmpty());
+}
+
+// The description check's dialog, answered when it shows; true once it did.
+class DescriptionDialogAnswer {
+public:
+    explicit DescriptionDialogAnswer(std::function<void(TfrmPesqCNAEDlg*)> answer) : m_answer(std::move(answer))
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<TfrmPesqCNAEDlg*>(QApplication::activeModalWidget())) {
+                m_timer.stop();
+                m_shown = true;
+                m_answer(dialog);
+            }
+        });
+        m_timer.start();
+    }
+    bool shown() const { return m_shown; }
+
+private:
+    std::function<void(TfrmPesqCNAEDlg*)> m_answer;
+    QTimer m_timer;
+    bool m_shown = false;
+};
+
+TEST_F(RegistrationChaptersTest, AChangedDescriptionLocksUntilLeftAndIsCheckedThen)
+{
+    openChapter(QStringLiteral("03A"));
+    QLineEdit* description = field(QStringLiteral("dbc03aDATIVEMP"));
+    typeIn(description, QStringLiteral("comercio varejista"));
+    EXPECT_TRUE(window->isLocked());
+    EXPECT_EQ(window->lockText(), ActivityDescription::lockText);
+    EXPECT_FALSE(form->outline()->isEnabled());
+
+    // "Voltar" keeps it pending: back in the field, locked again.
+    {
+        DescriptionDialogAnswer back([](TfrmPesqCNAEDlg* dialog) { QTest::mouseClick(dialog->backButton(), Qt::LeftButton); });
+        field(QStringLiteral("dbc03aCNAE"))->setFocus(Qt::TabFocusReason);
+        settle();
+        EXPECT_TRUE(back.shown());
+    }
+    // The window manager gives the main window back its activation after a dialog.
+    window->activateWindow();
+    settle();
+    EXPECT_EQ(window->focusWidget(), description);
+    EXPECT_TRUE(window->isLocked());
+
+    // A description picked from the list replaces the typed one and brings its code.
+    DescriptionDialogAnswer pick([](TfrmPesqCNAEDlg* dialog) {
+        QTest::mouseClick(dialog->searchButton(), Qt::LeftButton);
+        dialog->list()->setCurrentCell(0, 1);
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    });
+    field(QStringLiteral("dbc03aCNAE"))->setFocus(Qt::TabFocusReason);
+    settle();
+    ASSERT_TRUE(pick.shown());
+    window->activateWindow();
+    settle();
+    EXPECT_NE(value(QStringLiteral("DATIVEMP")), QStringLiteral("COMERCIO VAREJISTA"));
+    EXPECT_EQ(value(QStringLiteral("CNAE")).size(), 4);
+    EXPECT_EQ(value(QStringLiteral("DVCNAE")).size(), 1);
+    EXPECT_EQ(description->text(), value(QStringLiteral("DATIVEMP")));
+    EXPECT_FALSE(window->isLocked());
+    EXPECT_TRUE(form->outline()->isEnabled());
+
+    // A precise description passes without a dialog and stays as typed.
+    description->setFocus(Qt::MouseFocusReason);
+    description->selectAll();
+    QTest::keyClicks(description, QStringLiteral("comercio varejista de calcados"));
+    settle();
+    EXPECT_TRUE(window->isLocked());
+    field(QStringLiteral("dbc03aCNAE"))->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(value(QStringLiteral("DATIVEMP")), QStringLiteral("COMERCIO VAREJISTA DE CALCADOS"));
+    EXPECT_FALSE(window->isLocked());
+}
+
+TEST_F(RegistrationChaptersTest, EmptyingTheCnaeEmptiesItsCheckDigit)
+{
+    setValues({{QStringLiteral("CNAE"), QStringLiteral("4711")}, {QStringLiteral("DVCNAE"), QStringLiteral("3")}});
+    openChapter(QStringLiteral("03A"));
+    QLineEdit* cnae = field(QStringLiteral("dbc03aCNAE"));
+    cnae->setFocus(Qt::MouseFocusReason);
+    cnae->selectAll();
+    QTest::keyClick(cnae, Qt::Key_Backspace);
+    settle();
+    EXPECT_TRUE(value(QStringLiteral("DVCNAE")).isEmpty());
+    QTest::keyClicks(cnae, QStringLiteral("4712"));
+    settle();
+    EXPECT_EQ(focused(), field(QStringLiteral("dbc03aDVCNAE")));
 }
 
 class CollectionUnitTest : public RegistrationChaptersTest {
