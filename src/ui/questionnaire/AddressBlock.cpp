@@ -165,8 +165,7 @@ void AddressBlock::showStored()
     m_controls.uf->setCurrentIndex(qMax(0, m_controls.uf->findText(value(m_fields.uf))));
     showInList(m_controls.municipality, value(m_fields.municipality));
     showInList(m_controls.district, value(m_fields.district));
-    showInList(m_controls.streetTypes, value(m_fields.streetType));
-    showInList(m_controls.federalDistrictStreetTypes, value(m_fields.streetType));
+    showStreetType();
     m_filling = false;
 }
 
@@ -221,8 +220,16 @@ void AddressBlock::loadStreetTypes()
             m_controls.federalDistrictStreetTypes->addItems(
                 m_lookups.federalDistrictStreetTypes().value_or(QStringList()));
     }
-    showInList(m_controls.streetTypes, value(m_fields.streetType));
-    showInList(m_controls.federalDistrictStreetTypes, value(m_fields.streetType));
+    showStreetType();
+}
+
+// The Federal District's list speaks only for an address in the Federal District.
+void AddressBlock::showStreetType()
+{
+    const QString streetType = value(m_fields.streetType);
+    showInList(m_controls.streetTypes, streetType);
+    showInList(m_controls.federalDistrictStreetTypes,
+               value(m_fields.uf) == federalDistrict ? streetType : QString());
 }
 
 void AddressBlock::chooseUf(const QString& abbreviation)

@@ -89,6 +89,7 @@ private:
     void setValue(const QString& field, const QString& text);
     void clear(const QStringList& fields);
     void showInList(TSelectComboBox* list, const QString& text);
+    void showStreetType();
     void chooseStreetType(TSelectComboBox* list);
     void connectControls();
 

@@ -47,8 +47,13 @@ void FieldBinding::setFieldText(const QString& text)
 {
     if (auto* lines = qobject_cast<QPlainTextEdit*>(m_edit.data()))
         lines->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    else
-        static_cast<QLineEdit*>(m_edit.data())->setText(text);
+    else {
+        auto* line = static_cast<QLineEdit*>(m_edit.data());
+        line->setText(text);
+        // A long value reads from its start while it is only shown.
+        if (!line->hasFocus())
+            line->setCursorPosition(0);
+    }
 }
 
 QVariant FieldBinding::typedValue() const

@@ -191,6 +191,11 @@ void RegistrationChapter::addRow(QGridLayout* grid, const QString& item, const Q
         row->addWidget(field);
     row->addStretch(1);
     grid->addLayout(row, line, 2);
+    // The same columns in every block, so the chapter reads as one form.
+    const int digit = fontMetrics().horizontalAdvance(u'0');
+    grid->setColumnMinimumWidth(0, digit * 4);
+    grid->setColumnMinimumWidth(1, digit * 30);
+    grid->setColumnStretch(2, 1);
 }
 
 QLabel* RegistrationChapter::noteLabel(const QString& text, const QString& objectName)

@@ -176,6 +176,7 @@ QWidget* TmdicCad03A::buildActivity()
     auto* help = new QPushButton(QStringLiteral("?"), this);
     help->setObjectName(QStringLiteral("btnAjudaCnae"));
     help->setToolTip(QStringLiteral("Relação de Atividades no Âmbito da QOV"));
+    help->setFixedWidth(help->fontMetrics().horizontalAdvance(QStringLiteral("??")) + 24);
     addRow(grid, QStringLiteral("16"), QStringLiteral("Código CNAE"), {cnae, checkDigit, codes, help});
     addAutoMove(QStringLiteral("CNAE"), 4, QStringLiteral("DVCNAE"), false);
     connect(cnae, &QLineEdit::textEdited, this, [this](const QString& text) {

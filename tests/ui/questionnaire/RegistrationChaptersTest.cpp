@@ -370,7 +370,8 @@ TEST_F(CollectionUnitTest, CopyOptionFillsTheTwentyFieldsAndUntickingEmptiesThem
     for (qsizetype i = 0; i < unitFields.size(); ++i)
         EXPECT_EQ(value(unitFields[i]), value(officeFields[i])) << unitFields[i].toStdString();
     EXPECT_EQ(field(QStringLiteral("dbc03bNOMLOGUC"))->text(), QStringLiteral("RUA DAS FLORES"));
-    EXPECT_FALSE(field(QStringLiteral("dbc03bNOMLOGUC"))->isEnabled());
+    for (const char* control : {"dbc03bNOMLOGUC", "dbc03bCOMPLUC", "dbc03BDDDUC", "dbc03BRAMALUC"})
+        EXPECT_FALSE(field(QString::fromLatin1(control))->isEnabled()) << control;
     EXPECT_FALSE(control<QComboBox>(QStringLiteral("dbc03bSGLUFUC"))->isEnabled());
     EXPECT_TRUE(control<ChoiceGroup>(QStringLiteral("DBC03BMudLogUC"))->isVisible());
 
@@ -392,6 +393,8 @@ TEST_F(CollectionUnitTest, TypingTheHeadOfficesSuffixTicksTheCopyOption)
     EXPECT_EQ(value(QStringLiteral("UCALT")), QStringLiteral("0001"));
     EXPECT_EQ(value(QStringLiteral("DVUCALT")), value(QStringLiteral("DVCNPJ")));
     EXPECT_EQ(value(QStringLiteral("NMUNUC")), QStringLiteral("Adamantina"));
+    for (const char* control : {"dbc03bNOMLOGUC", "dbc03bCOMPLUC", "dbc03BDDDUC", "dbc03BRAMALUC"})
+        EXPECT_FALSE(field(QString::fromLatin1(control))->isEnabled()) << control;
 }
 
 TEST_F(CollectionUnitTest, AnotherSuffixComputesItsCheckDigitsAndOpensTheUnitsPlace)
