@@ -105,7 +105,7 @@ TSelectComboBox* RegistrationChapter::lookupList(const QString& field, const QSt
     auto* list = new TSelectComboBox(this);
     list->setObjectName(controlName);
     list->setTypeAhead(true);
-    list->setMinimumContentsLength(qMin(variable->entryWidth > 0 ? variable->entryWidth : 30, 40));
+    list->setMinimumContentsLength(qMin(variable->entryWidth > 0 ? variable->entryWidth : 24, 24));
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMaxVisibleItems(16);
     if (controlName.compare(variable->controlName, Qt::CaseInsensitive) == 0) {
@@ -194,7 +194,7 @@ void RegistrationChapter::addRow(QGridLayout* grid, const QString& item, const Q
     // The same columns in every block, so the chapter reads as one form.
     const int digit = fontMetrics().horizontalAdvance(u'0');
     grid->setColumnMinimumWidth(0, digit * 4);
-    grid->setColumnMinimumWidth(1, digit * 30);
+    grid->setColumnMinimumWidth(1, digit * 26);
     grid->setColumnStretch(2, 1);
 }
 
