@@ -10,6 +10,7 @@
 #include "store/TDmquestionario.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QStyle>
@@ -97,6 +98,20 @@ QComboBox* RegistrationChapter::entryList(const QString& field)
     addEntry(list, field, nullptr);
     keys()->attach(list, fieldKeys(variable->chapterCode, field));
     return list;
+}
+
+void RegistrationChapter::keepFromWheel(QComboBox* list)
+{
+    m_wheelProof.append(list);
+    list->installEventFilter(this);
+}
+
+bool RegistrationChapter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel && m_wheelProof.contains(watched) &&
+        static_cast<QWidget*>(watched)->hasFocus())
+        return true;
+    return ChapterForm::eventFilter(watched, event);
 }
 
 TSelectComboBox* RegistrationChapter::lookupList(const QString& field, const QString& controlName)

@@ -41,6 +41,8 @@ protected:
     QComboBox* choiceList(const QString& field, const QList<ChoiceGroup::Option>& options);
     // A fixed list the chapter fills and stores itself, in the typing order.
     QComboBox* entryList(const QString& field);
+    // A fixed list whose value the mouse wheel must not turn while it has the focus.
+    void keepFromWheel(QComboBox* list);
     // A look-up list of the field; the chapter fills it and stores the choice.
     TSelectComboBox* lookupList(const QString& field, const QString& controlName);
     QLineEdit* edit(const QString& field) const;
@@ -64,6 +66,9 @@ protected:
     void focusLater(QWidget* target);
     void focusField(const QString& field);
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     ChapterContext m_context;
+    QList<QObject*> m_wheelProof;
 };

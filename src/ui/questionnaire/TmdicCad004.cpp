@@ -35,9 +35,11 @@ TmdicCad004::TmdicCad004(const OutlineLine& line, const ChapterContext& context,
                                    {QStringLiteral("04"), QStringLiteral("04 - Extinta com informação")}},
                                   Qt::Vertical));
     auto* grid = new QGridLayout;
+    QComboBox* month = choiceList(QStringLiteral("DATMES"), monthOptions());
+    keepFromWheel(month);
     addRow(grid, QStringLiteral("01A"),
            QStringLiteral("Data da Ocorrência para as situações cadastrais 03 e 04: 01 - Mês, 02 - Ano"),
-           {choiceList(QStringLiteral("DATMES"), monthOptions()), lineField(QStringLiteral("DATANO"))});
+           {month, lineField(QStringLiteral("DATANO"))});
     layout->addLayout(grid);
 
     layout->addWidget(choiceGroup(

@@ -126,6 +126,7 @@ QWidget* TmdicCad03A::buildPlace()
     QGridLayout* grid = nullptr;
     QWidget* place = section(grid);
     QComboBox* uf = entryList(QStringLiteral("SGLUFEMP"));
+    keepFromWheel(uf);
     TSelectComboBox* municipality = lookupList(QStringLiteral("NMUNEMP"), QStringLiteral("dbC03ANMUNEMP"));
     addRow(grid, QStringLiteral("12"), QStringLiteral("Sigla UF / Município"), {uf, municipality});
     TSelectComboBox* district = lookupList(QStringLiteral("NDISTREMP"), QStringLiteral("dbc03ANDISTREMP"));

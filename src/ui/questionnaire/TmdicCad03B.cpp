@@ -148,6 +148,7 @@ QWidget* TmdicCad03B::buildPlace()
     QGridLayout* grid = nullptr;
     QWidget* place = section(grid);
     QComboBox* uf = entryList(QStringLiteral("SGLUFUC"));
+    keepFromWheel(uf);
     TSelectComboBox* municipality = lookupList(QStringLiteral("NMUNUC"), QStringLiteral("dbC03BNMUNUC"));
     addRow(grid, QStringLiteral("27"), QStringLiteral("Sigla UF / Município"), {uf, municipality});
     addRow(grid, QString(), QStringLiteral("Nome do Distrito"),

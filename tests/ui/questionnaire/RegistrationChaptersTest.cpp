@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QPointer>
 #include <QToolBar>
+#include <QWheelEvent>
 
 namespace {
 
@@ -448,6 +449,12 @@ TEST_F(RegistrationChaptersTest, ComplementaryDataShowsTheYearAndMovesAlongTheLi
     auto* month = control<QComboBox>(QStringLiteral("dbc004DATMES"));
     typeIn(month, QStringLiteral("07"));
     EXPECT_EQ(value(QStringLiteral("DATMES")), QStringLiteral("07"));
+    // Turning the wheel over the focused list leaves the month alone.
+    QWheelEvent wheel(QPointF(5, 5), month->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(month, &wheel);
+    settle();
+    EXPECT_EQ(month->currentText(), QStringLiteral("07"));
 }
 
 } // namespace
