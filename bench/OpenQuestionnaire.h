@@ -12,8 +12,8 @@
 // The main window with a new company's questionnaire open.
 struct OpenQuestionnaire {
     OpenQuestionnaire()
-        : settings(Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"))),
-          window(interaction, settings, store.root()), dm(interaction)
+        : settings(Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"))), dm(interaction),
+          window(interaction, settings, store.root())
     {
         dm.openStore(window.storeFolder(), settings.storePassword());
         window.setDataModule(&dm);
@@ -34,7 +34,7 @@ struct OpenQuestionnaire {
     TempStore store;
     ScriptedInteraction interaction;
     Settings settings;
+    TDmquestionario dm; // outlives the window bound to its rows
     TFrmQovInfC window;
-    TDmquestionario dm;
     TmcForm* form = nullptr;
 };

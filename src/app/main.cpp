@@ -31,6 +31,8 @@ int main(int argc, char** argv)
 
     const QString executableFolder = QCoreApplication::applicationDirPath();
     const Settings settings = Settings::beside(executableFolder);
+    // Declared first so that it outlives every window bound to its rows.
+    TDmquestionario dataModule(interaction);
     TFrmQovInfC mainWindow(interaction, settings, executableFolder);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &mainWindow, [&mainWindow] {
         mainWindow.setWindowState((mainWindow.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
@@ -38,7 +40,6 @@ int main(int argc, char** argv)
         mainWindow.activateWindow();
     });
 
-    TDmquestionario dataModule(interaction);
     const TDmquestionario::OpenOutcome store =
         dataModule.openStore(mainWindow.storeFolder(), settings.storePassword());
     if (store.connected)

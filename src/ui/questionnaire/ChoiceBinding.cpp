@@ -6,7 +6,7 @@
 #include <QComboBox>
 
 ChoiceBinding::ChoiceBinding(ChoiceGroup* group, DataSet& set, const QString& field, QObject* parent)
-    : QObject(parent), m_group(group), m_set(set), m_field(set.fieldIndex(field))
+    : QObject(parent), m_group(group), m_set(&set), m_field(set.fieldIndex(field))
 {
     connect(group, &ChoiceGroup::chosen, this, &ChoiceBinding::store);
     connect(&set, &DataSet::fieldChanged, this, [this](int changed) {
@@ -17,7 +17,7 @@ ChoiceBinding::ChoiceBinding(ChoiceGroup* group, DataSet& set, const QString& fi
 }
 
 ChoiceBinding::ChoiceBinding(QComboBox* list, DataSet& set, const QString& field, QObject* parent)
-    : QObject(parent), m_list(list), m_set(set), m_field(set.fieldIndex(field))
+    : QObject(parent), m_list(list), m_set(&set), m_field(set.fieldIndex(field))
 {
     connect(list, &QComboBox::activated, this,
             [this](int index) { store(m_list->itemData(index).toString()); });
@@ -30,7 +30,9 @@ ChoiceBinding::ChoiceBinding(QComboBox* list, DataSet& set, const QString& field
 
 void ChoiceBinding::refresh()
 {
-    const QString stored = m_set.value(m_field).toString();
+    if (!m_set)
+        return;
+    const QString stored = m_set->value(m_field).toString();
     if (m_group)
         m_group->setValue(stored);
     if (m_list)
@@ -39,8 +41,8 @@ void ChoiceBinding::refresh()
 
 void ChoiceBinding::store(const QString& value)
 {
-    if (!m_set.isEditing() && !m_set.edit())
+    if (!m_set || (!m_set->isEditing() && !m_set->edit()))
         return;
-    m_set.setValue(m_field, value.isEmpty() ? QVariant() : QVariant(value));
+    m_set->setValue(m_field, value.isEmpty() ? QVariant() : QVariant(value));
     Q_EMIT chosen(value);
 }

@@ -29,6 +29,6 @@ private:
 
     QPointer<ChoiceGroup> m_group;
     QPointer<QComboBox> m_list;
-    DataSet& m_set;
+    QPointer<DataSet> m_set;
     int m_field;
 };

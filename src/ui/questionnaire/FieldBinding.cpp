@@ -9,7 +9,7 @@
 
 FieldBinding::FieldBinding(QWidget* edit, DataSet& set, const CatalogueVariable& variable,
                            QObject* parent)
-    : QObject(parent), m_edit(edit), m_set(set), m_variable(variable),
+    : QObject(parent), m_edit(edit), m_set(&set), m_variable(variable),
       m_field(set.fieldIndex(variable.name))
 {
     edit->installEventFilter(this);
@@ -27,9 +27,9 @@ void FieldBinding::refresh()
 
 void FieldBinding::show(bool editing)
 {
-    if (!m_edit)
+    if (!m_edit || !m_set)
         return;
-    const QVariant stored = m_set.value(m_field);
+    const QVariant stored = m_set->value(m_field);
     m_shownText = editing ? VariableCatalogue::editText(m_variable, stored)
                           : VariableCatalogue::displayText(m_variable, stored);
     setFieldText(m_shownText);
@@ -70,11 +70,11 @@ QVariant FieldBinding::typedValue() const
 
 void FieldBinding::commit()
 {
-    if (!m_edit || m_field < 0 || !m_variable.typed || fieldText() == m_shownText)
+    if (!m_edit || !m_set || m_field < 0 || !m_variable.typed || fieldText() == m_shownText)
         return;
-    if (!m_set.isEditing() && !m_set.edit())
+    if (!m_set->isEditing() && !m_set->edit())
         return;
-    m_set.setValue(m_field, typedValue());
+    m_set->setValue(m_field, typedValue());
     m_shownText = fieldText();
 }
 

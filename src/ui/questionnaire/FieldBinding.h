@@ -36,7 +36,7 @@ private:
     void show(bool editing);
 
     QPointer<QWidget> m_edit;
-    DataSet& m_set;
+    QPointer<DataSet> m_set; // the data module may go first when the program ends
     const CatalogueVariable& m_variable;
     int m_field;
     QString m_shownText; // what the field held when it was last filled from the row

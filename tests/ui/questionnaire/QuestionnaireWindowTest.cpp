@@ -220,3 +220,26 @@ TEST_F(Window, AnEmptiedJustificationKeepsTheQuestionnaireOpenUntilItsDeletionIs
     EXPECT_TRUE(QuestionnaireWindow::close(*window));
     EXPECT_FALSE(stored(QStringLiteral("InfJust"), QStringLiteral("CODERRO")).isValid());
 }
+
+// The data module goes before the window when the program ends in the other
+// order: the window's fields give up their rows quietly.
+TEST_F(Window, AWindowWithAnOpenChapterOutlivesItsDataModuleSafely)
+{
+    for (const char* chapter : {"005", "03A"}) {
+        openChapter(QString::fromLatin1(chapter));
+        QWidget* first = form->currentChapter()->entries().value(3);
+        ASSERT_NE(first, nullptr);
+        first->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+    QList<QWidget*> fields = form->currentChapter()->entries();
+    dm.reset();
+    // Focus moving between fields as the window goes: shown and committed values need their rows.
+    fields.value(4)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(fields.value(4), QStringLiteral("X"));
+    fields.value(5)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    window.reset();
+    SUCCEED();
+}
