@@ -1,6 +1,7 @@
 #include "TfrmJust.h"
 
 #include "app/Interaction.h"
+#include "app/StoredLengthLimit.h"
 #include "critique/Justifications.h"
 #include "questionnaire/JustificationText.h"
 #include "store/TDmquestionario.h"
@@ -23,21 +24,6 @@ bool isBlank(const QString& text)
 
 } // namespace
 
-void limitLength(QPlainTextEdit* box, int maximum)
-{
-    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, maximum] {
-        const QString text = box->toPlainText();
-        if (text.size() <= maximum)
-            return;
-        QTextCursor cursor = box->textCursor();
-        const int position = std::min(cursor.position(), maximum);
-        box->setPlainText(text.left(maximum));
-        cursor = box->textCursor();
-        cursor.setPosition(position);
-        box->setTextCursor(cursor);
-    });
-}
-
 TfrmJust::TfrmJust(TDmquestionario& dm, Interaction& interaction, const QString& referenceYear,
                    const QString& company, const QString& code, const QString& lineText,
                    QWidget* parent)
@@ -49,7 +35,7 @@ TfrmJust::TfrmJust(TDmquestionario& dm, Interaction& interaction, const QString&
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("mmJust"));
-    limitLength(m_text, Justifications::textSize);
+    limitStoredLength(m_text, Justifications::textSize, Justifications::storedForm);
     m_close = new QPushButton(QStringLiteral("&Fechar"), this);
     m_close->setDefault(true);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);

@@ -7,9 +7,6 @@ class QPlainTextEdit;
 class QPushButton;
 class TDmquestionario;
 
-// Keeps a text box within `maximum` characters, as typed or pasted.
-void limitLength(QPlainTextEdit* box, int maximum);
-
 // The justification of one error. Whatever closes it, a typed text must pass
 // the justification text check and is then stored; a blank text stores
 // nothing once the user confirms leaving the error unjustified.

@@ -2,6 +2,7 @@
 
 #include "TfrmJust.h"
 #include "app/Interaction.h"
+#include "app/StoredLengthLimit.h"
 #include "critique/ErrorDetail.h"
 #include "critique/Justifications.h"
 #include "store/TDmquestionario.h"
@@ -52,7 +53,7 @@ TmdicJust::TmdicJust(TDmquestionario& dm, Interaction& interaction, const QStrin
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("mmJustificativa"));
-    limitLength(m_text, Justifications::textSize);
+    limitStoredLength(m_text, Justifications::textSize, Justifications::storedForm);
 
     m_delete = new QPushButton(QStringLiteral("Apagar Justificativa"), this);
 

@@ -7,6 +7,7 @@
 #include "TmdicCad03A.h"
 #include "TmdicCad03B.h"
 #include "app/ProgramConstants.h"
+#include "app/StoredLengthLimit.h"
 #include "questionnaire/FieldKeyHandling.h"
 #include "questionnaire/VariableCatalogue.h"
 #include "store/QuestionnaireTables.h"
@@ -129,6 +130,7 @@ QWidget* addField(ChapterForm& form, const CatalogueVariable& variable)
         auto* lines = new QPlainTextEdit(&form);
         lines->setTabChangesFocus(false);
         lines->setContextMenuPolicy(Qt::PreventContextMenu);
+        limitStoredLength(lines, variable.entryWidth, withCrLf);
         control = lines;
     } else {
         auto* edit = new QLineEdit(&form);

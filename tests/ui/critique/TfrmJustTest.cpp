@@ -1,3 +1,4 @@
+#include "critique/Justifications.h"
 #include "critique/TfrmJust.h"
 #include "../app/ModalDriver.h"
 #include "JustificationStore.h"
@@ -92,11 +93,19 @@ TEST_F(TfrmJustTest, GoodTextIsStoredWithTheLinesMessageAndTheRowsReread)
     EXPECT_EQ(dm->QryJust().rowCount(), 1);
 }
 
-TEST_F(TfrmJustTest, TextBoxTakesAtMostTwoHundredCharacters)
+// The stored justification ends each line with CR LF within its 200 characters.
+TEST_F(TfrmJustTest, TextBoxTakesWhatTheStoredJustificationHolds)
 {
     open();
     QTest::keyClicks(window->textBox(), QString(205, u'x'));
-    EXPECT_EQ(window->textBox()->toPlainText().size(), 200);
+    EXPECT_EQ(window->textBox()->toPlainText(), QString(198, u'x'));
+    window->textBox()->clear();
+    QTest::keyClicks(window->textBox(), QStringLiteral("a"));
+    for (int line = 0; line < 80; ++line) {
+        QTest::keyClick(window->textBox(), Qt::Key_Return);
+        QTest::keyClicks(window->textBox(), QStringLiteral("b"));
+    }
+    EXPECT_EQ(Justifications::storedForm(window->textBox()->toPlainText()).size(), 200);
 }
 
 TEST_F(TfrmJustTest, FailedInsertKeepsTheTextForAnotherTry)

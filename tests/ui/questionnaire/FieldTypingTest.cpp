@@ -198,3 +198,23 @@ TEST_F(Typing, TheObservationsAreStoredAsSoonAsATextIsLeft)
     EXPECT_EQ(stored(QStringLiteral("InfRegc"), QStringLiteral("OBSGERAL")).toString(),
               QStringLiteral("Linha um\r\ndois"));
 }
+
+TEST_F(Typing, AnObservationTakesNoMoreThanItsStoredSizeWhileTyped)
+{
+    form->selectPosition(26, TmcForm::Opening::User);
+    QApplication::processEvents();
+    auto* general = qobject_cast<QPlainTextEdit*>(form->currentChapter()->findControl(QStringLiteral("dbedOBSGERAL")));
+    auto* comments = qobject_cast<QPlainTextEdit*>(form->currentChapter()->findControl(QStringLiteral("dbedComent")));
+    ASSERT_TRUE(general && comments);
+    type(general, QStringLiteral("inicio "));
+    // A paste beyond the size keeps what fits, a line break counting as the two characters it is stored as.
+    general->insertPlainText(QString(300, u'a') + u'\n' + QString(300, u'b'));
+    const QString fitted = QStringLiteral("inicio ") + QString(300, u'a') + u'\n' + QString(191, u'b');
+    EXPECT_EQ(general->toPlainText(), fitted);
+    QTest::keyClicks(general, QStringLiteral("z"));
+    EXPECT_EQ(general->toPlainText(), fitted);
+    type(comments, QString());
+    const QString stored = this->stored(QStringLiteral("InfRegc"), QStringLiteral("OBSGERAL")).toString();
+    EXPECT_EQ(stored.size(), 500);
+    EXPECT_EQ(stored, QString(fitted).replace(u'\n', QStringLiteral("\r\n")));
+}
