@@ -47,9 +47,9 @@ int critiqueCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     }
 
     const CritiqueRun::Result result = CritiqueRun(dm, interaction, Program::surveyYear).run();
-    if (result.abandoned)
-        return StoreFailure;
     if (options->switches.contains(QStringLiteral("mark")) && !ErrorMark::write(dm, result))
+        return StoreFailure;
+    if (result.abandoned)
         return StoreFailure;
     if (!result.foundErrors())
         out << "Nenhum Erro Encontrado!\n";

@@ -13,8 +13,7 @@ QuestionnaireClose::Outcome QuestionnaireClose::run(const QString& machineIdenti
 {
     Outcome outcome;
     outcome.critique = CritiqueRun(m_dm, m_interaction, Program::surveyYear).run();
-    // An abandoned run leaves the mark alone but the machine is still recorded.
-    const bool marked = ErrorMark::write(m_dm, outcome.critique) || outcome.critique.abandoned;
+    const bool marked = ErrorMark::write(m_dm, outcome.critique);
     DataSet& cad = m_dm.QryCad();
     outcome.saved = marked && cad.edit() && cad.setValue(QStringLiteral("NOMEMAQ"), machineIdentity) &&
                     m_dm.savePending(cad);

@@ -4,14 +4,16 @@
 
 class TDmquestionario;
 
-// The mark a finished run leaves on the company's registration row:
-// MARCAERRO "E" while errors remain, cleared (null) when none do.
+// The mark a run leaves on the company's registration row: MARCAERRO "E"
+// while errors remain or the questionnaire has not passed a whole run,
+// cleared (null) when a whole run found none.
 namespace ErrorMark {
 
 inline const QString marked = QStringLiteral("E");
 
-// Sets the mark from the run and saves the row (which stays in edit mode).
-// An abandoned run decides nothing, so the mark is left as it was: false then.
+// Sets the mark from the run and saves the row (which stays in edit mode);
+// false when it could not be saved. An abandoned run checked nothing, so it
+// marks the questionnaire as unchecked: it can never be delivered that way.
 bool write(TDmquestionario& dm, const CritiqueRun::Result& run);
 
 } // namespace ErrorMark

@@ -14,6 +14,24 @@ protected:
         return QuestionnaireClose(*dm, interaction).run(machine);
     }
     QVariant stored(const QString& field) { return row(QStringLiteral("InfCadc"), root).value(field); }
+
+    // The questionnaire every rule passes, typed into the open company, marked as not yet checked.
+    void typeCleanQuestionnaire()
+    {
+        const CritiqueFixture clean;
+        addCompany(root);
+        openForEditing(root);
+        const QList<std::pair<DataSet*, const RowValues*>> typed{
+            {&dm->QryCad(), &clean.cad}, {&dm->QryEmp(), &clean.emp}, {&dm->QryReg(), &clean.reg}};
+        for (const auto& [set, values] : typed) {
+            for (const QString& field : set->schema().fieldNames())
+                set->setValue(field, values->value(field));
+        }
+        dm->QryCad().setValue(QStringLiteral("MARCAERRO"), QStringLiteral("E"));
+        // The totals kept while typing move the calculated profit away from the
+        // typed one; a justified error counts as none.
+        addJustification(root, QStringLiteral("115"));
+    }
 };
 
 } // namespace
@@ -38,21 +56,7 @@ TEST_F(Close, ErrorsMarkTheRowAndTheMachineIsRewrittenEachTime)
 
 TEST_F(Close, AQuestionnaireWithoutErrorsClearsTheMark)
 {
-    // The questionnaire every rule passes, typed into the open company.
-    const CritiqueFixture clean;
-    addCompany(root);
-    openForEditing(root);
-    const QList<std::pair<DataSet*, const RowValues*>> typed{
-        {&dm->QryCad(), &clean.cad}, {&dm->QryEmp(), &clean.emp}, {&dm->QryReg(), &clean.reg}};
-    for (const auto& [set, values] : typed) {
-        for (const QString& field : set->schema().fieldNames())
-            set->setValue(field, values->value(field));
-    }
-    dm->QryCad().setValue(QStringLiteral("MARCAERRO"), QStringLiteral("E"));
-    // The totals kept while typing move the calculated profit away from the
-    // typed one; a justified error counts as none.
-    addJustification(root, QStringLiteral("115"));
-
+    typeCleanQuestionnaire();
     const QuestionnaireClose::Outcome outcome = close(QStringLiteral("10.0.0.1 (PC1) - ana"));
     EXPECT_TRUE(outcome.saved);
     EXPECT_FALSE(outcome.critique.abandoned);
@@ -61,4 +65,20 @@ TEST_F(Close, AQuestionnaireWithoutErrorsClearsTheMark)
     EXPECT_TRUE(stored(QStringLiteral("MARCAERRO")).isNull());
     EXPECT_EQ(stored(QStringLiteral("NOMEMAQ")).toString(), QStringLiteral("10.0.0.1 (PC1) - ana"));
     EXPECT_EQ(row(QStringLiteral("InfEmpc"), root).value(QStringLiteral("V0030")).toDouble(), 900000.0);
+}
+
+TEST_F(Close, ACritiqueThatCouldNotRunLeavesTheQuestionnaireUnchecked)
+{
+    typeCleanQuestionnaire();
+    ASSERT_TRUE(close(QStringLiteral("10.0.0.1 (PC1) - ana")).saved);
+    ASSERT_TRUE(stored(QStringLiteral("MARCAERRO")).isNull());
+
+    // The look-ups the rules need are gone: the run stops half-way.
+    openForEditing(root);
+    ASSERT_TRUE(dm->dbQovCom().exec(QStringLiteral("drop table CNAE")));
+    ASSERT_TRUE(dm->dbQovCom().exec(QStringLiteral("drop table v_cep")));
+    const QuestionnaireClose::Outcome outcome = close(QStringLiteral("10.0.0.1 (PC1) - ana"));
+    EXPECT_TRUE(outcome.critique.abandoned);
+    EXPECT_TRUE(outcome.saved);
+    EXPECT_EQ(stored(QStringLiteral("MARCAERRO")).toString(), QStringLiteral("E"));
 }

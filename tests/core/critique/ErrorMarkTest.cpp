@@ -46,15 +46,16 @@ TEST(ErrorMark, FollowsTheRunAndIsSaved)
     EXPECT_TRUE(ErrorMark::write(company.dm, clean));
     EXPECT_EQ(company.storedMark(), QStringLiteral("<null>"));
 
+    // A run that could not check everything leaves the questionnaire unchecked.
+    CritiqueRun::Result abandoned;
+    abandoned.abandoned = true;
+    EXPECT_TRUE(ErrorMark::write(company.dm, abandoned));
+    EXPECT_EQ(company.storedMark(), QStringLiteral("E"));
+
+    EXPECT_TRUE(ErrorMark::write(company.dm, clean));
     CritiqueRun::Result withErrors;
     withErrors.lines.append({QStringLiteral(" 002: CNPJ da Empresa inválido."), ErrorKind::Plain, 0, {}});
     EXPECT_TRUE(ErrorMark::write(company.dm, withErrors));
-    EXPECT_EQ(company.storedMark(), QStringLiteral("E"));
-
-    // An abandoned run leaves the mark as it was.
-    CritiqueRun::Result abandoned;
-    abandoned.abandoned = true;
-    EXPECT_FALSE(ErrorMark::write(company.dm, abandoned));
     EXPECT_EQ(company.storedMark(), QStringLiteral("E"));
 }
 
@@ -86,6 +87,6 @@ TEST(ErrorMark, AMissingLookUpTableAbandonsTheRun)
     EXPECT_EQ(company.interaction.last().caption, QStringLiteral("Erro!"));
     EXPECT_TRUE(company.interaction.last().text == QStringLiteral("Erro na Abertura da tabela CNAE") ||
                 company.interaction.last().text == QStringLiteral("Erro na Abertura da tabela de CEP"));
-    EXPECT_FALSE(ErrorMark::write(company.dm, run));
+    EXPECT_TRUE(ErrorMark::write(company.dm, run));
     EXPECT_EQ(company.storedMark(), QStringLiteral("E"));
 }
