@@ -366,6 +366,8 @@ bool TFrmQovInfC::event(QEvent* event)
         const int argument = lock->argument;
         m_pendingLocked = argument == Lock;
         m_lockText = m_pendingLocked ? lock->text : QString();
+        // The user reads why everything else is off.
+        m_hintPanel->setText(m_lockText.isEmpty() ? readyHint : m_lockText);
         applyLocks();
         // The questionnaire window hears the same message.
         if (QMdiSubWindow* chapterWindow = clientArea()->subWindowList().value(0)) {

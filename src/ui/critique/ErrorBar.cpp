@@ -21,6 +21,7 @@ ErrorBar::ErrorBar(QWidget* parent) : QFrame(parent)
     const auto button = [this](const QString& caption, const QString& hint) {
         auto* b = new QPushButton(caption, this);
         b->setToolTip(hint);
+        b->setStatusTip(hint);
         return b;
     };
     m_previous = button(QStringLiteral("<<< Anterior"),

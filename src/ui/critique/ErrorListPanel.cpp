@@ -1,5 +1,7 @@
 #include "ErrorListPanel.h"
 
+#include "app/OwnHelpKey.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -89,9 +91,8 @@ ErrorListPanel::ErrorListPanel(QWidget* parent) : QWidget(parent)
     m_copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     m_selectAll = new QAction(QStringLiteral("Selecionar tudo"), this);
     m_selectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    auto* detail = new QAction(m_list);
-    detail->setShortcut(QKeySequence(Qt::Key_F1));
-    for (QAction* action : {m_copy, m_selectAll, detail}) {
+    new OwnHelpKey(m_list, [this] { requestDetail(); });
+    for (QAction* action : {m_copy, m_selectAll}) {
         action->setShortcutContext(Qt::WidgetShortcut);
         m_list->addAction(action);
     }
@@ -99,7 +100,6 @@ ErrorListPanel::ErrorListPanel(QWidget* parent) : QWidget(parent)
     connect(m_print, &QAction::triggered, this, &ErrorListPanel::printRequested);
     connect(m_copy, &QAction::triggered, this, &ErrorListPanel::copyToClipboard);
     connect(m_selectAll, &QAction::triggered, m_list, &QTreeWidget::selectAll);
-    connect(detail, &QAction::triggered, this, &ErrorListPanel::requestDetail);
     connect(m_list, &QTreeWidget::itemClicked, this, &ErrorListPanel::onItemClicked);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, &ErrorListPanel::requestDetail);
     connect(m_list, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -123,7 +123,9 @@ QFrame* ErrorListPanel::buildTitleBar()
     QPalette palette = bar->palette();
     palette.setColor(QPalette::Window, Qt::gray);
     bar->setPalette(palette);
-    bar->setToolTip(QStringLiteral("Clique aqui  para fechar a janela \"Lista de Erros\""));
+    const QString hint = QStringLiteral("Clique aqui  para fechar a janela \"Lista de Erros\"");
+    bar->setToolTip(hint);
+    bar->setStatusTip(hint);
     bar->installEventFilter(this);
 
     auto* layout = new QHBoxLayout(bar);

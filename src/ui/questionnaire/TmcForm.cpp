@@ -8,6 +8,7 @@
 #include "SalesNotice.h"
 #include "TfrmCnae.h"
 #include "app/Interaction.h"
+#include "app/OwnHelpKey.h"
 #include "app/ProgramConstants.h"
 #include "app/TFrmQovInfC.h"
 #include "company/Cnpj.h"
@@ -111,7 +112,8 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     connect(m_outline, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { onItemClicked(item); });
     m_outline->viewport()->installEventFilter(this);
-    m_outline->installEventFilter(this);
+    // F1 on the outline: the help page at its contents.
+    new OwnHelpKey(m_outline, [this] { QDesktopServices::openUrl(QUrl(m_main.helpAddress())); });
 
     // Opening the window puts the main window in the open state.
     m_main.setQuestionnaireOpen(true);
@@ -318,11 +320,6 @@ bool TmcForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_outline->viewport() && event->type() == QEvent::MouseButtonPress)
         m_positionBeforePress = m_position;
-    if (watched == m_outline && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-        QDesktopServices::openUrl(QUrl(m_main.helpAddress()));
-        return true;
-    }
     if (event->type() == QEvent::FocusOut) {
         if (ChapterForm* chapter = currentChapter(); chapter && chapter->line().level == OutlineLevel::Top &&
                                                      chapter->bindingOf(static_cast<QWidget*>(watched))) {

@@ -7,6 +7,9 @@
 #include "critique/TmdicJust.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QEnterEvent>
+#include <QUrl>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -229,3 +232,63 @@ TEST_F(Following, DetailWindowsAndTheListGoWithTheQuestionnaire)
     EXPECT_FALSE(window->errorPanel()->isVisible());
     EXPECT_EQ(window->menuAction(Command::ExibirListaErros)->text(), QStringLiteral("Exibir Lista de &Erros"));
 }
+
+// Records what the program hands to the desktop to open.
+class OpenedAddresses : public QObject {
+    Q_OBJECT
+public:
+    OpenedAddresses() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~OpenedAddresses() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> urls;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { urls << url; }
+};
+
+TEST_F(Following, F1IsTheDetailOnTheListTheContentsOnTheOutlineAndTheHelpElsewhere)
+{
+    OpenedAddresses opened;
+    dm->QryEmp().setValue(QStringLiteral("V0016"), 5);
+    verify();
+    QTreeWidgetItem* line = lineOf(QStringLiteral("077"));
+    ASSERT_NE(line, nullptr);
+    click(line);
+    QApplication::processEvents();
+    list()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(list(), Qt::Key_F1);
+    QApplication::processEvents();
+    const QList<ErrorDetailWindow*> details = form->findChildren<ErrorDetailWindow*>();
+    ASSERT_EQ(details.size(), 1);
+    EXPECT_EQ(details[0]->windowTitle(), QStringLiteral("Informações detalhadas do Erro: 077"));
+    EXPECT_TRUE(opened.urls.isEmpty());
+
+    form->outline()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form->outline(), Qt::Key_F1);
+    ASSERT_EQ(opened.urls.size(), 1);
+    EXPECT_EQ(opened.urls[0].toString(), window->helpAddress());
+}
+
+// Hovering a control with a hint puts the hint in the status bar, as the menus' hints do.
+TEST_F(Following, TheErrorBarsAndTheListTitlesHintsShowInTheStatusBar)
+{
+    dm->QryEmp().setValue(QStringLiteral("V0016"), 5);
+    verify();
+    click(lineOf(QStringLiteral("077")));
+    QApplication::processEvents();
+    auto* bar = form->findChild<ErrorBar*>();
+    ASSERT_NE(bar, nullptr);
+    const auto hover = [](QWidget* control) {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), control->mapToGlobal(QPointF(1, 1)));
+        QApplication::sendEvent(control, &enter);
+    };
+    hover(bar->nextButton());
+    EXPECT_EQ(window->hintText(), QStringLiteral("Próximo campo referente ao erro selecionado"));
+    hover(bar->previousButton());
+    EXPECT_EQ(window->hintText(), QStringLiteral("Campo anterior referente ao erro selecionado"));
+    QWidget* title = window->errorPanel()->findChild<QWidget*>(QStringLiteral("pnlTituloErros"));
+    ASSERT_NE(title, nullptr);
+    hover(title);
+    EXPECT_EQ(window->hintText(), QStringLiteral("Clique aqui  para fechar a janela \"Lista de Erros\""));
+}
+
+#include "ErrorFollowingTest.moc"

@@ -268,6 +268,7 @@ TEST_F(RegistrationChaptersTest, AChangedDescriptionLocksUntilLeftAndIsCheckedTh
     typeIn(description, QStringLiteral("comercio varejista"));
     EXPECT_TRUE(window->isLocked());
     EXPECT_EQ(window->lockText(), ActivityDescription::lockText);
+    EXPECT_EQ(window->hintText(), ActivityDescription::lockText);
     EXPECT_FALSE(form->outline()->isEnabled());
 
     // "Voltar" keeps it pending: back in the field, locked again.
