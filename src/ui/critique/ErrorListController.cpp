@@ -61,9 +61,20 @@ bool ErrorListController::leaveCheck()
     return !form || form->mayLeaveCurrentPage();
 }
 
+void ErrorListController::setFollowing(bool following)
+{
+    m_following = following;
+    // While an error is followed the outline leads back to its chapter.
+    const int position = following && m_position >= 1 && m_position <= fieldCount()
+                             ? m_fields[m_position - 1].outlinePosition
+                             : 0;
+    if (m_form)
+        m_form->setFollowedPosition(position);
+}
+
 void ErrorListController::stopFollowing(TmcForm* form)
 {
-    m_following = false;
+    setFollowing(false);
     m_kind.reset();
     m_navigating = false;
     if (form)
@@ -103,11 +114,10 @@ void ErrorListController::follow(const ErrorLine& line)
     m_fields.clear();
     if (!form || line.fields.isEmpty())
         return;
-    m_following = true;
     const QString& first = line.fields.first();
     if (chapterPositionOf(first) == 0) {
         m_interaction.error(QStringLiteral("Formulário ") + first + QStringLiteral("  não encontrado."));
-        m_following = false;
+        setFollowing(false);
         return;
     }
     for (const QString& name : line.fields) {
@@ -119,6 +129,7 @@ void ErrorListController::follow(const ErrorLine& line)
     m_position = 1;
     m_pendingName = first;
     m_kind = line.kind;
+    setFollowing(true);
     form->selectPosition(m_fields.first().outlinePosition, TmcForm::Opening::Error);
 }
 
@@ -137,11 +148,11 @@ void ErrorListController::pageOpened()
         connect(bar, &ErrorBar::confirmRequested, this, [this, bar] { confirm(bar); });
         form->showErrorBar(bar);
         if (m_kind != ErrorKind::Confirmable)
-            m_following = false;
+            setFollowing(false);
         if (m_kind == ErrorKind::Plain)
             m_kind.reset();
     } else {
-        m_following = false;
+        setFollowing(false);
     }
     if (!m_pendingName.isEmpty()) {
         const QString name = m_pendingName;
@@ -156,8 +167,8 @@ void ErrorListController::move(int step)
     if (!form || m_fields.isEmpty())
         return;
     m_navigating = true;
-    m_following = true;
     m_position = qBound(1, m_position + step, fieldCount());
+    setFollowing(true);
     m_pendingName.clear();
     const Field& field = m_fields[m_position - 1];
     if (field.outlinePosition)
@@ -165,7 +176,7 @@ void ErrorListController::move(int step)
     if (!field.name.isEmpty())
         form->locateField(field.name, m_line->code());
     m_navigating = false;
-    m_following = false;
+    setFollowing(false);
     m_pendingName.clear();
 }
 
@@ -176,7 +187,7 @@ void ErrorListController::justify()
     JustificationActions::justify(m_dm, m_interaction, Program::surveyYear,
                                   m_dm.QryCad().text(QStringLiteral("EMPRESA")), m_line->code(), m_line->text,
                                   &m_window);
-    m_following = false;
+    setFollowing(false);
 }
 
 void ErrorListController::confirm(ErrorBar* bar)
@@ -187,7 +198,7 @@ void ErrorListController::confirm(ErrorBar* bar)
                                                         m_dm.QryCad().text(QStringLiteral("EMPRESA")),
                                                         m_line->code(), m_line->text);
     bar->confirmButton()->setEnabled(false);
-    m_following = false;
+    setFollowing(false);
     if (runAgain)
         m_window.runCommand(Command::VerificarPendencias);
 }

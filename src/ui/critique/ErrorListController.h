@@ -37,6 +37,7 @@ private:
     };
 
     TmcForm* questionnaire();
+    void setFollowing(bool following);
     void stopFollowing(TmcForm* form);
     void follow(const ErrorLine& line);
     void pageOpened();

@@ -194,6 +194,8 @@ void TmcForm::selectPosition(int position, Opening opening)
         return;
     }
     closePage();
+    if (m_followedPosition && position != m_followedPosition)
+        position = m_followedPosition;
 
     m_selecting = true;
     m_outline->setCurrentItem(itemAt(position));

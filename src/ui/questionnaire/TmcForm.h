@@ -48,6 +48,9 @@ public:
     // when it is the current one, which rebuilds it from the stored row.
     void selectPosition(int position, Opening opening = Opening::Program);
     void reopenCurrent(Opening opening = Opening::Program) { selectPosition(m_position, opening); }
+    // The chapter of the error being followed (0: none); choosing another
+    // line of the outline meanwhile leads back to it.
+    void setFollowedPosition(int position) { m_followedPosition = position; }
 
     // Gives the focus to the control of that name in the current page; an
     // unknown name is reported with the error code being followed.
@@ -88,6 +91,7 @@ private:
     QPointer<QWidget> m_errorBar;
     TfrmCnae* m_cnaeWindow = nullptr;
     int m_position = 0;
+    int m_followedPosition = 0;
     int m_positionBeforePress = 0;
     bool m_selecting = false;
     bool m_salesNoticeRead = false;

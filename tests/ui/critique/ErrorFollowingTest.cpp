@@ -233,6 +233,30 @@ TEST_F(Following, DetailWindowsAndTheListGoWithTheQuestionnaire)
     EXPECT_EQ(window->menuAction(Command::ExibirListaErros)->text(), QStringLiteral("Exibir Lista de &Erros"));
 }
 
+TEST_F(Following, WhileAnErrorIsFollowedTheOutlineLeadsBackToItsChapter)
+{
+    dm->QryCad().setValue(QStringLiteral("NFANTEMP"), QStringLiteral("AB"));
+    verify();
+    QTreeWidgetItem* line = firstOfKind(ErrorKind::Confirmable);
+    ASSERT_NE(line, nullptr);
+    click(line);
+    QApplication::processEvents();
+    const int errorChapter = form->currentPosition();
+    ASSERT_NE(bar(), nullptr);
+
+    form->outline()->setCurrentItem(form->outline()->topLevelItem(1)); // "II - Informações da Empresa"
+    QApplication::processEvents();
+    EXPECT_EQ(form->currentPosition(), errorChapter);
+    EXPECT_NE(bar(), nullptr);
+
+    // Once the error is left (a new run), the outline goes where it is told.
+    verify();
+    form->outline()->setCurrentItem(form->outline()->topLevelItem(1));
+    QApplication::processEvents();
+    EXPECT_EQ(form->currentPosition(), VariableCatalogue::outlinePositionOf(QStringLiteral("005")) - 1);
+    EXPECT_EQ(bar(), nullptr);
+}
+
 // Records what the program hands to the desktop to open.
 class OpenedAddresses : public QObject {
     Q_OBJECT
