@@ -111,6 +111,14 @@ protected:
         return tables;
     }
 
+    // A statement over the rows of the company bound to :p.
+    void change(const QString& sql, const QString& root = QStringLiteral("11222333"))
+    {
+        SqlStatement statement = db().prepare(sql);
+        statement.bind(QStringLiteral("p"), root);
+        ASSERT_TRUE(statement.run()) << qPrintable(sql);
+    }
+
     void remove(const QString& root)
     {
         for (const QString& table : QuestionnaireTables::companyTables()) {

@@ -153,9 +153,9 @@ TEST_F(BackupRestoreTest, NoToTheOverwriteKeepsTheRegistrationAndFillsOnlyMissin
     fill(root);
     const Snapshot before = snapshot(root);
     const QString archive = backUp(root);
-    ASSERT_TRUE(db().exec(QStringLiteral("update InfCadc set RAZAO = 'Nova Razão' where EMPRESA = '11222333'")));
-    ASSERT_TRUE(db().exec(QStringLiteral("delete from InfEmpc where EMPRESA = '11222333'")));
-    ASSERT_TRUE(db().exec(QStringLiteral("update InfRegc set V0123 = 7 where EMPRESA = '11222333'")));
+    change(QStringLiteral("update InfCadc set RAZAO = 'Nova Razão' where EMPRESA = :p"));
+    change(QStringLiteral("delete from InfEmpc where EMPRESA = :p"));
+    change(QStringLiteral("update InfRegc set V0123 = 7 where EMPRESA = :p"));
     ui.clear();
 
     const TRestore::Result result = restore(archive, {root}, {false});
@@ -177,8 +177,8 @@ TEST_F(BackupRestoreTest, YesToTheOverwriteReplacesEveryTable)
     fill(root);
     const Snapshot before = snapshot(root);
     const QString archive = backUp(root);
-    ASSERT_TRUE(db().exec(QStringLiteral("update InfCadc set RAZAO = 'Nova Razão' where EMPRESA = '11222333'")));
-    ASSERT_TRUE(db().exec(QStringLiteral("delete from InfJust where EMPRESA = '11222333' and CODERRO = '101'")));
+    change(QStringLiteral("update InfCadc set RAZAO = 'Nova Razão' where EMPRESA = :p"));
+    change(QStringLiteral("delete from InfJust where EMPRESA = :p and CODERRO = '101'"));
     EXPECT_EQ(restore(archive, {root}, {true}).outcome, Outcome::Done);
     EXPECT_EQ(snapshot(root), before);
 }
@@ -188,7 +188,7 @@ TEST_F(BackupRestoreTest, AnUnusableArchiveEndsWithItsMessageAndChangesNothing)
 {
     fill(root);
     const QString archive = backUp(root);
-    ASSERT_TRUE(db().exec(QStringLiteral("delete from InfEmpc where EMPRESA = '11222333'")));
+    change(QStringLiteral("delete from InfEmpc where EMPRESA = :p"));
     const Snapshot before = snapshot(root);
     QFile file(archive);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -256,8 +256,8 @@ TEST_F(BackupRestoreTest, AFailureInTheThirdPassLeavesTheStoreAsItWas)
 {
     fill(root);
     const QString archive = backUp(root);
-    ASSERT_TRUE(db().exec(QStringLiteral("update InfCadc set RAZAO = 'Nova Razão' where EMPRESA = '11222333'")));
-    ASSERT_TRUE(db().exec(QStringLiteral("update InfEmpc set V0001 = 1 where EMPRESA = '11222333'")));
+    change(QStringLiteral("update InfCadc set RAZAO = 'Nova Razão' where EMPRESA = :p"));
+    change(QStringLiteral("update InfEmpc set V0001 = 1 where EMPRESA = :p"));
     const Snapshot before = snapshot(root);
     ASSERT_TRUE(db().exec(QStringLiteral(
         "CREATE TRIGGER InfRegc.falha BEFORE INSERT ON InfRegc BEGIN SELECT RAISE(ABORT, 'falha'); END")));
