@@ -6,6 +6,8 @@
 #include "app/TFrmQovInfC.h"
 #include "backup/BackupCommands.h"
 #include "backup/TBackup.h"
+#include "company/Cnpj.h"
+#include "company/QuestionnaireCommands.h"
 #include "questionnaire/QuestionnaireWindow.h"
 #include "store/QuestionnaireTables.h"
 #include "store/TDmquestionario.h"
@@ -20,6 +22,28 @@
 namespace {
 
 const QString root = QStringLiteral("11222333");
+
+// Runs the action on the modal dialog of that name once it is the active one.
+void whenDialogShown(const QString& name, std::function<void(QWidget*)> action)
+{
+    QTimer::singleShot(0, qApp, [name, action = std::move(action)]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != name || !modal->isActiveWindow()) {
+            whenDialogShown(name, std::move(action));
+            return;
+        }
+        action(modal);
+    });
+}
+
+// Types each key into whichever control has the focus.
+void typeAlong(const QString& keys)
+{
+    for (QChar key : keys) {
+        QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+        QApplication::processEvents();
+    }
+}
 
 class BackupCommandsTest : public ::testing::Test {
 protected:
@@ -38,6 +62,7 @@ protected:
         window->setCompaniesRegistered(outcome.companiesRegistered);
         window->setDataModule(dm.get());
         BackupCommands::install(*window, *dm, interaction, store.root());
+        QuestionnaireCommands::install(*window, *dm, interaction);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -52,7 +77,7 @@ protected:
     // Chooses the root in the selection dialog when it shows and presses its action button.
     void chooseInSelection(QString* title)
     {
-        whenModalShown([title](QWidget* modal) {
+        whenDialogShown(QStringLiteral("FrmAbreCnpj"), [title](QWidget* modal) {
             *title = modal->windowTitle();
             auto* list = modal->findChild<QTreeWidget*>(QStringLiteral("lvEmpresas"));
             for (int i = 0; i < list->topLevelItemCount(); ++i) {
@@ -130,6 +155,59 @@ TEST_F(BackupCommandsTest, AnImportOfOneCompanyOpensItsQuestionnaire)
     EXPECT_NE(QuestionnaireWindow::current(*window), nullptr);
     EXPECT_EQ(dm->QryCad().text(QStringLiteral("ANOPESQ")), QStringLiteral("2023"));
     EXPECT_FALSE(window->isCommandEnabled(Command::RestaurarDados, TFrmQovInfC::Place::Tool));
+}
+
+// "Sim" to the registration dialog's question: last year's archive, for the typed company only.
+TEST_F(BackupCommandsTest, TheRecoveryQuestionImportsTheTypedCompanyOnly)
+{
+    DeliveryCompanies::Company company{root};
+    company.year = QStringLiteral("2022");
+    ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), company));
+    start();
+    interaction.answer(destination.path());
+    TBackup(*dm, interaction, store.root()).run([] { return std::optional<QStringList>(QStringList{root}); });
+    removeCompany();
+    interaction.clear();
+
+    // A company the archive does not hold: the message, and the registration stays open.
+    const QString other = QStringLiteral("44555666");
+    interaction.answerYes();
+    interaction.answer(archive());
+    bool registrationOpen = false;
+    whenDialogShown(QStringLiteral("frmNovoCnpj"), [&](QWidget* dialog) {
+        typeAlong(other + QStringLiteral("0001") + Cnpj::checkDigits(other + QStringLiteral("0001")));
+        registrationOpen = dialog->isVisible();
+        dialog->close();
+    });
+    window->runCommand(Command::CadastrarCnpj);
+    EXPECT_TRUE(registrationOpen);
+    EXPECT_EQ(interaction.last().text, QStringLiteral("Empresa não consta da cópia de segurança!!"));
+    EXPECT_EQ(StoreRows::count(dm->dbQovCom(), QStringLiteral("InfCadc"), other), 0);
+
+    // The company the archive holds: the registration closes and the selection lists only it.
+    interaction.clear();
+    interaction.answerYes();
+    interaction.answer(archive());
+    QString title;
+    int listed = 0;
+    whenDialogShown(QStringLiteral("frmNovoCnpj"), [&](QWidget*) {
+        whenDialogShown(QStringLiteral("FrmAbreCnpj"), [&](QWidget* selection) {
+            title = selection->windowTitle();
+            auto* list = selection->findChild<QTreeWidget*>(QStringLiteral("lvEmpresas"));
+            listed = list->topLevelItemCount();
+            list->topLevelItem(0)->setSelected(true);
+            QTest::mouseClick(selection->findChild<QPushButton*>(QStringLiteral("btnAcao")), Qt::LeftButton);
+        });
+        typeAlong(DeliveryCompanies::cnpj(root));
+    });
+    window->runCommand(Command::CadastrarCnpj);
+    EXPECT_EQ(title, QStringLiteral("Importação dos dados de 2022"));
+    EXPECT_EQ(listed, 1);
+    EXPECT_TRUE(interaction.texts().contains(QStringLiteral("Importação efetuada com sucesso!")))
+        << qPrintable(interaction.texts().join(u'|'));
+    EXPECT_NE(QuestionnaireWindow::current(*window), nullptr);
+    EXPECT_EQ(StoreRows::first(dm->dbQovCom(), QStringLiteral("InfCadc"), root).value("ANOPESQ").toString(),
+              QStringLiteral("2023"));
 }
 
 } // namespace
