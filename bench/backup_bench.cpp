@@ -17,12 +17,16 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 // Picks the folder and the archive, and says Yes to every replacement.
-class Unattended : public Interaction {
+class Unattended : public Interaction
+{
 public:
-    Unattended(QString folder, QString file) : m_folder(std::move(folder)), m_file(std::move(file)) {}
+    Unattended(QString folder, QString file) : m_folder(std::move(folder)), m_file(std::move(file))
+    {
+    }
     void warning(const QString&) override {}
     void information(const QString&) override {}
     bool confirmation(const QString&) override { return true; }
@@ -32,7 +36,11 @@ public:
     void plainMessage(const QString&) override {}
     void refusal(const QString&) override {}
     QString chooseFolder(const QString&, const QString&) override { return m_folder; }
-    QString chooseFileToOpen(const QString&, const QString&, const QString&, const QString&) override { return m_file; }
+    QString chooseFileToOpen(const QString&, const QString&, const QString&,
+                             const QString&) override
+    {
+        return m_file;
+    }
     std::optional<int> printCopies() override { return std::nullopt; }
     bool customQuestion(const QString&, const QString&) override { return true; }
 
@@ -47,7 +55,11 @@ const QString root = QStringLiteral("11222333");
 struct Prepared {
     TempStore store;
     QTemporaryDir out;
-    QString archive() const { return QDir(out.path()).filePath(QStringLiteral("BkpQovCom23_") + root + QStringLiteral(".dat")); }
+    QString archive() const
+    {
+        return QDir(out.path())
+            .filePath(QStringLiteral("BkpQovCom23_") + root + QStringLiteral(".dat"));
+    }
     bool valid()
     {
         DeliveryCompanies::Company company{root};
@@ -76,7 +88,8 @@ static void BM_BackupFilledCompany(benchmark::State& state)
     TDmquestionario dm(interaction);
     dm.openStore(prepared.store.folder(), TempStore::password());
     for (auto _ : state) {
-        if (TBackup(dm, interaction, prepared.store.root()).run(theCompany).outcome != TBackup::Outcome::Done)
+        if (TBackup(dm, interaction, prepared.store.root()).run(theCompany).outcome !=
+            TBackup::Outcome::Done)
             state.SkipWithError("backup failed");
     }
 }
@@ -92,7 +105,8 @@ static void BM_RestoreFilledCompany(benchmark::State& state)
     Unattended interaction(prepared.out.path(), prepared.archive());
     TDmquestionario dm(interaction);
     dm.openStore(prepared.store.folder(), TempStore::password());
-    if (TBackup(dm, interaction, prepared.store.root()).run(theCompany).outcome != TBackup::Outcome::Done) {
+    if (TBackup(dm, interaction, prepared.store.root()).run(theCompany).outcome !=
+        TBackup::Outcome::Done) {
         state.SkipWithError("backup failed");
         return;
     }

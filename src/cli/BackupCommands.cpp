@@ -11,13 +11,15 @@
 #include <QDir>
 #include <QRegularExpression>
 
-namespace {
+namespace
+{
 
 enum Exit { Done = 0, NothingDone = 1, Failure = 2, Usage = 64 };
 
 // The file and the folder are the ones named on the command line; every
 // question the work asks is whether existing data may be replaced.
-class BackupInteraction : public CliInteraction {
+class BackupInteraction : public CliInteraction
+{
 public:
     BackupInteraction(QTextStream& err, QString path, bool overwrite)
         : CliInteraction(err), m_path(std::move(path)), m_overwrite(overwrite)
@@ -25,7 +27,8 @@ public:
     }
 
     QString chooseFolder(const QString&, const QString&) override { return m_path; }
-    QString chooseFileToOpen(const QString&, const QString&, const QString&, const QString&) override
+    QString chooseFileToOpen(const QString&, const QString&, const QString&,
+                             const QString&) override
     {
         return m_path;
     }
@@ -51,15 +54,16 @@ std::optional<Common> parse(const QStringList& arguments)
 {
     const QString executableFolder = QCoreApplication::applicationDirPath();
     const std::optional<CliOptions> options =
-        CliOptions::parse(arguments, {QStringLiteral("db"), QStringLiteral("settings")}, {QStringLiteral("overwrite")});
+        CliOptions::parse(arguments, {QStringLiteral("db"), QStringLiteral("settings")},
+                          {QStringLiteral("overwrite")});
     if (!options)
         return std::nullopt;
-    return Common{
-        options->values.value(QStringLiteral("db"), QDir(executableFolder).filePath(QStringLiteral("db"))),
-        options->values.contains(QStringLiteral("settings"))
-            ? Settings::fromFile(options->values.value(QStringLiteral("settings")))
-            : Settings::beside(executableFolder),
-        options->switches.contains(QStringLiteral("overwrite")), options->positional};
+    return Common{options->values.value(QStringLiteral("db"),
+                                        QDir(executableFolder).filePath(QStringLiteral("db"))),
+                  options->values.contains(QStringLiteral("settings"))
+                      ? Settings::fromFile(options->values.value(QStringLiteral("settings")))
+                      : Settings::beside(executableFolder),
+                  options->switches.contains(QStringLiteral("overwrite")), options->positional};
 }
 
 // Every company of the loaded archive, in its order.
@@ -82,7 +86,8 @@ int runRestore(const QStringList& arguments, QTextStream& out, QTextStream& err,
         err << "expected: [--db DIR] [--settings INI] [--overwrite] FILE\n";
         return Usage;
     }
-    BackupInteraction interaction(err, QDir(common->positional.first()).absolutePath(), common->overwrite);
+    BackupInteraction interaction(err, QDir(common->positional.first()).absolutePath(),
+                                  common->overwrite);
     TDmquestionario dm(interaction);
     if (!dm.openStore(common->storeFolder, common->settings.storePassword()).connected ||
         interaction.messageCount() > 0)
@@ -116,7 +121,8 @@ int backupCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
     for (qsizetype i = 0; roots && i + 1 < common->positional.size(); ++i)
         roots = rootPattern.match(common->positional.at(i)).hasMatch();
     if (!roots) {
-        err << "expected: [--db DIR] [--settings INI] [--overwrite] ROOT... OUTDIR (ROOT: the eight digits of the "
+        err << "expected: [--db DIR] [--settings INI] [--overwrite] ROOT... OUTDIR (ROOT: the "
+               "eight digits of the "
                "CNPJ root)\n";
         return Usage;
     }

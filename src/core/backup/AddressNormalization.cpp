@@ -8,7 +8,8 @@
 
 #include <array>
 
-namespace {
+namespace
+{
 
 const QStringList units{QStringLiteral("EMP"), QStringLiteral("UC")};
 
@@ -24,7 +25,8 @@ constexpr std::array<DistrictCity, 3> districtCities{{
     {u"SP", u"São Paulo", u"50308"},
 }};
 
-const QStringList codedNeighbourhoods{QStringLiteral("3550308"), QStringLiteral("5300108"), QStringLiteral("5208707")};
+const QStringList codedNeighbourhoods{QStringLiteral("3550308"), QStringLiteral("5300108"),
+                                      QStringLiteral("5208707")};
 
 QString withApostrophes(QString name)
 {
@@ -70,7 +72,8 @@ const QStringList& AddressNormalization::fields()
     static const QStringList list = [] {
         QStringList names;
         for (const QString& unit : units) {
-            for (const char* field : {"SGLUF", "CODUF", "NMUN", "CODMUN", "NDISTR", "CODDISTR", "BAIRRO"})
+            for (const char* field :
+                 {"SGLUF", "CODUF", "NMUN", "CODMUN", "NDISTR", "CODDISTR", "BAIRRO"})
                 names << QString::fromLatin1(field) + unit;
             names << QStringLiteral("DESC_LOG_") + unit;
         }
@@ -88,7 +91,8 @@ void AddressNormalization::apply(QVariantMap& row)
     for (const QString& unit : units) {
         const QString ufCode = FederativeUnits::code(text(row, QStringLiteral("SGLUF") + unit));
         setText(row, QStringLiteral("CODDISTR") + unit,
-                codes.districtCode(text(row, QStringLiteral("BAIRRO") + unit), text(row, QStringLiteral("NDISTR") + unit),
+                codes.districtCode(text(row, QStringLiteral("BAIRRO") + unit),
+                                   text(row, QStringLiteral("NDISTR") + unit),
                                    text(row, QStringLiteral("CODMUN") + unit), ufCode));
     }
     for (const QString& unit : units) {
@@ -129,14 +133,17 @@ void AddressNormalization::place(QVariantMap& row, const QString& unit)
     setText(row, streetField, streetType(text(row, ufField), text(row, streetField)));
 
     const QString districtField = QStringLiteral("NDISTR") + unit;
-    setText(row, districtField, districtName(text(row, ufField), text(row, nameField), text(row, districtField)));
+    setText(row, districtField,
+            districtName(text(row, ufField), text(row, nameField), text(row, districtField)));
 }
 
-QString AddressNormalization::municipality(const QString& ufCode, const QString& name, QString* code)
+QString AddressNormalization::municipality(const QString& ufCode, const QString& name,
+                                           QString* code)
 {
     // Compared here rather than by the engine, whose UPPER folds ASCII letters only.
     std::optional<std::pair<QString, QString>> found;
-    readRows(m_dm.dbQovCom(), QStringLiteral("SELECT CODMUNIC, DSCMUNIC FROM MUNICIPIOS WHERE UF = :CODUF"),
+    readRows(m_dm.dbQovCom(),
+             QStringLiteral("SELECT CODMUNIC, DSCMUNIC FROM MUNICIPIOS WHERE UF = :CODUF"),
              {{QStringLiteral("CODUF"), ufCode}}, [&](const SqlStatement& row) {
                  if (!found && sameName(row.value(1).toString(), name))
                      found = {row.value(0).toString(), withApostrophes(row.value(1).toString())};
@@ -156,18 +163,20 @@ QString AddressNormalization::streetType(const QString& ufAbbreviation, const QS
     return found.value_or(QString());
 }
 
-QString AddressNormalization::districtName(const QString& ufAbbreviation, const QString& municipalityName,
-                                           const QString& name)
+QString AddressNormalization::districtName(const QString& ufAbbreviation,
+                                           const QString& municipalityName, const QString& name)
 {
     for (const DistrictCity& city : districtCities) {
         if (ufAbbreviation != QStringView(city.uf) || municipalityName != QStringView(city.name))
             continue;
         QStringList districts;
-        readRows(m_dm.dbQovCom(),
-                 QStringLiteral("SELECT DSCDISTRITO FROM DISTRITOS WHERE UF = :CODUF and CODMUNIC = :CODMUNIC"),
-                 {{QStringLiteral("CODUF"), FederativeUnits::code(ufAbbreviation)},
-                  {QStringLiteral("CODMUNIC"), QString::fromUtf16(city.code)}},
-                 [&districts](const SqlStatement& row) { districts << row.value(0).toString(); });
+        readRows(
+            m_dm.dbQovCom(),
+            QStringLiteral(
+                "SELECT DSCDISTRITO FROM DISTRITOS WHERE UF = :CODUF and CODMUNIC = :CODMUNIC"),
+            {{QStringLiteral("CODUF"), FederativeUnits::code(ufAbbreviation)},
+             {QStringLiteral("CODMUNIC"), QString::fromUtf16(city.code)}},
+            [&districts](const SqlStatement& row) { districts << row.value(0).toString(); });
         return firstMatch(districts, name).value_or(QString());
     }
     return name;
@@ -187,8 +196,9 @@ StoreResult AddressNormalization::run(const QString& root)
     QStringList assignments;
     for (const QString& field : fields())
         assignments << field + QStringLiteral(" = :") + field;
-    SqlStatement update = db.prepare(QStringLiteral("Update InfCadc Set ") + assignments.join(QStringLiteral(", ")) +
-                                     QStringLiteral(" Where Empresa = :pempresa"));
+    SqlStatement update =
+        db.prepare(QStringLiteral("Update InfCadc Set ") + assignments.join(QStringLiteral(", ")) +
+                   QStringLiteral(" Where Empresa = :pempresa"));
     if (!update.isValid())
         return StoreResult::failure(update.error());
     for (const QString& field : fields())

@@ -14,7 +14,8 @@ class TDmquestionario;
 // neighbourhoods that need a code. Names compare with Unicode letter case
 // ("são paulo" finds "São Paulo") and the acute accent counts as an
 // apostrophe; a name the tables do not hold comes out empty.
-class AddressNormalization {
+class AddressNormalization
+{
 public:
     AddressNormalization(TDmquestionario& dm, Interaction& interaction);
 
@@ -30,7 +31,8 @@ private:
     void place(QVariantMap& row, const QString& unit);
     QString municipality(const QString& ufCode, const QString& name, QString* code);
     QString streetType(const QString& ufAbbreviation, const QString& name);
-    QString districtName(const QString& ufAbbreviation, const QString& municipalityName, const QString& name);
+    QString districtName(const QString& ufAbbreviation, const QString& municipalityName,
+                         const QString& name);
 
     TDmquestionario& m_dm;
     Interaction& m_interaction;

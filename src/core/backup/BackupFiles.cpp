@@ -2,9 +2,11 @@
 
 #include "store/QuestionnaireTables.h"
 
-namespace BackupFiles {
+namespace BackupFiles
+{
 
-namespace {
+namespace
+{
 
 QString twoDigits(const QString& year)
 {

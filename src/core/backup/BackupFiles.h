@@ -7,7 +7,8 @@
 
 // Names shared by the backup and its restore. Next year's edition reads the
 // archives, so the names and their order do not change.
-namespace BackupFiles {
+namespace BackupFiles
+{
 
 // The five tables and their copies' names, in archive order
 // ("BkpRstInfregc_Imp" keeps its lower-case r).

@@ -6,18 +6,18 @@
 #include "store/QuestionnaireTables.h"
 #include "store/SqlDatabase.h"
 
-namespace {
+namespace
+{
 
 QString unusable(const QString& entry, const QString& reason)
 {
-    return QStringLiteral("A cópia de segurança está danificada: o arquivo %1 %2").arg(entry, reason);
+    return QStringLiteral("A cópia de segurança está danificada: o arquivo %1 %2")
+        .arg(entry, reason);
 }
 
 } // namespace
 
-BackupTables::BackupTables(SqlDatabase& db) : m_db(db)
-{
-}
+BackupTables::BackupTables(SqlDatabase& db) : m_db(db) {}
 
 BackupTables::~BackupTables()
 {
@@ -62,7 +62,8 @@ QString BackupTables::load(const QString& archivePath)
     return QString();
 }
 
-QString BackupTables::loadTable(const QString& copyName, const QString& table, const QByteArray& json)
+QString BackupTables::loadTable(const QString& copyName, const QString& table,
+                                const QByteArray& json)
 {
     const QString entry = copyName + QuestionnaireTables::jsonSuffix;
     const TableSchema& schema = *QuestionnaireTables::schema(table);
@@ -77,8 +78,8 @@ QString BackupTables::loadTable(const QString& copyName, const QString& table, c
     QStringList parameters;
     for (int f = 0; f < names.size(); ++f)
         parameters << QStringLiteral(":p%1").arg(f);
-    StoreResult created = m_db.exec(
-        QStringLiteral("CREATE TEMP TABLE \"%1\" (%2)").arg(copyName, names.join(QStringLiteral(", "))));
+    StoreResult created = m_db.exec(QStringLiteral("CREATE TEMP TABLE \"%1\" (%2)")
+                                        .arg(copyName, names.join(QStringLiteral(", "))));
     if (!created)
         return created.message;
     SqlStatement insert = m_db.prepare(QStringLiteral("INSERT INTO temp.\"%1\" (%2) VALUES (%3)")

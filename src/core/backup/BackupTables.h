@@ -9,7 +9,8 @@ class SqlDatabase;
 // files inside the archive come from outside the store and are never opened.
 // The tables are temporary: they live in memory on this connection and are
 // dropped with the object.
-class BackupTables {
+class BackupTables
+{
 public:
     explicit BackupTables(SqlDatabase& db);
     ~BackupTables();

@@ -14,7 +14,8 @@
 #include <QStorageInfo>
 #include <QTemporaryFile>
 
-namespace {
+namespace
+{
 
 const QString scratchFolderName = QStringLiteral("TMP");
 const QString cannotWrite = QStringLiteral("Não foi possível gravar na unidade especificada.");
@@ -32,7 +33,8 @@ bool sameFolder(const QString& a, const QString& b)
 }
 
 // The archive under construction goes on every way out, unless it was moved into place.
-class PartialArchive {
+class PartialArchive
+{
 public:
     explicit PartialArchive(QString path) : m_path(std::move(path)) { QFile::remove(m_path); }
     ~PartialArchive() { QFile::remove(m_path); }
@@ -71,11 +73,13 @@ TBackup::Result TBackup::run(const Chooser& chooseCompanies)
     }
     const QString storeFolder = m_dm.storeFolder();
     BackupFiles::removeScratchFiles(storeFolder);
-    const TableCopies::Cleanup cleanup(storeFolder, BackupFiles::copies(), BackupFiles::scratchSuffixes());
+    const TableCopies::Cleanup cleanup(storeFolder, BackupFiles::copies(),
+                                       BackupFiles::scratchSuffixes());
     return backUp(*roots, withoutTrailingSeparator(chosen), scratchFolder);
 }
 
-TBackup::Result TBackup::backUp(const QStringList& roots, const QString& destination, const QString& scratchFolder)
+TBackup::Result TBackup::backUp(const QStringList& roots, const QString& destination,
+                                const QString& scratchFolder)
 {
     // The tables are copied as files: nothing of the store may be held open.
     for (DataSet* set : m_dm.companyDataSets())
@@ -92,9 +96,10 @@ TBackup::Result TBackup::backUp(const QStringList& roots, const QString& destina
     const QString target = QDir(destination).filePath(name);
     // An earlier archive stays until the new one replaces it.
     if (QFileInfo::exists(target) &&
-        !m_interaction.confirmation(overwriteQuestionStart + QDir::toNativeSeparators(destination) +
-                                    QStringLiteral(". O prosseguimento desta cópia apagará o arquivo anterior. "
-                                                   "Deseja Continuar?")))
+        !m_interaction.confirmation(
+            overwriteQuestionStart + QDir::toNativeSeparators(destination) +
+            QStringLiteral(". O prosseguimento desta cópia apagará o arquivo anterior. "
+                           "Deseja Continuar?")))
         return {Outcome::Declined, {}};
 
     const PartialArchive partial(scratch.filePath(name + QStringLiteral(".part")));
@@ -131,8 +136,8 @@ bool TBackup::prepareCopies(const QStringList& roots)
     }
     QString failedTable;
     if (!TableCopies::keepOnly(work, copies, roots, &failedTable)) {
-        m_interaction.error(QStringLiteral("Não foi possível alterar a tabela BkpRst") + failedTable +
-                            QStringLiteral(".dat"));
+        m_interaction.error(QStringLiteral("Não foi possível alterar a tabela BkpRst") +
+                            failedTable + QStringLiteral(".dat"));
         return false;
     }
     if (const QString error = TableCopies::writeJson(work, copies, storeFolder); !error.isEmpty()) {
@@ -167,13 +172,15 @@ bool TBackup::deliver(const QString& archive, const QString& destination, const 
     // Copied beside its final name first, then renamed over it in one step.
     QString copy;
     {
-        QTemporaryFile reserve(QDir(destination).filePath(finalName + QStringLiteral("-XXXXXX.tmp")));
+        QTemporaryFile reserve(
+            QDir(destination).filePath(finalName + QStringLiteral("-XXXXXX.tmp")));
         reserve.setAutoRemove(false);
         if (!reserve.open())
             return false;
         copy = reserve.fileName();
     }
-    const bool copied = QFile::remove(copy) && QFile::copy(archive, copy) && WholeFile::moveOver(copy, target);
+    const bool copied =
+        QFile::remove(copy) && QFile::copy(archive, copy) && WholeFile::moveOver(copy, target);
     if (!copied)
         QFile::remove(copy);
     return copied;

@@ -13,7 +13,8 @@ class TDmquestionario;
 // chooses. The archive is built in the TMP folder beside the program under a
 // temporary name and reaches the destination by a rename, so the destination
 // holds the complete archive or its earlier file, never a part.
-class TBackup {
+class TBackup
+{
 public:
     enum class Outcome {
         Done,
@@ -40,7 +41,8 @@ public:
         QStringLiteral("Já existe uma cópia de segurança na pasta ");
 
 private:
-    Result backUp(const QStringList& roots, const QString& destination, const QString& scratchFolder);
+    Result backUp(const QStringList& roots, const QString& destination,
+                  const QString& scratchFolder);
     bool prepareCopies(const QStringList& roots);
     QString buildArchive(const QString& path);
     bool deliver(const QString& archive, const QString& destination, const QString& finalName,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -17,14 +16,15 @@ class TDmquestionario;
 //
 // Each company lands in one transaction over all its tables: a failure on the
 // way leaves that company as it was before the run.
-class TRestore {
+class TRestore
+{
 public:
     enum class Outcome {
-        Done,        // the closing message was shown; see restored
-        Cancelled,   // no file, no selection: nothing was changed
-        Refused,     // the archive is of another year
-        Unreadable,  // the archive or one of its JSON entries cannot be used: nothing was changed
-        Failed,      // stopped on an error after the selection
+        Done,       // the closing message was shown; see restored
+        Cancelled,  // no file, no selection: nothing was changed
+        Refused,    // the archive is of another year
+        Unreadable, // the archive or one of its JSON entries cannot be used: nothing was changed
+        Failed,     // stopped on an error after the selection
     };
     struct CompanyReport {
         QString root;

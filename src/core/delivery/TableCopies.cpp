@@ -1,16 +1,18 @@
 #include "TableCopies.h"
 
+#include "TableJson.h"
 #include "store/QuestionnaireTables.h"
 #include "store/TableFiles.h"
-#include "TableJson.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-namespace TableCopies {
+namespace TableCopies
+{
 
-namespace {
+namespace
+{
 
 bool removeFile(const QString& path)
 {
@@ -32,13 +34,15 @@ CopyFailure copyFiles(const QString& storeFolder, const QList<Copy>& copies)
             if (!removeFile(target) || !QFile::copy(source, target))
                 return {CopyFailure::NotCopied, target};
             // A copy of a read-only store file must still take the reducing deletes.
-            QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
+            QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner |
+                                              QFile::ReadOwner);
         }
     }
     return {};
 }
 
-bool attach(SqlDatabase& db, const QString& storeFolder, const QList<Copy>& copies, const QString& key)
+bool attach(SqlDatabase& db, const QString& storeFolder, const QList<Copy>& copies,
+            const QString& key)
 {
     db.close();
     if (!db.open(QStringLiteral(":memory:"), QString()))
@@ -54,17 +58,21 @@ bool attach(SqlDatabase& db, const QString& storeFolder, const QList<Copy>& copi
     return true;
 }
 
-StoreResult keepOnly(SqlDatabase& db, const QList<Copy>& copies, const QStringList& roots, QString* failedTable)
+StoreResult keepOnly(SqlDatabase& db, const QList<Copy>& copies, const QStringList& roots,
+                     QString* failedTable)
 {
     QString condition = QStringLiteral(" Where 1 <> 0");
     for (qsizetype n = 1; n <= roots.size(); ++n)
         condition += QStringLiteral(" And Empresa IS NOT :pempresa%1").arg(n);
     for (const Copy& copy : copies) {
-        SqlStatement remove = db.prepare(QStringLiteral("Delete From \"%1\".%2").arg(copy.name, copy.table) + condition);
+        SqlStatement remove = db.prepare(
+            QStringLiteral("Delete From \"%1\".%2").arg(copy.name, copy.table) + condition);
         bool bound = remove.isValid();
         for (qsizetype n = 1; bound && n <= roots.size(); ++n)
             bound = remove.bind(QStringLiteral("pempresa%1").arg(n), roots.at(n - 1));
-        StoreResult result = bound ? remove.run() : StoreResult::failure(remove.isValid() ? db.lastError() : remove.error());
+        StoreResult result =
+            bound ? remove.run()
+                  : StoreResult::failure(remove.isValid() ? db.lastError() : remove.error());
         if (!result) {
             if (failedTable)
                 *failedTable = copy.table;
@@ -80,7 +88,8 @@ QString writeJson(SqlDatabase& db, const QList<Copy>& copies, const QString& fol
         const TableSchema* schema = QuestionnaireTables::schema(copy.table);
         if (!schema)
             return QStringLiteral("A tabela %1 não existe").arg(copy.table);
-        if (const QString error = TableJson::writeTable(db, copy.name, *schema, folder); !error.isEmpty())
+        if (const QString error = TableJson::writeTable(db, copy.name, *schema, folder);
+            !error.isEmpty())
             return error;
     }
     return QString();

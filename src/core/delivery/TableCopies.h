@@ -9,7 +9,8 @@
 // Work copies of questionnaire tables (delivery, backup): a file copy of a
 // store table's pair under another name, attached on the operation's own
 // connection, reduced to some companies and written out as table JSON.
-namespace TableCopies {
+namespace TableCopies
+{
 
 struct Copy {
     QString table; // the store table ("InfCadc"), also the table's name inside the copy
@@ -27,7 +28,8 @@ CopyFailure copyFiles(const QString& storeFolder, const QList<Copy>& copies);
 
 // Opens db on no main file and attaches every copy; false when a copy is
 // missing (attaching it would create it empty) or does not open.
-bool attach(SqlDatabase& db, const QString& storeFolder, const QList<Copy>& copies, const QString& key);
+bool attach(SqlDatabase& db, const QString& storeFolder, const QList<Copy>& copies,
+            const QString& key);
 
 // Deletes every row whose company is not one of the roots (rows without a
 // company included); every root is a bound parameter. The first failing
@@ -39,13 +41,16 @@ StoreResult keepOnly(SqlDatabase& db, const QList<Copy>& copies, const QStringLi
 QString writeJson(SqlDatabase& db, const QList<Copy>& copies, const QString& folder);
 
 // Removes folder/<copy name><suffix> for every copy and suffix; a missing file is fine.
-void removeFiles(const QString& storeFolder, const QList<Copy>& copies, const QStringList& suffixes);
+void removeFiles(const QString& storeFolder, const QList<Copy>& copies,
+                 const QStringList& suffixes);
 
 // Removes the given scratch files on every way out of the scope that owns it.
-class Cleanup {
+class Cleanup
+{
 public:
     Cleanup(QString storeFolder, QList<Copy> copies, QStringList suffixes)
-        : m_folder(std::move(storeFolder)), m_copies(std::move(copies)), m_suffixes(std::move(suffixes))
+        : m_folder(std::move(storeFolder)), m_copies(std::move(copies)),
+          m_suffixes(std::move(suffixes))
     {
     }
     ~Cleanup() { removeFiles(m_folder, m_copies, m_suffixes); }

@@ -9,12 +9,15 @@
 #include <QApplication>
 #include <QDialog>
 
-namespace BackupCommands {
+namespace BackupCommands
+{
 
-namespace {
+namespace
+{
 
 // The busy cursor while the work runs; message boxes show the normal one.
-class BusyCursor {
+class BusyCursor
+{
 public:
     BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~BusyCursor() { QApplication::restoreOverrideCursor(); }
@@ -24,9 +27,9 @@ public:
 
 // The selection dialog in a mode; before it shows, the registration dialog
 // (when recovering) is checked against the backup and closed.
-std::function<std::optional<QStringList>()> chooser(TFrmQovInfC& window, TDmquestionario& dm,
-                                                    Interaction& interaction, TFrmAbreCnpj::Mode mode,
-                                                    QDialog* registration = nullptr, const QString& root = {})
+std::function<std::optional<QStringList>()>
+chooser(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction, TFrmAbreCnpj::Mode mode,
+        QDialog* registration = nullptr, const QString& root = {})
 {
     return [&window, &dm, &interaction, mode, registration, root]() -> std::optional<QStringList> {
         TFrmAbreCnpj dialog(dm, interaction, mode, &window);
@@ -45,7 +48,8 @@ std::function<std::optional<QStringList>()> chooser(TFrmQovInfC& window, TDmques
     };
 }
 
-void backUp(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction, const QString& executableFolder)
+void backUp(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
+            const QString& executableFolder)
 {
     TBackup backup(dm, interaction, executableFolder);
     backup.setSurveyYear(window.surveyYear());
@@ -56,42 +60,48 @@ void restore(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
 {
     TRestore restorer(dm, interaction);
     restorer.setSurveyYear(window.surveyYear());
-    const TRestore::Result result = restorer.restore(chooser(window, dm, interaction, TFrmAbreCnpj::Mode::Restore));
+    const TRestore::Result result =
+        restorer.restore(chooser(window, dm, interaction, TFrmAbreCnpj::Mode::Restore));
     if (!result.ran())
         return;
-    for (Command command : {Command::CopiaSeguranca, Command::GravarDisquete, Command::GravarInternet})
+    for (Command command :
+         {Command::CopiaSeguranca, Command::GravarDisquete, Command::GravarInternet})
         window.setCommandEnabled(command, result.restored);
     if (result.companiesRegistered)
         window.setCommandEnabled(Command::AbrirCnpj, *result.companiesRegistered);
 }
 
-void importPrevious(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction, QDialog* registration,
-                    const QString& root)
+void importPrevious(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
+                    QDialog* registration, const QString& root)
 {
     TRestore restorer(dm, interaction);
     restorer.setSurveyYear(window.surveyYear());
-    const TRestore::Result result =
-        restorer.importPrevious(chooser(window, dm, interaction, TFrmAbreCnpj::Mode::Import, registration, root));
+    const TRestore::Result result = restorer.importPrevious(
+        chooser(window, dm, interaction, TFrmAbreCnpj::Mode::Import, registration, root));
     if (!result.ran())
         return;
-    for (Command command : {Command::CopiaSeguranca, Command::GravarDisquete, Command::GravarInternet})
+    for (Command command :
+         {Command::CopiaSeguranca, Command::GravarDisquete, Command::GravarInternet})
         window.setCommandEnabled(command, result.endedNormally);
     if (result.companiesRegistered)
         window.setCommandEnabled(Command::AbrirCnpj, *result.companiesRegistered);
     if (!result.currentCompany.isEmpty())
         window.setCurrentCompany(result.currentCompany);
-    if (!result.companyToOpen.isEmpty() && TRestore::openImported(dm, interaction, result.companyToOpen))
+    if (!result.companyToOpen.isEmpty() &&
+        TRestore::openImported(dm, interaction, result.companyToOpen))
         QuestionnaireWindow::show(window, dm, interaction);
 }
 
 } // namespace
 
-void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction, const QString& executableFolder)
+void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
+             const QString& executableFolder)
 {
-    window.setCommandHandler(Command::CopiaSeguranca, [&window, &dm, &interaction, executableFolder] {
-        const BusyCursor busy;
-        backUp(window, dm, interaction, executableFolder);
-    });
+    window.setCommandHandler(Command::CopiaSeguranca,
+                             [&window, &dm, &interaction, executableFolder] {
+                                 const BusyCursor busy;
+                                 backUp(window, dm, interaction, executableFolder);
+                             });
     window.setCommandHandler(Command::RestaurarDados, [&window, &dm, &interaction] {
         const BusyCursor busy;
         restore(window, dm, interaction);
@@ -102,8 +112,8 @@ void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
     });
 }
 
-void recoverPreviousYear(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction, QDialog& registration,
-                         const QString& root)
+void recoverPreviousYear(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
+                         QDialog& registration, const QString& root)
 {
     const BusyCursor busy;
     importPrevious(window, dm, interaction, &registration, root);

@@ -14,7 +14,8 @@
 #include <gtest/gtest.h>
 
 // A store with fully filled companies, backed up and restored through the workflows.
-class BackupFixture : public ::testing::Test {
+class BackupFixture : public ::testing::Test
+{
 protected:
     using Rows = QList<QVariantMap>;
     using Snapshot = QMap<QString, Rows>; // table -> the company's rows in key order
@@ -31,8 +32,8 @@ protected:
     // Every field of the five tables: texts with accents, quotes and
     // backslashes, nulls, zeros, decimals; the address normalized already, so
     // that a restore brings back exactly what was there.
-    void fill(const QString& root, const QString& year = QStringLiteral("2023"), const QString& suffix = QStringLiteral("0001"),
-              const QVariantMap& given = {})
+    void fill(const QString& root, const QString& year = QStringLiteral("2023"),
+              const QString& suffix = QStringLiteral("0001"), const QVariantMap& given = {})
     {
         using namespace QuestionnaireTables;
         const QString cnpj = root + suffix + Cnpj::checkDigits(root + suffix);
@@ -58,7 +59,8 @@ protected:
                 QVariantMap values = fixed;
                 if (table == InfJust)
                     values.insert(QStringLiteral("CODERRO"), QStringLiteral("%1").arg(101 + r));
-                ASSERT_TRUE(insert(*schema(table), values)) << qPrintable(table) << ' ' << qPrintable(db().lastError());
+                ASSERT_TRUE(insert(*schema(table), values))
+                    << qPrintable(table) << ' ' << qPrintable(db().lastError());
             }
         }
         ASSERT_TRUE(AddressNormalization(dm, ui).run(root));
@@ -69,8 +71,9 @@ protected:
         QStringList parameters;
         for (int i = 0; i < schema.fields.size(); ++i)
             parameters << QStringLiteral(":p%1").arg(i);
-        SqlStatement statement = db().prepare(QStringLiteral("insert into %1 (%2) values (%3)")
-                                                  .arg(schema.name, schema.fieldNames().join(u','), parameters.join(u',')));
+        SqlStatement statement = db().prepare(
+            QStringLiteral("insert into %1 (%2) values (%3)")
+                .arg(schema.name, schema.fieldNames().join(u','), parameters.join(u',')));
         for (int i = 0; i < schema.fields.size(); ++i) {
             const FieldDef& field = schema.fields.at(i);
             QVariant value;
@@ -99,13 +102,15 @@ protected:
         Snapshot tables;
         for (const QString& table : QuestionnaireTables::companyTables()) {
             Rows rows;
-            readRows(db(), QStringLiteral("select * from %1 where EMPRESA = :p order by rowid").arg(table),
-                     {{QStringLiteral("p"), root}}, [&rows](const SqlStatement& row) {
-                         QVariantMap values;
-                         for (int c = 0; c < row.columnCount(); ++c)
-                             values.insert(row.columnName(c).toUpper(), row.value(c));
-                         rows << values;
-                     });
+            readRows(
+                db(),
+                QStringLiteral("select * from %1 where EMPRESA = :p order by rowid").arg(table),
+                {{QStringLiteral("p"), root}}, [&rows](const SqlStatement& row) {
+                    QVariantMap values;
+                    for (int c = 0; c < row.columnCount(); ++c)
+                        values.insert(row.columnName(c).toUpper(), row.value(c));
+                    rows << values;
+                });
             tables.insert(table, rows);
         }
         return tables;
@@ -122,7 +127,8 @@ protected:
     void remove(const QString& root)
     {
         for (const QString& table : QuestionnaireTables::companyTables()) {
-            SqlStatement statement = db().prepare(QStringLiteral("delete from %1 where EMPRESA = :p").arg(table));
+            SqlStatement statement =
+                db().prepare(QStringLiteral("delete from %1 where EMPRESA = :p").arg(table));
             statement.bind(QStringLiteral("p"), root);
             ASSERT_TRUE(statement.run());
         }
@@ -134,14 +140,17 @@ protected:
         ui.answer(destination.path());
         TBackup backup(dm, ui, store.root());
         backup.setSurveyYear(year);
-        const TBackup::Result result = backup.run([&root] { return std::optional<QStringList>(QStringList{root}); });
+        const TBackup::Result result =
+            backup.run([&root] { return std::optional<QStringList>(QStringList{root}); });
         EXPECT_EQ(result.outcome, TBackup::Outcome::Done) << qPrintable(ui.texts().join(u'|'));
         return QDir(destination.path())
-            .filePath(QStringLiteral("BkpQovCom") + year.mid(2) + u'_' + root + QStringLiteral(".dat"));
+            .filePath(QStringLiteral("BkpQovCom") + year.mid(2) + u'_' + root +
+                      QStringLiteral(".dat"));
     }
 
     // Answers after the file: the overwrite questions, in order.
-    TRestore::Result restore(const QString& archive, const QStringList& roots, const QList<bool>& answers = {})
+    TRestore::Result restore(const QString& archive, const QStringList& roots,
+                             const QList<bool>& answers = {})
     {
         ui.answer(archive);
         for (bool answer : answers)
@@ -149,12 +158,14 @@ protected:
         return TRestore(dm, ui).restore([roots] { return std::optional<QStringList>(roots); });
     }
 
-    TRestore::Result importPrevious(const QString& archive, const QStringList& roots, const QList<bool>& answers = {})
+    TRestore::Result importPrevious(const QString& archive, const QStringList& roots,
+                                    const QList<bool>& answers = {})
     {
         ui.answer(archive);
         for (bool answer : answers)
             ui.answer(answer);
-        return TRestore(dm, ui).importPrevious([roots] { return std::optional<QStringList>(roots); });
+        return TRestore(dm, ui).importPrevious(
+            [roots] { return std::optional<QStringList>(roots); });
     }
 
     TempStore store;

@@ -9,7 +9,8 @@
 #include <QtEndian>
 #include <zlib.h>
 
-namespace {
+namespace
+{
 
 using Outcome = TRestore::Outcome;
 
@@ -46,7 +47,9 @@ QStringList storeScratchFiles(const QString& folder)
     return QDir(folder).entryList({QStringLiteral("BkpRst*")}, QDir::Files);
 }
 
-class BackupRestoreTest : public BackupFixture {};
+class BackupRestoreTest : public BackupFixture
+{
+};
 
 TEST_F(BackupRestoreTest, BackupDeleteRestoreBringsBackEveryFieldOfTheFiveTables)
 {
@@ -87,9 +90,10 @@ TEST_F(BackupRestoreTest, TheArchiveHoldsTheFifteenEntriesInOrderWithTheCopiesJs
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     const QStringList expected{
-        "BkpRstInfCadc.dat",     "BkpRstInfCadc.json",     "BkpRstInfCadc.idx",     "BkpRstInfEmpc.dat",
-        "BkpRstInfEmpc.json",    "BkpRstInfEmpc.idx",      "BkpRstInfRegc.dat",     "BkpRstInfRegc.json",
-        "BkpRstInfRegc.idx",     "BkpRstInfJust.dat",      "BkpRstInfJust.json",    "BkpRstInfJust.idx",
+        "BkpRstInfCadc.dat",     "BkpRstInfCadc.json",     "BkpRstInfCadc.idx",
+        "BkpRstInfEmpc.dat",     "BkpRstInfEmpc.json",     "BkpRstInfEmpc.idx",
+        "BkpRstInfRegc.dat",     "BkpRstInfRegc.json",     "BkpRstInfRegc.idx",
+        "BkpRstInfJust.dat",     "BkpRstInfJust.json",     "BkpRstInfJust.idx",
         "BkpRstInfregc_Imp.dat", "BkpRstInfregc_Imp.json", "BkpRstInfregc_Imp.idx"};
     EXPECT_EQ(entryNamesOf(bytes), expected);
 
@@ -98,7 +102,8 @@ TEST_F(BackupRestoreTest, TheArchiveHoldsTheFifteenEntriesInOrderWithTheCopiesJs
     ASSERT_EQ(reader.openArchive(archive), QString());
     QByteArray json;
     ASSERT_EQ(reader.readEntry(1, json), QString());
-    const TableJson::ReadResult cad = TableJson::fromBytes(json, QuestionnaireTables::schema(QStringLiteral("InfCadc"))->fields);
+    const TableJson::ReadResult cad =
+        TableJson::fromBytes(json, QuestionnaireTables::schema(QStringLiteral("InfCadc"))->fields);
     EXPECT_EQ(cad.tableName, QStringLiteral("BkpRstInfCadc"));
     ASSERT_EQ(cad.rows.size(), 1);
     EXPECT_EQ(cad.rows.first().at(1).toString(), root);
@@ -112,17 +117,23 @@ TEST_F(BackupRestoreTest, AnExistingArchiveIsReplacedOnlyAfterYes)
 
     ui.answer(destination.path());
     ui.answerNo();
-    const TBackup::Result declined =
-        TBackup(dm, ui, store.root()).run([] { return std::optional<QStringList>(QStringList{root}); });
+    const TBackup::Result declined = TBackup(dm, ui, store.root()).run([] {
+        return std::optional<QStringList>(QStringList{root});
+    });
     EXPECT_EQ(declined.outcome, TBackup::Outcome::Declined);
-    EXPECT_EQ(ui.last().text, QStringLiteral("Já existe uma cópia de segurança na pasta ") +
-                                  QDir::toNativeSeparators(destination.path()) +
-                                  QStringLiteral(". O prosseguimento desta cópia apagará o arquivo anterior. Deseja Continuar?"));
+    EXPECT_EQ(
+        ui.last().text,
+        QStringLiteral("Já existe uma cópia de segurança na pasta ") +
+            QDir::toNativeSeparators(destination.path()) +
+            QStringLiteral(
+                ". O prosseguimento desta cópia apagará o arquivo anterior. Deseja Continuar?"));
     EXPECT_EQ(QFileInfo(archive).size(), 10);
 
     ui.answer(destination.path());
     ui.answerYes();
-    EXPECT_EQ(TBackup(dm, ui, store.root()).run([] { return std::optional<QStringList>(QStringList{root}); }).outcome,
+    EXPECT_EQ(TBackup(dm, ui, store.root())
+                  .run([] { return std::optional<QStringList>(QStringList{root}); })
+                  .outcome,
               TBackup::Outcome::Done);
     TZLBArchive reader;
     EXPECT_EQ(reader.openArchive(archive), QString());
@@ -144,7 +155,9 @@ TEST_F(BackupRestoreTest, AnArchiveOfAnotherYearIsRefusedBeforeTheSelection)
     });
     EXPECT_EQ(result.outcome, Outcome::Refused);
     EXPECT_FALSE(asked);
-    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Não é possível recuperar backup. Ano da pesquisa inválido!!\r Ano = 2022")});
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral(
+                  "Não é possível recuperar backup. Ano da pesquisa inválido!!\r Ano = 2022")});
     EXPECT_EQ(StoreRows::count(db(), QStringLiteral("InfCadc"), root), 0);
 }
 
@@ -161,12 +174,13 @@ TEST_F(BackupRestoreTest, NoToTheOverwriteKeepsTheRegistrationAndFillsOnlyMissin
     const TRestore::Result result = restore(archive, {root}, {false});
     EXPECT_EQ(result.outcome, Outcome::Done);
     EXPECT_EQ(ui.texts().first().left(29), QStringLiteral("Os dados referentes ao CNPJ \r"));
-    EXPECT_TRUE(ui.texts().first().contains(Cnpj::format(before.value("InfCadc").first().value("EMPRESA").toString() +
-                                                         QStringLiteral("0001") +
-                                                         before.value("InfCadc").first().value("DVCNPJ").toString())));
+    EXPECT_TRUE(ui.texts().first().contains(Cnpj::format(
+        before.value("InfCadc").first().value("EMPRESA").toString() + QStringLiteral("0001") +
+        before.value("InfCadc").first().value("DVCNPJ").toString())));
     EXPECT_EQ(ui.last().text, restoredMessage);
     const Snapshot after = snapshot(root);
-    EXPECT_EQ(after.value("InfCadc").first().value("RAZAO").toString(), QStringLiteral("Nova Razão"));
+    EXPECT_EQ(after.value("InfCadc").first().value("RAZAO").toString(),
+              QStringLiteral("Nova Razão"));
     EXPECT_EQ(after.value("InfEmpc"), before.value("InfEmpc"));
     EXPECT_EQ(after.value("InfRegc").first().value("V0123").toDouble(), 7.0);
     EXPECT_EQ(after.value("InfJust"), before.value("InfJust"));
@@ -203,7 +217,8 @@ TEST_F(BackupRestoreTest, AnUnusableArchiveEndsWithItsMessageAndChangesNothing)
         QTemporaryDir entries;
         EXPECT_EQ(source.extractAll(entries.path()), QString());
         const QString path =
-            QDir(destination.path()).filePath(QStringLiteral("BkpQovCom23_rebuilt%1.dat").arg(++rebuilds));
+            QDir(destination.path())
+                .filePath(QStringLiteral("BkpQovCom23_rebuilt%1.dat").arg(++rebuilds));
         QFile::remove(path);
         TZLBArchive target;
         target.createArchive(path);
@@ -222,7 +237,8 @@ TEST_F(BackupRestoreTest, AnUnusableArchiveEndsWithItsMessageAndChangesNothing)
     };
     QByteArray flipped = original;
     flipped[100] = char(flipped[100] ^ 0x01);
-    const QString damaged = QDir(destination.path()).filePath(QStringLiteral("BkpQovCom23_damaged.dat"));
+    const QString damaged =
+        QDir(destination.path()).filePath(QStringLiteral("BkpQovCom23_damaged.dat"));
     QFile out(damaged);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(flipped);
@@ -235,11 +251,17 @@ TEST_F(BackupRestoreTest, AnUnusableArchiveEndsWithItsMessageAndChangesNothing)
     const QList<Case> cases{
         {damaged, QStringLiteral("The archive file appears to be corrupted")},
         {rebuilt(QStringLiteral("BkpRstInfEmpc.json"), std::nullopt),
-         QStringLiteral("A cópia de segurança está danificada: o arquivo BkpRstInfEmpc.json não foi encontrado.")},
-        {rebuilt(QStringLiteral("BkpRstInfRegc.json"), QByteArray("{ \"BkpRstInfRegc\":[{\"EMPRESA\":\"1")),
-         QStringLiteral("A cópia de segurança está danificada: o arquivo BkpRstInfRegc.json não pôde ser lido")},
-        {rebuilt(QStringLiteral("BkpRstInfEmpc.json"), QByteArray("{ \"BkpRstInfEmpc\":[{\"EMPRESA\":\"11222333\",\"V0001\":\"1,2,3\"}] }")),
-         QStringLiteral("A cópia de segurança está danificada: o arquivo BkpRstInfEmpc.json não pôde ser lido")},
+         QStringLiteral("A cópia de segurança está danificada: o arquivo BkpRstInfEmpc.json não "
+                        "foi encontrado.")},
+        {rebuilt(QStringLiteral("BkpRstInfRegc.json"),
+                 QByteArray("{ \"BkpRstInfRegc\":[{\"EMPRESA\":\"1")),
+         QStringLiteral("A cópia de segurança está danificada: o arquivo BkpRstInfRegc.json não "
+                        "pôde ser lido")},
+        {rebuilt(
+             QStringLiteral("BkpRstInfEmpc.json"),
+             QByteArray("{ \"BkpRstInfEmpc\":[{\"EMPRESA\":\"11222333\",\"V0001\":\"1,2,3\"}] }")),
+         QStringLiteral("A cópia de segurança está danificada: o arquivo BkpRstInfEmpc.json não "
+                        "pôde ser lido")},
     };
     for (const Case& c : cases) {
         ui.clear();
@@ -259,14 +281,15 @@ TEST_F(BackupRestoreTest, AFailureInTheThirdPassLeavesTheStoreAsItWas)
     change(QStringLiteral("update InfCadc set RAZAO = 'Nova Razão' where EMPRESA = :p"));
     change(QStringLiteral("update InfEmpc set V0001 = 1 where EMPRESA = :p"));
     const Snapshot before = snapshot(root);
-    ASSERT_TRUE(db().exec(QStringLiteral(
-        "CREATE TRIGGER InfRegc.falha BEFORE INSERT ON InfRegc BEGIN SELECT RAISE(ABORT, 'falha'); END")));
+    ASSERT_TRUE(db().exec(QStringLiteral("CREATE TRIGGER InfRegc.falha BEFORE INSERT ON InfRegc "
+                                         "BEGIN SELECT RAISE(ABORT, 'falha'); END")));
     ui.clear();
 
     const TRestore::Result result = restore(archive, {root}, {true});
     EXPECT_EQ(result.outcome, Outcome::Failed);
     EXPECT_FALSE(result.restored);
-    EXPECT_EQ(ui.last().text, QStringLiteral("Não foi possível abrir a tabela de informações regionais"));
+    EXPECT_EQ(ui.last().text,
+              QStringLiteral("Não foi possível abrir a tabela de informações regionais"));
     EXPECT_EQ(snapshot(root), before);
 }
 
@@ -283,14 +306,17 @@ TEST(AddressNormalizationTest, NamesTakeTheReferenceSpellingAndCodes)
         QString wantUf, wantUfCode, wantMunicipality, wantCode, wantStreet, wantDistrict;
     };
     const QList<Case> cases{
-        {"sp", "são paulo", "acesso", "água rasa", "SP", "35", "São Paulo", "50308", "Acesso", "Água Rasa"},
-        {"SP", "SÃO PAULO", "ACESSO", "Distrito Nenhum", "SP", "35", "São Paulo", "50308", "Acesso", ""},
+        {"sp", "são paulo", "acesso", "água rasa", "SP", "35", "São Paulo", "50308", "Acesso",
+         "Água Rasa"},
+        {"SP", "SÃO PAULO", "ACESSO", "Distrito Nenhum", "SP", "35", "São Paulo", "50308", "Acesso",
+         ""},
         {"sp", "Cidade Que Não Existe", "Beco Nenhum", "Centro", "SP", "35", "", "", "", "Centro"},
         {"xx", "São Paulo", "Acesso", "", "", "", "", "", "Acesso", ""},
     };
     for (const Case& c : cases) {
-        QVariantMap row{{"SGLUFEMP", c.uf}, {"NMUNEMP", c.municipality}, {"DESC_LOG_EMP", c.street},
-                        {"NDISTREMP", c.district}, {"BAIRROEMP", "Bela Vista"}, {"SGLUFUC", "rj"},
+        QVariantMap row{{"SGLUFEMP", c.uf},          {"NMUNEMP", c.municipality},
+                        {"DESC_LOG_EMP", c.street},  {"NDISTREMP", c.district},
+                        {"BAIRROEMP", "Bela Vista"}, {"SGLUFUC", "rj"},
                         {"NMUNUC", "niterói"}};
         normalization.apply(row);
         const QString where = c.uf + u'/' + c.municipality;
@@ -301,7 +327,8 @@ TEST(AddressNormalizationTest, NamesTakeTheReferenceSpellingAndCodes)
         EXPECT_EQ(row.value("DESC_LOG_EMP").toString(), c.wantStreet) << qPrintable(where);
         EXPECT_EQ(row.value("NDISTREMP").toString(), c.wantDistrict) << qPrintable(where);
         // São Paulo's neighbourhoods carry codes: one without a code is chosen again.
-        EXPECT_EQ(row.value("BAIRROEMP").toString(), c.wantCode == "50308" ? QString() : QStringLiteral("Bela Vista"))
+        EXPECT_EQ(row.value("BAIRROEMP").toString(),
+                  c.wantCode == "50308" ? QString() : QStringLiteral("Bela Vista"))
             << qPrintable(where);
         EXPECT_EQ(row.value("SGLUFUC").toString(), QStringLiteral("RJ"));
         EXPECT_EQ(row.value("NMUNUC").toString(), QStringLiteral("Niterói"));

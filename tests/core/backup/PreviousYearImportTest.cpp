@@ -1,17 +1,20 @@
 #include "BackupFixture.h"
 #include "StoreRows.h"
 
-namespace {
+namespace
+{
 
 using Outcome = TRestore::Outcome;
 
 const QString root = QStringLiteral("11222333");
 const QString lastYear = QStringLiteral("2022");
 
-class PreviousYearImportTest : public BackupFixture {
+class PreviousYearImportTest : public BackupFixture
+{
 protected:
     // Last year's archive of the root, the root no longer in the store.
-    QString lastYearsArchive(const QString& suffix = QStringLiteral("0001"), const QVariantMap& given = {})
+    QString lastYearsArchive(const QString& suffix = QStringLiteral("0001"),
+                             const QVariantMap& given = {})
     {
         fill(root, lastYear, suffix, given);
         const QString archive = backUp(root, lastYear);
@@ -23,9 +26,10 @@ protected:
 
 TEST_F(PreviousYearImportTest, ANewCompanyStartsFromLastYearsRegistrationAndPreviousYearValues)
 {
-    const QString archive = lastYearsArchive(QStringLiteral("0001"), {{QStringLiteral("V0261"), 1234.5},
-                                                                      {QStringLiteral("V0030"), QVariant()},
-                                                                      {QStringLiteral("RAZAO"), QStringLiteral("Comércio São João")}});
+    const QString archive = lastYearsArchive(
+        QStringLiteral("0001"), {{QStringLiteral("V0261"), 1234.5},
+                                 {QStringLiteral("V0030"), QVariant()},
+                                 {QStringLiteral("RAZAO"), QStringLiteral("Comércio São João")}});
     const TRestore::Result result = importPrevious(archive, {root});
     EXPECT_EQ(result.outcome, Outcome::Done);
     EXPECT_TRUE(result.restored);
@@ -33,12 +37,14 @@ TEST_F(PreviousYearImportTest, ANewCompanyStartsFromLastYearsRegistrationAndPrev
     EXPECT_EQ(result.currentCompany, root);
     EXPECT_EQ(result.companyToOpen, root);
     ASSERT_EQ(ui.messages().size(), 3) << qPrintable(ui.texts().join(u'|'));
-    EXPECT_TRUE(ui.messages().at(0).text.startsWith(QStringLiteral("Para efetuar a importação dos dados de 2022, você "
-                                                                   "deve ter a cópia de segurança da QOV2022")));
+    EXPECT_TRUE(ui.messages().at(0).text.startsWith(
+        QStringLiteral("Para efetuar a importação dos dados de 2022, você "
+                       "deve ter a cópia de segurança da QOV2022")));
     EXPECT_TRUE(ui.messages().at(0).text.contains(QStringLiteral("\"BkpQovCom22_*.dat\". \r")));
     EXPECT_EQ(ui.messages().at(1).text, QStringLiteral("Importação efetuada com sucesso!"));
     EXPECT_EQ(ui.messages().at(2).caption, QStringLiteral("Aviso!"));
-    EXPECT_TRUE(ui.messages().at(2).text.startsWith(QStringLiteral("Você acaba de recuperar os dados cadastrais da pesquisa de 2022.\r")));
+    EXPECT_TRUE(ui.messages().at(2).text.startsWith(
+        QStringLiteral("Você acaba de recuperar os dados cadastrais da pesquisa de 2022.\r")));
 
     const QVariantMap cad = StoreRows::first(db(), QStringLiteral("InfCadc"), root);
     EXPECT_EQ(cad.value("ANOPESQ").toString(), QStringLiteral("2023"));
@@ -48,8 +54,8 @@ TEST_F(PreviousYearImportTest, ANewCompanyStartsFromLastYearsRegistrationAndPrev
     EXPECT_FALSE(cad.value("IND_IMPORTADO").isNull());
     for (const char* medium : {"UTILCD", "UTILDISK", "UTILINTERNET", "UTILEMAIL"})
         EXPECT_EQ(cad.value(medium).toString(), QStringLiteral("0")) << medium;
-    for (const char* emptied : {"BAIRROEMP", "BAIRROUC", "CODBAIRROEMP", "CODBAIRROUC", "NRESPUC", "EMAILUC",
-                                "CARGORESPUC", "SITCAD", "NOMEMAQ"})
+    for (const char* emptied : {"BAIRROEMP", "BAIRROUC", "CODBAIRROEMP", "CODBAIRROUC", "NRESPUC",
+                                "EMAILUC", "CARGORESPUC", "SITCAD", "NOMEMAQ"})
         EXPECT_TRUE(cad.value(emptied).isNull()) << emptied;
     EXPECT_EQ(cad.value("NMUNEMP").toString(), QStringLiteral("São Paulo"));
 
@@ -85,8 +91,10 @@ TEST_F(PreviousYearImportTest, AHeadOfficeOtherThan0001ImportsNothing)
     ASSERT_EQ(ui.messages().size(), 3) << qPrintable(ui.texts().join(u'|'));
     EXPECT_EQ(ui.messages().at(1).caption, QStringLiteral("Aviso!"));
     EXPECT_EQ(ui.messages().at(1).text,
-              QStringLiteral("A Empresa 11222333 foi preenchida no ano anterior com sede diferente de 0001. \rLogo, a "
-                             "importação não será permitida, ou seja, os dados cadastrais deverão ser digitados. Sufixo "
+              QStringLiteral("A Empresa 11222333 foi preenchida no ano anterior com sede diferente "
+                             "de 0001. \rLogo, a "
+                             "importação não será permitida, ou seja, os dados cadastrais deverão "
+                             "ser digitados. Sufixo "
                              "da Sede = 0002."));
     EXPECT_EQ(ui.last().text, QStringLiteral("Importação cancelada!"));
     for (const QString& table : QuestionnaireTables::companyTables())
@@ -108,7 +116,8 @@ TEST_F(PreviousYearImportTest, AnArchiveOfAnotherYearStopsBeforeAnythingIsWritte
 
 TEST_F(PreviousYearImportTest, AnExistingCompanyIsReplacedOnYesAndKeptOnNo)
 {
-    const QString archive = lastYearsArchive(QStringLiteral("0001"), {{QStringLiteral("V0261"), 99.0}});
+    const QString archive =
+        lastYearsArchive(QStringLiteral("0001"), {{QStringLiteral("V0261"), 99.0}});
     fill(root);
     const Snapshot before = snapshot(root);
 
@@ -120,12 +129,15 @@ TEST_F(PreviousYearImportTest, AnExistingCompanyIsReplacedOnYesAndKeptOnNo)
     const TRestore::Result result = importPrevious(archive, {root}, {true});
     EXPECT_TRUE(result.restored);
     EXPECT_TRUE(ui.messages().at(1).text.endsWith(
-        QStringLiteral("Estas informações serão apagadas caso se opte por importar a cópia de segurança. Deseja continuar?")));
+        QStringLiteral("Estas informações serão apagadas caso se opte por importar a cópia de "
+                       "segurança. Deseja continuar?")));
     const Snapshot after = snapshot(root);
     EXPECT_EQ(after.value("InfEmpc").first().value("V0260").toDouble(), 99.0);
-    EXPECT_TRUE(after.value("InfEmpc").first().value("V0001").isNull()); // this year's values are gone
+    EXPECT_TRUE(
+        after.value("InfEmpc").first().value("V0001").isNull()); // this year's values are gone
     // A returning company keeps last year's responder.
-    EXPECT_EQ(after.value("InfCadc").first().value("NRESPUC"), before.value("InfCadc").first().value("NRESPUC"));
+    EXPECT_EQ(after.value("InfCadc").first().value("NRESPUC"),
+              before.value("InfCadc").first().value("NRESPUC"));
     EXPECT_EQ(after.value("InfJust"), before.value("InfJust"));
 }
 

@@ -10,12 +10,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QString root = QStringLiteral("11222333");
 const QString settingsFile = QStringLiteral(QOV_SOURCE_DIR "/data/qovcom.ini");
 
-class CliBackup : public ::testing::Test {
+class CliBackup : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -28,7 +30,8 @@ protected:
 
     CliRun run(const QString& command, const QStringList& arguments)
     {
-        return cli(QStringList{command, QStringLiteral("--db"), store.folder(), QStringLiteral("--settings"), settingsFile} +
+        return cli(QStringList{command, QStringLiteral("--db"), store.folder(),
+                               QStringLiteral("--settings"), settingsFile} +
                    arguments);
     }
 
@@ -36,14 +39,19 @@ protected:
     {
         for (const QString& table : QuestionnaireTables::questionnaireTables()) {
             SqlDatabase db;
-            ASSERT_TRUE(db.open(TableFiles::dataFile(store.folder(), table), TempStore::password()));
-            SqlStatement remove = db.prepare(QStringLiteral("delete from %1 where EMPRESA = :p").arg(table));
+            ASSERT_TRUE(
+                db.open(TableFiles::dataFile(store.folder(), table), TempStore::password()));
+            SqlStatement remove =
+                db.prepare(QStringLiteral("delete from %1 where EMPRESA = :p").arg(table));
             remove.bind(QStringLiteral("p"), root);
             ASSERT_TRUE(remove.run());
         }
     }
 
-    QString archive() const { return out.filePath(QStringLiteral("BkpQovCom23_") + root + QStringLiteral(".dat")); }
+    QString archive() const
+    {
+        return out.filePath(QStringLiteral("BkpQovCom23_") + root + QStringLiteral(".dat"));
+    }
 
     TempStore store;
     QTemporaryDir out;
@@ -58,7 +66,8 @@ TEST_F(CliBackup, BackupThenRestoreReportsEachCompanyAndExitsByWhatWasDone)
 
     // An archive already there is replaced only with --overwrite.
     EXPECT_EQ(run(QStringLiteral("backup"), {root, out.path()}).status, 1);
-    EXPECT_EQ(run(QStringLiteral("backup"), {QStringLiteral("--overwrite"), root, out.path()}).status, 0);
+    EXPECT_EQ(
+        run(QStringLiteral("backup"), {QStringLiteral("--overwrite"), root, out.path()}).status, 0);
 
     removeCompany();
     const CliRun restored = run(QStringLiteral("restore"), {archive()});
@@ -68,8 +77,10 @@ TEST_F(CliBackup, BackupThenRestoreReportsEachCompanyAndExitsByWhatWasDone)
     // The company is there now: kept unless --overwrite.
     const CliRun kept = run(QStringLiteral("restore"), {archive()});
     EXPECT_EQ(kept.status, 1);
-    EXPECT_TRUE(kept.err.contains(QStringLiteral("Nenhuma cópia de segurança foi restaurada."))) << qPrintable(kept.err);
-    const CliRun replaced = run(QStringLiteral("restore"), {QStringLiteral("--overwrite"), archive()});
+    EXPECT_TRUE(kept.err.contains(QStringLiteral("Nenhuma cópia de segurança foi restaurada.")))
+        << qPrintable(kept.err);
+    const CliRun replaced =
+        run(QStringLiteral("restore"), {QStringLiteral("--overwrite"), archive()});
     EXPECT_EQ(replaced.status, 0);
     EXPECT_EQ(replaced.out, root + QStringLiteral("\tInfCadc InfEmpc InfRegc InfJust\n"));
 }
@@ -89,13 +100,30 @@ TEST_F(CliBackup, RefusalsAndFailuresHaveTheirExitStatus)
     junk.write("not an archive");
     junk.close();
     const QList<Case> cases{
-        {QStringLiteral("backup"), {QStringLiteral("99999999"), out.path()}, 1, QStringLiteral("não está cadastrada")},
-        {QStringLiteral("backup"), {root, out.filePath(QStringLiteral("nowhere"))}, 2,
+        {QStringLiteral("backup"),
+         {QStringLiteral("99999999"), out.path()},
+         1,
+         QStringLiteral("não está cadastrada")},
+        {QStringLiteral("backup"),
+         {root, out.filePath(QStringLiteral("nowhere"))},
+         2,
          QStringLiteral("Unidade ou diretório não disponível")},
-        {QStringLiteral("backup"), {QStringLiteral("123"), out.path()}, 64, QStringLiteral("expected:")},
-        {QStringLiteral("restore"), {missing}, 1, QStringLiteral("Arquivo de backup não encontrado")},
-        {QStringLiteral("restore"), {notAnArchive}, 2, QStringLiteral("The archive file appears to be corrupted")},
-        {QStringLiteral("import-previous"), {missing}, 1, QStringLiteral("Cópia de segurança não encontrada.")},
+        {QStringLiteral("backup"),
+         {QStringLiteral("123"), out.path()},
+         64,
+         QStringLiteral("expected:")},
+        {QStringLiteral("restore"),
+         {missing},
+         1,
+         QStringLiteral("Arquivo de backup não encontrado")},
+        {QStringLiteral("restore"),
+         {notAnArchive},
+         2,
+         QStringLiteral("The archive file appears to be corrupted")},
+        {QStringLiteral("import-previous"),
+         {missing},
+         1,
+         QStringLiteral("Cópia de segurança não encontrada.")},
     };
     for (const Case& c : cases) {
         const CliRun result = run(c.command, c.arguments);

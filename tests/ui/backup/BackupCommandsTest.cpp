@@ -1,10 +1,10 @@
+#include "backup/BackupCommands.h"
 #include "../app/ModalDriver.h"
 #include "DeliveryCompanies.h"
 #include "ScriptedInteraction.h"
 #include "StoreRows.h"
 #include "TempStore.h"
 #include "app/TFrmQovInfC.h"
-#include "backup/BackupCommands.h"
 #include "backup/TBackup.h"
 #include "company/Cnpj.h"
 #include "company/QuestionnaireCommands.h"
@@ -19,7 +19,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QString root = QStringLiteral("11222333");
 
@@ -45,7 +46,8 @@ void typeAlong(const QString& keys)
     }
 }
 
-class BackupCommandsTest : public ::testing::Test {
+class BackupCommandsTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -84,14 +86,16 @@ protected:
                 if (list->topLevelItem(i)->text(0) == root)
                     list->topLevelItem(i)->setSelected(true);
             }
-            QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("btnAcao")), Qt::LeftButton);
+            QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("btnAcao")),
+                              Qt::LeftButton);
         });
     }
 
     void removeCompany()
     {
         for (const QString& table : QuestionnaireTables::companyTables()) {
-            SqlStatement remove = dm->dbQovCom().prepare(QStringLiteral("delete from %1 where EMPRESA = :p").arg(table));
+            SqlStatement remove = dm->dbQovCom().prepare(
+                QStringLiteral("delete from %1 where EMPRESA = :p").arg(table));
             remove.bind(QStringLiteral("p"), root);
             ASSERT_TRUE(remove.run());
         }
@@ -99,7 +103,8 @@ protected:
 
     QString archive() const
     {
-        return QDir(destination.path()).filePath(QStringLiteral("BkpQovCom23_") + root + QStringLiteral(".dat"));
+        return QDir(destination.path())
+            .filePath(QStringLiteral("BkpQovCom23_") + root + QStringLiteral(".dat"));
     }
 
     TempStore store;
@@ -111,7 +116,8 @@ protected:
 
 TEST_F(BackupCommandsTest, BackupAndRestoreRunFromTheirCommandsAndSetTheCommandStates)
 {
-    ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), DeliveryCompanies::Company{root}));
+    ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(),
+                                         DeliveryCompanies::Company{root}));
     start();
     QString title;
     chooseInSelection(&title);
@@ -127,7 +133,8 @@ TEST_F(BackupCommandsTest, BackupAndRestoreRunFromTheirCommandsAndSetTheCommandS
     interaction.answer(archive());
     window->menuAction(Command::RestaurarDados)->trigger();
     EXPECT_EQ(title, QStringLiteral("Restauração da cópia de segurança"));
-    EXPECT_EQ(interaction.last().text, QStringLiteral("Cópia de segurança foi restaurada com sucesso."));
+    EXPECT_EQ(interaction.last().text,
+              QStringLiteral("Cópia de segurança foi restaurada com sucesso."));
     EXPECT_EQ(StoreRows::count(dm->dbQovCom(), QStringLiteral("InfCadc"), root), 1);
     for (Command command : {Command::AbrirCnpj, Command::CopiaSeguranca, Command::GravarInternet})
         EXPECT_TRUE(window->isCommandEnabled(command, TFrmQovInfC::Place::Tool)) << int(command);
@@ -140,7 +147,9 @@ TEST_F(BackupCommandsTest, AnImportOfOneCompanyOpensItsQuestionnaire)
     ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), company));
     start();
     interaction.answer(destination.path());
-    TBackup(*dm, interaction, store.root()).run([] { return std::optional<QStringList>(QStringList{root}); });
+    TBackup(*dm, interaction, store.root()).run([] {
+        return std::optional<QStringList>(QStringList{root});
+    });
     removeCompany();
     interaction.clear();
 
@@ -165,7 +174,9 @@ TEST_F(BackupCommandsTest, TheRecoveryQuestionImportsTheTypedCompanyOnly)
     ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), company));
     start();
     interaction.answer(destination.path());
-    TBackup(*dm, interaction, store.root()).run([] { return std::optional<QStringList>(QStringList{root}); });
+    TBackup(*dm, interaction, store.root()).run([] {
+        return std::optional<QStringList>(QStringList{root});
+    });
     removeCompany();
     interaction.clear();
 
@@ -175,13 +186,15 @@ TEST_F(BackupCommandsTest, TheRecoveryQuestionImportsTheTypedCompanyOnly)
     interaction.answer(archive());
     bool registrationOpen = false;
     whenDialogShown(QStringLiteral("frmNovoCnpj"), [&](QWidget* dialog) {
-        typeAlong(other + QStringLiteral("0001") + Cnpj::checkDigits(other + QStringLiteral("0001")));
+        typeAlong(other + QStringLiteral("0001") +
+                  Cnpj::checkDigits(other + QStringLiteral("0001")));
         registrationOpen = dialog->isVisible();
         dialog->close();
     });
     window->runCommand(Command::CadastrarCnpj);
     EXPECT_TRUE(registrationOpen);
-    EXPECT_EQ(interaction.last().text, QStringLiteral("Empresa não consta da cópia de segurança!!"));
+    EXPECT_EQ(interaction.last().text,
+              QStringLiteral("Empresa não consta da cópia de segurança!!"));
     EXPECT_EQ(StoreRows::count(dm->dbQovCom(), QStringLiteral("InfCadc"), other), 0);
 
     // The company the archive holds: the registration closes and the selection lists only it.
@@ -196,7 +209,8 @@ TEST_F(BackupCommandsTest, TheRecoveryQuestionImportsTheTypedCompanyOnly)
             auto* list = selection->findChild<QTreeWidget*>(QStringLiteral("lvEmpresas"));
             listed = list->topLevelItemCount();
             list->topLevelItem(0)->setSelected(true);
-            QTest::mouseClick(selection->findChild<QPushButton*>(QStringLiteral("btnAcao")), Qt::LeftButton);
+            QTest::mouseClick(selection->findChild<QPushButton*>(QStringLiteral("btnAcao")),
+                              Qt::LeftButton);
         });
         typeAlong(DeliveryCompanies::cnpj(root));
     });
@@ -206,7 +220,9 @@ TEST_F(BackupCommandsTest, TheRecoveryQuestionImportsTheTypedCompanyOnly)
     EXPECT_TRUE(interaction.texts().contains(QStringLiteral("Importação efetuada com sucesso!")))
         << qPrintable(interaction.texts().join(u'|'));
     EXPECT_NE(QuestionnaireWindow::current(*window), nullptr);
-    EXPECT_EQ(StoreRows::first(dm->dbQovCom(), QStringLiteral("InfCadc"), root).value("ANOPESQ").toString(),
+    EXPECT_EQ(StoreRows::first(dm->dbQovCom(), QStringLiteral("InfCadc"), root)
+                  .value("ANOPESQ")
+                  .toString(),
               QStringLiteral("2023"));
 }
 
