@@ -4,6 +4,7 @@
 #include "app/SingleInstance.h"
 #include "app/SplashWindow.h"
 #include "app/TFrmQovInfC.h"
+#include "backup/BackupCommands.h"
 #include "company/QuestionnaireCommands.h"
 #include "critique/ErrorListController.h"
 #include "delivery/DeliveryCommands.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     RepairCommand::install(mainWindow, dataModule, interaction);
     QuestionnaireCommands::install(mainWindow, dataModule, interaction);
     DeliveryCommands::install(mainWindow, dataModule, interaction, settings, executableFolder);
+    BackupCommands::install(mainWindow, dataModule, interaction, executableFolder);
     new ErrorListController(mainWindow, dataModule, interaction);
 
     splash.close();

@@ -1,4 +1,5 @@
 #include "ArchiveCommands.h"
+#include "BackupCommands.h"
 #include "CliCommand.h"
 #include "CritiqueCommand.h"
 #include "ExportCommand.h"
@@ -13,6 +14,9 @@ const QList<CliCommand>& cliCommands()
         {"list-package", "[--settings INI] FILE", listPackageCommand},
         {"list-archive", "FILE", listArchiveCommand},
         {"extract-archive", "FILE DIR", extractArchiveCommand},
+        {"backup", "[--db DIR] [--settings INI] [--overwrite] ROOT... OUTDIR", backupCommand},
+        {"restore", "[--db DIR] [--settings INI] [--overwrite] FILE", restoreCommand},
+        {"import-previous", "[--db DIR] [--settings INI] [--overwrite] FILE", importPreviousCommand},
     };
     return commands;
 }

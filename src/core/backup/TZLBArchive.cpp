@@ -4,6 +4,7 @@
 #include "delivery/EntryPath.h"
 #include "delivery/WholeFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -311,21 +312,42 @@ QString TZLBArchive::extractAll(const QString& folder) const
 
 QString TZLBArchive::writeEntry(int index, const QString& target) const
 {
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return unableToOpen(target);
+    const QString error = copyEntry(index, out);
+    if (error.isEmpty() && out.flush())
+        return QString();
+    const bool writeFailed = out.error() != QFileDevice::NoError;
+    out.remove(); // never leave half an entry behind
+    return writeFailed ? unableToOpen(target) : error;
+}
+
+QString TZLBArchive::readEntry(int index, QByteArray& content) const
+{
+    content.clear();
+    if (!m_open)
+        return notOpen;
+    if (index < 0 || index >= m_entries.size())
+        return corruptFile(index);
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::WriteOnly);
+    const QString error = copyEntry(index, buffer);
+    if (!error.isEmpty())
+        content.clear();
+    return error;
+}
+
+QString TZLBArchive::copyEntry(int index, QIODevice& device) const
+{
     const Entry& e = m_entries.at(index);
     if (qint64(e.offset) + e.blockSize > m_data.size() - footerSize ||
         (e.stored && e.blockSize != e.size))
         return corruptFile(index);
     const QByteArray block = m_data.mid(e.offset, e.blockSize);
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return unableToOpen(target);
     const bool written =
-        e.stored ? out.write(block) == block.size() : inflateTo(block, e.size, out);
-    if (written && out.flush())
-        return QString();
-    const bool writeFailed = out.error() != QFileDevice::NoError;
-    out.remove(); // never leave half an entry behind
-    return writeFailed ? unableToOpen(target) : corruptFile(index);
+        e.stored ? device.write(block) == block.size() : inflateTo(block, e.size, device);
+    return written ? QString() : corruptFile(index);
 }
 
 void TZLBArchive::closeArchive()

@@ -40,6 +40,8 @@ public:
     QString openArchive(const QString& path);
     // Writes every entry into folder, replacing existing files.
     QString extractAll(const QString& folder) const;
+    // The content of one entry, into memory, checked as extraction checks it.
+    QString readEntry(int index, QByteArray& content) const;
     void closeArchive();
 
     bool isOpen() const { return m_open; }
@@ -50,6 +52,7 @@ public:
 private:
     QString load(const QByteArray& bytes);
     QString writeEntry(int index, const QString& target) const;
+    QString copyEntry(int index, QIODevice& device) const;
 
     CompressionLevel m_level = Default;
     bool m_open = false;

@@ -2,7 +2,9 @@
 
 #include "RemovableDrive.h"
 #include "TPacker.h"
+#include "TableCopies.h"
 #include "TableJson.h"
+#include "WholeFile.h"
 #include "app/Interaction.h"
 #include "app/ProgramConstants.h"
 #include "store/QuestionnaireTables.h"
@@ -12,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <filesystem>
 
 namespace
 {
@@ -35,6 +36,17 @@ QString copyName(const QString& table)
     return copyPrefix + table;
 }
 
+const QList<TableCopies::Copy>& deliveryCopies()
+{
+    static const QList<TableCopies::Copy> copies = [] {
+        QList<TableCopies::Copy> list;
+        for (const QString& table : QuestionnaireTables::questionnaireTables())
+            list.append({table, copyName(table)});
+        return list;
+    }();
+    return copies;
+}
+
 QString field(const DeliveryExport::CompanyRow& company, const char* name)
 {
     return company.value(QString::fromLatin1(name));
@@ -54,29 +66,6 @@ bool removeFile(const QString& path)
 {
     return path.isEmpty() || !QFileInfo::exists(path) || QFile::remove(path);
 }
-
-// Moves the checked package over its final name in one step, so a previous
-// package of that name is either still there or already replaced.
-bool moveInto(const QString& from, const QString& to)
-{
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
-                            std::filesystem::path(to.toStdU16String()), error);
-    return !error;
-}
-
-// The delivery scratch files go on every way out of an export.
-class ScratchCleanup
-{
-public:
-    explicit ScratchCleanup(QString folder) : m_folder(std::move(folder)) {}
-    ~ScratchCleanup() { DeliveryExport::removeScratchFiles(m_folder); }
-    ScratchCleanup(const ScratchCleanup&) = delete;
-    ScratchCleanup& operator=(const ScratchCleanup&) = delete;
-
-private:
-    QString m_folder;
-};
 
 } // namespace
 
@@ -160,20 +149,22 @@ const QStringList& DeliveryExport::packageFiles()
     return files;
 }
 
-void DeliveryExport::removeScratchFiles(const QString& storeFolder)
+const QStringList& DeliveryExport::scratchSuffixes()
 {
     using namespace QuestionnaireTables;
-    const QDir folder(storeFolder);
-    for (const QString& table : questionnaireTables()) {
-        for (const QString& suffix : {dataSuffix, indexSuffix, dataBackupSuffix, indexBackupSuffix, jsonSuffix})
-            removeFile(folder.filePath(copyName(table) + suffix));
-    }
+    static const QStringList suffixes{dataSuffix, indexSuffix, dataBackupSuffix, indexBackupSuffix, jsonSuffix};
+    return suffixes;
+}
+
+void DeliveryExport::removeScratchFiles(const QString& storeFolder)
+{
+    TableCopies::removeFiles(storeFolder, deliveryCopies(), scratchSuffixes());
 }
 
 DeliveryExport::Result DeliveryExport::run(const CompanyRow& company)
 {
     removeScratchFiles(m_storeFolder);
-    const ScratchCleanup cleanup(m_storeFolder);
+    const TableCopies::Cleanup cleanup(m_storeFolder, deliveryCopies(), scratchSuffixes());
 
     const QString root = field(company, "EMPRESA").left(8);
     Result refusal;
@@ -292,7 +283,7 @@ DeliveryExport::Result DeliveryExport::exportCompany(const CompanyRow& company, 
     }
     packer.closePackage();
     detachCopies();
-    if (!moveInto(temporary, path)) {
+    if (!WholeFile::moveOver(temporary, path)) {
         m_interaction.error(packFailed);
         return failed(root, &packer, temporary);
     }
@@ -319,42 +310,17 @@ DeliveryExport::Result DeliveryExport::failed(const QString& root, TPacker* pack
 
 bool DeliveryExport::copyTables()
 {
-    using namespace QuestionnaireTables;
-    const QDir folder(m_storeFolder);
-    for (const QString& suffix : {dataSuffix, indexSuffix}) {
-        for (const QString& table : questionnaireTables()) {
-            const QString source = folder.filePath(table + suffix);
-            const QString copy = folder.filePath(copyName(table) + suffix);
-            if (!QFileInfo::exists(source)) {
-                m_interaction.error(missingTable + QDir::toNativeSeparators(source));
-                return false;
-            }
-            if (!removeFile(copy) || !QFile::copy(source, copy)) {
-                m_interaction.error(copyFailed + QDir::toNativeSeparators(copy));
-                return false;
-            }
-            // A copy of a read-only store file must still take the reducing deletes.
-            QFile::setPermissions(copy, QFile::permissions(copy) | QFile::WriteOwner | QFile::ReadOwner);
-        }
-    }
-    return true;
+    const TableCopies::CopyFailure failure = TableCopies::copyFiles(m_storeFolder, deliveryCopies());
+    if (failure.kind == TableCopies::CopyFailure::MissingTable)
+        m_interaction.error(missingTable + QDir::toNativeSeparators(failure.path));
+    else if (failure)
+        m_interaction.error(copyFailed + QDir::toNativeSeparators(failure.path));
+    return !failure;
 }
 
 bool DeliveryExport::attachCopies()
 {
-    detachCopies();
-    if (!m_work.open(QStringLiteral(":memory:"), QString()))
-        return false;
-    for (const QString& table : QuestionnaireTables::questionnaireTables()) {
-        const QString file = TableFiles::dataFile(m_storeFolder, copyName(table));
-        // Attaching a missing file would create it empty.
-        if (!QFileInfo::exists(file) || !m_work.attach(file, copyName(table), m_password))
-            return false;
-        // Scratch copies: a crash loses nothing worth a disk flush.
-        m_work.exec(QStringLiteral("PRAGMA \"%1\".synchronous = OFF").arg(copyName(table)));
-        m_work.exec(QStringLiteral("PRAGMA \"%1\".journal_mode = MEMORY").arg(copyName(table)));
-    }
-    return true;
+    return TableCopies::attach(m_work, m_storeFolder, deliveryCopies(), m_password);
 }
 
 void DeliveryExport::detachCopies()
@@ -365,13 +331,7 @@ void DeliveryExport::detachCopies()
 bool DeliveryExport::reduceCopies(const QString& root)
 {
     // Rows without a company belong to no one: they go with the other companies' rows.
-    for (const QString& table : QuestionnaireTables::questionnaireTables()) {
-        SqlStatement remove = m_work.prepare(
-            QStringLiteral("DELETE FROM \"%1\".%2 WHERE EMPRESA IS NOT :pEmpresa").arg(copyName(table), table));
-        if (!remove.bind(QStringLiteral("pEmpresa"), root) || !remove.run())
-            return false;
-    }
-    return true;
+    return bool(TableCopies::keepOnly(m_work, deliveryCopies(), {root}));
 }
 
 void DeliveryExport::repairCopies()
@@ -424,11 +384,7 @@ bool DeliveryExport::consistent(const QString& year)
 
 bool DeliveryExport::writeJsonFiles()
 {
-    for (const QString& table : QuestionnaireTables::questionnaireTables()) {
-        if (!TableJson::writeTable(m_work, copyName(table), *QuestionnaireTables::schema(table), m_storeFolder).isEmpty())
-            return false;
-    }
-    return true;
+    return TableCopies::writeJson(m_work, deliveryCopies(), m_storeFolder).isEmpty();
 }
 
 QString DeliveryExport::packagePath(const QString& folder, const CompanyRow& company) const

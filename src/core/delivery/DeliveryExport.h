@@ -78,6 +78,7 @@ public:
     static const QStringList& packageFiles();
     // Deletes every delivery scratch file (G + table + .dat .idx .dbk .ibk .json).
     static void removeScratchFiles(const QString& storeFolder);
+    static const QStringList& scratchSuffixes();
 
     static inline const QString folderCaption = QStringLiteral(
         "Selecione o destino da gravação do questionário para transmissão via Internet e clique no botão Ok");

@@ -1,6 +1,7 @@
 #include "WholeFile.h"
 
 #include <QFile>
+#include <filesystem>
 
 namespace WholeFile
 {
@@ -14,6 +15,14 @@ std::optional<QByteArray> read(const QString& path)
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;
+}
+
+bool moveOver(const QString& from, const QString& to)
+{
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
+                            std::filesystem::path(to.toStdU16String()), error);
+    return !error;
 }
 
 } // namespace WholeFile

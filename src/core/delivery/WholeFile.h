@@ -10,4 +10,8 @@ namespace WholeFile
 // Every byte of the file, or nothing when it cannot be opened or read to the end.
 std::optional<QByteArray> read(const QString& path);
 
+// Moves a finished file over its final name in one step, so an earlier file of
+// that name is either still there or already replaced.
+bool moveOver(const QString& from, const QString& to);
+
 } // namespace WholeFile

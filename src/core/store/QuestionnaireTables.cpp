@@ -93,6 +93,12 @@ const QStringList& workTableFiles()
         // An interrupted delivery also leaves the copies' repair backups and JSON files.
         for (const QString& table : delivery)
             names << table + dataBackupSuffix << table + indexBackupSuffix << table + jsonSuffix;
+        // The backup's copies keep the lower-case r of their archive entries, and their JSON files.
+        const QString backupRegionalImp = QStringLiteral("BkpRstInfregc_Imp");
+        names << backupRegionalImp + dataSuffix << backupRegionalImp + indexSuffix;
+        const QStringList backupCopies = backup.mid(0, 4) << backupRegionalImp;
+        for (const QString& table : backupCopies)
+            names << table + jsonSuffix;
         return names;
     }();
     return files;

@@ -3,6 +3,7 @@
 #include "TFrmAbreCnpj.h"
 #include "TfrmNovoCnpj.h"
 #include "app/TFrmQovInfC.h"
+#include "backup/BackupCommands.h"
 #include "questionnaire/QuestionnaireWindow.h"
 
 namespace QuestionnaireCommands {
@@ -14,6 +15,9 @@ void registerCompany(TFrmQovInfC& window, TDmquestionario& dm, Interaction& inte
     TfrmNovoCnpj dialog(dm, interaction, &window);
     bool created = false;
     QObject::connect(&dialog, &TfrmNovoCnpj::questionnaireCreated, &dialog, [&created] { created = true; });
+    QObject::connect(&dialog, &TfrmNovoCnpj::recoveryRequested, &dialog, [&](const QString& root) {
+        BackupCommands::recoverPreviousYear(window, dm, interaction, dialog, root);
+    });
     dialog.exec();
     if (!created)
         return;

@@ -1,0 +1,139 @@
+// Backup and restore of one fully filled company (every field, 30
+// justifications), without dialogs. Target: each under 300 ms on a quiet
+// machine. BM_OpenTableWithPasswordForBackup is the store's key derivation
+// for one table file: a backup attaches its five table copies with the
+// password; a restore reads the archive's JSON entries and opens no file.
+#include "DeliveryCompanies.h"
+#include "TempStore.h"
+#include "app/Interaction.h"
+#include "backup/TBackup.h"
+#include "backup/TRestore.h"
+#include "store/SqlDatabase.h"
+#include "store/TDmquestionario.h"
+#include "store/TableFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+// Picks the folder and the archive, and says Yes to every replacement.
+class Unattended : public Interaction
+{
+public:
+    Unattended(QString folder, QString file) : m_folder(std::move(folder)), m_file(std::move(file))
+    {
+    }
+    void warning(const QString&) override {}
+    void information(const QString&) override {}
+    bool confirmation(const QString&) override { return true; }
+    void error(const QString&) override {}
+    bool userQuestion(const QString&) override { return true; }
+    void userNotice(const QString&) override {}
+    void plainMessage(const QString&) override {}
+    void refusal(const QString&) override {}
+    QString chooseFolder(const QString&, const QString&) override { return m_folder; }
+    QString chooseFileToOpen(const QString&, const QString&, const QString&,
+                             const QString&) override
+    {
+        return m_file;
+    }
+    std::optional<int> printCopies() override { return std::nullopt; }
+    bool customQuestion(const QString&, const QString&) override { return true; }
+
+private:
+    QString m_folder;
+    QString m_file;
+};
+
+const QString root = QStringLiteral("11222333");
+
+// A store with the company, a folder for its archive, and the data module over them.
+struct Prepared {
+    TempStore store;
+    QTemporaryDir out;
+    QString archive() const
+    {
+        return QDir(out.path())
+            .filePath(QStringLiteral("BkpQovCom23_") + root + QStringLiteral(".dat"));
+    }
+    bool valid()
+    {
+        DeliveryCompanies::Company company{root};
+        company.everyField = true;
+        company.justifications = 30;
+        return store.isValid() && out.isValid() &&
+               DeliveryCompanies::write(store.folder(), TempStore::password(), company);
+    }
+};
+
+std::optional<QStringList> theCompany()
+{
+    return QStringList{root};
+}
+
+} // namespace
+
+static void BM_BackupFilledCompany(benchmark::State& state)
+{
+    Prepared prepared;
+    if (!prepared.valid()) {
+        state.SkipWithError("store not prepared");
+        return;
+    }
+    Unattended interaction(prepared.out.path(), QString());
+    TDmquestionario dm(interaction);
+    dm.openStore(prepared.store.folder(), TempStore::password());
+    for (auto _ : state) {
+        if (TBackup(dm, interaction, prepared.store.root()).run(theCompany).outcome !=
+            TBackup::Outcome::Done)
+            state.SkipWithError("backup failed");
+    }
+}
+BENCHMARK(BM_BackupFilledCompany)->Unit(benchmark::kMillisecond);
+
+static void BM_RestoreFilledCompany(benchmark::State& state)
+{
+    Prepared prepared;
+    if (!prepared.valid()) {
+        state.SkipWithError("store not prepared");
+        return;
+    }
+    Unattended interaction(prepared.out.path(), prepared.archive());
+    TDmquestionario dm(interaction);
+    dm.openStore(prepared.store.folder(), TempStore::password());
+    if (TBackup(dm, interaction, prepared.store.root()).run(theCompany).outcome !=
+        TBackup::Outcome::Done) {
+        state.SkipWithError("backup failed");
+        return;
+    }
+    for (auto _ : state) {
+        // The company is there: every table is replaced, as after Yes.
+        if (!TRestore(dm, interaction).restore(theCompany).restored)
+            state.SkipWithError("restore failed");
+    }
+}
+BENCHMARK(BM_RestoreFilledCompany)->Unit(benchmark::kMillisecond);
+
+static void BM_OpenTableWithPasswordForBackup(benchmark::State& state)
+{
+    TempStore store;
+    const QString file = TableFiles::dataFile(store.folder(), QStringLiteral("InfCadc"));
+    for (auto _ : state) {
+        SqlDatabase db;
+        if (!db.open(file, TempStore::password()))
+            state.SkipWithError("table not opened");
+    }
+}
+BENCHMARK(BM_OpenTableWithPasswordForBackup)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

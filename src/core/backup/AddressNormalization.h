@@ -1,0 +1,39 @@
+#pragma once
+
+#include "store/SqlDatabase.h"
+
+#include <QString>
+#include <QVariantMap>
+
+class Interaction;
+class TDmquestionario;
+
+// Brings a restored or imported registration row to the reference tables'
+// spellings and codes: state, municipality, street type and district of the
+// head office and the collection unit, then the district codes and the
+// neighbourhoods that need a code. Names compare with Unicode letter case
+// ("são paulo" finds "São Paulo") and the acute accent counts as an
+// apostrophe; a name the tables do not hold comes out empty.
+class AddressNormalization
+{
+public:
+    AddressNormalization(TDmquestionario& dm, Interaction& interaction);
+
+    // The steps on a row keyed by upper-case field name; MARCAERRO becomes "E".
+    void apply(QVariantMap& row);
+    // Reads the company's InfCadc row, applies the steps and writes the row back.
+    StoreResult run(const QString& root);
+
+    // The changed fields, in the order the steps touch them.
+    static const QStringList& fields();
+
+private:
+    void place(QVariantMap& row, const QString& unit);
+    QString municipality(const QString& ufCode, const QString& name, QString* code);
+    QString streetType(const QString& ufAbbreviation, const QString& name);
+    QString districtName(const QString& ufAbbreviation, const QString& municipalityName,
+                         const QString& name);
+
+    TDmquestionario& m_dm;
+    Interaction& m_interaction;
+};

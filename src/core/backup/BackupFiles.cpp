@@ -1,0 +1,67 @@
+#include "BackupFiles.h"
+
+#include "store/QuestionnaireTables.h"
+
+namespace BackupFiles
+{
+
+namespace
+{
+
+QString twoDigits(const QString& year)
+{
+    return year.mid(2, 2);
+}
+
+} // namespace
+
+const QStringList& scratchSuffixes()
+{
+    using namespace QuestionnaireTables;
+    static const QStringList suffixes{dataSuffix, indexSuffix, jsonSuffix};
+    return suffixes;
+}
+
+const QList<TableCopies::Copy>& copies()
+{
+    using namespace QuestionnaireTables;
+    static const QList<TableCopies::Copy> list{
+        {InfCadc, QStringLiteral("BkpRstInfCadc")},
+        {InfEmpc, QStringLiteral("BkpRstInfEmpc")},
+        {InfRegc, QStringLiteral("BkpRstInfRegc")},
+        {InfJust, QStringLiteral("BkpRstInfJust")},
+        {InfRegc_Imp, QStringLiteral("BkpRstInfregc_Imp")},
+    };
+    return list;
+}
+
+const QStringList& entryNames()
+{
+    static const QStringList names = [] {
+        using namespace QuestionnaireTables;
+        QStringList list;
+        for (const TableCopies::Copy& copy : copies()) {
+            for (const QString& suffix : {dataSuffix, jsonSuffix, indexSuffix})
+                list << copy.name + suffix;
+        }
+        return list;
+    }();
+    return names;
+}
+
+QString archiveName(const QString& year, const QString& root)
+{
+    return QStringLiteral("BkpQovCom") + twoDigits(year) + u'_' + root + QStringLiteral(".dat");
+}
+
+QString archivePattern(const QString& year)
+{
+    return QStringLiteral("BkpQovCom") + twoDigits(year) + QStringLiteral("*.dat");
+}
+
+void removeScratchFiles(const QString& storeFolder)
+{
+    TableCopies::removeFiles(storeFolder, copies(), scratchSuffixes());
+}
+
+} // namespace BackupFiles

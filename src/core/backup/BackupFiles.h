@@ -1,0 +1,27 @@
+#pragma once
+
+#include "delivery/TableCopies.h"
+
+#include <QString>
+#include <QStringList>
+
+// Names shared by the backup and its restore. Next year's edition reads the
+// archives, so the names and their order do not change.
+namespace BackupFiles
+{
+
+// The five tables and their copies' names, in archive order
+// ("BkpRstInfregc_Imp" keeps its lower-case r).
+const QList<TableCopies::Copy>& copies();
+// The 15 entries in order: .dat, .json and .idx of each copy.
+const QStringList& entryNames();
+// "BkpQovCom" + the year's last two digits + "_" + root + ".dat".
+QString archiveName(const QString& year, const QString& root);
+// The file dialog's pattern for the year's archives ("BkpQovCom23*.dat").
+QString archivePattern(const QString& year);
+// .dat, .idx and .json: what a copy leaves in the store folder.
+const QStringList& scratchSuffixes();
+// The copies' .dat, .idx and .json files left in the store folder.
+void removeScratchFiles(const QString& storeFolder);
+
+} // namespace BackupFiles

@@ -1,0 +1,187 @@
+#include "TBackup.h"
+
+#include "BackupFiles.h"
+#include "TZLBArchive.h"
+#include "app/Interaction.h"
+#include "app/ProgramConstants.h"
+#include "delivery/TableCopies.h"
+#include "delivery/WholeFile.h"
+#include "store/TDmquestionario.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QTemporaryFile>
+
+namespace
+{
+
+const QString scratchFolderName = QStringLiteral("TMP");
+const QString cannotWrite = QStringLiteral("Não foi possível gravar na unidade especificada.");
+
+QString withoutTrailingSeparator(QString folder)
+{
+    while (folder.size() > 1 && (folder.endsWith(u'/') || folder.endsWith(u'\\')))
+        folder.chop(1);
+    return folder;
+}
+
+bool sameFolder(const QString& a, const QString& b)
+{
+    return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
+}
+
+// The archive under construction goes on every way out, unless it was moved into place.
+class PartialArchive
+{
+public:
+    explicit PartialArchive(QString path) : m_path(std::move(path)) { QFile::remove(m_path); }
+    ~PartialArchive() { QFile::remove(m_path); }
+    PartialArchive(const PartialArchive&) = delete;
+    PartialArchive& operator=(const PartialArchive&) = delete;
+    const QString& path() const { return m_path; }
+
+private:
+    QString m_path;
+};
+
+} // namespace
+
+TBackup::TBackup(TDmquestionario& dm, Interaction& interaction, const QString& executableFolder)
+    : m_dm(dm), m_interaction(interaction), m_executableFolder(executableFolder),
+      m_surveyYear(Program::surveyYear)
+{
+}
+
+TBackup::Result TBackup::run(const Chooser& chooseCompanies)
+{
+    const QString scratchFolder = QDir(m_executableFolder).filePath(scratchFolderName);
+    if (!QDir().mkpath(scratchFolder)) {
+        m_interaction.error(QStringLiteral("Não foi possível criar o diretório TMP"));
+        return {};
+    }
+    const std::optional<QStringList> roots = chooseCompanies();
+    if (!roots || roots->isEmpty())
+        return {Outcome::Cancelled, {}};
+    const QString chosen = m_interaction.chooseFolder(folderCaption, QString());
+    if (chosen.isEmpty())
+        return {Outcome::Cancelled, {}};
+    if (!QFileInfo(chosen).isDir()) {
+        m_interaction.error(QStringLiteral("Unidade ou diretório não disponível"));
+        return {};
+    }
+    const QString storeFolder = m_dm.storeFolder();
+    BackupFiles::removeScratchFiles(storeFolder);
+    const TableCopies::Cleanup cleanup(storeFolder, BackupFiles::copies(),
+                                       BackupFiles::scratchSuffixes());
+    return backUp(*roots, withoutTrailingSeparator(chosen), scratchFolder);
+}
+
+TBackup::Result TBackup::backUp(const QStringList& roots, const QString& destination,
+                                const QString& scratchFolder)
+{
+    // The tables are copied as files: nothing of the store may be held open.
+    for (DataSet* set : m_dm.companyDataSets())
+        set->close();
+    m_dm.qryReg_Imp().close();
+    if (!prepareCopies(roots))
+        return {};
+
+    const QString name = BackupFiles::archiveName(m_surveyYear, roots.first());
+    const QDir scratch(scratchFolder);
+    const bool destinationIsScratch = sameFolder(destination, scratchFolder);
+    if (!destinationIsScratch)
+        QFile::remove(scratch.filePath(name));
+    const QString target = QDir(destination).filePath(name);
+    // An earlier archive stays until the new one replaces it.
+    if (QFileInfo::exists(target) &&
+        !m_interaction.confirmation(
+            overwriteQuestionStart + QDir::toNativeSeparators(destination) +
+            QStringLiteral(". O prosseguimento desta cópia apagará o arquivo anterior. "
+                           "Deseja Continuar?")))
+        return {Outcome::Declined, {}};
+
+    const PartialArchive partial(scratch.filePath(name + QStringLiteral(".part")));
+    if (const QString error = buildArchive(partial.path()); !error.isEmpty()) {
+        m_interaction.error(error);
+        return {};
+    }
+    const QStorageInfo volume(destination);
+    if (volume.isValid() && volume.bytesAvailable() < QFileInfo(partial.path()).size()) {
+        m_interaction.error(QStringLiteral("Espaço insuficiente na unidade especificada."));
+        return {};
+    }
+    if (!deliver(partial.path(), destination, name, destinationIsScratch)) {
+        m_interaction.error(cannotWrite);
+        return {};
+    }
+    BackupFiles::removeScratchFiles(m_dm.storeFolder());
+    m_interaction.information(QStringLiteral("Copia de segurança concluída com sucesso."));
+    return {Outcome::Done, QDir::toNativeSeparators(target)};
+}
+
+bool TBackup::prepareCopies(const QStringList& roots)
+{
+    const QString storeFolder = m_dm.storeFolder();
+    const QList<TableCopies::Copy>& copies = BackupFiles::copies();
+    if (TableCopies::copyFiles(storeFolder, copies)) {
+        m_interaction.error(QStringLiteral("Não foi possível copiar as tabelas do sistema"));
+        return false;
+    }
+    SqlDatabase work;
+    if (!TableCopies::attach(work, storeFolder, copies, m_dm.tablePassword())) {
+        m_interaction.error(QStringLiteral("Não foi possível copiar as tabelas do sistema"));
+        return false;
+    }
+    QString failedTable;
+    if (!TableCopies::keepOnly(work, copies, roots, &failedTable)) {
+        m_interaction.error(QStringLiteral("Não foi possível alterar a tabela BkpRst") +
+                            failedTable + QStringLiteral(".dat"));
+        return false;
+    }
+    if (const QString error = TableCopies::writeJson(work, copies, storeFolder); !error.isEmpty()) {
+        m_interaction.error(error);
+        return false;
+    }
+    return true;
+}
+
+QString TBackup::buildArchive(const QString& path)
+{
+    TZLBArchive archive;
+    archive.setCompressionLevel(TZLBArchive::Default);
+    if (const QString error = archive.createArchive(path); !error.isEmpty())
+        return error;
+    // Every entry is needed by a restore: an archive without one is no backup.
+    const QDir store(m_dm.storeFolder());
+    for (const QString& entry : BackupFiles::entryNames()) {
+        if (const QString error = archive.addFile(store.filePath(entry)); !error.isEmpty())
+            return error;
+    }
+    archive.closeArchive();
+    return QString();
+}
+
+bool TBackup::deliver(const QString& archive, const QString& destination, const QString& finalName,
+                      bool destinationIsScratch)
+{
+    const QString target = QDir(destination).filePath(finalName);
+    if (destinationIsScratch)
+        return WholeFile::moveOver(archive, target);
+    // Copied beside its final name first, then renamed over it in one step.
+    QString copy;
+    {
+        QTemporaryFile reserve(
+            QDir(destination).filePath(finalName + QStringLiteral("-XXXXXX.tmp")));
+        reserve.setAutoRemove(false);
+        if (!reserve.open())
+            return false;
+        copy = reserve.fileName();
+    }
+    const bool copied =
+        QFile::remove(copy) && QFile::copy(archive, copy) && WholeFile::moveOver(copy, target);
+    if (!copied)
+        QFile::remove(copy);
+    return copied;
+}

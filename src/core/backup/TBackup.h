@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class Interaction;
+class TDmquestionario;
+
+// The backup of one company's questionnaire: its rows of the five tables,
+// as table copies and their JSON files, in one archive at a folder the user
+// chooses. The archive is built in the TMP folder beside the program under a
+// temporary name and reaches the destination by a rename, so the destination
+// holds the complete archive or its earlier file, never a part.
+class TBackup
+{
+public:
+    enum class Outcome {
+        Done,
+        Cancelled, // the selection or the folder choice was cancelled
+        Declined,  // an archive of that name is there and the user kept it
+        Failed,    // the message was shown
+    };
+    struct Result {
+        Outcome outcome = Outcome::Failed;
+        QString archivePath; // native separators, when done
+    };
+    // The companies to copy; nothing when the selection was cancelled.
+    using Chooser = std::function<std::optional<QStringList>()>;
+
+    TBackup(TDmquestionario& dm, Interaction& interaction, const QString& executableFolder);
+
+    void setSurveyYear(const QString& year) { m_surveyYear = year; }
+
+    Result run(const Chooser& chooseCompanies);
+
+    static inline const QString folderCaption =
+        QStringLiteral("Selecione o destino para a gravação da cópia e clique no botão Ok");
+    static inline const QString overwriteQuestionStart =
+        QStringLiteral("Já existe uma cópia de segurança na pasta ");
+
+private:
+    Result backUp(const QStringList& roots, const QString& destination,
+                  const QString& scratchFolder);
+    bool prepareCopies(const QStringList& roots);
+    QString buildArchive(const QString& path);
+    bool deliver(const QString& archive, const QString& destination, const QString& finalName,
+                 bool destinationIsScratch);
+
+    TDmquestionario& m_dm;
+    Interaction& m_interaction;
+    QString m_executableFolder;
+    QString m_surveyYear;
+};

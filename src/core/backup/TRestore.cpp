@@ -1,0 +1,596 @@
+#include "TRestore.h"
+
+#include "AddressNormalization.h"
+#include "BackupFiles.h"
+#include "BackupTables.h"
+#include "app/Interaction.h"
+#include "app/ProgramConstants.h"
+#include "company/Cnpj.h"
+#include "critique/ErrorMark.h"
+#include "store/QuestionnaireTables.h"
+#include "store/TDmquestionario.h"
+#include "store/Transaction.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <tuple>
+
+namespace
+{
+
+using namespace QuestionnaireTables;
+
+const QString backupCad = QStringLiteral("BkpRstInfCadc");
+const QString backupEmp = QStringLiteral("BkpRstInfEmpc");
+const QString backupReg = QStringLiteral("BkpRstInfRegc");
+const QString backupJust = QStringLiteral("BkpRstInfJust");
+const QString backupRegImp = QStringLiteral("BkpRstInfregc_Imp");
+
+const QString cadFailure =
+    QStringLiteral("Não foi possível abrir a tabela de informações cadastrais");
+const QString empFailure =
+    QStringLiteral("Não foi possível abrir a tabela de informações econômicas");
+const QString regFailure =
+    QStringLiteral("Não foi possível abrir a tabela de informações regionais");
+const QString justFailure = QStringLiteral("Não foi possível abrir a tabela de justificativas");
+const QString importSuffix = QStringLiteral("(Importação)");
+
+// Last year's registration fields a new questionnaire starts from.
+const QStringList registrationFields{
+    QStringLiteral("ANOPESQ"),      QStringLiteral("EMPRESA"),     QStringLiteral("SEDE"),
+    QStringLiteral("DVCNPJ"),       QStringLiteral("RAZAO"),       QStringLiteral("NFANTEMP"),
+    QStringLiteral("NOMLOGEMP"),    QStringLiteral("NUMLOGEMP"),   QStringLiteral("COMPLEMP"),
+    QStringLiteral("BAIRROEMP"),    QStringLiteral("CEPEMP"),      QStringLiteral("DDDEMP"),
+    QStringLiteral("TELEMP"),       QStringLiteral("RAMALEMP"),    QStringLiteral("FAXEMP"),
+    QStringLiteral("SGLUFEMP"),     QStringLiteral("NMUNEMP"),     QStringLiteral("EMAILEMP"),
+    QStringLiteral("DATIVEMP"),     QStringLiteral("CNAE"),        QStringLiteral("DVCNAE"),
+    QStringLiteral("UCALT"),        QStringLiteral("DVUCALT"),     QStringLiteral("NOMLOGUC"),
+    QStringLiteral("NUMLOGUC"),     QStringLiteral("COMPLUC"),     QStringLiteral("BAIRROUC"),
+    QStringLiteral("CEPUC"),        QStringLiteral("DDDUC"),       QStringLiteral("TELUC"),
+    QStringLiteral("RAMALUC"),      QStringLiteral("FAXUC"),       QStringLiteral("SGLUFUC"),
+    QStringLiteral("NMUNUC"),       QStringLiteral("NRESPUC"),     QStringLiteral("EMAILUC"),
+    QStringLiteral("CODUFEMP"),     QStringLiteral("CODMUNEMP"),   QStringLiteral("CODDISTREMP"),
+    QStringLiteral("NDISTREMP"),    QStringLiteral("CODUFUC"),     QStringLiteral("CODMUNUC"),
+    QStringLiteral("CODDISTRUC"),   QStringLiteral("NDISTRUC"),    QStringLiteral("SITE"),
+    QStringLiteral("CODBAIRROEMP"), QStringLiteral("CODBAIRROUC"), QStringLiteral("DESC_LOG_EMP"),
+    QStringLiteral("DESC_LOG_UC"),
+};
+
+// This year's previous-year values and last year's fields they come from.
+const QList<std::pair<QString, QString>> previousYearValues{
+    {QStringLiteral("V0260"), QStringLiteral("V0261")},
+    {QStringLiteral("V030A"), QStringLiteral("V0030")},
+    {QStringLiteral("V0050"), QStringLiteral("V0055")},
+    {QStringLiteral("V0051"), QStringLiteral("V0056")},
+    {QStringLiteral("V0052"), QStringLiteral("V0057")},
+    {QStringLiteral("V0053"), QStringLiteral("V0058")},
+    {QStringLiteral("V0054"), QStringLiteral("V0059")},
+    {QStringLiteral("V0235"), QStringLiteral("V0241")},
+    {QStringLiteral("V0236"), QStringLiteral("V0242")},
+    {QStringLiteral("V0237"), QStringLiteral("V0243")},
+    {QStringLiteral("V0238"), QStringLiteral("V0244")},
+    {QStringLiteral("V0239"), QStringLiteral("V0245")},
+    {QStringLiteral("V0240"), QStringLiteral("V0246")},
+    {QStringLiteral("V239A"), QStringLiteral("V245A")},
+    {QStringLiteral("V240A"), QStringLiteral("V246A")},
+};
+
+const QStringList importedTotalsOrder{
+    QStringLiteral("V0001"), QStringLiteral("V0006"), QStringLiteral("V0011"),
+    QStringLiteral("V0016"), QStringLiteral("V0021"), QStringLiteral("V0031"),
+    QStringLiteral("V0038"), QStringLiteral("V0041"), QStringLiteral("V0046"),
+    QStringLiteral("V0050"), QStringLiteral("V0055"), QStringLiteral("V0061"),
+    QStringLiteral("V0092"), QStringLiteral("V0098"), QStringLiteral("V0105"),
+    QStringLiteral("V0110"), QStringLiteral("V0115"), QStringLiteral("V0070"),
+    QStringLiteral("V0247"), QStringLiteral("V0253"), QStringLiteral("V0123"),
+    QStringLiteral("V0151"), QStringLiteral("V0179"), QStringLiteral("V0207"),
+};
+
+// A column of an insert and the expression over the backup table that fills it.
+struct Column {
+    QString name;
+    QString expression;
+};
+
+QList<Column> sameNames(const QStringList& names)
+{
+    QList<Column> columns;
+    for (const QString& name : names)
+        columns.append({name, name});
+    return columns;
+}
+
+// The target table's fields that the source table also has, by name.
+QList<Column> commonFields(const QString& target, const QString& source)
+{
+    QStringList names;
+    const TableSchema* from = schema(source);
+    for (const QString& name : schema(target)->fieldNames()) {
+        if (from->indexOf(name) >= 0)
+            names << name;
+    }
+    return sameNames(names);
+}
+
+std::optional<bool> hasRows(SqlDatabase& db, const QString& table, const QString& root)
+{
+    bool found = false;
+    if (!readRows(db, QStringLiteral("Select 1 from %1 Where Empresa = :pempresa").arg(table),
+                  {{QStringLiteral("pempresa"), root}},
+                  [&found](const SqlStatement&) { found = true; }))
+        return std::nullopt;
+    return found;
+}
+
+bool deleteRows(SqlDatabase& db, const QString& table, const QString& root)
+{
+    SqlStatement remove =
+        db.prepare(QStringLiteral("Delete From %1 Where empresa = :pempresa").arg(table));
+    return remove.bind(QStringLiteral("pempresa"), root) && remove.run();
+}
+
+// Table and field names are the program's own; every value is bound.
+bool insertFrom(SqlDatabase& db, const QString& table, const QList<Column>& columns,
+                const QString& source, const QString& root, const QVariantMap& params = {})
+{
+    QStringList names;
+    QStringList expressions;
+    for (const Column& column : columns) {
+        names << column.name;
+        expressions << column.expression;
+    }
+    SqlStatement insert = db.prepare(
+        QStringLiteral("Insert Into %1 (%2) Select %3 from temp.\"%4\" Where Empresa = :pempresa")
+            .arg(table, names.join(u','), expressions.join(u','), source));
+    bool bound = insert.bind(QStringLiteral("pempresa"), root);
+    for (auto it = params.cbegin(); bound && it != params.cend(); ++it)
+        bound = insert.bind(it.key(), it.value());
+    return bound && insert.run();
+}
+
+QString withCnpj(const QString& start, const QString& cnpj, const QString& verb)
+{
+    return start + QStringLiteral("\r") + Cnpj::format(cnpj) +
+           QStringLiteral(" já existem no seu computador.") + QStringLiteral("\r") +
+           QStringLiteral("Estas informações serão apagadas caso se opte por ") + verb +
+           QStringLiteral(" a cópia de segurança. Deseja continuar?");
+}
+
+} // namespace
+
+// The state of one run over the chosen companies.
+struct TRestore::Run {
+    QStringList chosen;
+    QSet<QString> excluded;
+    QSet<QString> overwritten;
+    QHash<QString, QString> cnpj; // root -> 14 digits
+    int inserted = 0;
+    int imported = 0; // registration rows brought in
+    bool anyNew = false;
+};
+
+TRestore::TRestore(TDmquestionario& dm, Interaction& interaction)
+    : m_dm(dm), m_interaction(interaction), m_surveyYear(Program::surveyYear)
+{
+}
+
+QString TRestore::previousYear() const
+{
+    return QString::number(m_surveyYear.toInt() - 1);
+}
+
+QString TRestore::chooseArchive(const QString& year, const QString& notFound)
+{
+    const QString path = m_interaction.chooseFileToOpen(
+        fileCaption, BackupFiles::archivePattern(year), QString(), QString());
+    if (!path.contains(QStringLiteral("Bkp")) || !QFileInfo(path).isFile()) {
+        m_interaction.error(notFound);
+        return QString();
+    }
+    return path;
+}
+
+void TRestore::closeCompanySets()
+{
+    for (DataSet* set : m_dm.companyDataSets())
+        set->close();
+    m_dm.qryReg_Imp().close();
+}
+
+std::optional<QList<TRestore::BackupRow>> TRestore::backupCompanies()
+{
+    QList<BackupRow> rows;
+    if (!readRows(
+            m_dm.dbQovCom(),
+            QStringLiteral("Select ANOPESQ, EMPRESA, SEDE, DVCNPJ from temp.\"%1\"").arg(backupCad),
+            {}, [&rows](const SqlStatement& row) {
+                rows.append({row.value(0).toString(), row.value(1).toString(),
+                             row.value(2).toString(), row.value(3).toString()});
+            }))
+        return std::nullopt;
+    return rows;
+}
+
+void TRestore::readCompanyList(Result& result)
+{
+    if (m_dm.openCompanyList())
+        result.companiesRegistered = !m_dm.QryCad().isEmpty();
+    else
+        m_interaction.error(QStringLiteral("Não foi possível abrir a tabela InfCadc"));
+}
+
+bool TRestore::failed(const QString& message)
+{
+    m_interaction.error(message);
+    return false;
+}
+
+TRestore::Result TRestore::restore(const Chooser& chooseCompanies)
+{
+    Result result;
+    const QString path =
+        chooseArchive(m_surveyYear, QStringLiteral("Arquivo de backup não encontrado"));
+    if (path.isEmpty())
+        return result;
+    closeCompanySets();
+    BackupFiles::removeScratchFiles(m_dm.storeFolder());
+    BackupTables tables(m_dm.dbQovCom());
+    if (const QString error = tables.load(path); !error.isEmpty()) {
+        m_interaction.error(error);
+        result.outcome = Outcome::Unreadable;
+        return result;
+    }
+    const std::optional<QList<BackupRow>> rows = backupCompanies();
+    if (!rows) {
+        m_interaction.error(QStringLiteral("Não foi possível  abrir a tabela BkpRstInfCadc"));
+        result.outcome = Outcome::Refused;
+        return result;
+    }
+    const QString firstYear = rows->isEmpty() ? QString() : rows->first().year;
+    if (firstYear != m_surveyYear) {
+        m_interaction.error(
+            QStringLiteral("Não é possível recuperar backup. Ano da pesquisa inválido!!") +
+            QStringLiteral("\r Ano = ") + firstYear);
+        result.outcome = Outcome::Refused;
+        return result;
+    }
+    const std::optional<QStringList> chosen = chooseCompanies();
+    if (!chosen || chosen->isEmpty())
+        return result;
+
+    Run run;
+    run.chosen = *chosen;
+    for (const BackupRow& row : *rows) {
+        run.cnpj.insert(row.root, row.root + row.suffix + row.checkDigits);
+        if (row.year.toInt() == m_surveyYear.toInt())
+            continue;
+        m_interaction.information(
+            QStringLiteral("Os dados referentes ao CNPJ ") + QStringLiteral("\r") +
+            Cnpj::format(row.root + row.suffix + row.checkDigits) +
+            QStringLiteral(" não serão recuperados porque o ano da pesquisa para este CNPJ é "
+                           "diferente do ano da pesquisa atual."));
+        run.excluded.insert(row.root);
+    }
+    bool stopped = false;
+    QSet<QString> done;
+    for (const BackupRow& row : *rows) {
+        if (!run.chosen.contains(row.root) || run.excluded.contains(row.root) ||
+            done.contains(row.root))
+            continue;
+        done.insert(row.root);
+        if (!restoreCompany(row.root, run, result)) {
+            stopped = true;
+            break;
+        }
+    }
+    BackupFiles::removeScratchFiles(m_dm.storeFolder());
+    if (stopped) {
+        result.outcome = Outcome::Failed;
+        result.restored = !result.companies.isEmpty();
+    } else {
+        result.outcome = Outcome::Done;
+        result.restored = !run.overwritten.isEmpty() || run.inserted > 0;
+        m_interaction.information(
+            result.restored ? QStringLiteral("Cópia de segurança foi restaurada com sucesso.")
+                            : QStringLiteral("Nenhuma cópia de segurança foi restaurada."));
+    }
+    readCompanyList(result);
+    return result;
+}
+
+bool TRestore::restoreCompany(const QString& root, Run& run, Result& result)
+{
+    SqlDatabase& db = m_dm.dbQovCom();
+    Transaction transaction(db);
+    if (!transaction.begun())
+        return failed(db.lastError());
+    CompanyReport report{root, {}};
+    int inserted = 0;
+    bool isNew = false;
+    bool overwritten = false;
+
+    const std::optional<bool> registered = hasRows(db, InfCadc, root);
+    if (!registered)
+        return failed(cadFailure);
+    if (*registered) {
+        overwritten =
+            m_interaction.confirmation(withCnpj(QStringLiteral("Os dados referentes ao CNPJ "),
+                                                run.cnpj.value(root), QStringLiteral("restaurar")));
+        if (overwritten && !deleteRows(db, InfCadc, root))
+            return failed(cadFailure);
+    } else {
+        isNew = true;
+    }
+    if (isNew || overwritten) {
+        if (!insertFrom(db, InfCadc, commonFields(InfCadc, InfCadc), backupCad, root) ||
+            !AddressNormalization(m_dm, m_interaction).run(root))
+            return failed(cadFailure);
+        report.tables << InfCadc;
+        inserted += isNew ? 1 : 0;
+    }
+
+    // The other tables: added where the store has none, replaced when overwritten.
+    const QList<std::tuple<QString, QString, QString>> tables{
+        {InfEmpc, backupEmp, empFailure},
+        {InfRegc, backupReg, regFailure},
+        {InfRegc_Imp, backupRegImp, regFailure}};
+    for (const auto& [table, backup, failure] : tables) {
+        const std::optional<bool> inBackup =
+            hasRows(db, QStringLiteral("temp.\"%1\"").arg(backup), root);
+        const std::optional<bool> inStore = hasRows(db, table, root);
+        if (!inBackup || !inStore)
+            return failed(failure);
+        if (!*inBackup || (*inStore && !overwritten))
+            continue;
+        if ((*inStore && !deleteRows(db, table, root)) ||
+            !insertFrom(db, table, commonFields(table, table), backup, root))
+            return failed(failure);
+        inserted += *inStore ? 0 : 1;
+        report.tables << table;
+    }
+
+    const std::optional<bool> justInBackup =
+        hasRows(db, QStringLiteral("temp.\"%1\"").arg(backupJust), root);
+    const std::optional<bool> justInStore = hasRows(db, InfJust, root);
+    if (!justInBackup || !justInStore)
+        return failed(justFailure);
+    if (*justInBackup && ((!*justInStore && (overwritten || isNew || run.anyNew)) ||
+                          (*justInStore && overwritten))) {
+        if ((*justInStore && !deleteRows(db, InfJust, root)) ||
+            !insertFrom(db, InfJust, commonFields(InfJust, InfJust), backupJust, root))
+            return failed(justFailure);
+        inserted += *justInStore ? 1 : 0;
+        report.tables << InfJust;
+    }
+
+    if (StoreResult committed = transaction.commit(); !committed)
+        return failed(committed.message);
+    run.inserted += inserted;
+    run.anyNew = run.anyNew || isNew;
+    if (overwritten)
+        run.overwritten.insert(root);
+    if (!report.tables.isEmpty())
+        result.companies.append(report);
+    return true;
+}
+
+TRestore::Result TRestore::importPrevious(const Chooser& chooseCompanies)
+{
+    Result result;
+    const QString lastYear = previousYear();
+    m_interaction.warning(
+        QStringLiteral("Para efetuar a importação dos dados de ") + lastYear +
+        QStringLiteral(", você deve ter a cópia de segurança ") + QStringLiteral("da QOV") +
+        lastYear + QStringLiteral(" (modelo completo), disponível para recuperação. ") +
+        QStringLiteral("\r") +
+        QStringLiteral("O nome do arquivo que contem a cópia de segurança é ") + u'"' +
+        QStringLiteral("BkpQovCom") + lastYear.mid(2, 2) + QStringLiteral("_*.dat") + u'"' +
+        QStringLiteral(". ") + QStringLiteral("\r") +
+        QStringLiteral("Selecione o arquivo que possui a cópia de segurança da empresa desejada."));
+    const QString path =
+        chooseArchive(lastYear, QStringLiteral("Cópia de segurança não encontrada."));
+    if (path.isEmpty())
+        return result;
+    closeCompanySets();
+    BackupFiles::removeScratchFiles(m_dm.storeFolder());
+    BackupTables tables(m_dm.dbQovCom());
+    if (const QString error = tables.load(path); !error.isEmpty()) {
+        m_interaction.error(error);
+        result.outcome = Outcome::Unreadable;
+        return result;
+    }
+    const std::optional<QStringList> chosen = chooseCompanies();
+    if (!chosen || chosen->isEmpty())
+        return result;
+
+    Run run;
+    run.chosen = *chosen;
+    result.outcome = Outcome::Failed;
+    const std::optional<QList<BackupRow>> rows = backupCompanies();
+    if (!rows) {
+        m_interaction.error(cadFailure + importSuffix);
+        readCompanyList(result);
+        return result;
+    }
+    // Every chosen row is checked before anything is written.
+    QStringList importable;
+    QString lastRoot;
+    for (const BackupRow& row : *rows) {
+        if (!run.chosen.contains(row.root))
+            continue;
+        lastRoot = row.root;
+        run.cnpj.insert(row.root, row.root + row.suffix + row.checkDigits);
+        if (row.suffix != QStringLiteral("0001")) {
+            m_interaction.warning(
+                QStringLiteral("A Empresa ") + row.root +
+                QStringLiteral(" foi preenchida no ano anterior com sede diferente de 0001. ") +
+                QStringLiteral("\r") +
+                QStringLiteral(
+                    "Logo, a importação não será permitida, ou seja, os dados cadastrais "
+                    "deverão ser digitados.") +
+                QStringLiteral(" Sufixo da Sede = ") + row.suffix + u'.');
+            run.excluded.insert(row.root);
+        }
+        if (row.year != lastYear) {
+            m_interaction.error(QStringLiteral("Ano da pesquisa inválido. Ano = ") + row.year);
+            readCompanyList(result);
+            return result;
+        }
+        if (!run.excluded.contains(row.root) && !importable.contains(row.root))
+            importable << row.root;
+    }
+    for (const QString& root : std::as_const(importable)) {
+        if (!importCompany(root, run, result)) {
+            BackupFiles::removeScratchFiles(m_dm.storeFolder());
+            readCompanyList(result);
+            return result;
+        }
+    }
+    BackupFiles::removeScratchFiles(m_dm.storeFolder());
+    result.outcome = Outcome::Done;
+    result.endedNormally = true;
+    if ((!run.overwritten.isEmpty() || run.inserted > 0) && run.imported > 0) {
+        result.currentCompany = lastRoot;
+        result.restored = true;
+        m_interaction.information(QStringLiteral("Importação efetuada com sucesso!"));
+    } else {
+        m_interaction.information(QStringLiteral("Importação cancelada!"));
+    }
+    if (result.restored)
+        m_interaction.warning(
+            QStringLiteral("Você acaba de recuperar os dados cadastrais da pesquisa de ") +
+            lastYear + u'.' + QStringLiteral("\r") +
+            QStringLiteral(
+                "Favor conferir se os dados cadastrais da empresa e da unidade de coleta "
+                "estão corretos, ") +
+            QStringLiteral("especialmente os campos nome do município e CEP. O bairro deverá ser "
+                           "preenchido."));
+    readCompanyList(result);
+    if (run.imported == 1) {
+        for (const CompanyReport& company : std::as_const(result.companies)) {
+            if (company.tables.contains(InfCadc))
+                result.companyToOpen = company.root;
+        }
+    }
+    return result;
+}
+
+bool TRestore::importCompany(const QString& root, Run& run, Result& result)
+{
+    SqlDatabase& db = m_dm.dbQovCom();
+    Transaction transaction(db);
+    if (!transaction.begun())
+        return failed(db.lastError());
+    CompanyReport report{root, {}};
+    int inserted = 0;
+    bool overwritten = false;
+    const QString cadImportFailure = cadFailure + importSuffix;
+    const QString regImportFailure = regFailure + importSuffix;
+
+    const std::optional<bool> registered = hasRows(db, InfCadc, root);
+    if (!registered)
+        return failed(cadImportFailure);
+    if (*registered) {
+        overwritten =
+            m_interaction.confirmation(withCnpj(QStringLiteral("Os dados referentes ao CNPJ "),
+                                                run.cnpj.value(root), QStringLiteral("importar")));
+        if (overwritten && !deleteRows(db, InfCadc, root))
+            return failed(cadImportFailure);
+    }
+    if (!*registered || overwritten) {
+        // A returning company keeps its responder; the neighbourhood is always chosen again.
+        QStringList emptied{QStringLiteral("BAIRROEMP"), QStringLiteral("BAIRROUC"),
+                            QStringLiteral("CODBAIRROEMP"), QStringLiteral("CODBAIRROUC")};
+        if (!overwritten)
+            emptied << QStringLiteral("EMAILUC") << QStringLiteral("NRESPUC");
+        QList<Column> columns;
+        for (const QString& field : registrationFields) {
+            const QString expression = field == QStringLiteral("ANOPESQ") ? QStringLiteral(":pano")
+                                       : emptied.contains(field)          ? QStringLiteral("NULL")
+                                                                          : field;
+            columns.append({field, expression});
+        }
+        for (const char* medium : {"UTILCD", "UTILDISK", "UTILINTERNET", "UTILEMAIL"})
+            columns.append({QString::fromLatin1(medium), QStringLiteral(":punused")});
+        columns.append({QStringLiteral("MARCAERRO"), QStringLiteral(":pmarca")});
+        columns.append({QStringLiteral("IND_IMPORTADO"), QStringLiteral(":pimportado")});
+        const QVariantMap fixed{{QStringLiteral("pano"), m_surveyYear},
+                                {QStringLiteral("punused"), QStringLiteral("0")},
+                                {QStringLiteral("pmarca"), ErrorMark::marked},
+                                {QStringLiteral("pimportado"), 0}};
+        if (!insertFrom(db, InfCadc, columns, backupCad, root, fixed) ||
+            !AddressNormalization(m_dm, m_interaction).run(root))
+            return failed(cadImportFailure);
+        inserted += overwritten ? 0 : 1;
+        report.tables << InfCadc;
+    }
+
+    const QVariantMap year{{QStringLiteral("pano"), m_surveyYear}};
+    QList<Column> economic{{QStringLiteral("ANOPESQ"), QStringLiteral(":pano")},
+                           {QStringLiteral("EMPRESA"), QStringLiteral("EMPRESA")}};
+    for (const auto& [current, previous] : previousYearValues)
+        economic.append({current, previous});
+    const QList<Column> regional{{QStringLiteral("ANOPESQ"), QStringLiteral(":pano")},
+                                 {QStringLiteral("EMPRESA"), QStringLiteral("EMPRESA")}};
+    QList<Column> previousRegional;
+    for (const Column& column : commonFields(InfRegc_Imp, InfRegc))
+        previousRegional.append({column.name, column.name == QStringLiteral("ANOPESQ")
+                                                  ? QStringLiteral(":pano")
+                                                  : column.name});
+
+    struct Pass {
+        QString table;
+        QString backup;
+        QList<Column> columns;
+        QString failure;
+    };
+    const QList<Pass> passes{{InfEmpc, backupEmp, economic, empFailure + importSuffix},
+                             {InfRegc, backupReg, regional, regImportFailure},
+                             {InfRegc_Imp, backupReg, previousRegional, regImportFailure}};
+    for (const Pass& pass : passes) {
+        const std::optional<bool> inBackup =
+            hasRows(db, QStringLiteral("temp.\"%1\"").arg(pass.backup), root);
+        const std::optional<bool> inStore = hasRows(db, pass.table, root);
+        if (!inBackup || !inStore)
+            return failed(pass.failure);
+        if (!*inBackup || (*inStore && !overwritten))
+            continue;
+        if ((*inStore && !deleteRows(db, pass.table, root)) ||
+            !insertFrom(db, pass.table, pass.columns, pass.backup, root, year))
+            return failed(pass.failure);
+        inserted += *inStore ? 0 : 1;
+        report.tables << pass.table;
+    }
+    if (!hasRows(db, QStringLiteral("temp.\"%1\"").arg(backupJust), root))
+        return failed(justFailure);
+
+    if (StoreResult committed = transaction.commit(); !committed)
+        return failed(committed.message);
+    run.inserted += inserted;
+    run.imported += report.tables.contains(InfCadc) ? 1 : 0;
+    if (overwritten)
+        run.overwritten.insert(root);
+    if (!report.tables.isEmpty())
+        result.companies.append(report);
+    return true;
+}
+
+bool TRestore::openImported(TDmquestionario& dm, Interaction& interaction, const QString& root)
+{
+    for (DataSet* set : {&dm.QryCad(), &dm.QryEmp(), &dm.QryReg()}) {
+        set->close();
+        set->setParam(QStringLiteral("pEmpresa"), root);
+        if (!set->open() || set->isEmpty() || !set->edit()) {
+            interaction.error(
+                QStringLiteral("Erro de Abertura nas tabelas de Infcad, Infemp e InfReg"));
+            return false;
+        }
+    }
+    // Setting a source field again runs the totals attached to it.
+    for (const QString& field : importedTotalsOrder) {
+        DataSet& set = dm.QryEmp().fieldIndex(field) >= 0 ? dm.QryEmp() : dm.QryReg();
+        set.setValue(field, set.value(field));
+    }
+    return true;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class Interaction;
+class SqlDatabase;
+class TDmquestionario;
+
+// Puts the rows of a backup archive back into the store (restore), or starts
+// this year's questionnaires from last year's archive (previous-year import).
+// The archive's rows are read from its JSON entries into the connection's
+// temporary tables BkpRstInfCadc …, where the selection dialog lists them.
+//
+// Each company lands in one transaction over all its tables: a failure on the
+// way leaves that company as it was before the run.
+class TRestore
+{
+public:
+    enum class Outcome {
+        Done,       // the closing message was shown; see restored
+        Cancelled,  // no file, no selection: nothing was changed
+        Refused,    // the archive is of another year
+        Unreadable, // the archive or one of its JSON entries cannot be used: nothing was changed
+        Failed,     // stopped on an error after the selection
+    };
+    struct CompanyReport {
+        QString root;
+        QStringList tables; // the store tables written
+    };
+    struct Result {
+        Outcome outcome = Outcome::Cancelled;
+        // Restore: something was restored. Import: registration data were brought in.
+        bool restored = false;
+        // Import: ended normally (imported or cancelled), so the commands may be enabled.
+        bool endedNormally = false;
+        // The company list read again: whether any company is registered.
+        std::optional<bool> companiesRegistered;
+        // Import: the main window's current company, and the one to open (exactly one imported).
+        QString currentCompany;
+        QString companyToOpen;
+        QList<CompanyReport> companies;
+
+        // Steps after the work ran: the command states follow the result.
+        bool ran() const { return outcome == Outcome::Done || outcome == Outcome::Failed; }
+    };
+    // The companies chosen from BkpRstInfCadc; nothing when cancelled.
+    using Chooser = std::function<std::optional<QStringList>()>;
+
+    TRestore(TDmquestionario& dm, Interaction& interaction);
+
+    void setSurveyYear(const QString& year) { m_surveyYear = year; }
+
+    Result restore(const Chooser& chooseCompanies);
+    Result importPrevious(const Chooser& chooseCompanies);
+
+    // Opens the imported company's registration, economic and regional rows
+    // for editing and runs the change rules of its totals in their fixed
+    // order; false, after the message, when the rows do not open.
+    static bool openImported(TDmquestionario& dm, Interaction& interaction, const QString& root);
+
+    static inline const QString fileCaption = QStringLiteral("Escolha um arquivo");
+
+private:
+    struct BackupRow {
+        QString year;
+        QString root;
+        QString suffix;
+        QString checkDigits;
+    };
+    struct Run;
+
+    QString previousYear() const;
+    QString chooseArchive(const QString& year, const QString& notFound);
+    std::optional<QList<BackupRow>> backupCompanies();
+    void closeCompanySets();
+    void readCompanyList(Result& result);
+
+    bool restoreCompany(const QString& root, Run& run, Result& result);
+    bool importCompany(const QString& root, Run& run, Result& result);
+    bool failed(const QString& message);
+
+    TDmquestionario& m_dm;
+    Interaction& m_interaction;
+    QString m_surveyYear;
+};

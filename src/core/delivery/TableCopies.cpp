@@ -1,0 +1,107 @@
+#include "TableCopies.h"
+
+#include "TableJson.h"
+#include "store/QuestionnaireTables.h"
+#include "store/TableFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace TableCopies
+{
+
+namespace
+{
+
+bool removeFile(const QString& path)
+{
+    return !QFileInfo::exists(path) || QFile::remove(path);
+}
+
+} // namespace
+
+CopyFailure copyFiles(const QString& storeFolder, const QList<Copy>& copies)
+{
+    using namespace QuestionnaireTables;
+    const QDir folder(storeFolder);
+    for (const QString& suffix : {dataSuffix, indexSuffix}) {
+        for (const Copy& copy : copies) {
+            const QString source = folder.filePath(copy.table + suffix);
+            const QString target = folder.filePath(copy.name + suffix);
+            if (!QFileInfo::exists(source))
+                return {CopyFailure::MissingTable, source};
+            if (!removeFile(target) || !QFile::copy(source, target))
+                return {CopyFailure::NotCopied, target};
+            // A copy of a read-only store file must still take the reducing deletes.
+            QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner |
+                                              QFile::ReadOwner);
+        }
+    }
+    return {};
+}
+
+bool attach(SqlDatabase& db, const QString& storeFolder, const QList<Copy>& copies,
+            const QString& key)
+{
+    db.close();
+    if (!db.open(QStringLiteral(":memory:"), QString()))
+        return false;
+    for (const Copy& copy : copies) {
+        const QString file = TableFiles::dataFile(storeFolder, copy.name);
+        if (!QFileInfo::exists(file) || !db.attach(file, copy.name, key))
+            return false;
+        // Scratch copies: a crash loses nothing worth a disk flush.
+        db.exec(QStringLiteral("PRAGMA \"%1\".synchronous = OFF").arg(copy.name));
+        db.exec(QStringLiteral("PRAGMA \"%1\".journal_mode = MEMORY").arg(copy.name));
+    }
+    return true;
+}
+
+StoreResult keepOnly(SqlDatabase& db, const QList<Copy>& copies, const QStringList& roots,
+                     QString* failedTable)
+{
+    QString condition = QStringLiteral(" Where 1 <> 0");
+    for (qsizetype n = 1; n <= roots.size(); ++n)
+        condition += QStringLiteral(" And Empresa IS NOT :pempresa%1").arg(n);
+    for (const Copy& copy : copies) {
+        SqlStatement remove = db.prepare(
+            QStringLiteral("Delete From \"%1\".%2").arg(copy.name, copy.table) + condition);
+        bool bound = remove.isValid();
+        for (qsizetype n = 1; bound && n <= roots.size(); ++n)
+            bound = remove.bind(QStringLiteral("pempresa%1").arg(n), roots.at(n - 1));
+        StoreResult result =
+            bound ? remove.run()
+                  : StoreResult::failure(remove.isValid() ? db.lastError() : remove.error());
+        if (!result) {
+            if (failedTable)
+                *failedTable = copy.table;
+            return result;
+        }
+    }
+    return StoreResult::success();
+}
+
+QString writeJson(SqlDatabase& db, const QList<Copy>& copies, const QString& folder)
+{
+    for (const Copy& copy : copies) {
+        const TableSchema* schema = QuestionnaireTables::schema(copy.table);
+        if (!schema)
+            return QStringLiteral("A tabela %1 não existe").arg(copy.table);
+        if (const QString error = TableJson::writeTable(db, copy.name, *schema, folder);
+            !error.isEmpty())
+            return error;
+    }
+    return QString();
+}
+
+void removeFiles(const QString& storeFolder, const QList<Copy>& copies, const QStringList& suffixes)
+{
+    const QDir folder(storeFolder);
+    for (const Copy& copy : copies) {
+        for (const QString& suffix : suffixes)
+            removeFile(folder.filePath(copy.name + suffix));
+    }
+}
+
+} // namespace TableCopies

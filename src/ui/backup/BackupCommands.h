@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class Interaction;
+class QDialog;
+class TDmquestionario;
+class TFrmQovInfC;
+
+// "Cópia de Segurança", "Restaurar Dados" and "Importar Dados de " + last
+// year of the main window, and the recovery of last year's data that the
+// registration dialog starts.
+namespace BackupCommands
+{
+
+// The data module and the interaction must outlive the window.
+void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
+             const QString& executableFolder);
+
+// "Sim" to the registration dialog's recovery question: last year's import for
+// that root only. The registration dialog closes once the backup holds the root.
+void recoverPreviousYear(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
+                         QDialog& registration, const QString& root);
+
+} // namespace BackupCommands

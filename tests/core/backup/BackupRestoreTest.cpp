@@ -1,0 +1,339 @@
+#include "BackupFixture.h"
+#include "StoreRows.h"
+#include "backup/BackupFiles.h"
+#include "backup/TZLBArchive.h"
+#include "delivery/TableJson.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+#include <zlib.h>
+
+namespace
+{
+
+using Outcome = TRestore::Outcome;
+
+const QString root = QStringLiteral("11222333");
+const QString other = QStringLiteral("44555666");
+const QString restoredMessage = QStringLiteral("Cópia de segurança foi restaurada com sucesso.");
+
+// The entry names as a reader of the format sees them, written from its
+// description: footer, zlib registry, 532-byte records with a length-prefixed name.
+QStringList entryNamesOf(const QByteArray& file)
+{
+    const qsizetype footer = file.size() - 36;
+    const qint32 count = qFromLittleEndian<qint32>(file.constData() + footer + 4);
+    const quint32 packed = qFromLittleEndian<quint32>(file.constData() + footer + 12);
+    const quint32 offset = qFromLittleEndian<quint32>(file.constData() + footer + 16);
+    EXPECT_EQ(file.at(footer + 20), 1);
+    EXPECT_EQ(qFromLittleEndian<quint32>(file.constData() + footer),
+              quint32(crc32(0, reinterpret_cast<const Bytef*>(file.constData()), uInt(footer))));
+    QByteArray registry(qsizetype(count) * 532, '\0');
+    uLongf size = uLongf(registry.size());
+    EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(registry.data()), &size,
+                         reinterpret_cast<const Bytef*>(file.constData() + offset), packed),
+              Z_OK);
+    QStringList names;
+    for (qint32 i = 0; i < count; ++i) {
+        const char* record = registry.constData() + i * 532;
+        names << QString::fromLatin1(record + 1, static_cast<unsigned char>(record[0]));
+    }
+    return names;
+}
+
+QStringList storeScratchFiles(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("BkpRst*")}, QDir::Files);
+}
+
+class BackupRestoreTest : public BackupFixture
+{
+};
+
+TEST_F(BackupRestoreTest, BackupDeleteRestoreBringsBackEveryFieldOfTheFiveTables)
+{
+    fill(root);
+    fill(other);
+    const Snapshot before = snapshot(root);
+    const Snapshot otherBefore = snapshot(other);
+    ASSERT_EQ(before.value(QuestionnaireTables::InfJust).size(), 2);
+
+    const QString archive = backUp(root);
+    EXPECT_TRUE(QFileInfo::exists(archive));
+    EXPECT_EQ(ui.last().caption, QStringLiteral("Informação!"));
+    EXPECT_EQ(ui.last().text, QStringLiteral("Copia de segurança concluída com sucesso."));
+    EXPECT_TRUE(storeScratchFiles(store.folder()).isEmpty());
+    EXPECT_TRUE(QDir(store.root() + QStringLiteral("/TMP")).entryList(QDir::Files).isEmpty());
+
+    remove(root);
+    ui.clear();
+    const TRestore::Result result = restore(archive, {root});
+    EXPECT_EQ(result.outcome, Outcome::Done);
+    EXPECT_TRUE(result.restored);
+    EXPECT_EQ(result.companiesRegistered, std::optional<bool>(true));
+    EXPECT_EQ(ui.texts(), QStringList{restoredMessage});
+    ASSERT_EQ(result.companies.size(), 1);
+    EXPECT_EQ(result.companies.first().tables,
+              QStringList({"InfCadc", "InfEmpc", "InfRegc", "InfRegc_Imp", "InfJust"}));
+    EXPECT_EQ(snapshot(root), before);
+    EXPECT_EQ(snapshot(other), otherBefore);
+    EXPECT_TRUE(storeScratchFiles(store.folder()).isEmpty());
+}
+
+TEST_F(BackupRestoreTest, TheArchiveHoldsTheFifteenEntriesInOrderWithTheCopiesJson)
+{
+    fill(root);
+    fill(other);
+    const QString archive = backUp(root);
+    QFile file(archive);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QStringList expected{
+        "BkpRstInfCadc.dat",     "BkpRstInfCadc.json",     "BkpRstInfCadc.idx",
+        "BkpRstInfEmpc.dat",     "BkpRstInfEmpc.json",     "BkpRstInfEmpc.idx",
+        "BkpRstInfRegc.dat",     "BkpRstInfRegc.json",     "BkpRstInfRegc.idx",
+        "BkpRstInfJust.dat",     "BkpRstInfJust.json",     "BkpRstInfJust.idx",
+        "BkpRstInfregc_Imp.dat", "BkpRstInfregc_Imp.json", "BkpRstInfregc_Imp.idx"};
+    EXPECT_EQ(entryNamesOf(bytes), expected);
+
+    // The JSON entries name their copy and hold only the company's rows.
+    TZLBArchive reader;
+    ASSERT_EQ(reader.openArchive(archive), QString());
+    QByteArray json;
+    ASSERT_EQ(reader.readEntry(1, json), QString());
+    const TableJson::ReadResult cad =
+        TableJson::fromBytes(json, QuestionnaireTables::schema(QStringLiteral("InfCadc"))->fields);
+    EXPECT_EQ(cad.tableName, QStringLiteral("BkpRstInfCadc"));
+    ASSERT_EQ(cad.rows.size(), 1);
+    EXPECT_EQ(cad.rows.first().at(1).toString(), root);
+}
+
+TEST_F(BackupRestoreTest, AnExistingArchiveIsReplacedOnlyAfterYes)
+{
+    fill(root);
+    const QString archive = backUp(root);
+    QFile::resize(archive, 10);
+
+    ui.answer(destination.path());
+    ui.answerNo();
+    const TBackup::Result declined = TBackup(dm, ui, store.root()).run([] {
+        return std::optional<QStringList>(QStringList{root});
+    });
+    EXPECT_EQ(declined.outcome, TBackup::Outcome::Declined);
+    EXPECT_EQ(
+        ui.last().text,
+        QStringLiteral("Já existe uma cópia de segurança na pasta ") +
+            QDir::toNativeSeparators(destination.path()) +
+            QStringLiteral(
+                ". O prosseguimento desta cópia apagará o arquivo anterior. Deseja Continuar?"));
+    EXPECT_EQ(QFileInfo(archive).size(), 10);
+
+    ui.answer(destination.path());
+    ui.answerYes();
+    EXPECT_EQ(TBackup(dm, ui, store.root())
+                  .run([] { return std::optional<QStringList>(QStringList{root}); })
+                  .outcome,
+              TBackup::Outcome::Done);
+    TZLBArchive reader;
+    EXPECT_EQ(reader.openArchive(archive), QString());
+    EXPECT_EQ(reader.entryCount(), 15);
+    EXPECT_EQ(QDir(destination.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(BackupRestoreTest, AnArchiveOfAnotherYearIsRefusedBeforeTheSelection)
+{
+    fill(root, QStringLiteral("2022"));
+    const QString archive = backUp(root);
+    remove(root);
+    ui.clear();
+    bool asked = false;
+    ui.answer(archive);
+    const TRestore::Result result = TRestore(dm, ui).restore([&asked] {
+        asked = true;
+        return std::optional<QStringList>(QStringList{root});
+    });
+    EXPECT_EQ(result.outcome, Outcome::Refused);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral(
+                  "Não é possível recuperar backup. Ano da pesquisa inválido!!\r Ano = 2022")});
+    EXPECT_EQ(StoreRows::count(db(), QStringLiteral("InfCadc"), root), 0);
+}
+
+TEST_F(BackupRestoreTest, NoToTheOverwriteKeepsTheRegistrationAndFillsOnlyMissingTables)
+{
+    fill(root);
+    const Snapshot before = snapshot(root);
+    const QString archive = backUp(root);
+    change(QStringLiteral("update InfCadc set RAZAO = 'Nova Razão' where EMPRESA = :p"));
+    change(QStringLiteral("delete from InfEmpc where EMPRESA = :p"));
+    change(QStringLiteral("update InfRegc set V0123 = 7 where EMPRESA = :p"));
+    ui.clear();
+
+    const TRestore::Result result = restore(archive, {root}, {false});
+    EXPECT_EQ(result.outcome, Outcome::Done);
+    EXPECT_EQ(ui.texts().first().left(29), QStringLiteral("Os dados referentes ao CNPJ \r"));
+    EXPECT_TRUE(ui.texts().first().contains(Cnpj::format(
+        before.value("InfCadc").first().value("EMPRESA").toString() + QStringLiteral("0001") +
+        before.value("InfCadc").first().value("DVCNPJ").toString())));
+    EXPECT_EQ(ui.last().text, restoredMessage);
+    const Snapshot after = snapshot(root);
+    EXPECT_EQ(after.value("InfCadc").first().value("RAZAO").toString(),
+              QStringLiteral("Nova Razão"));
+    EXPECT_EQ(after.value("InfEmpc"), before.value("InfEmpc"));
+    EXPECT_EQ(after.value("InfRegc").first().value("V0123").toDouble(), 7.0);
+    EXPECT_EQ(after.value("InfJust"), before.value("InfJust"));
+}
+
+TEST_F(BackupRestoreTest, YesToTheOverwriteReplacesEveryTable)
+{
+    fill(root);
+    const Snapshot before = snapshot(root);
+    const QString archive = backUp(root);
+    change(QStringLiteral("update InfCadc set RAZAO = 'Nova Razão' where EMPRESA = :p"));
+    change(QStringLiteral("delete from InfJust where EMPRESA = :p and CODERRO = '101'"));
+    EXPECT_EQ(restore(archive, {root}, {true}).outcome, Outcome::Done);
+    EXPECT_EQ(snapshot(root), before);
+}
+
+// A damaged archive or an unusable JSON entry: the message, and no change.
+TEST_F(BackupRestoreTest, AnUnusableArchiveEndsWithItsMessageAndChangesNothing)
+{
+    fill(root);
+    const QString archive = backUp(root);
+    change(QStringLiteral("delete from InfEmpc where EMPRESA = :p"));
+    const Snapshot before = snapshot(root);
+    QFile file(archive);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray original = file.readAll();
+    file.close();
+
+    // Archives rebuilt from the backup's own entries, one of them changed.
+    int rebuilds = 0;
+    auto rebuilt = [&](const QString& entry, const std::optional<QByteArray>& content) {
+        TZLBArchive source;
+        EXPECT_EQ(source.openArchive(archive), QString());
+        QTemporaryDir entries;
+        EXPECT_EQ(source.extractAll(entries.path()), QString());
+        const QString path =
+            QDir(destination.path())
+                .filePath(QStringLiteral("BkpQovCom23_rebuilt%1.dat").arg(++rebuilds));
+        QFile::remove(path);
+        TZLBArchive target;
+        target.createArchive(path);
+        for (const QString& name : BackupFiles::entryNames()) {
+            const QString file = QDir(entries.path()).filePath(name);
+            if (name == entry && !content)
+                continue;
+            if (name == entry) {
+                QFile f(file);
+                f.open(QIODevice::WriteOnly);
+                f.write(*content);
+            }
+            EXPECT_EQ(target.addFile(file), QString());
+        }
+        return path;
+    };
+    QByteArray flipped = original;
+    flipped[100] = char(flipped[100] ^ 0x01);
+    const QString damaged =
+        QDir(destination.path()).filePath(QStringLiteral("BkpQovCom23_damaged.dat"));
+    QFile out(damaged);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(flipped);
+    out.close();
+
+    struct Case {
+        QString archive;
+        QString message;
+    };
+    const QList<Case> cases{
+        {damaged, QStringLiteral("The archive file appears to be corrupted")},
+        {rebuilt(QStringLiteral("BkpRstInfEmpc.json"), std::nullopt),
+         QStringLiteral("A cópia de segurança está danificada: o arquivo BkpRstInfEmpc.json não "
+                        "foi encontrado.")},
+        {rebuilt(QStringLiteral("BkpRstInfRegc.json"),
+                 QByteArray("{ \"BkpRstInfRegc\":[{\"EMPRESA\":\"1")),
+         QStringLiteral("A cópia de segurança está danificada: o arquivo BkpRstInfRegc.json não "
+                        "pôde ser lido")},
+        {rebuilt(
+             QStringLiteral("BkpRstInfEmpc.json"),
+             QByteArray("{ \"BkpRstInfEmpc\":[{\"EMPRESA\":\"11222333\",\"V0001\":\"1,2,3\"}] }")),
+         QStringLiteral("A cópia de segurança está danificada: o arquivo BkpRstInfEmpc.json não "
+                        "pôde ser lido")},
+    };
+    for (const Case& c : cases) {
+        ui.clear();
+        const TRestore::Result result = restore(c.archive, {root});
+        EXPECT_EQ(result.outcome, Outcome::Unreadable) << qPrintable(c.archive);
+        ASSERT_EQ(ui.messages().size(), 1) << qPrintable(ui.texts().join(u'|'));
+        EXPECT_EQ(ui.last().caption, QStringLiteral("Erro!"));
+        EXPECT_TRUE(ui.last().text.startsWith(c.message)) << qPrintable(ui.last().text);
+        EXPECT_EQ(snapshot(root), before);
+    }
+}
+
+TEST_F(BackupRestoreTest, AFailureInTheThirdPassLeavesTheStoreAsItWas)
+{
+    fill(root);
+    const QString archive = backUp(root);
+    change(QStringLiteral("update InfCadc set RAZAO = 'Nova Razão' where EMPRESA = :p"));
+    change(QStringLiteral("update InfEmpc set V0001 = 1 where EMPRESA = :p"));
+    const Snapshot before = snapshot(root);
+    ASSERT_TRUE(db().exec(QStringLiteral("CREATE TRIGGER InfRegc.falha BEFORE INSERT ON InfRegc "
+                                         "BEGIN SELECT RAISE(ABORT, 'falha'); END")));
+    ui.clear();
+
+    const TRestore::Result result = restore(archive, {root}, {true});
+    EXPECT_EQ(result.outcome, Outcome::Failed);
+    EXPECT_FALSE(result.restored);
+    EXPECT_EQ(ui.last().text,
+              QStringLiteral("Não foi possível abrir a tabela de informações regionais"));
+    EXPECT_EQ(snapshot(root), before);
+}
+
+TEST(AddressNormalizationTest, NamesTakeTheReferenceSpellingAndCodes)
+{
+    TempStore store;
+    ScriptedInteraction ui;
+    TDmquestionario dm(ui);
+    ASSERT_TRUE(dm.openStore(store.folder(), TempStore::password()).connected);
+    AddressNormalization normalization(dm, ui);
+
+    struct Case {
+        QString uf, municipality, street, district;
+        QString wantUf, wantUfCode, wantMunicipality, wantCode, wantStreet, wantDistrict;
+    };
+    const QList<Case> cases{
+        {"sp", "são paulo", "acesso", "água rasa", "SP", "35", "São Paulo", "50308", "Acesso",
+         "Água Rasa"},
+        {"SP", "SÃO PAULO", "ACESSO", "Distrito Nenhum", "SP", "35", "São Paulo", "50308", "Acesso",
+         ""},
+        {"sp", "Cidade Que Não Existe", "Beco Nenhum", "Centro", "SP", "35", "", "", "", "Centro"},
+        {"xx", "São Paulo", "Acesso", "", "", "", "", "", "Acesso", ""},
+    };
+    for (const Case& c : cases) {
+        QVariantMap row{{"SGLUFEMP", c.uf},          {"NMUNEMP", c.municipality},
+                        {"DESC_LOG_EMP", c.street},  {"NDISTREMP", c.district},
+                        {"BAIRROEMP", "Bela Vista"}, {"SGLUFUC", "rj"},
+                        {"NMUNUC", "niterói"}};
+        normalization.apply(row);
+        const QString where = c.uf + u'/' + c.municipality;
+        EXPECT_EQ(row.value("SGLUFEMP").toString(), c.wantUf) << qPrintable(where);
+        EXPECT_EQ(row.value("CODUFEMP").toString(), c.wantUfCode) << qPrintable(where);
+        EXPECT_EQ(row.value("NMUNEMP").toString(), c.wantMunicipality) << qPrintable(where);
+        EXPECT_EQ(row.value("CODMUNEMP").toString(), c.wantCode) << qPrintable(where);
+        EXPECT_EQ(row.value("DESC_LOG_EMP").toString(), c.wantStreet) << qPrintable(where);
+        EXPECT_EQ(row.value("NDISTREMP").toString(), c.wantDistrict) << qPrintable(where);
+        // São Paulo's neighbourhoods carry codes: one without a code is chosen again.
+        EXPECT_EQ(row.value("BAIRROEMP").toString(),
+                  c.wantCode == "50308" ? QString() : QStringLiteral("Bela Vista"))
+            << qPrintable(where);
+        EXPECT_EQ(row.value("SGLUFUC").toString(), QStringLiteral("RJ"));
+        EXPECT_EQ(row.value("NMUNUC").toString(), QStringLiteral("Niterói"));
+        EXPECT_EQ(row.value("MARCAERRO").toString(), QStringLiteral("E"));
+    }
+}
+
+} // namespace

@@ -1,0 +1,229 @@
+#include "backup/BackupCommands.h"
+#include "../app/ModalDriver.h"
+#include "DeliveryCompanies.h"
+#include "ScriptedInteraction.h"
+#include "StoreRows.h"
+#include "TempStore.h"
+#include "app/TFrmQovInfC.h"
+#include "backup/TBackup.h"
+#include "company/Cnpj.h"
+#include "company/QuestionnaireCommands.h"
+#include "questionnaire/QuestionnaireWindow.h"
+#include "store/QuestionnaireTables.h"
+#include "store/TDmquestionario.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const QString root = QStringLiteral("11222333");
+
+// Runs the action on the modal dialog of that name once it is the active one.
+void whenDialogShown(const QString& name, std::function<void(QWidget*)> action)
+{
+    QTimer::singleShot(0, qApp, [name, action = std::move(action)]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != name || !modal->isActiveWindow()) {
+            whenDialogShown(name, std::move(action));
+            return;
+        }
+        action(modal);
+    });
+}
+
+// Types each key into whichever control has the focus.
+void typeAlong(const QString& keys)
+{
+    for (QChar key : keys) {
+        QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+        QApplication::processEvents();
+    }
+}
+
+class BackupCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(store.isValid());
+        ASSERT_TRUE(destination.isValid());
+    }
+
+    void start()
+    {
+        const Settings settings = Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"));
+        window = std::make_unique<TFrmQovInfC>(interaction, settings, store.root());
+        dm = std::make_unique<TDmquestionario>(interaction);
+        const auto outcome = dm->openStore(window->storeFolder(), TempStore::password());
+        window->setCompaniesRegistered(outcome.companiesRegistered);
+        window->setDataModule(dm.get());
+        BackupCommands::install(*window, *dm, interaction, store.root());
+        QuestionnaireCommands::install(*window, *dm, interaction);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        dm.reset();
+        EXPECT_EQ(interaction.pendingAnswers(), 0);
+    }
+
+    // Chooses the root in the selection dialog when it shows and presses its action button.
+    void chooseInSelection(QString* title)
+    {
+        whenDialogShown(QStringLiteral("FrmAbreCnpj"), [title](QWidget* modal) {
+            *title = modal->windowTitle();
+            auto* list = modal->findChild<QTreeWidget*>(QStringLiteral("lvEmpresas"));
+            for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                if (list->topLevelItem(i)->text(0) == root)
+                    list->topLevelItem(i)->setSelected(true);
+            }
+            QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("btnAcao")),
+                              Qt::LeftButton);
+        });
+    }
+
+    void removeCompany()
+    {
+        for (const QString& table : QuestionnaireTables::companyTables()) {
+            SqlStatement remove = dm->dbQovCom().prepare(
+                QStringLiteral("delete from %1 where EMPRESA = :p").arg(table));
+            remove.bind(QStringLiteral("p"), root);
+            ASSERT_TRUE(remove.run());
+        }
+    }
+
+    QString archive() const
+    {
+        return QDir(destination.path())
+            .filePath(QStringLiteral("BkpQovCom23_") + root + QStringLiteral(".dat"));
+    }
+
+    TempStore store;
+    QTemporaryDir destination;
+    ScriptedInteraction interaction;
+    std::unique_ptr<TFrmQovInfC> window;
+    std::unique_ptr<TDmquestionario> dm;
+};
+
+TEST_F(BackupCommandsTest, BackupAndRestoreRunFromTheirCommandsAndSetTheCommandStates)
+{
+    ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(),
+                                         DeliveryCompanies::Company{root}));
+    start();
+    QString title;
+    chooseInSelection(&title);
+    interaction.answer(destination.path());
+    window->toolAction(Command::CopiaSeguranca)->trigger();
+    EXPECT_EQ(title, QStringLiteral("Gravação da cópia de segurança"));
+    EXPECT_TRUE(QFileInfo::exists(archive()));
+    EXPECT_EQ(interaction.last().text, QStringLiteral("Copia de segurança concluída com sucesso."));
+
+    removeCompany();
+    window->setCompaniesRegistered(false);
+    chooseInSelection(&title);
+    interaction.answer(archive());
+    window->menuAction(Command::RestaurarDados)->trigger();
+    EXPECT_EQ(title, QStringLiteral("Restauração da cópia de segurança"));
+    EXPECT_EQ(interaction.last().text,
+              QStringLiteral("Cópia de segurança foi restaurada com sucesso."));
+    EXPECT_EQ(StoreRows::count(dm->dbQovCom(), QStringLiteral("InfCadc"), root), 1);
+    for (Command command : {Command::AbrirCnpj, Command::CopiaSeguranca, Command::GravarInternet})
+        EXPECT_TRUE(window->isCommandEnabled(command, TFrmQovInfC::Place::Tool)) << int(command);
+}
+
+TEST_F(BackupCommandsTest, AnImportOfOneCompanyOpensItsQuestionnaire)
+{
+    DeliveryCompanies::Company company{root};
+    company.year = QStringLiteral("2022");
+    ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), company));
+    start();
+    interaction.answer(destination.path());
+    TBackup(*dm, interaction, store.root()).run([] {
+        return std::optional<QStringList>(QStringList{root});
+    });
+    removeCompany();
+    interaction.clear();
+
+    QString title;
+    chooseInSelection(&title);
+    interaction.answer(archive());
+    window->runCommand(Command::ImportarDadosAnterior);
+    EXPECT_EQ(title, QStringLiteral("Importação dos dados de 2022"));
+    EXPECT_TRUE(interaction.texts().contains(QStringLiteral("Importação efetuada com sucesso!")))
+        << qPrintable(interaction.texts().join(u'|'));
+    EXPECT_EQ(window->currentCompany(), root);
+    EXPECT_NE(QuestionnaireWindow::current(*window), nullptr);
+    EXPECT_EQ(dm->QryCad().text(QStringLiteral("ANOPESQ")), QStringLiteral("2023"));
+    EXPECT_FALSE(window->isCommandEnabled(Command::RestaurarDados, TFrmQovInfC::Place::Tool));
+}
+
+// "Sim" to the registration dialog's question: last year's archive, for the typed company only.
+TEST_F(BackupCommandsTest, TheRecoveryQuestionImportsTheTypedCompanyOnly)
+{
+    DeliveryCompanies::Company company{root};
+    company.year = QStringLiteral("2022");
+    ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), company));
+    start();
+    interaction.answer(destination.path());
+    TBackup(*dm, interaction, store.root()).run([] {
+        return std::optional<QStringList>(QStringList{root});
+    });
+    removeCompany();
+    interaction.clear();
+
+    // A company the archive does not hold: the message, and the registration stays open.
+    const QString other = QStringLiteral("44555666");
+    interaction.answerYes();
+    interaction.answer(archive());
+    bool registrationOpen = false;
+    whenDialogShown(QStringLiteral("frmNovoCnpj"), [&](QWidget* dialog) {
+        typeAlong(other + QStringLiteral("0001") +
+                  Cnpj::checkDigits(other + QStringLiteral("0001")));
+        registrationOpen = dialog->isVisible();
+        dialog->close();
+    });
+    window->runCommand(Command::CadastrarCnpj);
+    EXPECT_TRUE(registrationOpen);
+    EXPECT_EQ(interaction.last().text,
+              QStringLiteral("Empresa não consta da cópia de segurança!!"));
+    EXPECT_EQ(StoreRows::count(dm->dbQovCom(), QStringLiteral("InfCadc"), other), 0);
+
+    // The company the archive holds: the registration closes and the selection lists only it.
+    interaction.clear();
+    interaction.answerYes();
+    interaction.answer(archive());
+    QString title;
+    int listed = 0;
+    whenDialogShown(QStringLiteral("frmNovoCnpj"), [&](QWidget*) {
+        whenDialogShown(QStringLiteral("FrmAbreCnpj"), [&](QWidget* selection) {
+            title = selection->windowTitle();
+            auto* list = selection->findChild<QTreeWidget*>(QStringLiteral("lvEmpresas"));
+            listed = list->topLevelItemCount();
+            list->topLevelItem(0)->setSelected(true);
+            QTest::mouseClick(selection->findChild<QPushButton*>(QStringLiteral("btnAcao")),
+                              Qt::LeftButton);
+        });
+        typeAlong(DeliveryCompanies::cnpj(root));
+    });
+    window->runCommand(Command::CadastrarCnpj);
+    EXPECT_EQ(title, QStringLiteral("Importação dos dados de 2022"));
+    EXPECT_EQ(listed, 1);
+    EXPECT_TRUE(interaction.texts().contains(QStringLiteral("Importação efetuada com sucesso!")))
+        << qPrintable(interaction.texts().join(u'|'));
+    EXPECT_NE(QuestionnaireWindow::current(*window), nullptr);
+    EXPECT_EQ(StoreRows::first(dm->dbQovCom(), QStringLiteral("InfCadc"), root)
+                  .value("ANOPESQ")
+                  .toString(),
+              QStringLiteral("2023"));
+}
+
+} // namespace
