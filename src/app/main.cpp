@@ -7,6 +7,7 @@
 #include "company/QuestionnaireCommands.h"
 #include "critique/ErrorListController.h"
 #include "delivery/DeliveryCommands.h"
+#include "printing/PrintCommands.h"
 #include "store/RepairCommand.h"
 #include "store/TDmquestionario.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     RepairCommand::install(mainWindow, dataModule, interaction);
     QuestionnaireCommands::install(mainWindow, dataModule, interaction);
     DeliveryCommands::install(mainWindow, dataModule, interaction, settings, executableFolder);
+    PrintCommands::install(mainWindow, dataModule, interaction);
     new ErrorListController(mainWindow, dataModule, interaction);
 
     splash.close();

@@ -3,6 +3,7 @@
 #include "CritiqueCommand.h"
 #include "ExportCommand.h"
 #include "PackageCommands.h"
+#include "PrintCommand.h"
 
 const QList<CliCommand>& cliCommands()
 {
@@ -13,6 +14,7 @@ const QList<CliCommand>& cliCommands()
         {"list-package", "[--settings INI] FILE", listPackageCommand},
         {"list-archive", "FILE", listArchiveCommand},
         {"extract-archive", "FILE DIR", extractArchiveCommand},
+        {"print", "[--db DIR] --what questionnaire|blank|errors|receipt [--chapters LIST] [ROOT] OUT.pdf", printCommand, true},
     };
     return commands;
 }

@@ -25,6 +25,8 @@ public:
     QString chooseFolder(const QString&, const QString&) override { return {}; }
     QString chooseFileToOpen(const QString&, const QString&, const QString&, const QString&) override { return {}; }
     std::optional<int> printCopies() override { return std::nullopt; }
+    void errorBox(const QString& caption, const QString& text) override { say(caption + u' ' + text); }
+    QString chooseFileToSave(const QString&, const QString&, const QString&, const QString&) override { return {}; }
 
     int messageCount() const { return m_count; }
 
