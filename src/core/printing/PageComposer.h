@@ -25,7 +25,6 @@ public:
     // does not fit; returns the block's top.
     double reserve(double height);
     void advance(double height) { m_y += height; }
-    double position() const { return m_y; }
     // True when a block of the height fits below the last one on this page.
     bool fits(double height) const { return !m_pages.isEmpty() && m_y + height <= bottom; }
 
