@@ -1,7 +1,9 @@
 #include "../app/ModalDriver.h"
+#include "DeliveryCompanies.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "app/TFrmQovInfC.h"
+#include "critique/ErrorListPanel.h"
 #include "printing/PrintCommands.h"
 #include "printing/PrintSelectionWindow.h"
 #include "store/TDmquestionario.h"
@@ -9,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -136,4 +139,45 @@ TEST(PrintCommands, CancelledPrintDialogPrintsNothing)
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
     EXPECT_TRUE(interaction.messages().isEmpty());
+}
+
+TEST(PrintCommands, ErrorListPrintsItsLinesForTheCurrentCompany)
+{
+    TempStore store;
+    ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), DeliveryCompanies::Company{u"11222333"_s}));
+    ScriptedInteraction interaction;
+    const Settings settings = Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"));
+    TFrmQovInfC window(interaction, settings, store.root());
+    TDmquestionario dm(interaction);
+    dm.openStore(window.storeFolder(), TempStore::password());
+    window.setDataModule(&dm);
+    PrintCommands::install(window, dm, interaction);
+    window.setCurrentCompany(u"11222333"_s);
+    CritiqueRun::Result result;
+    result.lines = {{u" 002: CNPJ da Empresa inválido."_s, ErrorKind::Plain, 1, {}},
+                    {u" 286: Despesa com energia."_s, ErrorKind::Justifiable, 2, {}}};
+    window.errorPanel()->showResult(result);
+    ASSERT_TRUE(window.errorPanel()->printAction()->isVisible());
+
+    QTemporaryDir out;
+    const QString pdf = out.filePath(u"erros.pdf"_s);
+    interaction.answer(1);
+    interaction.answer(pdf);
+    QString title;
+    whenShown(u"frmPreview"_s, [&title](QWidget* preview) {
+        title = preview->windowTitle();
+        preview->findChild<QAction*>(u"actSalvarPdf"_s)->trigger();
+        preview->close();
+    });
+    window.errorPanel()->printAction()->trigger();
+    EXPECT_EQ(title, u"Relatório de Erros"_s);
+    // The saved PDF holds the list's lines, as a PDF reader extracts them.
+    QProcess reader;
+    reader.start(u"pdftotext"_s, {pdf, u"-"_s});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(u"CNPJ Raiz: 11222333/0001"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"002: CNPJ da Empresa inválido."_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"286: Despesa com energia."_s)) << text.toStdString();
+    EXPECT_TRUE(interaction.messages().isEmpty()) << interaction.texts().join(u'|').toStdString();
 }
