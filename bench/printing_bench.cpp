@@ -14,7 +14,8 @@
 // Targets: the full filled questionnaire as PDF under 1 s; the error report
 // of sixty lines under 200 ms.
 
-namespace {
+namespace
+{
 
 const QString root = QStringLiteral("11222333");
 
@@ -24,7 +25,8 @@ struct Printing {
         DeliveryCompanies::Company company{root};
         company.everyField = true;
         company.justifications = justifications;
-        ready = store.isValid() && DeliveryCompanies::write(store.folder(), TempStore::password(), company) &&
+        ready = store.isValid() &&
+                DeliveryCompanies::write(store.folder(), TempStore::password(), company) &&
                 dm.openStore(store.folder(), TempStore::password()).connected;
     }
     TempStore store;
@@ -32,7 +34,8 @@ struct Printing {
     ScriptedInteraction interaction;
     TDmquestionario dm{interaction};
     PdfOutput pdf{out.filePath(QStringLiteral("out.pdf"))};
-    PrintWorkflow workflow{dm, interaction, pdf, {Program::programTitle(), root, Program::surveyYear}};
+    PrintWorkflow workflow{
+        dm, interaction, pdf, {Program::programTitle(), root, Program::surveyYear}};
     bool ready = false;
 };
 
@@ -61,7 +64,9 @@ static void BM_ErrorReportOfSixtyLinesPdf(benchmark::State& state)
     }
     QStringList lines;
     for (int i = 0; i < 60; ++i)
-        lines << QStringLiteral(" %1: Valor do código informado não confere com o total do capítulo.").arg(100 + i);
+        lines << QStringLiteral(
+                     " %1: Valor do código informado não confere com o total do capítulo.")
+                     .arg(100 + i);
     for (auto _ : state)
         if (!printing.workflow.printErrors(root, lines, 1))
             state.SkipWithError("not printed");

@@ -16,7 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 enum Exit { Printed = 0, NotRegistered = 1, Failure = 2, Usage = 64 };
 
@@ -47,17 +48,22 @@ int printCommand(const QStringList& arguments, QTextStream&, QTextStream& err)
     const qsizetype positional = options ? options->positional.size() : 0;
     const bool rootGiven = positional == 2;
     const QString root = rootGiven ? options->positional.first() : QString();
-    const std::optional<quint32> flags = chapterFlags(options ? options->values.value(u"chapters"_s) : QString());
-    const bool valid = options && whats.contains(what) && (positional == 2 || (blank && positional == 1)) &&
-                       (!rootGiven || QRegularExpression(u"^\\d{8}$"_s).match(root).hasMatch()) && flags &&
-                       (!options->values.contains(u"chapters"_s) || what == u"questionnaire"_s || blank);
+    const std::optional<quint32> flags =
+        chapterFlags(options ? options->values.value(u"chapters"_s) : QString());
+    const bool valid =
+        options && whats.contains(what) && (positional == 2 || (blank && positional == 1)) &&
+        (!rootGiven || QRegularExpression(u"^\\d{8}$"_s).match(root).hasMatch()) && flags &&
+        (!options->values.contains(u"chapters"_s) || what == u"questionnaire"_s || blank);
     if (!valid) {
-        err << "expected: [--db DIR] --what questionnaire|blank|errors|receipt [--chapters LIST] [ROOT] OUT.pdf\n"
-               "          (ROOT: the eight digits of the CNPJ root, optional for blank; LIST: box numbers 1 to 25)\n";
+        err << "expected: [--db DIR] --what questionnaire|blank|errors|receipt [--chapters LIST] "
+               "[ROOT] OUT.pdf\n"
+               "          (ROOT: the eight digits of the CNPJ root, optional for blank; LIST: box "
+               "numbers 1 to 25)\n";
         return Usage;
     }
     const QString executableFolder = QCoreApplication::applicationDirPath();
-    const QString storeFolder = options->values.value(u"db"_s, QDir(executableFolder).filePath(u"db"_s));
+    const QString storeFolder =
+        options->values.value(u"db"_s, QDir(executableFolder).filePath(u"db"_s));
     const QString output = options->positional.last();
 
     CliInteraction interaction(err);
@@ -77,7 +83,8 @@ int printCommand(const QStringList& arguments, QTextStream&, QTextStream& err)
     }
 
     PdfOutput pdf(output);
-    PrintWorkflow printing(dm, interaction, pdf, {Program::programTitle(), root, Program::surveyYear});
+    PrintWorkflow printing(dm, interaction, pdf,
+                           {Program::programTitle(), root, Program::surveyYear});
     bool printed = false;
     if (what == u"errors"_s) {
         const CritiqueRun::Result result = CritiqueRun(dm, interaction, Program::surveyYear).run();

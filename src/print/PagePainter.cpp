@@ -4,9 +4,11 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
-namespace PagePainter {
+namespace PagePainter
+{
 
-namespace {
+namespace
+{
 
 constexpr int textFlags = Qt::TextWordWrap;
 
@@ -26,8 +28,8 @@ QFont fittingFont(const PageText& text, const QRectF& rect, QPaintDevice* device
     double size = text.pointSize;
     for (int attempt = 0; attempt < 8; ++attempt) {
         font.setPointSizeF(size);
-        const QRectF needed =
-            QFontMetricsF(font, device).boundingRect(rect, int(text.alignment) | textFlags, text.text);
+        const QRectF needed = QFontMetricsF(font, device)
+                                  .boundingRect(rect, int(text.alignment) | textFlags, text.text);
         if (needed.height() <= rect.height() + 0.5 && needed.width() <= rect.width() + 0.5)
             break;
         size *= 0.9;

@@ -9,7 +9,8 @@ class QPainter;
 
 // The one way pages reach paper, screen and PDF: the preview, the printer
 // and the PDF writer all paint through here, so they show the same pages.
-namespace PagePainter {
+namespace PagePainter
+{
 
 // Paints one page on a painter whose device holds a whole A4 page.
 void paint(QPainter& painter, const PrintedPage& page);

@@ -4,7 +4,8 @@
 
 // Writes each report it is given to one PDF file, under a temporary name
 // renamed into place when complete.
-class PdfOutput : public ReportOutput {
+class PdfOutput : public ReportOutput
+{
 public:
     explicit PdfOutput(QString path) : m_path(std::move(path)) {}
 

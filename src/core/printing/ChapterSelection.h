@@ -7,7 +7,8 @@
 // The choice of chapters in the "Impressão" window: "Imprimir todos os
 // capítulos" (bit 0) and one box per chapter (bits 1 to 25), grouped into the
 // eight sections of the printed questionnaire. A ticked box prints its whole section.
-class ChapterSelection {
+class ChapterSelection
+{
 public:
     static constexpr int sectionCount = 8;
     static constexpr int allBit = 0;

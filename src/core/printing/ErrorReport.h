@@ -6,7 +6,8 @@
 #include <QVariantMap>
 
 // "RELATÓRIO DE ERROS": the company and one line per line of the error list, as the list shows it.
-namespace ErrorReport {
+namespace ErrorReport
+{
 
 struct Context {
     QString programTitle;

@@ -4,7 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 constexpr double millimetresPerPoint = 25.4 / 72.0;
 constexpr double headingTop = 10.0;
@@ -94,7 +95,8 @@ void PageComposer::addBox(const QRectF& rect, bool shaded)
     page().boxes << PageBox{rect, shaded};
 }
 
-void PageComposer::paragraph(const QString& text, double pointSize, bool bold, Qt::Alignment alignment)
+void PageComposer::paragraph(const QString& text, double pointSize, bool bold,
+                             Qt::Alignment alignment)
 {
     const double height = textHeight(text, width, pointSize, bold);
     const double top = reserve(height);

@@ -4,7 +4,8 @@
 
 // Lays blocks out from the top of a page down, starting a new page with the
 // heading band whenever a block does not fit. Blocks are never split.
-class PageComposer {
+class PageComposer
+{
 public:
     struct Heading {
         QString programTitle;
@@ -39,7 +40,8 @@ public:
 
     // The height a text takes wrapped into the width, with a little air. The
     // painter shrinks a text that still does not fit, so this errs on the large side.
-    static double textHeight(const QString& text, double width, double pointSize, bool bold = false);
+    static double textHeight(const QString& text, double width, double pointSize,
+                             bool bold = false);
 
     // The pages, each with "Página n de m" at its foot.
     PrintedReport finish(const QString& title);

@@ -8,7 +8,8 @@
 // A printed page as positioned texts and boxes, in millimetres from the
 // page's top left corner. The screen preview, the printer and the PDF paint
 // the same pages, so what a report contains is decided here once.
-namespace PageModel {
+namespace PageModel
+{
 
 inline constexpr double pageWidth = 210.0; // A4, portrait
 inline constexpr double pageHeight = 297.0;

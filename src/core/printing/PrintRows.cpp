@@ -6,9 +6,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace PrintRows {
+namespace PrintRows
+{
 
-namespace {
+namespace
+{
 
 QVariantMap rowOf(const SqlStatement& statement)
 {
@@ -63,10 +65,14 @@ StoreResult readQuestionnaire(TDmquestionario& dm, Interaction& interaction, con
                 rows.selectionCnae = {cnae->code, cnae->checkDigit, cnae->description};
     }
     if (prints({2, 3, 4, 5}))
-        if (StoreResult r = readOne(db, u"Select * from InfEmpc Where Empresa=:pEmpresa"_s, root, rows.emp); !r)
+        if (StoreResult r =
+                readOne(db, u"Select * from InfEmpc Where Empresa=:pEmpresa"_s, root, rows.emp);
+            !r)
             return r;
     if (prints({6, 7}))
-        if (StoreResult r = readOne(db, u"Select * from InfRegc Where Empresa=:pEmpresa"_s, root, rows.reg); !r)
+        if (StoreResult r =
+                readOne(db, u"Select * from InfRegc Where Empresa=:pEmpresa"_s, root, rows.reg);
+            !r)
             return r;
     if (prints({8}))
         return read(db,

@@ -25,7 +25,8 @@ struct QuestionnaireRows {
     std::optional<SelectionCnae> selectionCnae; // the cnaesel row of the company and year
 };
 
-namespace PrintRows {
+namespace PrintRows
+{
 
 // Reads only what the flags' sections need, each table selected by the root.
 StoreResult readQuestionnaire(TDmquestionario& dm, Interaction& interaction, const QString& root,

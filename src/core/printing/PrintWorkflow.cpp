@@ -11,7 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
-PrintWorkflow::PrintWorkflow(TDmquestionario& dm, Interaction& interaction, ReportOutput& output, Context context)
+PrintWorkflow::PrintWorkflow(TDmquestionario& dm, Interaction& interaction, ReportOutput& output,
+                             Context context)
     : m_dm(dm), m_interaction(interaction), m_output(output), m_context(std::move(context))
 {
 }
@@ -23,8 +24,7 @@ QString PrintWorkflow::failureText(const QString& error)
 }
 
 // Build fills the report or returns the store's failure.
-template <typename Build>
-bool PrintWorkflow::run(int copies, Build build)
+template <typename Build> bool PrintWorkflow::run(int copies, Build build)
 {
     for (int copy = 0; copy < copies; ++copy) {
         PrintedReport report;
@@ -46,8 +46,8 @@ bool PrintWorkflow::printQuestionnaire(const QString& root, quint32 flags, int c
         QuestionnaireRows rows;
         const StoreResult read =
             PrintRows::readQuestionnaire(m_dm, m_interaction, root, m_context.year, flags, rows);
-        report = QuestionnaireReport::build(rows, flags,
-                                            {m_context.programTitle, m_context.currentCompany, m_context.year});
+        report = QuestionnaireReport::build(
+            rows, flags, {m_context.programTitle, m_context.currentCompany, m_context.year});
         return read;
     });
 }
@@ -57,7 +57,8 @@ bool PrintWorkflow::printErrors(const QString& root, const QStringList& lines, i
     return run(copies, [&](PrintedReport& report) {
         QVariantMap cad;
         const StoreResult read = PrintRows::readCompany(m_dm.dbQovCom(), root, cad);
-        report = ErrorReport::build(cad, lines, {m_context.programTitle, m_context.currentCompany, Clock::now()});
+        report = ErrorReport::build(
+            cad, lines, {m_context.programTitle, m_context.currentCompany, Clock::now()});
         return read;
     });
 }
@@ -67,7 +68,8 @@ bool PrintWorkflow::printReceipt(const QString& root, int copies)
     return run(copies, [&](PrintedReport& report) {
         QVariantMap cad;
         const StoreResult read = PrintRows::readCompany(m_dm.dbQovCom(), root, cad);
-        report = ReceiptReport::build(cad, {m_context.programTitle, m_context.currentCompany, m_context.year});
+        report = ReceiptReport::build(
+            cad, {m_context.programTitle, m_context.currentCompany, m_context.year});
         return read;
     });
 }

@@ -12,7 +12,8 @@ class TDmquestionario;
 // the report is built and handed to the output, which returns when the user
 // has closed the preview. A failure shows "Não foi possível imprimir/visualizar."
 // and ends the command.
-class PrintWorkflow {
+class PrintWorkflow
+{
 public:
     struct Context {
         QString programTitle;
@@ -20,7 +21,8 @@ public:
         QString year;
     };
 
-    PrintWorkflow(TDmquestionario& dm, Interaction& interaction, ReportOutput& output, Context context);
+    PrintWorkflow(TDmquestionario& dm, Interaction& interaction, ReportOutput& output,
+                  Context context);
 
     // The sections the flags choose; an empty root prints the blank questionnaire.
     bool printQuestionnaire(const QString& root, quint32 flags, int copies);
@@ -28,12 +30,12 @@ public:
     bool printErrors(const QString& root, const QStringList& lines, int copies);
     bool printReceipt(const QString& root, int copies);
 
-    static inline const QString failureCaption = QStringLiteral("Não foi possível imprimir/visualizar.");
+    static inline const QString failureCaption =
+        QStringLiteral("Não foi possível imprimir/visualizar.");
     static QString failureText(const QString& error);
 
 private:
-    template <typename Build>
-    bool run(int copies, Build build);
+    template <typename Build> bool run(int copies, Build build);
 
     TDmquestionario& m_dm;
     Interaction& m_interaction;

@@ -10,9 +10,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace QuestionnaireReport {
+namespace QuestionnaireReport
+{
 
-namespace {
+namespace
+{
 
 constexpr double itemWidth = 12.0;
 constexpr double numberWidth = 36.0;
@@ -27,7 +29,8 @@ struct ChapterExtras {
     QStringList columns; // printed column headings instead of the form's
 };
 
-ChapterExtras extrasOf(const QString& chapterCode, const QuestionnaireRows& rows, const QString& year)
+ChapterExtras extrasOf(const QString& chapterCode, const QuestionnaireRows& rows,
+                       const QString& year)
 {
     const QString previous = QString::number(year.toInt() - 1);
     if (chapterCode == u"03A"_s && rows.selectionCnae)
@@ -43,10 +46,12 @@ ChapterExtras extrasOf(const QString& chapterCode, const QuestionnaireRows& rows
     return {};
 }
 
-class Writer {
+class Writer
+{
 public:
     Writer(const QuestionnaireRows& rows, const Context& context)
-        : m_rows(rows), m_context(context), m_page({context.programTitle, context.headingRoot, true})
+        : m_rows(rows), m_context(context),
+          m_page({context.programTitle, context.headingRoot, true})
     {
     }
 
@@ -57,7 +62,8 @@ public:
                 continue;
             m_page.newPage();
             const OutlineLine* group = VariableCatalogue::outlineLine(section.groupPosition);
-            m_page.band(group->text, 10.0, section.number == 6 ? u"31/12/"_s + m_context.year : QString());
+            m_page.band(group->text, 10.0,
+                        section.number == 6 ? u"31/12/"_s + m_context.year : QString());
             if (section.number == 7)
                 observations(section.positions.first());
             else if (section.number == 8)
@@ -117,17 +123,19 @@ private:
         const bool number = variable.kind != VariableKind::Text;
         const double valueWidth = number ? numberWidth : textWidth;
         const double labelWidth = PageComposer::width - itemWidth - valueWidth - 2.0;
-        const double height =
-            std::max({minimumRow, PageComposer::textHeight(variable.label, labelWidth, labelSize, variable.total),
-                  PageComposer::textHeight(value, valueWidth - 2.0, valueSize)});
+        const double height = std::max(
+            {minimumRow,
+             PageComposer::textHeight(variable.label, labelWidth, labelSize, variable.total),
+             PageComposer::textHeight(value, valueWidth - 2.0, valueSize)});
         const double top = m_page.reserve(height + 1.0);
         const double valueLeft = PageComposer::right - valueWidth;
-        m_page.addText({QRectF(PageComposer::left, top, itemWidth, height), variable.item, labelSize, true});
-        m_page.addText({QRectF(PageComposer::left + itemWidth, top, labelWidth, height), variable.label,
-                        labelSize, variable.total});
+        m_page.addText(
+            {QRectF(PageComposer::left, top, itemWidth, height), variable.item, labelSize, true});
+        m_page.addText({QRectF(PageComposer::left + itemWidth, top, labelWidth, height),
+                        variable.label, labelSize, variable.total});
         m_page.addBox(QRectF(valueLeft, top, valueWidth, height));
-        m_page.addText({QRectF(valueLeft + 1.0, top, valueWidth - 2.0, height), value, valueSize, false,
-                        (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter});
+        m_page.addText({QRectF(valueLeft + 1.0, top, valueWidth - 2.0, height), value, valueSize,
+                        false, (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter});
     }
 
     // Rows by label, columns by heading, both in the order the catalogue first names them.
@@ -151,17 +159,19 @@ private:
 
         double headerHeight = minimumRow;
         for (const QString& heading : headings)
-            headerHeight = qMax(headerHeight, PageComposer::textHeight(heading, columnWidth - 2.0, 7.0, true));
+            headerHeight =
+                qMax(headerHeight, PageComposer::textHeight(heading, columnWidth - 2.0, 7.0, true));
         const auto header = [&] {
             // A heading never stands alone at the foot of a page.
             if (!m_page.fits(headerHeight + minimumRow))
                 m_page.newPage();
             const double top = m_page.reserve(headerHeight);
             for (qsizetype c = 0; c < headings.size(); ++c) {
-                const QRectF cell(PageComposer::left + labelWidth + columnWidth * double(c), top, columnWidth,
-                                  headerHeight);
+                const QRectF cell(PageComposer::left + labelWidth + columnWidth * double(c), top,
+                                  columnWidth, headerHeight);
                 m_page.addBox(cell, true);
-                m_page.addText({cell.adjusted(1.0, 0.0, -1.0, 0.0), headings[c], 7.0, true, Qt::AlignCenter});
+                m_page.addText(
+                    {cell.adjusted(1.0, 0.0, -1.0, 0.0), headings[c], 7.0, true, Qt::AlignCenter});
             }
         };
         header();
@@ -171,18 +181,19 @@ private:
                 if (!any)
                     any = cells.value(label + u'\t' + column);
             const bool total = any && any->total;
-            const double height = qMax(minimumRow, PageComposer::textHeight(label, labelWidth - 2.0, labelSize, total));
+            const double height = qMax(
+                minimumRow, PageComposer::textHeight(label, labelWidth - 2.0, labelSize, total));
             if (!m_page.fits(height)) {
                 m_page.newPage();
                 header();
             }
             const double top = m_page.reserve(height);
             m_page.addBox(QRectF(PageComposer::left, top, labelWidth, height));
-            m_page.addText({QRectF(PageComposer::left + 1.0, top, labelWidth - 2.0, height), label, labelSize,
-                            total, Qt::AlignLeft | Qt::AlignVCenter});
+            m_page.addText({QRectF(PageComposer::left + 1.0, top, labelWidth - 2.0, height), label,
+                            labelSize, total, Qt::AlignLeft | Qt::AlignVCenter});
             for (qsizetype c = 0; c < columns.size(); ++c) {
-                const QRectF cell(PageComposer::left + labelWidth + columnWidth * double(c), top, columnWidth,
-                                  height);
+                const QRectF cell(PageComposer::left + labelWidth + columnWidth * double(c), top,
+                                  columnWidth, height);
                 const CatalogueVariable* v = cells.value(label + u'\t' + columns[c]);
                 m_page.addBox(cell, !v);
                 if (!v)
@@ -201,8 +212,9 @@ private:
             m_page.advance(2.0);
             m_page.band(v->label);
             if (v->name == u"SUGESTAO"_s)
-                m_page.paragraph(u"Que comentários sobre a pesquisa e sugestões de melhorias o(a) senhor(a) teria a fazer?"_s,
-                                 valueSize);
+                m_page.paragraph(
+                    u"Que comentários sobre a pesquisa e sugestões de melhorias o(a) senhor(a) teria a fazer?"_s,
+                    valueSize);
             textBox(valueOf(*v), 25.0);
         }
     }
@@ -211,24 +223,27 @@ private:
     {
         const QVariantMap& cad = m_rows.cad;
         m_page.paragraph(u"CNPJ Raiz : "_s + cad.value(u"EMPRESA"_s).toString() + u'/' +
-                             cad.value(u"SEDE"_s).toString() + u'-' + cad.value(u"DVCNPJ"_s).toString(),
+                             cad.value(u"SEDE"_s).toString() + u'-' +
+                             cad.value(u"DVCNPJ"_s).toString(),
                          valueSize, true);
         m_page.paragraph(u"Razão Social : "_s + cad.value(u"RAZAO"_s).toString(), valueSize, true);
         for (const QVariantMap& row : m_rows.justifications) {
             m_page.advance(2.0);
-            m_page.paragraph(u"Justificativa "_s + row.value(u"CODERRO"_s).toString(), valueSize, true);
+            m_page.paragraph(u"Justificativa "_s + row.value(u"CODERRO"_s).toString(), valueSize,
+                             true);
             textBox(row.value(u"JUSTERRO"_s).toString(), 10.0);
         }
     }
 
     void textBox(const QString& text, double minimum)
     {
-        const double height =
-            qMax(minimum, PageComposer::textHeight(text, PageComposer::width - 4.0, valueSize) + 2.0);
+        const double height = qMax(
+            minimum, PageComposer::textHeight(text, PageComposer::width - 4.0, valueSize) + 2.0);
         const double top = m_page.reserve(height);
         m_page.addBox(QRectF(PageComposer::left, top, PageComposer::width, height));
-        m_page.addText({QRectF(PageComposer::left + 2.0, top + 1.0, PageComposer::width - 4.0, height - 2.0), text,
-                        valueSize});
+        m_page.addText(
+            {QRectF(PageComposer::left + 2.0, top + 1.0, PageComposer::width - 4.0, height - 2.0),
+             text, valueSize});
     }
 
     const QuestionnaireRows& m_rows;

@@ -5,7 +5,8 @@
 
 // The printed questionnaire: up to eight sections, each on pages of its own,
 // laid out from the variable catalogue. Empty rows print the blank questionnaire.
-namespace QuestionnaireReport {
+namespace QuestionnaireReport
+{
 
 struct Context {
     QString programTitle;

@@ -5,7 +5,8 @@
 #include <QVariantMap>
 
 // "RECIBO DE DEVOLUÇÃO DO QUESTIONÁRIO" of one company.
-namespace ReceiptReport {
+namespace ReceiptReport
+{
 
 struct Context {
     QString programTitle;

@@ -5,7 +5,8 @@
 #include <optional>
 
 // Where a printout goes: the print preview of the window, or a PDF file.
-class ReportOutput {
+class ReportOutput
+{
 public:
     virtual ~ReportOutput() = default;
     // Shows or writes the report and returns when done; the failure's text

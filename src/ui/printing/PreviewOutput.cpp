@@ -25,20 +25,22 @@ std::optional<QString> PreviewOutput::deliver(const PrintedReport& report)
     preview.setWindowState(Qt::WindowMaximized);
     m_printer.setDocName(report.title);
     m_printer.setFullPage(true);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* printer) {
-        if (std::optional<QString> painted = PagePainter::paintReport(*printer, report))
-            failure = painted;
-    });
+    QObject::connect(
+        &preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* printer) {
+            if (std::optional<QString> painted = PagePainter::paintReport(*printer, report))
+                failure = painted;
+        });
     if (auto* toolBar = preview.findChild<QToolBar*>()) {
         QAction* savePdf = toolBar->addAction(savePdfText);
         savePdf->setObjectName(QStringLiteral("actSalvarPdf"));
         QObject::connect(savePdf, &QAction::triggered, &preview, [this, &report] {
-            const QString path = m_interaction.chooseFileToSave(savePdfText, QStringLiteral("PDF|*.pdf"),
-                                                                QDir::homePath(), QStringLiteral("pdf"));
+            const QString path = m_interaction.chooseFileToSave(
+                savePdfText, QStringLiteral("PDF|*.pdf"), QDir::homePath(), QStringLiteral("pdf"));
             if (path.isEmpty())
                 return;
             if (const std::optional<QString> written = PdfOutput(path).deliver(report))
-                m_interaction.errorBox(PrintWorkflow::failureCaption, PrintWorkflow::failureText(*written));
+                m_interaction.errorBox(PrintWorkflow::failureCaption,
+                                       PrintWorkflow::failureText(*written));
         });
     }
     preview.exec();

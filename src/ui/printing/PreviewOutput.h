@@ -8,7 +8,8 @@ class QWidget;
 
 // Shows each report in the print preview, from which the user prints or
 // saves a PDF, and returns when the preview is closed.
-class PreviewOutput : public ReportOutput {
+class PreviewOutput : public ReportOutput
+{
 public:
     PreviewOutput(QPrinter& printer, Interaction& interaction, QWidget* parent);
 

@@ -14,9 +14,11 @@
 #include <QTreeWidget>
 #include <memory>
 
-namespace PrintCommands {
+namespace PrintCommands
+{
 
-namespace {
+namespace
+{
 
 // One printer for the window's lifetime, so the setup chosen applies to every printout.
 struct Printing {
@@ -49,13 +51,15 @@ struct Printing {
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             lines << list->topLevelItem(i)->text(0);
         PreviewOutput preview(printer, interaction, &window);
-        PrintWorkflow(dm, interaction, preview, context()).printErrors(window.currentCompany(), lines, copies);
+        PrintWorkflow(dm, interaction, preview, context())
+            .printErrors(window.currentCompany(), lines, copies);
     }
 
     void receipt(int copies)
     {
         PreviewOutput preview(printer, interaction, &window);
-        PrintWorkflow(dm, interaction, preview, context()).printReceipt(window.currentCompany(), copies);
+        PrintWorkflow(dm, interaction, preview, context())
+            .printReceipt(window.currentCompany(), copies);
     }
 };
 
@@ -92,7 +96,8 @@ void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
             if (!printing->savePending(*set))
                 return;
         if (!printerAvailable()) {
-            printing->interaction.error(QStringLiteral("Não existe nenhuma impressora instalada no sistema."));
+            printing->interaction.error(
+                QStringLiteral("Não existe nenhuma impressora instalada no sistema."));
             return;
         }
         if (const std::optional<int> copies = printing->interaction.printCopies())

@@ -6,7 +6,8 @@ class TFrmQovInfC;
 
 // "Configurar Impressora...", "Recibo", "Questionário em Branco",
 // "Questionário Preenchido" of the main window and "Imprimir Erros" of its error list.
-namespace PrintCommands {
+namespace PrintCommands
+{
 
 // The data module and the interaction must outlive the window.
 void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction);

@@ -12,7 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 // The window's four groups and the sections whose boxes each holds.
 struct Group {
@@ -69,7 +70,8 @@ PrintSelectionWindow::PrintSelectionWindow(std::function<void(quint32)> print, Q
     QPushButton* ok = buttons->addButton(u"OK"_s, QDialogButtonBox::AcceptRole);
     ok->setObjectName(u"btnOK"_s);
     ok->setDefault(true);
-    buttons->addButton(u"Cancelar"_s, QDialogButtonBox::RejectRole)->setObjectName(u"btnCancelar"_s);
+    buttons->addButton(u"Cancelar"_s, QDialogButtonBox::RejectRole)
+        ->setObjectName(u"btnCancelar"_s);
     connect(buttons, &QDialogButtonBox::accepted, this, &PrintSelectionWindow::confirm);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

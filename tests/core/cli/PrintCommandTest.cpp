@@ -11,7 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 const QString root = u"11222333"_s;
 
@@ -30,7 +31,8 @@ QString pdfText(const QString& pdf, int page = 0)
     if (page > 0)
         arguments << u"-f"_s << QString::number(page) << u"-l"_s << QString::number(page);
     // The fonts join "fi" into one glyph, which the reader gives back as a ligature.
-    return run(u"pdftotext"_s, arguments << pdf << u"-"_s).normalized(QString::NormalizationForm_KC);
+    return run(u"pdftotext"_s, arguments << pdf << u"-"_s)
+        .normalized(QString::NormalizationForm_KC);
 }
 
 int pageCount(const QString& pdf)
@@ -70,9 +72,12 @@ struct PrintFixture : ::testing::Test {
         dm.openStore(store.folder(), TempStore::password());
         dm.switchToCompany(root);
         setValues(dm, dm.QryCad(),
-                  {{u"SGLUFEMP"_s, u"DF"_s}, {u"DESC_LOG_EMP"_s, u"Quadra"_s}, {u"NOMLOGEMP"_s, u"sqs 308 bloco c"_s}});
+                  {{u"SGLUFEMP"_s, u"DF"_s},
+                   {u"DESC_LOG_EMP"_s, u"Quadra"_s},
+                   {u"NOMLOGEMP"_s, u"sqs 308 bloco c"_s}});
         setValues(dm, dm.QryEmp(), {{u"V0021"_s, 1234567}});
-        setValues(dm, dm.QryReg(), {{u"V0123"_s, 4217}, {u"OBSGERAL"_s, u"Observação da empresa"_s}});
+        setValues(dm, dm.QryReg(),
+                  {{u"V0123"_s, 4217}, {u"OBSGERAL"_s, u"Observação da empresa"_s}});
         EXPECT_TRUE(interaction.messages().isEmpty());
     }
 
@@ -112,12 +117,15 @@ TEST_F(PrintFixture, FilledQuestionnaireHasEverySectionAndTheCompanysValuesOnA4P
         EXPECT_GT(page, previous) << text.toStdString();
         previous = page;
     }
-    EXPECT_EQ(pageWith(pdf, u"1.234.567"_s), pageWith(pdf, u"06 - DEMONSTRATIVO DA RECEITA NO ANO"_s));
-    EXPECT_EQ(pageWith(pdf, u"4.217"_s), pageWith(pdf, u"20 - DADOS DE REGIONALIZAÇÃO DE TODA EMPRESA"_s));
+    EXPECT_EQ(pageWith(pdf, u"1.234.567"_s),
+              pageWith(pdf, u"06 - DEMONSTRATIVO DA RECEITA NO ANO"_s));
+    EXPECT_EQ(pageWith(pdf, u"4.217"_s),
+              pageWith(pdf, u"20 - DADOS DE REGIONALIZAÇÃO DE TODA EMPRESA"_s));
     const QString text = pdfText(pdf);
-    for (const QString& expected : {u"MODELO: COMPLETO"_s, u"CNPJ Raiz: 11222333"_s, u"Observação da empresa"_s,
-                                    u"Justificativa 100"_s, u"Justificativa 1 da empresa"_s,
-                                    u"Situação Cadastral em 31-12-2023"_s, u"EM 31-12-2022"_s})
+    for (const QString& expected :
+         {u"MODELO: COMPLETO"_s, u"CNPJ Raiz: 11222333"_s, u"Observação da empresa"_s,
+          u"Justificativa 100"_s, u"Justificativa 1 da empresa"_s,
+          u"Situação Cadastral em 31-12-2023"_s, u"EM 31-12-2022"_s})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
 }
 
@@ -129,8 +137,8 @@ TEST_F(PrintFixture, BlankQuestionnaireHasNoValues)
     const QString text = pdfText(pdf);
     for (const QString& heading : sectionTexts.mid(0, 7))
         EXPECT_TRUE(text.contains(heading)) << heading.toStdString();
-    for (const QString& value : {u"1.234.567"_s, u"4.217"_s, u"Observação da empresa"_s, u"Comércio de Peças"_s,
-                                 u"Justificativa 1"_s})
+    for (const QString& value : {u"1.234.567"_s, u"4.217"_s, u"Observação da empresa"_s,
+                                 u"Comércio de Peças"_s, u"Justificativa 1"_s})
         EXPECT_FALSE(text.contains(value)) << value.toStdString();
 }
 
@@ -140,12 +148,14 @@ TEST_F(PrintFixture, JustificationsOnlyAndNoneStored)
     other.justifications = 0;
     ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), other));
     const QString pdf = out(u"j.pdf"_s);
-    const CliRun r = print({u"--what"_s, u"questionnaire"_s, u"--chapters"_s, u"25"_s, u"44555666"_s, pdf});
+    const CliRun r =
+        print({u"--what"_s, u"questionnaire"_s, u"--chapters"_s, u"25"_s, u"44555666"_s, pdf});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(pageCount(pdf), 1);
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(u"CNPJ Raiz : 44555666/0001"_s));
-    EXPECT_FALSE(QRegularExpression(u"Justificativa \\d"_s).match(text).hasMatch()) << text.toStdString();
+    EXPECT_FALSE(QRegularExpression(u"Justificativa \\d"_s).match(text).hasMatch())
+        << text.toStdString();
     EXPECT_FALSE(text.contains(u"03 - DADOS CADASTRAIS"_s));
 }
 
@@ -169,10 +179,12 @@ TEST_F(PrintFixture, ErrorReportHoldsTheCritiqueLines)
     const QString text = pdfText(pdf).simplified();
     EXPECT_TRUE(text.contains(u"RELATÓRIO DE ERROS"_s));
     EXPECT_TRUE(text.contains(u"Descrição dos Erros"_s));
-    const QStringList lines = cli({u"critique"_s, u"--db"_s, store.folder(), root}).out.split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines =
+        cli({u"critique"_s, u"--db"_s, store.folder(), root}).out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_FALSE(lines.isEmpty());
     for (const QString& line : lines)
-        EXPECT_TRUE(text.contains(line.section(u'\t', 0, 0).left(40).simplified())) << line.toStdString();
+        EXPECT_TRUE(text.contains(line.section(u'\t', 0, 0).left(40).simplified()))
+            << line.toStdString();
 }
 
 TEST_F(PrintFixture, RefusalsAndFailures)
@@ -187,8 +199,12 @@ TEST_F(PrintFixture, RefusalsAndFailures)
         {"no --what", {root, pdf}, 64},
         {"unknown --what", {u"--what"_s, u"cover"_s, root, pdf}, 64},
         {"no root for a company's printout", {u"--what"_s, u"receipt"_s, pdf}, 64},
-        {"chapter number out of range", {u"--what"_s, u"questionnaire"_s, u"--chapters"_s, u"26"_s, root, pdf}, 64},
-        {"chapters for the receipt", {u"--what"_s, u"receipt"_s, u"--chapters"_s, u"1"_s, root, pdf}, 64},
+        {"chapter number out of range",
+         {u"--what"_s, u"questionnaire"_s, u"--chapters"_s, u"26"_s, root, pdf},
+         64},
+        {"chapters for the receipt",
+         {u"--what"_s, u"receipt"_s, u"--chapters"_s, u"1"_s, root, pdf},
+         64},
         {"unregistered company", {u"--what"_s, u"questionnaire"_s, u"99888777"_s, pdf}, 1},
         {"output folder missing", {u"--what"_s, u"receipt"_s, root, out(u"missing/x.pdf"_s)}, 2},
     };
@@ -198,5 +214,6 @@ TEST_F(PrintFixture, RefusalsAndFailures)
         EXPECT_FALSE(QFile::exists(pdf)) << c.name;
     }
     const CliRun failed = print({u"--what"_s, u"receipt"_s, root, out(u"missing/x.pdf"_s)});
-    EXPECT_TRUE(failed.err.contains(u"Não foi possível imprimir/visualizar."_s)) << failed.err.toStdString();
+    EXPECT_TRUE(failed.err.contains(u"Não foi possível imprimir/visualizar."_s))
+        << failed.err.toStdString();
 }

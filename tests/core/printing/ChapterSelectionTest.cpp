@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 quint32 sections(std::initializer_list<int> numbers)
 {
@@ -43,12 +44,23 @@ TEST(ChapterSelection, TickingRulesAndFlags)
     };
     const QList<Case> cases{
         {"at opening everything", {}, true, {}, everything},
-        {"one chapter box unticks all and prints its whole section", {{10, true}}, false, {10}, sections({3})},
-        {"boxes of different sections", {{2, true}, {22, true}, {25, true}}, false, {2, 22, 25},
+        {"one chapter box unticks all and prints its whole section",
+         {{10, true}},
+         false,
+         {10},
+         sections({3})},
+        {"boxes of different sections",
+         {{2, true}, {22, true}, {25, true}},
+         false,
+         {2, 22, 25},
          sections({1, 6, 8})},
         {"two boxes of one section", {{15, true}, {21, true}}, false, {15, 21}, sections({5})},
         {"unticking the last box ticks all again", {{14, true}, {14, false}}, true, {}, everything},
-        {"unticking one of two keeps all off", {{4, true}, {24, true}, {4, false}}, false, {24}, sections({7})},
+        {"unticking one of two keeps all off",
+         {{4, true}, {24, true}, {4, false}},
+         false,
+         {24},
+         sections({7})},
         {"ticking all unticks the boxes", {{4, true}, {24, true}, {0, true}}, true, {}, everything},
         {"nothing ticked at all prints everything", {{0, false}}, false, {}, everything},
     };
@@ -62,7 +74,8 @@ TEST(ChapterSelection, TickingRulesAndFlags)
         }
         EXPECT_EQ(selection.allTicked(), c.all) << c.name;
         for (const ChapterSelection::Box& box : ChapterSelection::boxes())
-            EXPECT_EQ(selection.isTicked(box.bit), c.ticked.contains(box.bit)) << c.name << " box " << box.bit;
+            EXPECT_EQ(selection.isTicked(box.bit), c.ticked.contains(box.bit))
+                << c.name << " box " << box.bit;
         EXPECT_EQ(selection.flags(), c.flags) << c.name;
     }
 }

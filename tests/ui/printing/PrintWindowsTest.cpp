@@ -18,7 +18,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 void click(QCheckBox* box)
 {
@@ -144,7 +145,8 @@ TEST(PrintCommands, CancelledPrintDialogPrintsNothing)
 TEST(PrintCommands, ErrorListPrintsItsLinesForTheCurrentCompany)
 {
     TempStore store;
-    ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), DeliveryCompanies::Company{u"11222333"_s}));
+    ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(),
+                                         DeliveryCompanies::Company{u"11222333"_s}));
     ScriptedInteraction interaction;
     const Settings settings = Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"));
     TFrmQovInfC window(interaction, settings, store.root());
