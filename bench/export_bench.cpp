@@ -32,6 +32,8 @@ public:
     QString chooseFolder(const QString&, const QString&) override { return m_folder; }
     QString chooseFileToOpen(const QString&, const QString&, const QString&, const QString&) override { return {}; }
     std::optional<int> printCopies() override { return std::nullopt; }
+    void errorBox(const QString&, const QString&) override {}
+    QString chooseFileToSave(const QString&, const QString&, const QString&, const QString&) override { return {}; }
     bool customQuestion(const QString&, const QString&) override { return true; }
 
 private:

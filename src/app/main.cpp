@@ -8,6 +8,7 @@
 #include "company/QuestionnaireCommands.h"
 #include "critique/ErrorListController.h"
 #include "delivery/DeliveryCommands.h"
+#include "printing/PrintCommands.h"
 #include "store/RepairCommand.h"
 #include "store/TDmquestionario.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
     QuestionnaireCommands::install(mainWindow, dataModule, interaction);
     DeliveryCommands::install(mainWindow, dataModule, interaction, settings, executableFolder);
     BackupCommands::install(mainWindow, dataModule, interaction, executableFolder);
+    PrintCommands::install(mainWindow, dataModule, interaction);
     new ErrorListController(mainWindow, dataModule, interaction);
 
     splash.close();

@@ -4,6 +4,7 @@
 #include "CritiqueCommand.h"
 #include "ExportCommand.h"
 #include "PackageCommands.h"
+#include "PrintCommand.h"
 
 const QList<CliCommand>& cliCommands()
 {
@@ -17,6 +18,7 @@ const QList<CliCommand>& cliCommands()
         {"backup", "[--db DIR] [--settings INI] [--overwrite] ROOT... OUTDIR", backupCommand},
         {"restore", "[--db DIR] [--settings INI] [--overwrite] FILE", restoreCommand},
         {"import-previous", "[--db DIR] [--settings INI] [--overwrite] FILE", importPreviousCommand},
+        {"print", "[--db DIR] --what questionnaire|blank|errors|receipt [--chapters LIST] [ROOT] OUT.pdf", printCommand, true},
     };
     return commands;
 }

@@ -25,6 +25,11 @@ public:
     QString chooseFolder(const QString&, const QString&) override { return {}; }
     QString chooseFileToOpen(const QString&, const QString&, const QString&, const QString&) override { return {}; }
     std::optional<int> printCopies() override { return std::nullopt; }
+    void errorBox(const QString& caption, const QString& text) override
+    {
+        say(caption + u' ' + QString(text).replace(u'\r', u' ').simplified());
+    }
+    QString chooseFileToSave(const QString&, const QString&, const QString&, const QString&) override { return {}; }
 
     int messageCount() const { return m_count; }
 

@@ -93,3 +93,14 @@ std::optional<int> ScriptedInteraction::printCopies()
         return std::nullopt;
     return v.toInt();
 }
+
+void ScriptedInteraction::errorBox(const QString& caption, const QString& text)
+{
+    record(caption, QStringLiteral("error"), text);
+}
+
+QString ScriptedInteraction::chooseFileToSave(const QString& caption, const QString&, const QString&,
+                                              const QString&)
+{
+    return nextAnswer(QStringLiteral("file to save: ") + caption).toString();
+}

@@ -37,4 +37,10 @@ public:
 
     // The print dialog: the number of copies, or nothing when cancelled.
     virtual std::optional<int> printCopies() = 0;
+
+    // An error box with its own caption (error icon, OK).
+    virtual void errorBox(const QString& caption, const QString& text) = 0;
+    // Empty when the user cancels.
+    virtual QString chooseFileToSave(const QString& caption, const QString& filter,
+                                     const QString& startFolder, const QString& defaultSuffix) = 0;
 };

@@ -152,3 +152,22 @@ std::optional<int> QtInteraction::printCopies()
         return std::nullopt;
     return printer.copyCount();
 }
+
+void QtInteraction::errorBox(const QString& caption, const QString& text)
+{
+    const auto messageBox = buildBox(Box::Error, QString(text).replace(u'\r', u'\n'), m_parent);
+    messageBox->setWindowTitle(caption);
+    messageBox->exec();
+}
+
+QString QtInteraction::chooseFileToSave(const QString& caption, const QString& filter,
+                                        const QString& startFolder, const QString& defaultSuffix)
+{
+    QFileDialog dialog(m_parent, caption, startFolder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}

@@ -32,6 +32,9 @@ public:
     QString chooseFileToOpen(const QString& caption, const QString& filter,
                              const QString& startFolder, const QString& defaultSuffix) override;
     std::optional<int> printCopies() override;
+    void errorBox(const QString& caption, const QString& text) override;
+    QString chooseFileToSave(const QString& caption, const QString& filter,
+                             const QString& startFolder, const QString& defaultSuffix) override;
 
 private:
     // Runs the box and tells whether the user answered Yes.

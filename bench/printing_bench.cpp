@@ -1,0 +1,84 @@
+#include "DeliveryCompanies.h"
+#include "PdfOutput.h"
+#include "ScriptedInteraction.h"
+#include "TempStore.h"
+#include "app/ProgramConstants.h"
+#include "printing/ChapterSelection.h"
+#include "printing/PrintWorkflow.h"
+#include "store/TDmquestionario.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+// Targets: the full filled questionnaire as PDF under 1 s; the error report
+// of sixty lines under 200 ms.
+
+namespace
+{
+
+const QString root = QStringLiteral("11222333");
+
+struct Printing {
+    explicit Printing(int justifications)
+    {
+        DeliveryCompanies::Company company{root};
+        company.everyField = true;
+        company.justifications = justifications;
+        ready = store.isValid() &&
+                DeliveryCompanies::write(store.folder(), TempStore::password(), company) &&
+                dm.openStore(store.folder(), TempStore::password()).connected;
+    }
+    TempStore store;
+    QTemporaryDir out;
+    ScriptedInteraction interaction;
+    TDmquestionario dm{interaction};
+    PdfOutput pdf{out.filePath(QStringLiteral("out.pdf"))};
+    PrintWorkflow workflow{
+        dm, interaction, pdf, {Program::programTitle(), root, Program::surveyYear}};
+    bool ready = false;
+};
+
+} // namespace
+
+static void BM_FilledQuestionnairePdf(benchmark::State& state)
+{
+    Printing printing(30);
+    if (!printing.ready) {
+        state.SkipWithError("store not prepared");
+        return;
+    }
+    const quint32 everything = ChapterSelection().flags();
+    for (auto _ : state)
+        if (!printing.workflow.printQuestionnaire(root, everything, 1))
+            state.SkipWithError("not printed");
+}
+BENCHMARK(BM_FilledQuestionnairePdf)->Unit(benchmark::kMillisecond);
+
+static void BM_ErrorReportOfSixtyLinesPdf(benchmark::State& state)
+{
+    Printing printing(0);
+    if (!printing.ready) {
+        state.SkipWithError("store not prepared");
+        return;
+    }
+    QStringList lines;
+    for (int i = 0; i < 60; ++i)
+        lines << QStringLiteral(
+                     " %1: Valor do código informado não confere com o total do capítulo.")
+                     .arg(100 + i);
+    for (auto _ : state)
+        if (!printing.workflow.printErrors(root, lines, 1))
+            state.SkipWithError("not printed");
+}
+BENCHMARK(BM_ErrorReportOfSixtyLinesPdf)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,105 @@
+#include "PrintCommand.h"
+
+#include "CliInteraction.h"
+#include "CliOptions.h"
+#include "PdfOutput.h"
+#include "app/ProgramConstants.h"
+#include "app/Settings.h"
+#include "critique/CritiqueRun.h"
+#include "printing/ChapterSelection.h"
+#include "printing/PrintWorkflow.h"
+#include "store/TDmquestionario.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+enum Exit { Printed = 0, NotRegistered = 1, Failure = 2, Usage = 64 };
+
+const QStringList whats{u"questionnaire"_s, u"blank"_s, u"errors"_s, u"receipt"_s};
+
+// The boxes ticked by number; nothing when a number names no box.
+std::optional<quint32> chapterFlags(const QString& list)
+{
+    ChapterSelection selection;
+    for (const QString& item : list.split(u',', Qt::SkipEmptyParts)) {
+        bool number = false;
+        const int bit = item.trimmed().toInt(&number);
+        if (!number || bit < 1 || bit > int(ChapterSelection::boxes().size()))
+            return std::nullopt;
+        selection.setBox(bit, true);
+    }
+    return selection.flags();
+}
+
+} // namespace
+
+int printCommand(const QStringList& arguments, QTextStream&, QTextStream& err)
+{
+    const std::optional<CliOptions> options =
+        CliOptions::parse(arguments, {u"db"_s, u"what"_s, u"chapters"_s}, {});
+    const QString what = options ? options->values.value(u"what"_s) : QString();
+    const bool blank = what == u"blank"_s;
+    const qsizetype positional = options ? options->positional.size() : 0;
+    const bool rootGiven = positional == 2;
+    const QString root = rootGiven ? options->positional.first() : QString();
+    const std::optional<quint32> flags =
+        chapterFlags(options ? options->values.value(u"chapters"_s) : QString());
+    const bool valid =
+        options && whats.contains(what) && (positional == 2 || (blank && positional == 1)) &&
+        (!rootGiven || QRegularExpression(u"^\\d{8}$"_s).match(root).hasMatch()) && flags &&
+        (!options->values.contains(u"chapters"_s) || what == u"questionnaire"_s || blank);
+    if (!valid) {
+        err << "expected: [--db DIR] --what questionnaire|blank|errors|receipt [--chapters LIST] "
+               "[ROOT] OUT.pdf\n"
+               "          (ROOT: the eight digits of the CNPJ root, optional for blank; LIST: box "
+               "numbers 1 to 25)\n";
+        return Usage;
+    }
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    const QString storeFolder =
+        options->values.value(u"db"_s, QDir(executableFolder).filePath(u"db"_s));
+    const QString output = options->positional.last();
+
+    CliInteraction interaction(err);
+    TDmquestionario dm(interaction);
+    const TDmquestionario::OpenOutcome opened =
+        dm.openStore(storeFolder, Settings::beside(executableFolder).storePassword());
+    if (!opened.connected || interaction.messageCount() > 0)
+        return Failure;
+    if (!blank) {
+        dm.switchToCompany(root);
+        if (interaction.messageCount() > 0)
+            return Failure;
+        if (dm.QryCad().isEmpty()) {
+            err << "qovinfc-cli: a empresa " << root << " não está cadastrada\n";
+            return NotRegistered;
+        }
+    }
+
+    PdfOutput pdf(output);
+    PrintWorkflow printing(dm, interaction, pdf,
+                           {Program::programTitle(), root, Program::surveyYear});
+    bool printed = false;
+    if (what == u"errors"_s) {
+        const CritiqueRun::Result result = CritiqueRun(dm, interaction, Program::surveyYear).run();
+        if (result.abandoned)
+            return Failure;
+        QStringList lines;
+        for (const ErrorLine& line : result.lines)
+            lines << line.text;
+        if (lines.isEmpty())
+            lines << u"Nenhum Erro Encontrado!"_s;
+        printed = printing.printErrors(root, lines, 1);
+    } else if (what == u"receipt"_s) {
+        printed = printing.printReceipt(root, 1);
+    } else {
+        printed = printing.printQuestionnaire(blank ? QString() : root, *flags, 1);
+    }
+    return printed ? Printed : Failure;
+}

@@ -1,0 +1,75 @@
+#include "PrintWorkflow.h"
+
+#include "ErrorReport.h"
+#include "PrintRows.h"
+#include "QuestionnaireReport.h"
+#include "ReceiptReport.h"
+#include "ReportOutput.h"
+#include "app/Clock.h"
+#include "app/Interaction.h"
+#include "store/TDmquestionario.h"
+
+using namespace Qt::StringLiterals;
+
+PrintWorkflow::PrintWorkflow(TDmquestionario& dm, Interaction& interaction, ReportOutput& output,
+                             Context context)
+    : m_dm(dm), m_interaction(interaction), m_output(output), m_context(std::move(context))
+{
+}
+
+QString PrintWorkflow::failureText(const QString& error)
+{
+    return u"Ocorreu um erro durante a impressão/visualização do questionário.\rVerifique com o administrador.\r\rERRO: \r"_s +
+           error;
+}
+
+// Build fills the report or returns the store's failure.
+template <typename Build> bool PrintWorkflow::run(int copies, Build build)
+{
+    for (int copy = 0; copy < copies; ++copy) {
+        PrintedReport report;
+        if (const StoreResult read = build(report); !read) {
+            m_interaction.errorBox(failureCaption, failureText(read.message));
+            return false;
+        }
+        if (const std::optional<QString> failure = m_output.deliver(report)) {
+            m_interaction.errorBox(failureCaption, failureText(*failure));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PrintWorkflow::printQuestionnaire(const QString& root, quint32 flags, int copies)
+{
+    return run(copies, [&](PrintedReport& report) {
+        QuestionnaireRows rows;
+        const StoreResult read =
+            PrintRows::readQuestionnaire(m_dm, m_interaction, root, m_context.year, flags, rows);
+        report = QuestionnaireReport::build(
+            rows, flags, {m_context.programTitle, m_context.currentCompany, m_context.year});
+        return read;
+    });
+}
+
+bool PrintWorkflow::printErrors(const QString& root, const QStringList& lines, int copies)
+{
+    return run(copies, [&](PrintedReport& report) {
+        QVariantMap cad;
+        const StoreResult read = PrintRows::readCompany(m_dm.dbQovCom(), root, cad);
+        report = ErrorReport::build(
+            cad, lines, {m_context.programTitle, m_context.currentCompany, Clock::now()});
+        return read;
+    });
+}
+
+bool PrintWorkflow::printReceipt(const QString& root, int copies)
+{
+    return run(copies, [&](PrintedReport& report) {
+        QVariantMap cad;
+        const StoreResult read = PrintRows::readCompany(m_dm.dbQovCom(), root, cad);
+        report = ReceiptReport::build(
+            cad, {m_context.programTitle, m_context.currentCompany, m_context.year});
+        return read;
+    });
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "PageModel.h"
+
+#include <QStringList>
+
+class Interaction;
+class ReportOutput;
+class TDmquestionario;
+
+// The printouts of the main window: once per copy, the rows are read afresh,
+// the report is built and handed to the output, which returns when the user
+// has closed the preview. A failure shows "Não foi possível imprimir/visualizar."
+// and ends the command.
+class PrintWorkflow
+{
+public:
+    struct Context {
+        QString programTitle;
+        QString currentCompany; // shown in the heading band; empty when none is open
+        QString year;
+    };
+
+    PrintWorkflow(TDmquestionario& dm, Interaction& interaction, ReportOutput& output,
+                  Context context);
+
+    // The sections the flags choose; an empty root prints the blank questionnaire.
+    bool printQuestionnaire(const QString& root, quint32 flags, int copies);
+    // The lines as the error list shows them.
+    bool printErrors(const QString& root, const QStringList& lines, int copies);
+    bool printReceipt(const QString& root, int copies);
+
+    static inline const QString failureCaption =
+        QStringLiteral("Não foi possível imprimir/visualizar.");
+    static QString failureText(const QString& error);
+
+private:
+    template <typename Build> bool run(int copies, Build build);
+
+    TDmquestionario& m_dm;
+    Interaction& m_interaction;
+    ReportOutput& m_output;
+    Context m_context;
+};

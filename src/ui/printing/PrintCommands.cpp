@@ -1,0 +1,112 @@
+#include "PrintCommands.h"
+
+#include "PreviewOutput.h"
+#include "PrintSelectionWindow.h"
+#include "app/Interaction.h"
+#include "app/TFrmQovInfC.h"
+#include "critique/ErrorListPanel.h"
+#include "printing/PrintWorkflow.h"
+#include "store/TDmquestionario.h"
+
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTreeWidget>
+#include <memory>
+
+namespace PrintCommands
+{
+
+namespace
+{
+
+// One printer for the window's lifetime, so the setup chosen applies to every printout.
+struct Printing {
+    TFrmQovInfC& window;
+    TDmquestionario& dm;
+    Interaction& interaction;
+    QPrinter printer{QPrinter::HighResolution};
+
+    // False only when an edit could not be saved (the store said why).
+    bool savePending(DataSet& set) { return !set.isEditing() || dm.savePending(set); }
+
+    PrintWorkflow::Context context() const
+    {
+        return {window.programTitle(), window.currentCompany(), window.surveyYear()};
+    }
+
+    void questionnaire(const QString& root, int copies)
+    {
+        PreviewOutput preview(printer, interaction, &window);
+        PrintWorkflow workflow(dm, interaction, preview, context());
+        PrintSelectionWindow selection(
+            [&](quint32 flags) { workflow.printQuestionnaire(root, flags, copies); }, &window);
+        selection.exec();
+    }
+
+    void errors(int copies)
+    {
+        QStringList lines;
+        const QTreeWidget* list = window.errorPanel()->list();
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            lines << list->topLevelItem(i)->text(0);
+        PreviewOutput preview(printer, interaction, &window);
+        PrintWorkflow(dm, interaction, preview, context())
+            .printErrors(window.currentCompany(), lines, copies);
+    }
+
+    void receipt(int copies)
+    {
+        PreviewOutput preview(printer, interaction, &window);
+        PrintWorkflow(dm, interaction, preview, context())
+            .printReceipt(window.currentCompany(), copies);
+    }
+};
+
+} // namespace
+
+bool printerAvailable()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        return true;
+    QPrinter pdf;
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    return pdf.isValid();
+}
+
+void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
+{
+    auto printing = std::make_shared<Printing>(window, dm, interaction);
+    window.setCommandHandler(Command::ConfigurarImpressora, [printing] {
+        QPageSetupDialog dialog(&printing->printer, &printing->window);
+        dialog.exec();
+    });
+    window.setCommandHandler(Command::Recibo, [printing] {
+        if (!printing->savePending(printing->dm.QryCad()))
+            return;
+        if (const std::optional<int> copies = printing->interaction.printCopies())
+            printing->receipt(*copies);
+    });
+    window.setCommandHandler(Command::QuestionarioBranco, [printing] {
+        if (const std::optional<int> copies = printing->interaction.printCopies())
+            printing->questionnaire(QString(), *copies);
+    });
+    window.setCommandHandler(Command::QuestionarioPreenchido, [printing] {
+        for (DataSet* set : printing->dm.companyDataSets())
+            if (!printing->savePending(*set))
+                return;
+        if (!printerAvailable()) {
+            printing->interaction.error(
+                QStringLiteral("Não existe nenhuma impressora instalada no sistema."));
+            return;
+        }
+        if (const std::optional<int> copies = printing->interaction.printCopies())
+            printing->questionnaire(printing->window.currentCompany(), *copies);
+    });
+    QObject::connect(window.errorPanel(), &ErrorListPanel::printRequested, &window, [printing] {
+        if (const std::optional<int> copies = printing->interaction.printCopies())
+            printing->errors(*copies);
+    });
+}
+
+} // namespace PrintCommands
