@@ -5,7 +5,7 @@
 // password; a restore reads the archive's JSON entries and opens no file.
 #include "DeliveryCompanies.h"
 #include "TempStore.h"
-#include "app/Interaction.h"
+#include "UnattendedInteraction.h"
 #include "backup/TBackup.h"
 #include "backup/TRestore.h"
 #include "store/SqlDatabase.h"
@@ -20,34 +20,6 @@
 namespace
 {
 
-// Picks the folder and the archive, and says Yes to every replacement.
-class Unattended : public Interaction
-{
-public:
-    Unattended(QString folder, QString file) : m_folder(std::move(folder)), m_file(std::move(file))
-    {
-    }
-    void warning(const QString&) override {}
-    void information(const QString&) override {}
-    bool confirmation(const QString&) override { return true; }
-    void error(const QString&) override {}
-    bool userQuestion(const QString&) override { return true; }
-    void userNotice(const QString&) override {}
-    void plainMessage(const QString&) override {}
-    void refusal(const QString&) override {}
-    QString chooseFolder(const QString&, const QString&) override { return m_folder; }
-    QString chooseFileToOpen(const QString&, const QString&, const QString&,
-                             const QString&) override
-    {
-        return m_file;
-    }
-    std::optional<int> printCopies() override { return std::nullopt; }
-    bool customQuestion(const QString&, const QString&) override { return true; }
-
-private:
-    QString m_folder;
-    QString m_file;
-};
 
 const QString root = QStringLiteral("11222333");
 
@@ -84,7 +56,7 @@ static void BM_BackupFilledCompany(benchmark::State& state)
         state.SkipWithError("store not prepared");
         return;
     }
-    Unattended interaction(prepared.out.path(), QString());
+    UnattendedInteraction interaction(prepared.out.path(), QString());
     TDmquestionario dm(interaction);
     dm.openStore(prepared.store.folder(), TempStore::password());
     for (auto _ : state) {
@@ -102,7 +74,7 @@ static void BM_RestoreFilledCompany(benchmark::State& state)
         state.SkipWithError("store not prepared");
         return;
     }
-    Unattended interaction(prepared.out.path(), prepared.archive());
+    UnattendedInteraction interaction(prepared.out.path(), prepared.archive());
     TDmquestionario dm(interaction);
     dm.openStore(prepared.store.folder(), TempStore::password());
     if (TBackup(dm, interaction, prepared.store.root()).run(theCompany).outcome !=

@@ -5,7 +5,7 @@
 // (the four delivery copies, then the four unpacked ones).
 #include "DeliveryCompanies.h"
 #include "TempStore.h"
-#include "app/Interaction.h"
+#include "UnattendedInteraction.h"
 #include "app/Settings.h"
 #include "delivery/DeliveryExport.h"
 #include "store/SqlDatabase.h"
@@ -17,28 +17,6 @@
 
 namespace {
 
-// Picks the destination folder and says Yes to replacing the previous run's package.
-class Unattended : public Interaction {
-public:
-    explicit Unattended(QString folder) : m_folder(std::move(folder)) {}
-    void warning(const QString&) override {}
-    void information(const QString&) override {}
-    bool confirmation(const QString&) override { return true; }
-    void error(const QString&) override {}
-    bool userQuestion(const QString&) override { return true; }
-    void userNotice(const QString&) override {}
-    void plainMessage(const QString&) override {}
-    void refusal(const QString&) override {}
-    QString chooseFolder(const QString&, const QString&) override { return m_folder; }
-    QString chooseFileToOpen(const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<int> printCopies() override { return std::nullopt; }
-    void errorBox(const QString&, const QString&) override {}
-    QString chooseFileToSave(const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    bool customQuestion(const QString&, const QString&) override { return true; }
-
-private:
-    QString m_folder;
-};
 
 const QString root = QStringLiteral("11222333");
 
@@ -63,7 +41,7 @@ static void BM_ExportFilledCompany(benchmark::State& state)
         return;
     }
     const QString tagKey = Settings::fromFile(QStringLiteral(QOV_SOURCE_DIR "/data/qovcom.ini")).packageTagKey();
-    Unattended interaction(out.path());
+    UnattendedInteraction interaction(out.path());
     for (auto _ : state) {
         DeliveryExport delivery(interaction, store.folder(), TempStore::password(), tagKey);
         delivery.setRemovableRootProbe([](const QString&) { return QString(); });
