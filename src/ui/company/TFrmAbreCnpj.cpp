@@ -107,6 +107,8 @@ TFrmAbreCnpj::TFrmAbreCnpj(TDmquestionario& dm, Interaction& interaction, Mode m
     const int tops[] = {16, 47, 77};
     for (int i = 0; i < column.size(); ++i)
         column[i]->move(column[i]->x(), tops[i]);
+    // Enter on a chosen line does what the mode's first button does.
+    column.first()->setDefault(true);
     m_action->setText(texts.action);
 
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, &TFrmAbreCnpj::selectionChanged);
@@ -133,8 +135,11 @@ void TFrmAbreCnpj::buildLayout()
     m_list->setGeometry(8, 26, 505, 150);
     m_list->setHeaderLabels({QStringLiteral("Empresa"), QStringLiteral("Razão Social")});
     m_list->header()->setStretchLastSection(false);
-    m_list->setColumnWidth(0, 80);
-    m_list->setColumnWidth(1, 407);
+    // The whole root beside its image, whatever the font; the name takes the rest.
+    const int rootWidth = qMax(80, style()->pixelMetric(QStyle::PM_SmallIconSize) + 24 +
+                                       m_list->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
+    m_list->setColumnWidth(0, rootWidth);
+    m_list->setColumnWidth(1, 487 - rootWidth);
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);

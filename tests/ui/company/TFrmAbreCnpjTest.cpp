@@ -133,8 +133,9 @@ TEST_F(SelectCompany, EachModeHasItsTextsButtonsAndCompanies)
     }
     const QStringList header{list()->headerItem()->text(0), list()->headerItem()->text(1)};
     EXPECT_EQ(header, (QStringList{QStringLiteral("Empresa"), QStringLiteral("Razão Social")}));
-    EXPECT_EQ(list()->columnWidth(0), 80);
-    EXPECT_EQ(list()->columnWidth(1), 407);
+    // At least the 80 pixels of the root, the two columns together 487.
+    EXPECT_GE(list()->columnWidth(0), 80);
+    EXPECT_EQ(list()->columnWidth(0) + list()->columnWidth(1), 487);
 }
 
 TEST_F(SelectCompany, OneLineAtATimeEnablesTheButtons)
@@ -316,3 +317,28 @@ TEST_F(SelectCompany, HelpOpensTheToolsSectionOfTheHelpPage)
 }
 
 #include "TFrmAbreCnpjTest.moc"
+
+TEST_F(SelectCompany, TheWholeRootShowsAndEnterActsAsTheModesButton)
+{
+    show(Mode::Open);
+    QTreeWidgetItem* chosen = line(second);
+    ASSERT_NE(chosen, nullptr);
+    const int textRoom = list()->columnWidth(0) - list()->style()->pixelMetric(QStyle::PM_SmallIconSize);
+    EXPECT_LE(list()->fontMetrics().horizontalAdvance(chosen->text(0)), textRoom);
+
+    QStringList asked;
+    dialog->setOpener([&](const QString& root) {
+        asked << root;
+        return true;
+    });
+    click(chosen);
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_EQ(asked, QStringList{second});
+    EXPECT_FALSE(dialog->isVisible());
+
+    show(Mode::Backup);
+    click(line(first));
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(dialog->proceeds());
+}
