@@ -1,9 +1,11 @@
-// Start-up to a shown main window with the store opened, and the full
-// recompute of an open company's totals.
+// Start-up to a shown main window with the store opened, opening a
+// registered company's questionnaire, and the full recompute of an open
+// company's totals.
 #include "GuiBenchmarkMain.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "app/TFrmQovInfC.h"
+#include "questionnaire/QuestionnaireWindow.h"
 #include "store/TDmquestionario.h"
 
 #include <QApplication>
@@ -33,12 +35,11 @@ void StartUpToShownMainWindow(benchmark::State& state)
 }
 BENCHMARK(StartUpToShownMainWindow)->Unit(benchmark::kMillisecond);
 
-void RecomputeAllTotals(benchmark::State& state)
+const QString root = QStringLiteral("12345678");
+
+// The company's three rows, written the first time; left open for editing.
+void registerCompany(TDmquestionario& dm)
 {
-    ScriptedInteraction interaction;
-    TDmquestionario dm(interaction);
-    dm.openStore(sharedStore().folder(), TempStore::password());
-    const QString root = QStringLiteral("12345678");
     for (DataSet* set : {&dm.QryCad(), &dm.QryEmp(), &dm.QryReg()}) {
         set->setParam(QStringLiteral("pEmpresa"), root);
         set->open();
@@ -50,6 +51,37 @@ void RecomputeAllTotals(benchmark::State& state)
         }
         set->edit();
     }
+}
+
+// "Abrir CNPJ" once the company is chosen: the switch and its window.
+void OpenQuestionnaireOfACompany(benchmark::State& state)
+{
+    const Settings settings = Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"));
+    ScriptedInteraction interaction;
+    TFrmQovInfC window(interaction, settings, sharedStore().root());
+    TDmquestionario dm(interaction);
+    dm.openStore(window.storeFolder(), settings.storePassword());
+    window.setDataModule(&dm);
+    registerCompany(dm);
+    window.show();
+    for (auto _ : state) {
+        dm.switchToCompany(root);
+        benchmark::DoNotOptimize(QuestionnaireWindow::open(window, dm, interaction, root));
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        QuestionnaireWindow::close(window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenQuestionnaireOfACompany)->Unit(benchmark::kMillisecond);
+
+void RecomputeAllTotals(benchmark::State& state)
+{
+    ScriptedInteraction interaction;
+    TDmquestionario dm(interaction);
+    dm.openStore(sharedStore().folder(), TempStore::password());
+    registerCompany(dm);
     for (int i = 0; i < dm.QryEmp().schema().fields.size(); ++i) {
         if (dm.QryEmp().schema().fields[i].type == FieldType::Number)
             dm.QryEmp().setValue(i, i * 1.5);

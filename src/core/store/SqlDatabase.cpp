@@ -1,5 +1,7 @@
 #include "SqlDatabase.h"
 
+#include "StoreKeys.h"
+
 #include <sqlite3.h>
 
 #include <QByteArray>
@@ -35,9 +37,9 @@ StoreResult SqlDatabase::open(const QString& path, const QString& key)
         close();
         return r;
     }
-    const QByteArray keyBytes = key.toUtf8();
     // Only the in-memory main database of a connection goes without a key.
-    if (!keyBytes.isEmpty() && sqlite3_key(m_db, keyBytes.constData(), keyBytes.size()) != SQLITE_OK) {
+    const QByteArray keyBytes = key.isEmpty() ? QByteArray() : StoreKeys::instance().keying(path, key);
+    if (!keyBytes.isEmpty() && sqlite3_key(m_db, keyBytes.constData(), int(keyBytes.size())) != SQLITE_OK) {
         const QString message = lastError();
         close();
         return StoreResult::failure(message);
@@ -68,7 +70,8 @@ StoreResult SqlDatabase::attach(const QString& path, const QString& schemaName, 
     SqlStatement statement = prepare(QStringLiteral("ATTACH DATABASE :file AS \"%1\" KEY :key")
                                          .arg(QString(schemaName).remove(u'"')));
     statement.bind(QStringLiteral("file"), path);
-    statement.bind(QStringLiteral("key"), key);
+    statement.bind(QStringLiteral("key"),
+                   key.isEmpty() ? key : QString::fromUtf8(StoreKeys::instance().keying(path, key)));
     if (StoreResult r = statement.run(); !r)
         return r;
     // A wrong key or a damaged file shows only on the first read.

@@ -22,7 +22,8 @@ struct StoreResult {
 class SqlStatement;
 
 // One SQLCipher connection. Every file it opens or attaches is keyed, with
-// 4096-byte cipher pages, so no unencrypted file can ever be created.
+// 4096-byte cipher pages, so no unencrypted file can ever be created. Keys
+// are the table password, turned into the file's raw key by StoreKeys.
 class SqlDatabase {
 public:
     SqlDatabase();

@@ -1,6 +1,7 @@
 #include "TDmquestionario.h"
 
 #include "QuestionnaireTables.h"
+#include "StoreKeys.h"
 #include "TableFiles.h"
 #include "app/Interaction.h"
 
@@ -63,6 +64,7 @@ TDmquestionario::OpenOutcome TDmquestionario::openStore(const QString& storeFold
     // Without a usable reference file the questionnaires still open, on an
     // in-memory main, and only the look-ups fail.
     const QString reference = TableFiles::dataFile(storeFolder, referenceFile);
+    StoreKeys::instance().prepare(dataFiles(storeFolder), tablePassword);
     if (!QFileInfo::exists(reference) || !m_db.open(reference, tablePassword)) {
         if (StoreResult r = m_db.open(QStringLiteral(":memory:"), QString()); !r) {
             m_interaction.error(r.message);
@@ -98,6 +100,14 @@ StoreResult TDmquestionario::openCompanyList()
     StoreResult r = m_qryCad->open();
     m_qryCad->setSql(companySql);
     return r;
+}
+
+QStringList TDmquestionario::dataFiles(const QString& storeFolder)
+{
+    QStringList files{TableFiles::dataFile(storeFolder, referenceFile)};
+    for (const QString& table : QuestionnaireTables::companyTables())
+        files << TableFiles::dataFile(storeFolder, table);
+    return files;
 }
 
 QList<DataSet*> TDmquestionario::companyDataSets()

@@ -63,6 +63,8 @@ public:
     QList<DataSet*> companyDataSets();
 
     static inline const QString referenceFile = QStringLiteral("Referencia");
+    // The store's data files, the reference file first, present or not.
+    static QStringList dataFiles(const QString& storeFolder);
 
 private:
     bool reopenJustifications();
