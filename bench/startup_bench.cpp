@@ -1,6 +1,6 @@
-// Start-up to a shown main window with the store opened, opening a
-// registered company's questionnaire, and the full recompute of an open
-// company's totals.
+// Start-up to a shown main window with the store opened (each in a new
+// process), opening a registered company's questionnaire, and the full
+// recompute of an open company's totals.
 #include "GuiBenchmarkMain.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
@@ -9,6 +9,9 @@
 #include "store/TDmquestionario.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTextStream>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -19,21 +22,41 @@ TempStore& sharedStore()
     return store;
 }
 
-void StartUpToShownMainWindow(benchmark::State& state)
+const char* const startUpOnceArgument = "--start-up-once";
+
+// One start-up as the program makes it, in a process that has derived no
+// table key yet; prints its time in nanoseconds.
+int startUpOnce()
 {
     const Settings settings = Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"));
+    const TempStore store;
+    QElapsedTimer timer;
+    timer.start();
+    ScriptedInteraction interaction;
+    TFrmQovInfC window(interaction, settings, store.root());
+    TDmquestionario dm(interaction);
+    const auto outcome = dm.openStore(window.storeFolder(), settings.storePassword());
+    window.setCompaniesRegistered(outcome.companiesRegistered);
+    window.show();
+    QCoreApplication::processEvents();
+    QTextStream(stdout) << timer.nsecsElapsed() << Qt::endl;
+    return outcome.connected ? 0 : 1;
+}
+
+// Every start-up in a new process: the keys a process derived stay with it.
+void StartUpToShownMainWindow(benchmark::State& state)
+{
     for (auto _ : state) {
-        ScriptedInteraction interaction;
-        TFrmQovInfC window(interaction, settings, sharedStore().root());
-        TDmquestionario dm(interaction);
-        const auto outcome = dm.openStore(window.storeFolder(), settings.storePassword());
-        window.setCompaniesRegistered(outcome.companiesRegistered);
-        window.show();
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(outcome);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(startUpOnceArgument)});
+        if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+            state.SkipWithError("the start-up failed");
+            return;
+        }
+        state.SetIterationTime(child.readAllStandardOutput().trimmed().toDouble() / 1e9);
     }
 }
-BENCHMARK(StartUpToShownMainWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUpToShownMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 const QString root = QStringLiteral("12345678");
 
@@ -95,5 +118,10 @@ BENCHMARK(RecomputeAllTotals)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && qstrcmp(argv[1], startUpOnceArgument) == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        return startUpOnce();
+    }
     return runGuiBenchmarks(argc, argv);
 }
