@@ -28,6 +28,7 @@ int main(int argc, char** argv)
 
     SplashWindow splash;
     splash.display();
+    interaction.setCoveringWindow(&splash);
 
     const QString executableFolder = QCoreApplication::applicationDirPath();
     const Settings settings = Settings::beside(executableFolder);
