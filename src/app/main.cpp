@@ -8,6 +8,7 @@
 #include "critique/ErrorListController.h"
 #include "delivery/DeliveryCommands.h"
 #include "store/RepairCommand.h"
+#include "store/StoreCommands.h"
 #include "store/TDmquestionario.h"
 
 #include <QApplication>
@@ -44,6 +45,8 @@ int main(int argc, char** argv)
         dataModule.openStore(mainWindow.storeFolder(), settings.storePassword());
     if (store.connected)
         mainWindow.setCompaniesRegistered(store.companiesRegistered);
+    else
+        StoreCommands::disableWithoutStore(mainWindow);
     mainWindow.setDataModule(&dataModule);
     RepairCommand::install(mainWindow, dataModule, interaction);
     QuestionnaireCommands::install(mainWindow, dataModule, interaction);
