@@ -3,16 +3,21 @@
 #include "QuestionnaireTables.h"
 #include "StoreKeys.h"
 #include "TableFiles.h"
+#include "TableRepair.h"
 #include "app/Settings.h"
 #include "app/Interaction.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <sqlite3.h>
 
 namespace {
 
 const QString companyListSql = QStringLiteral("Select * from InfCadc");
 const QString companySql = QStringLiteral("Select * from InfCadc Where Empresa =:pempresa ");
+
+const QString damagedTableHint =
+    QStringLiteral("\r\nA tabela está danificada: use \"Reparar Banco de Dados\" no menu Ferramentas.");
 
 // The process has one default connection; a second one is a programming error.
 bool connectionRegistered = false;
@@ -33,6 +38,13 @@ struct StoreOpening {
         return result.ok;
     }
 };
+
+// The engine's own words for a file whose pages do not decrypt or make sense.
+bool isDamage(const StoreResult& result)
+{
+    return result.message == QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)) ||
+           result.message == QString::fromUtf8(sqlite3_errstr(SQLITE_NOTADB));
+}
 
 QString wrongPasswordMessage(const QString& file)
 {
@@ -84,6 +96,8 @@ TDmquestionario::OpenOutcome TDmquestionario::openStore(const QString& storeFold
                                 .arg(QDir::toNativeSeparators(storeFolder)));
         return outcome;
     }
+    for (const QString& table : QuestionnaireTables::questionnaireTables())
+        TableRepair::recoverInterrupted(storeFolder, table);
     StoreKeys::instance().prepare(dataFiles(storeFolder), tablePassword);
 
     // The reference file is the connection's main database: SQLite makes a
@@ -162,9 +176,13 @@ void TDmquestionario::switchToCompany(const QString& root)
     for (DataSet* set : companyDataSets()) {
         set->close();
         set->setParam(QStringLiteral("pEmpresa"), root);
-        if (StoreResult r = set->open(); !r)
-            m_interaction.error(r.inUse ? inUseMessage(set->schema().name)
-                                        : QStringLiteral("Não foi possível abrir a tabela ") + set->schema().name);
+        if (StoreResult r = set->open(); !r) {
+            QString message = r.inUse ? inUseMessage(set->schema().name)
+                                      : QStringLiteral("Não foi possível abrir a tabela ") + set->schema().name;
+            if (isDamage(r))
+                message += damagedTableHint;
+            m_interaction.error(message);
+        }
     }
 }
 

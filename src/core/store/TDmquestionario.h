@@ -24,8 +24,9 @@ public:
     TDmquestionario(Interaction& interaction, QObject* parent = nullptr);
     ~TDmquestionario() override;
 
-    // Opens the store in the folder with the table password; failures are shown
-    // and the program goes on without the tables that did not open. When not one file opens (a wrong
+    // Opens the store in the folder with the table password, after putting back
+    // any repair that was cut short; failures are shown and the program goes on
+    // without the tables that did not open. When not one file opens (a wrong
     // password, a store locked by another program) that is said once and the
     // store is left unconnected.
     OpenOutcome openStore(const QString& storeFolder, const QString& tablePassword);

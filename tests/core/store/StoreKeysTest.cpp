@@ -117,7 +117,8 @@ TEST_F(StoreKeysTest, CreatedFilesShareTheStoreSaltAndOpenWithThePasswordAlone)
          [&] {
              if (StoreResult r = dm->detachTable(QStringLiteral("InfCadc")); !r)
                  return r;
-             return TableRepair::rebuild(store.folder(), *QuestionnaireTables::schema(QStringLiteral("InfCadc")), password);
+             return TableRepair::rebuild(store.folder(), *QuestionnaireTables::schema(QStringLiteral("InfCadc")), password)
+                 .result;
          },
          store.file(QStringLiteral("InfCadc.dat")), QStringLiteral("InfCadc"), 1},
         {"attached new file",
