@@ -10,6 +10,7 @@
 #include "delivery/DeliveryCommands.h"
 #include "printing/PrintCommands.h"
 #include "store/RepairCommand.h"
+#include "store/StoreCommands.h"
 #include "store/TDmquestionario.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
 
     SplashWindow splash;
     splash.display();
+    interaction.setCoveringWindow(&splash);
 
     const QString executableFolder = QCoreApplication::applicationDirPath();
     const Settings settings = Settings::beside(executableFolder);
@@ -46,6 +48,8 @@ int main(int argc, char** argv)
         dataModule.openStore(mainWindow.storeFolder(), settings.storePassword());
     if (store.connected)
         mainWindow.setCompaniesRegistered(store.companiesRegistered);
+    else
+        StoreCommands::disableWithoutStore(mainWindow);
     mainWindow.setDataModule(&dataModule);
     RepairCommand::install(mainWindow, dataModule, interaction);
     QuestionnaireCommands::install(mainWindow, dataModule, interaction);

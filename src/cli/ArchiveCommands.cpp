@@ -1,5 +1,7 @@
 #include "ArchiveCommands.h"
 
+#include "CliFileArgument.h"
+
 #include "backup/TZLBArchive.h"
 
 namespace
@@ -7,6 +9,10 @@ namespace
 
 bool opened(TZLBArchive& archive, const QString& path, QTextStream& err)
 {
+    if (const std::optional<QString> folder = folderInsteadOfFile(path)) {
+        err << *folder << '\n';
+        return false;
+    }
     const QString error = archive.openArchive(path);
     if (!error.isEmpty())
         err << error << '\n';
@@ -42,6 +48,8 @@ int extractArchiveCommand(const QStringList& arguments, QTextStream& out, QTextS
         err << error << '\n';
         return 1;
     }
-    out << archive.entryCount() << " files extracted\n";
+    const int count = archive.entryCount();
+    out << (count == 1 ? QStringLiteral("1 arquivo extraído") : QStringLiteral("%1 arquivos extraídos").arg(count))
+        << '\n';
     return 0;
 }

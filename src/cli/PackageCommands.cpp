@@ -1,5 +1,6 @@
 #include "PackageCommands.h"
 
+#include "CliFileArgument.h"
 #include "app/Settings.h"
 #include "delivery/TPacker.h"
 
@@ -16,11 +17,21 @@ std::unique_ptr<TPacker> packerFor(const QStringList& arguments, QTextStream& er
     QStringList rest = arguments;
     Settings settings = Settings::beside(QCoreApplication::applicationDirPath());
     if (rest.size() == 3 && rest.first() == u"--settings") {
+        if (!QFileInfo(rest.at(1)).isFile()) {
+            err << QStringLiteral("O arquivo de configurações %1 não existe.")
+                       .arg(QDir::toNativeSeparators(rest.at(1)))
+                << '\n';
+            return nullptr;
+        }
         settings = Settings::fromFile(rest.at(1));
         rest = rest.mid(2);
     }
     if (rest.size() != 1) {
         err << "expected: [--settings INI] FILE\n";
+        return nullptr;
+    }
+    if (const std::optional<QString> folder = folderInsteadOfFile(rest.first())) {
+        err << *folder << '\n';
         return nullptr;
     }
     if (!TCustomPacker::isValidTagKey(settings.packageTagKey())) {
@@ -50,6 +61,13 @@ int listPackageCommand(const QStringList& arguments, QTextStream& out, QTextStre
     const std::unique_ptr<TPacker> packer = packerFor(arguments, err);
     if (!packer)
         return 64;
+    // Any file that is there but lacks the package's trailer is no package.
+    if (QFileInfo(packer->fullPath()).isFile() && packer->verifyPackage() == TCustomPacker::NotAPackage) {
+        err << QStringLiteral("O arquivo %1 não é um pacote do questionário.")
+                   .arg(QDir::toNativeSeparators(packer->fullPath()))
+            << '\n';
+        return 1;
+    }
     if (const PackerResult opened = packer->openPackage(); !opened.ok()) {
         err << opened.error << '\n';
         return 1;

@@ -16,7 +16,7 @@ StoreResult DataSet::open()
     close();
     SqlStatement statement = m_db.prepare(m_sql);
     if (!statement.isValid())
-        return StoreResult::failure(statement.error());
+        return statement.failure();
     for (auto it = m_params.cbegin(); it != m_params.cend(); ++it)
         statement.bind(it.key(), it.value());
     std::vector<int> columnToField;
@@ -29,7 +29,7 @@ StoreResult DataSet::open()
         if (step == SqlStatement::Step::Error) {
             m_rows.clear();
             m_storedKeys.clear();
-            return StoreResult::failure(statement.error());
+            return statement.failure();
         }
         QVariantList row(m_schema.fields.size());
         for (int c = 0; c < int(columnToField.size()); ++c) {

@@ -1,5 +1,7 @@
 #include "SqlDatabase.h"
 
+#include "StoreKeys.h"
+
 #include <sqlite3.h>
 
 #include <QByteArray>
@@ -31,13 +33,14 @@ StoreResult SqlDatabase::open(const QString& path, const QString& key)
         return StoreResult::failure(message);
     }
     sqlite3_extended_result_codes(m_db, 0);
+    sqlite3_busy_timeout(m_db, busyTimeoutMs);
     if (StoreResult r = exec(QString::fromLatin1(pageSizePragma)); !r) {
         close();
         return r;
     }
-    const QByteArray keyBytes = key.toUtf8();
     // Only the in-memory main database of a connection goes without a key.
-    if (!keyBytes.isEmpty() && sqlite3_key(m_db, keyBytes.constData(), keyBytes.size()) != SQLITE_OK) {
+    const QByteArray keyBytes = key.isEmpty() ? QByteArray() : StoreKeys::instance().keying(path, key);
+    if (!keyBytes.isEmpty() && sqlite3_key(m_db, keyBytes.constData(), int(keyBytes.size())) != SQLITE_OK) {
         const QString message = lastError();
         close();
         return StoreResult::failure(message);
@@ -68,7 +71,8 @@ StoreResult SqlDatabase::attach(const QString& path, const QString& schemaName, 
     SqlStatement statement = prepare(QStringLiteral("ATTACH DATABASE :file AS \"%1\" KEY :key")
                                          .arg(QString(schemaName).remove(u'"')));
     statement.bind(QStringLiteral("file"), path);
-    statement.bind(QStringLiteral("key"), key);
+    statement.bind(QStringLiteral("key"),
+                   key.isEmpty() ? key : QString::fromUtf8(StoreKeys::instance().keying(path, key)));
     if (StoreResult r = statement.run(); !r)
         return r;
     // A wrong key or a damaged file shows only on the first read.
@@ -98,7 +102,7 @@ StoreResult SqlDatabase::exec(const QString& sql)
         return StoreResult::success();
     const QString message = error ? QString::fromUtf8(error) : lastError();
     sqlite3_free(error);
-    return StoreResult::failure(message);
+    return StoreResult::failure(message, rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
 }
 
 SqlStatement SqlDatabase::prepare(const QString& sql)
@@ -108,7 +112,7 @@ SqlStatement SqlDatabase::prepare(const QString& sql)
     sqlite3_stmt* statement = nullptr;
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(m_db, text.constData(), text.size(), &statement, nullptr) != SQLITE_OK)
-        return SqlStatement(this, nullptr, lastError());
+        return SqlStatement(this, nullptr, lastError(), lastErrorIsLock());
     return SqlStatement(this, statement, QString());
 }
 
@@ -117,8 +121,14 @@ QString SqlDatabase::lastError() const
     return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString();
 }
 
-SqlStatement::SqlStatement(SqlDatabase* db, sqlite3_stmt* statement, QString error)
-    : m_db(db), m_statement(statement), m_error(std::move(error))
+bool SqlDatabase::lastErrorIsLock() const
+{
+    const int code = m_db ? sqlite3_errcode(m_db) : SQLITE_OK;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+SqlStatement::SqlStatement(SqlDatabase* db, sqlite3_stmt* statement, QString error, bool inUse)
+    : m_db(db), m_statement(statement), m_error(std::move(error)), m_inUse(inUse)
 {
 }
 
@@ -129,7 +139,8 @@ SqlStatement::~SqlStatement()
 }
 
 SqlStatement::SqlStatement(SqlStatement&& other) noexcept
-    : m_db(other.m_db), m_statement(other.m_statement), m_error(std::move(other.m_error))
+    : m_db(other.m_db), m_statement(other.m_statement), m_error(std::move(other.m_error)),
+      m_inUse(other.m_inUse)
 {
     other.m_statement = nullptr;
 }
@@ -142,6 +153,7 @@ SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept
         m_db = other.m_db;
         m_statement = other.m_statement;
         m_error = std::move(other.m_error);
+        m_inUse = other.m_inUse;
         other.m_statement = nullptr;
     }
     return *this;
@@ -197,6 +209,7 @@ SqlStatement::Step SqlStatement::step()
         return Step::Done;
     default:
         m_error = m_db->lastError();
+        m_inUse = m_db->lastErrorIsLock();
         return Step::Error;
     }
 }
@@ -204,7 +217,7 @@ SqlStatement::Step SqlStatement::step()
 StoreResult SqlStatement::run()
 {
     if (!m_statement)
-        return StoreResult::failure(m_error);
+        return failure();
     for (;;) {
         switch (step()) {
         case Step::Row:
@@ -212,7 +225,7 @@ StoreResult SqlStatement::run()
         case Step::Done:
             return StoreResult::success();
         case Step::Error:
-            return StoreResult::failure(m_error);
+            return failure();
         }
     }
 }

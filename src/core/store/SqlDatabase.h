@@ -9,22 +9,28 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// Outcome of a store operation: ok, or the engine's message.
+// Outcome of a store operation: ok, or the engine's message. inUse: another
+// program kept the file locked for longer than the connection waits.
 struct StoreResult {
     bool ok = true;
     QString message;
+    bool inUse = false;
 
     static StoreResult success() { return {}; }
-    static StoreResult failure(const QString& text) { return {false, text}; }
+    static StoreResult failure(const QString& text, bool inUse = false) { return {false, text, inUse}; }
     explicit operator bool() const { return ok; }
 };
 
 class SqlStatement;
 
-// One SQLCipher connection. Every file it opens or attaches is keyed, with
-// 4096-byte cipher pages, so no unencrypted file can ever be created.
+// One SQLCipher connection. It waits busyTimeoutMs for a file another
+// connection or program has locked before it fails. Every file it opens or attaches is keyed, with
+// 4096-byte cipher pages, so no unencrypted file can ever be created. Keys
+// are the table password, turned into the file's raw key by StoreKeys.
 class SqlDatabase {
 public:
+    static constexpr int busyTimeoutMs = 5000;
+
     SqlDatabase();
     ~SqlDatabase();
     SqlDatabase(const SqlDatabase&) = delete;
@@ -44,6 +50,8 @@ public:
     SqlStatement prepare(const QString& sql);
 
     QString lastError() const;
+    // The last failure came from a lock held by another connection.
+    bool lastErrorIsLock() const;
     sqlite3* handle() const { return m_db; }
 
 private:
@@ -57,13 +65,15 @@ public:
     enum class Step { Row, Done, Error };
 
     SqlStatement() = default;
-    SqlStatement(SqlDatabase* db, sqlite3_stmt* statement, QString error);
+    SqlStatement(SqlDatabase* db, sqlite3_stmt* statement, QString error, bool inUse = false);
     ~SqlStatement();
     SqlStatement(SqlStatement&& other) noexcept;
     SqlStatement& operator=(SqlStatement&& other) noexcept;
 
     bool isValid() const { return m_statement != nullptr; }
     QString error() const { return m_error; }
+    // The failure of the last prepare or step.
+    StoreResult failure() const { return StoreResult::failure(m_error, m_inUse); }
 
     // Parameter names are matched without regard to case, with or without ':'.
     bool bind(const QString& name, const QVariant& value);
@@ -80,6 +90,7 @@ private:
     SqlDatabase* m_db = nullptr;
     sqlite3_stmt* m_statement = nullptr;
     QString m_error;
+    bool m_inUse = false;
 };
 
 // Runs a statement with named parameters and hands every row to the reader;

@@ -1,6 +1,7 @@
 #include "StoreLayout.h"
 
 #include "QuestionnaireTables.h"
+#include "StoreKeys.h"
 #include "TDmquestionario.h"
 #include "TableFiles.h"
 #include "Transaction.h"
@@ -87,6 +88,12 @@ StoreResult writeTable(SqlDatabase& db, const ReferenceSource& source)
     return StoreResult::success();
 }
 
+// Files laid out beside existing ones take their salt: one derivation opens the store.
+void adoptStoreSalt(const QString& storeFolder, const QString& key)
+{
+    StoreKeys::instance().prepare(TDmquestionario::dataFiles(storeFolder), key);
+}
+
 } // namespace
 
 StoreResult buildReferenceTables(const QString& storeFolder, const QString& sourceFolder,
@@ -94,6 +101,7 @@ StoreResult buildReferenceTables(const QString& storeFolder, const QString& sour
 {
     if (!QDir().mkpath(storeFolder))
         return StoreResult::failure(QStringLiteral("Não foi possível criar a pasta %1").arg(storeFolder));
+    adoptStoreSalt(storeFolder, key);
     const QString finalPath = TableFiles::dataFile(storeFolder, TDmquestionario::referenceFile);
     const QString partialPath = finalPath + QStringLiteral(".tmp");
     QFile::remove(partialPath);
@@ -172,6 +180,7 @@ StoreResult createMissingQuestionnaireTables(const QString& storeFolder, const Q
 {
     if (!QDir().mkpath(storeFolder))
         return StoreResult::failure(QStringLiteral("Não foi possível criar a pasta %1").arg(storeFolder));
+    adoptStoreSalt(storeFolder, key);
     for (const QString& table : QuestionnaireTables::companyTables()) {
         if (TableFiles::exists(storeFolder, table))
             continue;

@@ -22,15 +22,15 @@ bool StoreRepair::run(const QString& storeFolder)
     using namespace QuestionnaireTables;
     bool repaired = true;
     for (const QString& table : questionnaireTables()) {
-        TableRepair::restoreInterrupted(storeFolder, table);
+        TableRepair::recoverInterrupted(storeFolder, table);
         // A missing table only keeps the success message away.
         if (!QFile::exists(TableFiles::dataFile(storeFolder, table))) {
             repaired = false;
             continue;
         }
-        if (!repairTable(storeFolder, table)) {
-            m_interaction.warning(
-                QStringLiteral("Não foi possível reparar banco de dados. Tabela: ") + table);
+        if (const std::optional<QString> lost = repairTable(storeFolder, table)) {
+            m_interaction.warning(QStringLiteral("Não foi possível reparar banco de dados. Tabela: ") + table +
+                                  (lost->isEmpty() ? QString() : QStringLiteral("\r\n") + *lost));
             repaired = false;
         }
     }
@@ -45,13 +45,25 @@ bool StoreRepair::run(const QString& storeFolder)
     return repaired;
 }
 
-bool StoreRepair::repairTable(const QString& storeFolder, const QString& table)
+QString StoreRepair::unreadableRowsText(qint64 rows)
+{
+    if (rows < 0)
+        return QStringLiteral("Alguns registros não puderam ser lidos.");
+    return rows == 1 ? QStringLiteral("1 registro não pôde ser lido.")
+                     : QStringLiteral("%1 registros não puderam ser lidos.").arg(rows);
+}
+
+std::optional<QString> StoreRepair::repairTable(const QString& storeFolder, const QString& table)
 {
     // Files still attached must not be replaced under the connection.
     if (!m_dm.detachTable(table))
-        return false;
-    const bool rebuilt = bool(TableRepair::rebuild(storeFolder, *QuestionnaireTables::schema(table),
-                                                   m_dm.tablePassword()));
+        return QString();
+    const TableRepair::Rebuilt rebuilt =
+        TableRepair::rebuild(storeFolder, *QuestionnaireTables::schema(table), m_dm.tablePassword());
     const bool attached = !m_dm.isConnected() || m_dm.attachTable(table);
-    return rebuilt && attached;
+    if (!rebuilt.result || !attached)
+        return QString();
+    if (rebuilt.unreadableRows != 0)
+        return unreadableRowsText(rebuilt.unreadableRows);
+    return std::nullopt;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class Interaction;
 class TDmquestionario;
 
 // "Reparar Banco de Dados": rebuilds and compacts the four questionnaire
-// tables of the store folder, one after the other, and tells the user how it went.
+// tables of the store folder, one after the other, and tells the user how it
+// went. A damaged table is rebuilt from every row that can still be read.
 class StoreRepair
 {
 public:
@@ -16,8 +18,13 @@ public:
     // are left closed; the next command that needs them opens them.
     bool run(const QString& storeFolder);
 
+    // The second line of the warning about a table rebuilt without some rows.
+    static QString unreadableRowsText(qint64 rows);
+
 private:
-    bool repairTable(const QString& storeFolder, const QString& table);
+    // Nothing when the table was rebuilt whole; otherwise what to add to the
+    // warning that names it (empty when there is nothing to add).
+    std::optional<QString> repairTable(const QString& storeFolder, const QString& table);
 
     TDmquestionario& m_dm;
     Interaction& m_interaction;

@@ -1,19 +1,57 @@
 #include "TDmquestionario.h"
 
 #include "QuestionnaireTables.h"
+#include "StoreKeys.h"
 #include "TableFiles.h"
+#include "TableRepair.h"
+#include "app/Settings.h"
 #include "app/Interaction.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <sqlite3.h>
 
 namespace {
 
 const QString companyListSql = QStringLiteral("Select * from InfCadc");
 const QString companySql = QStringLiteral("Select * from InfCadc Where Empresa =:pempresa ");
 
+const QString damagedTableHint =
+    QStringLiteral("\r\nA tabela está danificada: use \"Reparar Banco de Dados\" no menu Ferramentas.");
+
 // The process has one default connection; a second one is a programming error.
 bool connectionRegistered = false;
+
+// How the store's files took the password.
+struct StoreOpening {
+    int opened = 0;
+    bool inUse = false;
+    QString firstFailed;
+
+    bool count(const QString& file, const StoreResult& result)
+    {
+        if (result)
+            ++opened;
+        else if (firstFailed.isEmpty())
+            firstFailed = file;
+        inUse = inUse || result.inUse;
+        return result.ok;
+    }
+};
+
+// The engine's own words for a file whose pages do not decrypt or make sense.
+bool isDamage(const StoreResult& result)
+{
+    return result.message == QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)) ||
+           result.message == QString::fromUtf8(sqlite3_errstr(SQLITE_NOTADB));
+}
+
+QString wrongPasswordMessage(const QString& file)
+{
+    return QStringLiteral("A senha das tabelas não abre o banco de dados (arquivo %1).\r\n"
+                          "Verifique a senha \"password\" da seção [store] do arquivo %2.")
+        .arg(QDir::toNativeSeparators(file), Settings::fileName);
+}
 
 } // namespace
 
@@ -58,19 +96,22 @@ TDmquestionario::OpenOutcome TDmquestionario::openStore(const QString& storeFold
                                 .arg(QDir::toNativeSeparators(storeFolder)));
         return outcome;
     }
+    for (const QString& table : QuestionnaireTables::questionnaireTables())
+        TableRepair::recoverInterrupted(storeFolder, table);
+    StoreKeys::instance().prepare(dataFiles(storeFolder), tablePassword);
+
     // The reference file is the connection's main database: SQLite makes a
     // commit over several attached files atomic only when main is a real file.
     // Without a usable reference file the questionnaires still open, on an
     // in-memory main, and only the look-ups fail.
     const QString reference = TableFiles::dataFile(storeFolder, referenceFile);
-    if (!QFileInfo::exists(reference) || !m_db.open(reference, tablePassword)) {
+    StoreOpening opening;
+    if (!QFileInfo::exists(reference) || !opening.count(reference, m_db.open(reference, tablePassword))) {
         if (StoreResult r = m_db.open(QStringLiteral(":memory:"), QString()); !r) {
             m_interaction.error(r.message);
             return outcome;
         }
     }
-    m_connected = true;
-    outcome.connected = true;
 
     // A table whose file is missing, damaged or keyed differently stays
     // unattached; the data sets over it then fail with their own message.
@@ -78,8 +119,18 @@ TDmquestionario::OpenOutcome TDmquestionario::openStore(const QString& storeFold
     for (const QString& table : QuestionnaireTables::companyTables()) {
         const QString file = TableFiles::dataFile(storeFolder, table);
         if (QFileInfo::exists(file))
-            m_db.attach(file, table, tablePassword);
+            opening.count(file, m_db.attach(file, table, tablePassword));
     }
+    // Not one file opened: the password is wrong (or the store is in use),
+    // which is said once instead of table by table later.
+    if (opening.opened == 0 && !opening.firstFailed.isEmpty()) {
+        m_db.close();
+        m_interaction.error(opening.inUse ? inUseMessage(QFileInfo(opening.firstFailed).completeBaseName())
+                                          : wrongPasswordMessage(opening.firstFailed));
+        return outcome;
+    }
+    m_connected = true;
+    outcome.connected = true;
 
     m_qryCad->close();
     m_qryCad->setSql(companyListSql);
@@ -100,9 +151,24 @@ StoreResult TDmquestionario::openCompanyList()
     return r;
 }
 
+QStringList TDmquestionario::dataFiles(const QString& storeFolder)
+{
+    QStringList files{TableFiles::dataFile(storeFolder, referenceFile)};
+    for (const QString& table : QuestionnaireTables::companyTables())
+        files << TableFiles::dataFile(storeFolder, table);
+    return files;
+}
+
 QList<DataSet*> TDmquestionario::companyDataSets()
 {
     return {m_qryCad, m_qryEmp, m_qryReg, m_qryJust};
+}
+
+QString TDmquestionario::inUseMessage(const QString& table)
+{
+    return QStringLiteral("A tabela %1 está em uso por outro programa.\r\n"
+                          "Aguarde o fim da outra operação e tente de novo.")
+        .arg(table);
 }
 
 void TDmquestionario::switchToCompany(const QString& root)
@@ -110,8 +176,13 @@ void TDmquestionario::switchToCompany(const QString& root)
     for (DataSet* set : companyDataSets()) {
         set->close();
         set->setParam(QStringLiteral("pEmpresa"), root);
-        if (!set->open())
-            m_interaction.error(QStringLiteral("Não foi possível abrir a tabela ") + set->schema().name);
+        if (StoreResult r = set->open(); !r) {
+            QString message = r.inUse ? inUseMessage(set->schema().name)
+                                      : QStringLiteral("Não foi possível abrir a tabela ") + set->schema().name;
+            if (isDamage(r))
+                message += damagedTableHint;
+            m_interaction.error(message);
+        }
     }
 }
 
@@ -120,8 +191,9 @@ bool TDmquestionario::savePending(DataSet& set)
     if (!set.isEditing())
         return false;
     if (StoreResult r = set.post(); !r) {
-        m_interaction.error(QStringLiteral("Não foi possível efetuar a gravação de: ") + set.name() +
-                            QStringLiteral("\r\ncom a seguinte mensagem: \r\n") + r.message);
+        m_interaction.error(r.inUse ? inUseMessage(set.schema().name)
+                                    : QStringLiteral("Não foi possível efetuar a gravação de: ") + set.name() +
+                                          QStringLiteral("\r\ncom a seguinte mensagem: \r\n") + r.message);
         return false;
     }
     set.edit();

@@ -24,8 +24,11 @@ public:
     TDmquestionario(Interaction& interaction, QObject* parent = nullptr);
     ~TDmquestionario() override;
 
-    // Opens the store in the folder with the table password; failures are shown
-    // and the program goes on without the tables that did not open.
+    // Opens the store in the folder with the table password, after putting back
+    // any repair that was cut short; failures are shown and the program goes on
+    // without the tables that did not open. When not one file opens (a wrong
+    // password, a store locked by another program) that is said once and the
+    // store is left unconnected.
     OpenOutcome openStore(const QString& storeFolder, const QString& tablePassword);
     bool isConnected() const { return m_connected; }
     QString storeFolder() const { return m_storeFolder; }
@@ -63,6 +66,10 @@ public:
     QList<DataSet*> companyDataSets();
 
     static inline const QString referenceFile = QStringLiteral("Referencia");
+    // What the user is told when another program keeps a table locked.
+    static QString inUseMessage(const QString& table);
+    // The store's data files, the reference file first, present or not.
+    static QStringList dataFiles(const QString& storeFolder);
 
 private:
     bool reopenJustifications();

@@ -8,14 +8,28 @@
 namespace TableRepair
 {
 
-// Rewrites the table into a fresh file from the rows it can read, indexes
-// rebuilt from those rows, and rewrites T.idx from the table's definition.
-// The previous files stay beside them as T.dbk and T.ibk. When any row
-// cannot be read, or anything else fails, the table's files stay as they were.
-StoreResult rebuild(const QString& folder, const TableSchema& schema, const QString& key);
+struct Rebuilt {
+    StoreResult result;
+    // The rows could not all be read in one pass; they were salvaged.
+    bool damaged = false;
+    // Rows of the damaged table that could not be read; -1 when unknown.
+    qint64 unreadableRows = 0;
+    // The damaged original, kept beside the store under a dated name.
+    QString damagedCopy;
+};
 
-// A repair cut short between its renames leaves T.dbk without T.dat: puts the
-// previous files back so the data is not lost. True when it did.
-bool restoreInterrupted(const QString& folder, const QString& table);
+// Rewrites the table into a fresh file from every row it can read (a
+// damaged table range by range, skipping pages that fail), indexes rebuilt
+// from those rows, and rewrites T.idx from the table's definition. The
+// previous files stay beside them as T.dbk and T.ibk; a damaged original is
+// also copied to T_danificado_<date-time>.dat, which the program never
+// deletes. When anything fails, the table's files stay as they were.
+Rebuilt rebuild(const QString& folder, const TableSchema& schema, const QString& key);
+
+// Puts a repair that was cut short (killed, power lost) back into a whole
+// table: before its files were moved, the part-built copy is dropped; after
+// the table was moved aside, the previous files come back; after the fresh
+// table was moved in, its definition follows it. True when anything was done.
+bool recoverInterrupted(const QString& folder, const QString& table);
 
 } // namespace TableRepair

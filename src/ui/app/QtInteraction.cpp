@@ -70,8 +70,15 @@ std::unique_ptr<QMessageBox> QtInteraction::buildBox(Box box, const QString& tex
     return messageBox;
 }
 
+void QtInteraction::uncover()
+{
+    if (m_covering)
+        m_covering->close();
+}
+
 bool QtInteraction::run(Box box, const QString& text)
 {
+    uncover();
     const auto messageBox = buildBox(box, text, m_parent);
     return messageBox->exec() == QMessageBox::Yes;
 }
@@ -108,6 +115,7 @@ void QtInteraction::userNotice(const QString& text)
 
 bool QtInteraction::customQuestion(const QString& heading, const QString& message)
 {
+    uncover();
     // Centred on the dialog that asks, when one is open.
     QWidget* owner = QApplication::activeModalWidget();
     return TMsgBoxDlg::execute(owner ? owner : m_parent.data(), heading, message,
@@ -127,12 +135,14 @@ void QtInteraction::refusal(const QString& text)
 
 QString QtInteraction::chooseFolder(const QString& caption, const QString& startFolder)
 {
+    uncover();
     return QFileDialog::getExistingDirectory(m_parent, caption, startFolder);
 }
 
 QString QtInteraction::chooseFileToOpen(const QString& caption, const QString& filter,
                                         const QString& startFolder, const QString& defaultSuffix)
 {
+    uncover();
     QFileDialog dialog(m_parent, caption, startFolder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -145,6 +155,7 @@ QString QtInteraction::chooseFileToOpen(const QString& caption, const QString& f
 
 std::optional<int> QtInteraction::printCopies()
 {
+    uncover();
     QPrinter printer;
     QPrintDialog dialog(&printer, m_parent);
     dialog.setWindowModality(Qt::ApplicationModal);

@@ -15,6 +15,10 @@ public:
 
     explicit QtInteraction(QWidget* parent = nullptr);
 
+    // A window that stays on top of everything (the splash): it is closed
+    // before the first dialog, which it would otherwise hide.
+    void setCoveringWindow(QWidget* window) { m_covering = window; }
+
     // The box of the given kind, ready to run; built apart so its look can be checked.
     static std::unique_ptr<QMessageBox> buildBox(Box box, const QString& text,
                                                  QWidget* parent = nullptr);
@@ -39,6 +43,8 @@ public:
 private:
     // Runs the box and tells whether the user answered Yes.
     bool run(Box box, const QString& text);
+    void uncover();
 
     QPointer<QWidget> m_parent;
+    QPointer<QWidget> m_covering;
 };

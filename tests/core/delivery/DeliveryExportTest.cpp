@@ -1,5 +1,6 @@
 #include "DeliveryCompanies.h"
 #include "FileBytes.h"
+#include "PasswordReader.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "app/Settings.h"
@@ -167,6 +168,10 @@ TEST_F(DeliveryExportTest, PackageReadBackByAnIndependentReader)
     EXPECT_TRUE(cadJson.endsWith("\"}] }"));
     EXPECT_EQ(zip.data.at(11).count("\"EMPRESA\":\"11222333\""), 2);
     writeAll(out.filePath(QStringLiteral("copy.dat")), zip.data.at(9));
+    // The receiving side opens the copy with the password alone.
+    EXPECT_EQ(rowCountWithPasswordAlone(out.filePath(QStringLiteral("copy.dat")), TempStore::password(),
+                                        QStringLiteral("InfJust")),
+              2);
     SqlDatabase copy;
     ASSERT_TRUE(copy.open(out.filePath(QStringLiteral("copy.dat")), TempStore::password()));
     SqlStatement rows = copy.prepare(QStringLiteral("select count(*), min(EMPRESA) from InfJust"));

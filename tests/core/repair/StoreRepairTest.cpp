@@ -1,6 +1,7 @@
 #include "store/StoreRepair.h"
 #include "../store/StoreFixture.h"
 #include "store/Transaction.h"
+#include "app/Clock.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,29 +178,36 @@ TEST_F(StoreRepairTest, MissingTableOnlyKeepsTheSuccessMessageAway)
     EXPECT_EQ(dm->QryEmp().number(QStringLiteral("V0001")), roots[0].toDouble() / 100);
 }
 
-TEST_F(StoreRepairTest, TableDamagedBeyondRepairIsNamedAndKeptAsItWas)
+// Nothing of the table can be read: it is rebuilt empty, the warning says how
+// many rows were lost, and the damaged file is kept for whatever can be done.
+TEST_F(StoreRepairTest, TableWithNoReadableRowIsRebuiltEmptyAndKept)
 {
     const qint64 page = rootPage(QStringLiteral("InfEmpc"), QStringLiteral("table"));
     dm.reset();
     damagePage(QStringLiteral("InfEmpc"), page);
     const QByteArray damaged = contents(store.file(QStringLiteral("InfEmpc.dat")));
-    const QByteArray index = contents(store.file(QStringLiteral("InfEmpc.idx")));
+    Clock::setSource([] { return QDateTime(QDate(2026, 12, 14), QTime(8, 0, 0)); });
     open();
-
-    EXPECT_FALSE(repair());
-    ASSERT_EQ(interaction.messages().size(), 1);
-    EXPECT_EQ(interaction.last().caption, QStringLiteral("Aviso!"));
-    EXPECT_EQ(interaction.last().text, failurePrefix + QStringLiteral("InfEmpc"));
-    EXPECT_EQ(contents(store.file(QStringLiteral("InfEmpc.dat"))), damaged);
-    EXPECT_EQ(contents(store.file(QStringLiteral("InfEmpc.idx"))), index);
-    EXPECT_EQ(QDir(store.folder()).entryList({QStringLiteral("InfEmpc*")}, QDir::Files),
-              QStringList({QStringLiteral("InfEmpc.dat"), QStringLiteral("InfEmpc.idx")}));
-    EXPECT_EQ(backupFiles(), QStringList());
-    // The tables after it were still repaired.
     interaction.clear();
     dm->switchToCompany(roots[1]);
     EXPECT_EQ(interaction.texts(),
-              QStringList{QStringLiteral("Não foi possível abrir a tabela InfEmpc")});
+              QStringList{QStringLiteral("Não foi possível abrir a tabela InfEmpc\r\n"
+                                         "A tabela está danificada: use \"Reparar Banco de Dados\" no menu Ferramentas.")});
+
+    const bool repaired = repair();
+    Clock::setSource({});
+    EXPECT_FALSE(repaired);
+    ASSERT_EQ(interaction.messages().size(), 1);
+    EXPECT_EQ(interaction.last().caption, QStringLiteral("Aviso!"));
+    EXPECT_EQ(interaction.last().text,
+              failurePrefix + QStringLiteral("InfEmpc\r\n3 registros não puderam ser lidos."));
+    EXPECT_EQ(contents(store.file(QStringLiteral("InfEmpc_danificado_20261214-080000.dat"))), damaged);
+    EXPECT_EQ(backupFiles(), QStringList());
+    // The tables after it were still repaired, and the empty one opens.
+    interaction.clear();
+    dm->switchToCompany(roots[1]);
+    EXPECT_EQ(interaction.texts(), QStringList());
+    EXPECT_EQ(dm->QryEmp().rowCount(), 0);
     EXPECT_EQ(dm->QryReg().number(QStringLiteral("V0123")), roots[1].toDouble() / 100);
     EXPECT_EQ(dm->QryJust().rowCount(), 1);
 }
@@ -213,7 +221,8 @@ TEST_F(StoreRepairTest, DamagedIndexIsRebuiltFromTheRows)
     interaction.clear();
     dm->switchToCompany(roots[0]);
     ASSERT_EQ(interaction.texts().value(0),
-              QStringLiteral("Não foi possível abrir a tabela InfCadc"));
+              QStringLiteral("Não foi possível abrir a tabela InfCadc\r\n"
+                             "A tabela está danificada: use \"Reparar Banco de Dados\" no menu Ferramentas."));
 
     EXPECT_TRUE(repair());
     EXPECT_EQ(interaction.texts(), QStringList{success});
@@ -236,4 +245,103 @@ TEST_F(StoreRepairTest, RepairCutShortBetweenItsRenamesIsCompleted)
     EXPECT_EQ(backupFiles(), QStringList());
     for (const QString& root : roots)
         expectCompany(root);
+}
+
+// A repair killed after each of its steps: the next start puts the table back
+// whole, without running the repair again, and leaves no part-built file.
+TEST_F(StoreRepairTest, RepairKilledAtEachStepIsPutBackAtTheNextStart)
+{
+    const QString table = QStringLiteral("InfEmpc");
+    const QString data = store.file(table + QStringLiteral(".dat"));
+    const QString index = store.file(table + QStringLiteral(".idx"));
+    const QList<std::pair<QString, QString>> renames{{data, store.file(table + QStringLiteral(".dbk"))},
+                                                     {index, store.file(table + QStringLiteral(".ibk"))},
+                                                     {data + QStringLiteral(".tmp"), data},
+                                                     {index + QStringLiteral(".tmp"), index}};
+    for (qsizetype done = 0; done <= renames.size(); ++done) {
+        SCOPED_TRACE(done);
+        dm.reset();
+        // The fresh table as the repair writes it, then the renames done before the kill.
+        ASSERT_TRUE(QFile::copy(data, data + QStringLiteral(".tmp")));
+        ASSERT_TRUE(QFile::copy(index, index + QStringLiteral(".tmp")));
+        QFile(data + QStringLiteral(".tmp-journal")).open(QIODevice::WriteOnly);
+        for (qsizetype i = 0; i < done; ++i)
+            ASSERT_TRUE(QFile::rename(renames[i].first, renames[i].second));
+        open();
+
+        EXPECT_TRUE(QFile::exists(data));
+        EXPECT_TRUE(QFile::exists(index));
+        EXPECT_EQ(QDir(store.folder()).entryList({QStringLiteral("*.tmp*")}, QDir::Files), QStringList());
+        for (const QString& root : roots)
+            expectCompany(root);
+        for (const QString& backup : backupFiles())
+            QFile::remove(store.file(backup));
+    }
+}
+
+// Pages overwritten in the middle of a larger table: the rows on every other
+// page are kept, the warning counts the lost ones on its second line, and the
+// damaged original stays beside the store under a dated name.
+TEST_F(StoreRepairTest, DamagedPagesAreSkippedAndTheOtherRowsKept)
+{
+    const QString table = QStringLiteral("InfJust");
+    const QString file = store.file(table + QStringLiteral(".dat"));
+    {
+        Transaction transaction(dm->dbQovCom());
+        SqlStatement insert = dm->dbQovCom().prepare(
+            QStringLiteral("INSERT INTO InfJust (ANOPESQ, EMPRESA, CODERRO, JUSTERRO) VALUES ('2023', :e, :c, :j)"));
+        for (int i = 0; i < 400; ++i) {
+            insert.reset();
+            insert.bind(QStringLiteral("e"), QStringLiteral("9%1").arg(i, 7, 10, QLatin1Char('0')));
+            insert.bind(QStringLiteral("c"), QStringLiteral("017"));
+            insert.bind(QStringLiteral("j"), QString(200, QLatin1Char('a' + i % 26)));
+            ASSERT_TRUE(insert.run());
+        }
+        ASSERT_TRUE(transaction.commit());
+    }
+    const qint64 stored = 400 + roots.size();
+    dm.reset();
+    const QByteArray healthy = contents(file);
+    const qint64 pages = healthy.size() / pageSize;
+    // A middle page that holds rows: a scan of the table fails on it.
+    QByteArray damaged;
+    for (qint64 page = pages / 2; page < pages && damaged.isEmpty(); ++page) {
+        damagePage(table, page);
+        SqlDatabase db;
+        ASSERT_TRUE(db.open(QStringLiteral(":memory:"), QString()));
+        const bool scanFails = !db.attach(file, table, TempStore::password()) ||
+                               !db.exec(QStringLiteral("SELECT count(JUSTERRO) FROM InfJust.InfJust NOT INDEXED"));
+        db.close();
+        if (scanFails)
+            damaged = contents(file);
+        else
+            QFile(file).open(QIODevice::WriteOnly) && QFile(file).write(healthy);
+    }
+    ASSERT_FALSE(damaged.isEmpty());
+    Clock::setSource([] { return QDateTime(QDate(2026, 12, 14), QTime(19, 30, 5)); });
+    open();
+    const bool repaired = repair();
+    Clock::setSource({});
+
+    EXPECT_FALSE(repaired);
+    SqlStatement count = dm->dbQovCom().prepare(QStringLiteral("SELECT count(*) FROM InfJust"));
+    ASSERT_EQ(count.step(), SqlStatement::Step::Row);
+    const qint64 kept = count.value(0).toLongLong();
+    EXPECT_GT(kept, stored / 2);
+    EXPECT_LT(kept, stored);
+    ASSERT_EQ(interaction.messages().size(), 1);
+    EXPECT_EQ(interaction.last().text,
+              failurePrefix + table + QStringLiteral("\r\n%1 registros não puderam ser lidos.").arg(stored - kept));
+    EXPECT_EQ(contents(store.file(QStringLiteral("InfJust_danificado_20261214-193005.dat"))), damaged);
+    EXPECT_EQ(backupFiles(), QStringList());
+    // The other tables were repaired as usual.
+    dm->switchToCompany(roots[2]);
+    EXPECT_EQ(dm->QryEmp().number(QStringLiteral("V0001")), roots[2].toDouble() / 100);
+}
+
+TEST(StoreRepairText, UnreadableRowsReadRightInTheSingularAndPlural)
+{
+    EXPECT_EQ(StoreRepair::unreadableRowsText(1), QStringLiteral("1 registro não pôde ser lido."));
+    EXPECT_EQ(StoreRepair::unreadableRowsText(12), QStringLiteral("12 registros não puderam ser lidos."));
+    EXPECT_EQ(StoreRepair::unreadableRowsText(-1), QStringLiteral("Alguns registros não puderam ser lidos."));
 }

@@ -1,5 +1,10 @@
 #include "app/SplashWindow.h"
 
+#include "ModalDriver.h"
+#include "app/QtInteraction.h"
+
+#include <QDialog>
+
 #include <QImage>
 #include <QScreen>
 #include <QTest>
@@ -30,4 +35,29 @@ TEST(SplashWindow, CentredBorderlessAndPaintedAtOnce)
     }
     EXPECT_TRUE(black);
     EXPECT_TRUE(white);
+}
+
+// A box at start-up (a store that does not open) must not open under the
+// splash, which stays on top: the splash goes first, whatever box it is.
+TEST(SplashWindow, ClosedBeforeAnyBoxOfTheStartUp)
+{
+    const QList<std::pair<const char*, std::function<void(QtInteraction&)>>> boxes{
+        {"error", [](QtInteraction& i) { i.error(QStringLiteral("Não foi possível abrir a tabela InfCadc")); }},
+        {"question", [](QtInteraction& i) { i.userQuestion(QStringLiteral("Continuar?")); }},
+        {"own dialog", [](QtInteraction& i) { i.customQuestion(QStringLiteral("Título"), QStringLiteral("Texto")); }},
+    };
+    for (const auto& [name, show] : boxes) {
+        SCOPED_TRACE(name);
+        SplashWindow splash;
+        splash.display();
+        QtInteraction interaction;
+        interaction.setCoveringWindow(&splash);
+        bool splashShownWithTheBox = true;
+        whenModalShown([&](QWidget* modal) {
+            splashShownWithTheBox = splash.isVisible();
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        show(interaction);
+        EXPECT_FALSE(splashShownWithTheBox);
+    }
 }

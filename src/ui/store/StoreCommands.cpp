@@ -1,0 +1,17 @@
+#include "StoreCommands.h"
+
+#include "app/TFrmQovInfC.h"
+
+namespace StoreCommands
+{
+
+void disableWithoutStore(TFrmQovInfC& window)
+{
+    for (Command command : {Command::CadastrarCnpj, Command::AbrirCnpj, Command::CopiaSeguranca,
+                            Command::RestaurarDados, Command::ImportarQuestionario,
+                            Command::ImportarDadosAnterior, Command::RepararBanco, Command::GravarDisquete,
+                            Command::GravarInternet})
+        window.setCommandEnabled(command, false);
+}
+
+} // namespace StoreCommands

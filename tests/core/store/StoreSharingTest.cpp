@@ -1,0 +1,76 @@
+#include "StoreFixture.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <future>
+#include <thread>
+
+namespace {
+
+const QString root = QStringLiteral("12345678");
+
+// Another program's connection holding a write lock on a table file for a while.
+class OtherProgram {
+public:
+    OtherProgram(const QString& file, int holdMs)
+    {
+        std::promise<void> locked;
+        m_locked = locked.get_future();
+        m_thread = std::thread([file, holdMs, locked = std::move(locked)]() mutable {
+            SqlDatabase db;
+            const bool held = db.open(file, TempStore::password()) && db.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+            locked.set_value();
+            if (!held)
+                return;
+            QThread::msleep(holdMs);
+            db.exec(QStringLiteral("COMMIT"));
+        });
+        m_locked.wait();
+    }
+    ~OtherProgram() { m_thread.join(); }
+
+private:
+    std::future<void> m_locked;
+    std::thread m_thread;
+};
+
+class StoreSharing : public StoreFixture {
+protected:
+    void SetUp() override
+    {
+        StoreFixture::SetUp();
+        addCompany(root);
+        openForEditing(root);
+        interaction.clear();
+    }
+};
+
+} // namespace
+
+TEST_F(StoreSharing, SaveWaitsForAWriteLockThatClears)
+{
+    dm->QryEmp().setValue(QStringLiteral("V0001"), 12.5);
+    QElapsedTimer waited;
+    {
+        OtherProgram other(store.file(QStringLiteral("InfEmpc.dat")), 400);
+        waited.start();
+        EXPECT_TRUE(dm->savePending(dm->QryEmp()));
+    }
+    EXPECT_GE(waited.elapsed(), 300);
+    EXPECT_EQ(interaction.texts(), QStringList());
+    dm->switchToCompany(root);
+    EXPECT_EQ(dm->QryEmp().number(QStringLiteral("V0001")), 12.5);
+}
+
+// A lock that outlasts the wait is another program at work, not a broken table.
+TEST_F(StoreSharing, LockThatDoesNotClearIsReportedAsInUse)
+{
+    const QString inUse = TDmquestionario::inUseMessage(QStringLiteral("InfEmpc"));
+    EXPECT_EQ(inUse, QStringLiteral("A tabela InfEmpc está em uso por outro programa.\r\n"
+                                    "Aguarde o fim da outra operação e tente de novo."));
+    dm->QryEmp().setValue(QStringLiteral("V0001"), 7.0);
+    OtherProgram other(store.file(QStringLiteral("InfEmpc.dat")), 2 * SqlDatabase::busyTimeoutMs + 1000);
+    EXPECT_FALSE(dm->savePending(dm->QryEmp()));
+    dm->switchToCompany(root);
+    EXPECT_EQ(interaction.texts(), (QStringList{inUse, inUse}));
+}
