@@ -4,6 +4,7 @@
 #include "app/SingleInstance.h"
 #include "app/SplashWindow.h"
 #include "app/TFrmQovInfC.h"
+#include "backup/LayoutImportCommand.h"
 #include "company/QuestionnaireCommands.h"
 #include "critique/ErrorListController.h"
 #include "delivery/DeliveryCommands.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     RepairCommand::install(mainWindow, dataModule, interaction);
     QuestionnaireCommands::install(mainWindow, dataModule, interaction);
     DeliveryCommands::install(mainWindow, dataModule, interaction, settings, executableFolder);
+    LayoutImportCommand::install(mainWindow, dataModule, interaction);
     new ErrorListController(mainWindow, dataModule, interaction);
 
     splash.close();

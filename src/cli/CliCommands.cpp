@@ -2,6 +2,7 @@
 #include "CliCommand.h"
 #include "CritiqueCommand.h"
 #include "ExportCommand.h"
+#include "ImportLayoutCommand.h"
 #include "PackageCommands.h"
 
 const QList<CliCommand>& cliCommands()
@@ -13,6 +14,7 @@ const QList<CliCommand>& cliCommands()
         {"list-package", "[--settings INI] FILE", listPackageCommand},
         {"list-archive", "FILE", listArchiveCommand},
         {"extract-archive", "FILE DIR", extractArchiveCommand},
+        {"import-layout", "[--db DIR] [--critique] FILE", importLayoutCommand},
     };
     return commands;
 }
