@@ -19,7 +19,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QRegularExpression>
 #include <array>
 #include <optional>
 
@@ -50,22 +49,49 @@ Table tableOf(const QString& name)
     Q_UNREACHABLE();
 }
 
+// Field positions by name, looked up for every line.
+const QHash<QString, int>& fieldIndexes(Table table)
+{
+    static const std::array<QHash<QString, int>, TableCount> indexes = [] {
+        std::array<QHash<QString, int>, TableCount> byTable;
+        for (int t = 0; t < TableCount; ++t) {
+            const QList<FieldDef>& fields = schemaOf(Table(t)).fields;
+            for (int f = 0; f < fields.size(); ++f)
+                byTable[std::size_t(t)].insert(fields[f].name, f);
+        }
+        return byTable;
+    }();
+    return indexes[std::size_t(table)];
+}
+
 QString insertStatement(const QString& table, const QStringList& fields)
 {
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
         .arg(table, fields.join(u','), QStringList(fields.size(), QStringLiteral("?")).join(u','));
 }
 
-// A decimal number with a decimal comma, as the program writes numbers.
+// A decimal number with a decimal comma, as the program writes numbers:
+// an optional sign, digits and at most one comma, blanks around.
 std::optional<double> decimalNumber(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral("^[+-]?(\\d+(,\\d*)?|,\\d+)$"));
     const QString trimmed = text.trimmed();
-    if (!form.match(trimmed).hasMatch())
+    qsizetype i = 0;
+    if (i < trimmed.size() && (trimmed.at(i) == u'+' || trimmed.at(i) == u'-'))
+        ++i;
+    bool digits = false;
+    bool comma = false;
+    for (; i < trimmed.size(); ++i) {
+        const QChar c = trimmed.at(i);
+        if (c >= u'0' && c <= u'9')
+            digits = true;
+        else if (c == u',' && !comma)
+            comma = true;
+        else
+            return std::nullopt;
+    }
+    if (!digits)
         return std::nullopt;
-    bool ok = false;
-    const double number = QString(trimmed).replace(u',', u'.').toDouble(&ok);
-    return ok ? std::optional<double>(number) : std::nullopt;
+    return QString(trimmed).replace(u',', u'.').toDouble();
 }
 
 // A failure inside a line: its message goes to the log for the support.
@@ -110,7 +136,7 @@ private:
     void failureLines(Entry& entry, const QString& root, const QString& message);
     void summary();
 
-    int field(Table table, const QString& name) const { return schemaOf(table).indexOf(name); }
+    static int field(Table table, const QString& name);
     void set(Row& row, Table table, const QString& name, const QVariant& value) { row[field(table, name)] = value; }
     QString text(const Row& row, Table table, const QString& name) const
     {
@@ -128,10 +154,17 @@ private:
     SqlStatement m_savepoint;
     SqlStatement m_release;
     SqlStatement m_rollback;
+    SqlStatement m_selectPrevious;
     SqlStatement m_deletePrevious;
     SqlStatement m_insertPrevious;
     std::vector<std::pair<int, int>> m_targets; // per position: table, column
-    QHash<QString, QString> m_municipalityCodes;
+    struct AddressCodesOf {
+        QString uf;
+        QString municipality;
+        QString district;
+        QString neighbourhood;
+    };
+    QHash<QString, AddressCodesOf> m_addressCodes; // by state, municipality, district and neighbourhood names
     struct Total {
         Table table;
         int target;
@@ -145,6 +178,13 @@ private:
     QList<Entry> m_pending;
 };
 
+int LayoutImport::Run::field(Table table, const QString& name)
+{
+    const int index = fieldIndexes(table).value(name, -1);
+    Q_ASSERT_X(index >= 0, "LayoutImport", qPrintable(name));
+    return index;
+}
+
 QString LayoutImport::Run::prepare()
 {
     if (StoreResult loaded = m_reference.load(LayoutFile::positionCount); !loaded)
@@ -157,6 +197,8 @@ QString LayoutImport::Run::prepare()
     m_savepoint = m_db.prepare(QStringLiteral("SAVEPOINT ") + savepoint);
     m_release = m_db.prepare(QStringLiteral("RELEASE ") + savepoint);
     m_rollback = m_db.prepare(QStringLiteral("ROLLBACK TO ") + savepoint);
+    m_selectPrevious = m_db.prepare(
+        QStringLiteral("select * from Infregc_Imp_sel where empresa = :pEmpresa and anopesq = :pAnoPesq"));
     m_deletePrevious =
         m_db.prepare(QStringLiteral("DELETE FROM INFREGC_IMP WHERE ANOPESQ = :ANOPESQ AND EMPRESA = :EMPRESA "));
     const TableSchema& previous = *QuestionnaireTables::schema(QuestionnaireTables::InfRegc_Imp);
@@ -164,7 +206,7 @@ QString LayoutImport::Run::prepare()
     previousFields.removeAll(QStringLiteral("OBSGERAL"));
     m_insertPrevious = m_db.prepare(insertStatement(previous.name, previousFields));
     for (const SqlStatement* s : {&m_inserts[0], &m_inserts[1], &m_inserts[2], &m_exists, &m_savepoint, &m_release,
-                                  &m_rollback, &m_deletePrevious, &m_insertPrevious}) {
+                                  &m_rollback, &m_selectPrevious, &m_deletePrevious, &m_insertPrevious}) {
         if (!s->isValid())
             return QStringLiteral("Não foi possível preparar a importação: ") + s->error();
     }
@@ -218,6 +260,7 @@ void LayoutImport::Run::importLine(int number, const QString& line)
     m_exists.reset();
     m_exists.bind(QStringLiteral("EMPRESA"), root);
     const SqlStatement::Step existing = m_exists.step();
+    m_exists.reset();
     if (existing == SqlStatement::Step::Error) {
         failureLines(entry, root, m_exists.error());
         return;
@@ -337,22 +380,27 @@ void LayoutImport::Run::setImportFields(const QString& root, std::array<Row, Tab
 void LayoutImport::Run::setAddressCodes(Row& cad, const QString& suffix)
 {
     const auto name = [&suffix](const char* prefix) { return QString::fromLatin1(prefix) + suffix; };
-    const QString ufCode = FederativeUnits::code(text(cad, Cad, name("SGLUF")));
+    const QString state = text(cad, Cad, name("SGLUF"));
     const QString municipalityName = text(cad, Cad, name("NMUN"));
-    const QString key = ufCode + u'/' + municipalityName;
-    auto municipality = m_municipalityCodes.find(key);
-    if (municipality == m_municipalityCodes.end())
-        municipality = m_municipalityCodes.insert(key, m_lookups.municipalityCode(ufCode, municipalityName));
+    const QString districtName = text(cad, Cad, name("NDISTR"));
     const QString neighbourhood = text(cad, Cad, name("BAIRRO"));
-    const QString district =
-        m_addresses.districtCode(neighbourhood, text(cad, Cad, name("NDISTR")), *municipality, ufCode);
-    set(cad, Cad, name("CODUF"), ufCode);
-    set(cad, Cad, name("CODMUN"), *municipality);
-    set(cad, Cad, name("CODDISTR"), district.isEmpty() ? QVariant() : QVariant(district));
-    if (district.isEmpty())
+    const QString key = QStringList{state, municipalityName, districtName, neighbourhood}.join(u'\n');
+    auto codes = m_addressCodes.find(key);
+    if (codes == m_addressCodes.end()) {
+        AddressCodesOf found;
+        found.uf = FederativeUnits::code(state);
+        found.municipality = m_lookups.municipalityCode(found.uf, municipalityName);
+        found.district = m_addresses.districtCode(neighbourhood, districtName, found.municipality, found.uf);
+        found.neighbourhood =
+            m_addresses.neighbourhoodCode(neighbourhood, found.municipality, found.uf, found.district).left(13);
+        codes = m_addressCodes.insert(key, found);
+    }
+    set(cad, Cad, name("CODUF"), codes->uf);
+    set(cad, Cad, name("CODMUN"), codes->municipality);
+    set(cad, Cad, name("CODDISTR"), codes->district.isEmpty() ? QVariant() : QVariant(codes->district));
+    if (codes->district.isEmpty())
         set(cad, Cad, name("NDISTR"), QVariant());
-    set(cad, Cad, name("CODBAIRRO"),
-        m_addresses.neighbourhoodCode(neighbourhood, *municipality, ufCode, district).left(13));
+    set(cad, Cad, name("CODBAIRRO"), codes->neighbourhood);
 }
 
 void LayoutImport::Run::insert(Table table, const Row& row)
@@ -373,11 +421,19 @@ void LayoutImport::Run::insert(Table table, const Row& row)
 
 void LayoutImport::Run::copyPreviousRegionalization(const QString& root)
 {
-    const std::optional<QVariantMap> previous = m_lookups.previousRegionalization(root, Program::previousSurveyYear());
-    if (!previous)
-        throw LineFailure{m_db.lastError()};
-    if (previous->isEmpty())
+    m_selectPrevious.reset();
+    m_selectPrevious.bind(QStringLiteral("pEmpresa"), root);
+    m_selectPrevious.bind(QStringLiteral("pAnoPesq"), Program::previousSurveyYear());
+    const SqlStatement::Step found = m_selectPrevious.step();
+    if (found == SqlStatement::Step::Error)
+        throw LineFailure{m_selectPrevious.error()};
+    if (found == SqlStatement::Step::Done)
         return;
+    QVariantMap previous;
+    for (int c = 0; c < m_selectPrevious.columnCount(); ++c)
+        previous.insert(m_selectPrevious.columnName(c).toUpper(), m_selectPrevious.value(c));
+    m_selectPrevious.reset();
+
     m_deletePrevious.reset();
     m_deletePrevious.bind(QStringLiteral("ANOPESQ"), Program::surveyYear);
     m_deletePrevious.bind(QStringLiteral("EMPRESA"), root);
@@ -386,7 +442,7 @@ void LayoutImport::Run::copyPreviousRegionalization(const QString& root)
     m_insertPrevious.bindAt(1, Program::surveyYear);
     m_insertPrevious.bindAt(2, root);
     for (int v = 123; v <= 234; ++v)
-        m_insertPrevious.bindAt(v - 120, previous->value(QStringLiteral("V%1").arg(v, 4, 10, QLatin1Char('0'))));
+        m_insertPrevious.bindAt(v - 120, previous.value(QStringLiteral("V%1").arg(v, 4, 10, QLatin1Char('0'))));
     exec(m_insertPrevious);
 }
 

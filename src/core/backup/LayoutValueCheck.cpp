@@ -76,7 +76,8 @@ QString LayoutValueCheck::Result::logLine(int position) const
 {
     if (!accepted)
         return message;
-    return QStringLiteral("   Posição: %1 - Variável: ").arg(position) + field + QStringLiteral(" - Valor: ") + value;
+    return QStringLiteral("   Posição: ") + QString::number(position) + QStringLiteral(" - Variável: ") + field +
+           QStringLiteral(" - Valor: ") + value;
 }
 
 LayoutValueCheck::LayoutValueCheck(LayoutReference& reference, const QString& surveyYear)
