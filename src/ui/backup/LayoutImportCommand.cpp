@@ -17,7 +17,7 @@ namespace {
 constexpr int eventInterval = 50;
 
 // While the import writes on the store's connection nothing else may use it:
-// input and close requests reach only the log window.
+// input and close requests reach only the log window and message boxes.
 class OtherWindowsWait : public QObject {
 public:
     explicit OtherWindowsWait(QWidget& window) : m_window(window) { qApp->installEventFilter(this); }
@@ -37,8 +37,9 @@ protected:
         case QEvent::Wheel:
         case QEvent::ContextMenu:
         case QEvent::Close: {
+            // A message box the import shows must still be answered.
             const auto* widget = qobject_cast<QWidget*>(watched);
-            if (!widget || widget->window() == &m_window)
+            if (!widget || widget->window() == &m_window || widget->window()->isModal())
                 return false;
             event->ignore();
             return true;

@@ -7,6 +7,7 @@
 #include "store/TDmquestionario.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -101,6 +102,22 @@ TEST_F(ImportWindowTest, TheLogGrowsInItsOwnWindowWhileOtherWindowsWait)
     QTest::qWait(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guarded.isNull());
+}
+
+TEST_F(ImportWindowTest, AMessageBoxShownDuringTheImportCanBeAnswered)
+{
+    const QString file = writeFile({QStringLiteral("90123456")});
+    int answer = -1;
+    QTimer::singleShot(0, window.get(), [&] {
+        QDialog box(window.get());
+        box.setModal(true);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+        QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+        QTimer::singleShot(0, ok, [ok] { QTest::mouseClick(ok, Qt::LeftButton); });
+        answer = box.exec();
+    });
+    LayoutImportCommand::run(*window, *dm, interaction, QStringLiteral("pc"), file);
+    EXPECT_EQ(answer, int(QDialog::Accepted));
 }
 
 TEST_F(ImportWindowTest, WhileRunningTheLogWindowCannotBeClosed)
