@@ -2,6 +2,9 @@
 // the same run the raw insert of the same rows through the store's connection
 // (prepared statements, a savepoint per line, a commit every 500 lines).
 // Targets: at least 2,000 lines/s, and no more than twice the raw insert time.
+// Beside the wall-clock rates the processor-time rates are reported: on a busy
+// machine they still say what the code costs (the wall clock adds the waits
+// for the disk and for the processor).
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "app/Windows1252.h"
@@ -16,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 namespace {
 
@@ -99,6 +103,14 @@ QString writeFile(const QString& folder)
 
 using Rows = QList<QVariantList>;
 
+// This thread's processor time: what the code costs, whatever else the machine runs.
+double cpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 Rows readTable(SqlDatabase& db, const QString& table)
 {
     Rows rows;
@@ -157,6 +169,7 @@ static void BM_LayoutImportAgainstRawInsert(benchmark::State& state)
                                 QuestionnaireTables::InfRegc};
         QList<Rows> tables;
         double importSeconds = 0;
+        double importCpu = 0;
         qsizetype logLines = 0;
         {
             TDmquestionario dm(interaction);
@@ -168,7 +181,9 @@ static void BM_LayoutImportAgainstRawInsert(benchmark::State& state)
                                 {[&logLines](const QStringList& lines) { logLines += lines.size(); }, {}});
             QElapsedTimer importTime;
             importTime.start();
+            const double cpuBefore = cpuSeconds();
             const LayoutImport::Result result = import.run(file);
+            importCpu = cpuSeconds() - cpuBefore;
             importSeconds = double(importTime.nsecsElapsed()) / 1e9;
             if (result.imported != lineCount || result.restrictions) {
                 state.SkipWithError("not every line was imported without restrictions");
@@ -186,16 +201,21 @@ static void BM_LayoutImportAgainstRawInsert(benchmark::State& state)
         }
         QElapsedTimer rawTime;
         rawTime.start();
+        const double cpuBefore = cpuSeconds();
         if (!rawInsert(rawDm.dbQovCom(), tables, names)) {
             state.SkipWithError("raw insert failed");
             return;
         }
+        const double rawCpu = cpuSeconds() - cpuBefore;
         const double rawSeconds = double(rawTime.nsecsElapsed()) / 1e9;
 
         state.SetIterationTime(importSeconds);
         state.counters["import_lines_per_s"] = lineCount / importSeconds;
         state.counters["raw_lines_per_s"] = lineCount / rawSeconds;
         state.counters["import_over_raw"] = importSeconds / rawSeconds;
+        state.counters["import_cpu_lines_per_s"] = lineCount / importCpu;
+        state.counters["raw_cpu_lines_per_s"] = lineCount / rawCpu;
+        state.counters["import_over_raw_cpu"] = importCpu / rawCpu;
         state.counters["log_lines"] = double(logLines);
     }
 }

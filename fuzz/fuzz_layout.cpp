@@ -43,10 +43,10 @@ public:
     // Positions run from 1 without a gap.
     int lastPosition() const { return int(m_definitions.size()); }
 
-    std::optional<LayoutDefinition> definition(int position) override
+    const LayoutDefinition* definition(int position) override
     {
         const auto found = m_definitions.constFind(position);
-        return found == m_definitions.cend() ? std::nullopt : std::optional<LayoutDefinition>(*found);
+        return found == m_definitions.cend() ? nullptr : &*found;
     }
     bool cnaeExists(const QString& cnae) override { return cnae == u"4711" || cnae == u"4639"; }
     bool cnaeCheckDigitIs(const QString& cnae, const QString& digit) override
@@ -94,12 +94,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int position = 1; position <= last; ++position) {
             const QString value = LayoutFile::value(values, position);
             const LayoutValueCheck::Result result = check.check(position, value);
-            const std::optional<LayoutDefinition> def = reference.definition(position);
+            const LayoutDefinition* def = reference.definition(position);
             // A checked text never outgrows its field, "null" aside.
             if (def && def->type == u"S" && def->validation != u"IGNORAR" && result.value != LayoutValueCheck::nullText &&
                 result.value.size() > qMax(def->size, 2))
                 std::abort();
-            if (result.logLine(position).isEmpty())
+            if (result.logLine().isEmpty())
                 std::abort();
         }
     }

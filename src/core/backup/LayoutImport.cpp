@@ -74,6 +74,12 @@ QString insertStatement(const QString& table, const QStringList& fields)
 // an optional sign, digits and at most one comma, blanks around.
 std::optional<double> decimalNumber(const QString& text)
 {
+    bool ok = false;
+    // The checked values are digits only: that case needs no copy.
+    if (!text.isEmpty() && Cnpj::allDigits(text)) {
+        const double number = text.toDouble(&ok);
+        return ok ? std::optional<double>(number) : std::nullopt;
+    }
     const QString trimmed = text.trimmed();
     qsizetype i = 0;
     if (i < trimmed.size() && (trimmed.at(i) == u'+' || trimmed.at(i) == u'-'))
@@ -91,7 +97,8 @@ std::optional<double> decimalNumber(const QString& text)
     }
     if (!digits)
         return std::nullopt;
-    return QString(trimmed).replace(u',', u'.').toDouble();
+    const double number = QString(trimmed).replace(u',', u'.').toDouble(&ok);
+    return ok ? std::optional<double>(number) : std::nullopt;
 }
 
 // A failure inside a line: its message goes to the log for the support.
@@ -249,11 +256,12 @@ void LayoutImport::Run::importLine(int number, const QString& line)
 {
     ++m_batchLines;
     Entry& entry = m_pending.emplace_back();
+    entry.log.reserve(LayoutFile::positionCount + 8);
     entry.log << separatorLine << QStringLiteral("-----------Inicializando a importação da empresa: %1").arg(number);
     m_check.startLine();
     const QStringList values = LayoutFile::values(line);
     const LayoutValueCheck::Result first = m_check.check(1, LayoutFile::value(values, 1));
-    entry.log << first.logLine(1);
+    entry.log << first.logLine();
     result.restrictions |= !first.accepted;
     const QString root = first.value;
 
@@ -313,7 +321,7 @@ void LayoutImport::Run::writeLine(const QString& root, const QStringList& values
     const QList<LayoutPositions::Position>& positions = LayoutPositions::positions();
     for (int p = 2; p <= LayoutFile::positionCount; ++p) {
         const LayoutValueCheck::Result checked = m_check.check(p, LayoutFile::value(values, p));
-        entry.log << checked.logLine(p);
+        entry.log << checked.logLine();
         result.restrictions |= !checked.accepted;
         const auto [table, column] = m_targets[std::size_t(p - 1)];
         rows[std::size_t(table)][column] = treated(positions.at(p - 1), checked);

@@ -18,8 +18,8 @@ class LayoutReference {
 public:
     virtual ~LayoutReference() = default;
 
-    // Nothing when the layout has no row for the position (it is not checked).
-    virtual std::optional<LayoutDefinition> definition(int position) = 0;
+    // Null when the layout has no row for the position (it is not checked).
+    virtual const LayoutDefinition* definition(int position) = 0;
     virtual bool cnaeExists(const QString& cnae) = 0;
     // Some row of the activity has this check digit.
     virtual bool cnaeCheckDigitIs(const QString& cnae, const QString& checkDigit) = 0;

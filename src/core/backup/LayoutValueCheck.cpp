@@ -5,6 +5,7 @@
 #include "store/FederativeUnits.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace
 {
@@ -55,6 +56,12 @@ const QList<DistrictCapital>& districtCapitals()
     return capitals;
 }
 
+// Empty or blanks only, as trimming would find it.
+bool isBlank(const QString& value)
+{
+    return std::all_of(value.begin(), value.end(), [](QChar c) { return c.isSpace(); });
+}
+
 bool validSuffix(const QString& value)
 {
     return value.size() == 4 && Cnpj::allDigits(value) && value.at(3) != u'0';
@@ -72,12 +79,16 @@ QString intoField(int position, const QString& field)
 
 } // namespace
 
-QString LayoutValueCheck::Result::logLine(int position) const
+const QString& LayoutValueCheck::acceptedStart(int position, const QString& field)
 {
-    if (!accepted)
-        return message;
-    return QStringLiteral("   Posição: ") + QString::number(position) + QStringLiteral(" - Variável: ") + field +
-           QStringLiteral(" - Valor: ") + value;
+    // The same few hundred positions come back on every line: each start is made once.
+    const std::size_t index = std::size_t(qMax(position, 0));
+    if (index >= m_acceptedStarts.size())
+        m_acceptedStarts.resize(index + 1);
+    QString& start = m_acceptedStarts[index];
+    if (start.isEmpty())
+        start = QStringLiteral("   Posição: %1 - Variável: %2 - Valor: ").arg(position).arg(field);
+    return start;
 }
 
 LayoutValueCheck::LayoutValueCheck(LayoutReference& reference, const QString& surveyYear)
@@ -96,8 +107,8 @@ void LayoutValueCheck::startLine()
 
 LayoutValueCheck::Result LayoutValueCheck::check(int position, const QString& value)
 {
-    Result result{value, {}, true, {}, false};
-    const std::optional<LayoutDefinition> definition = m_reference.definition(position);
+    Result result{value, {}, true, {}, false, {}};
+    const LayoutDefinition* definition = m_reference.definition(position);
     if (definition) {
         const LayoutDefinition& def = *definition;
         result.field = def.field;
@@ -107,7 +118,7 @@ LayoutValueCheck::Result LayoutValueCheck::check(int position, const QString& va
             result.message = intoField(position, def.field) +
                              QStringLiteral(" serão ignorados porque o campo foi removido do questionario");
         } else if (def.type == numberType) {
-            if (value.trimmed().isEmpty()) {
+            if (isBlank(value)) {
                 result.value = nullText;
             } else if (value != nullText && !Cnpj::allDigits(value)) {
                 result.value = QStringLiteral("0");
@@ -128,7 +139,7 @@ LayoutValueCheck::Result LayoutValueCheck::check(int position, const QString& va
                 result.value = cut;
                 result.accepted = false;
             }
-            if (!result.value.trimmed().isEmpty() && def.digitsOnly && !Cnpj::allDigits(result.value)) {
+            if (!isBlank(result.value) && def.digitsOnly && !Cnpj::allDigits(result.value)) {
                 result.message = intoField(position, def.field) +
                                  QStringLiteral(" não deve possuir caracteres alfanuméricos. O valor será gravado "
                                                 "vazio para este campo. Valor Informado: ") +
@@ -146,6 +157,8 @@ LayoutValueCheck::Result LayoutValueCheck::check(int position, const QString& va
         }
     }
     remember(position, result.value);
+    if (result.accepted)
+        result.acceptedStart = acceptedStart(position, result.field);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 class LayoutReference;
 
@@ -15,8 +16,9 @@ public:
         bool accepted = true;
         QString message;        // when not accepted
         bool nullified = false; // a validation failed and left the text "null"
+        QString acceptedStart;  // the log line of an accepted value, up to the value
         // The import log's line for this value.
-        QString logLine(int position) const;
+        QString logLine() const { return accepted ? acceptedStart + value : message; }
     };
 
     inline static const QString nullText = QStringLiteral("null");
@@ -37,7 +39,10 @@ private:
     void failValidation(const QString& code, int position, const QString& asRead, Result& result);
     void remember(int position, const QString& value);
 
+    const QString& acceptedStart(int position, const QString& field);
+
     LayoutReference& m_reference;
+    std::vector<QString> m_acceptedStarts; // by position, made once per run
     QString m_year;
     QString m_root;
     QString m_state;

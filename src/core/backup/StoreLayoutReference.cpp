@@ -49,11 +49,11 @@ StoreResult StoreLayoutReference::load(int last)
     return StoreResult::success();
 }
 
-std::optional<LayoutDefinition> StoreLayoutReference::definition(int position)
+const LayoutDefinition* StoreLayoutReference::definition(int position)
 {
-    if (position < 0 || std::size_t(position) >= m_definitions.size())
-        return std::nullopt;
-    return m_definitions[std::size_t(position)];
+    if (position < 0 || std::size_t(position) >= m_definitions.size() || !m_definitions[std::size_t(position)])
+        return nullptr;
+    return &*m_definitions[std::size_t(position)];
 }
 
 QStringList StoreLayoutReference::column(const QString& sql, const QVariantMap& params)
@@ -85,30 +85,40 @@ bool StoreLayoutReference::cnaeCheckDigitIs(const QString& cnae, const QString& 
 
 std::optional<QString> StoreLayoutReference::municipality(const QString& ufCode, const QString& name)
 {
+    const QString key = QStringLiteral("M\n") + ufCode + u'\n' + name;
+    if (const auto known = m_spellings.constFind(key); known != m_spellings.cend())
+        return *known;
     auto names = m_municipalities.find(ufCode);
     if (names == m_municipalities.end())
         names = m_municipalities.insert(
             ufCode, column(QStringLiteral("SELECT DSCMUNIC FROM MUNICIPIOS WHERE UF = :CODUF"),
                            {{QStringLiteral("CODUF"), ufCode}}));
-    if (!sameName(*names, name))
-        return std::nullopt;
-    // The reference spelling: acute accents and apostrophes count as the same.
-    QStringList spellings;
-    for (const QString& reference : std::as_const(*names))
-        spellings << asApostrophes(reference);
-    return sameName(spellings, asApostrophes(name));
+    std::optional<QString> spelling;
+    if (sameName(*names, name)) {
+        // The reference spelling: acute accents and apostrophes count as the same.
+        QStringList spellings;
+        for (const QString& reference : std::as_const(*names))
+            spellings << asApostrophes(reference);
+        spelling = sameName(spellings, asApostrophes(name));
+    }
+    m_spellings.insert(key, spelling);
+    return spelling;
 }
 
 std::optional<QString> StoreLayoutReference::district(const QString& ufCode, const QString& municipalityCode,
                                                       const QString& name)
 {
-    const QString key = ufCode + municipalityCode;
-    auto names = m_districts.find(key);
+    const QString key = QStringLiteral("D\n") + ufCode + u'\n' + municipalityCode + u'\n' + name;
+    if (const auto known = m_spellings.constFind(key); known != m_spellings.cend())
+        return *known;
+    auto names = m_districts.find(ufCode + municipalityCode);
     if (names == m_districts.end())
         names = m_districts.insert(
-            key, column(QStringLiteral("SELECT DSCDISTRITO FROM DISTRITOS WHERE UF = :CODUF and CODMUNIC = :CODMUNIC"),
+            ufCode + municipalityCode, column(QStringLiteral("SELECT DSCDISTRITO FROM DISTRITOS WHERE UF = :CODUF and CODMUNIC = :CODMUNIC"),
                         {{QStringLiteral("CODUF"), ufCode}, {QStringLiteral("CODMUNIC"), municipalityCode}}));
-    return sameName(*names, name);
+    const std::optional<QString> spelling = sameName(*names, name);
+    m_spellings.insert(key, spelling);
+    return spelling;
 }
 
 bool StoreLayoutReference::streetType(const QString& name, bool federalDistrict)

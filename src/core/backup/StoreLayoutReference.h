@@ -19,7 +19,7 @@ public:
     // when the table cannot be read.
     StoreResult load(int last);
 
-    std::optional<LayoutDefinition> definition(int position) override;
+    const LayoutDefinition* definition(int position) override;
     bool cnaeExists(const QString& cnae) override;
     bool cnaeCheckDigitIs(const QString& cnae, const QString& checkDigit) override;
     std::optional<QString> municipality(const QString& ufCode, const QString& name) override;
@@ -38,6 +38,7 @@ private:
     QHash<QString, QStringList> m_checkDigits;                  // by activity code
     QHash<QString, QStringList> m_municipalities;               // names by state code
     QHash<QString, QStringList> m_districts;                    // names by state + municipality code
+    QHash<QString, std::optional<QString>> m_spellings;          // by kind, codes and name as written
     std::optional<QSet<QString>> m_streetTypes;
     std::optional<QSet<QString>> m_federalDistrictStreetTypes;
     QHash<QString, int> m_localUnitCounts;

@@ -166,13 +166,13 @@ TEST_F(LayoutValueCheckTest, EveryTypeAndValidationFamily)
         EXPECT_EQ(result.value, c.expected) << label;
         EXPECT_EQ(result.accepted, c.message.isEmpty()) << label;
         if (c.message.isEmpty()) {
-            EXPECT_EQ(result.logLine(c.position), QStringLiteral("   Posição: %1 - Variável: %2 - Valor: %3")
+            EXPECT_EQ(result.logLine(), QStringLiteral("   Posição: %1 - Variável: %2 - Valor: %3")
                                                       .arg(c.position)
                                                       .arg(result.field, c.expected))
                 << label;
         } else {
-            EXPECT_TRUE(result.logLine(c.position).startsWith(c.message))
-                << label << ": " << result.logLine(c.position).toStdString();
+            EXPECT_TRUE(result.logLine().startsWith(c.message))
+                << label << ": " << result.logLine().toStdString();
         }
     }
 }
