@@ -5,17 +5,21 @@
 // Beside the wall-clock rates the processor-time rates are reported: on a busy
 // machine they still say what the code costs (the wall clock adds the waits
 // for the disk and for the processor).
+#include "GuiBenchmarkMain.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "app/Windows1252.h"
 #include "backup/LayoutFile.h"
 #include "backup/LayoutImport.h"
+#include "backup/LayoutImportCommand.h"
+#include "backup/TfrmImportaQuest.h"
 #include "company/Cnpj.h"
 #include "store/QuestionnaireTables.h"
 #include "store/TDmquestionario.h"
 #include "store/Transaction.h"
 
-#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QWidget>
 #include <QElapsedTimer>
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -221,10 +225,32 @@ static void BM_LayoutImportAgainstRawInsert(benchmark::State& state)
 }
 BENCHMARK(BM_LayoutImportAgainstRawInsert)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The same file through the log window: the import plus showing its 3 million log lines.
+static void BM_ImportWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TempStore store;
+        const QString file = writeFile(store.root());
+        ScriptedInteraction interaction;
+        TDmquestionario dm(interaction);
+        if (file.isEmpty() || !dm.openStore(store.folder(), TempStore::password()).connected) {
+            state.SkipWithError("store not prepared");
+            return;
+        }
+        QWidget mainWindow;
+        mainWindow.show();
+        QElapsedTimer time;
+        time.start();
+        TfrmImportaQuest* log = LayoutImportCommand::run(mainWindow, dm, interaction, QStringLiteral("bench"), file);
+        const double seconds = double(time.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        state.counters["lines_per_s"] = lineCount / seconds;
+        state.counters["log_blocks"] = log->memoLog()->blockCount();
+    }
+}
+BENCHMARK(BM_ImportWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }

@@ -27,6 +27,8 @@ TfrmImportaQuest::TfrmImportaQuest(QWidget* parent) : QWidget(parent, Qt::Window
     m_memoLog = new QPlainTextEdit(this);
     m_memoLog->setObjectName(QStringLiteral("memoLog"));
     m_memoLog->setReadOnly(true);
+    // A log is never undone; the undo history would double the memory of a long log.
+    m_memoLog->setUndoRedoEnabled(false);
     m_memoLog->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("pbImportacao"));
