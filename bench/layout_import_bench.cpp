@@ -18,14 +18,15 @@
 #include "store/TDmquestionario.h"
 #include "store/Transaction.h"
 
-#include <QPlainTextEdit>
-#include <QWidget>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 #include <ctime>
 
-namespace {
+namespace
+{
 
 constexpr int lineCount = 10000;
 
@@ -100,7 +101,8 @@ QString writeFile(const QString& folder)
         lines << validLine(n);
     const QString path = folder + QStringLiteral("/layout.csv");
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(Windows1252::encode(lines.join(QStringLiteral("\r\n")))) < 0)
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(Windows1252::encode(lines.join(QStringLiteral("\r\n")))) < 0)
         return QString();
     return path;
 }
@@ -118,12 +120,13 @@ double cpuSeconds()
 Rows readTable(SqlDatabase& db, const QString& table)
 {
     Rows rows;
-    readRows(db, QStringLiteral("SELECT * FROM %1 ORDER BY EMPRESA").arg(table), {}, [&rows](const SqlStatement& row) {
-        QVariantList values;
-        for (int c = 0; c < row.columnCount(); ++c)
-            values << row.value(c);
-        rows << values;
-    });
+    readRows(db, QStringLiteral("SELECT * FROM %1 ORDER BY EMPRESA").arg(table), {},
+             [&rows](const SqlStatement& row) {
+                 QVariantList values;
+                 for (int c = 0; c < row.columnCount(); ++c)
+                     values << row.value(c);
+                 rows << values;
+             });
     return rows;
 }
 
@@ -133,8 +136,10 @@ bool rawInsert(SqlDatabase& db, const QList<Rows>& tables, const QStringList& na
     std::vector<SqlStatement> inserts;
     for (const QString& name : names) {
         const QStringList fields = QuestionnaireTables::schema(name)->fieldNames();
-        inserts.push_back(db.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                  .arg(name, fields.join(u','), QStringList(fields.size(), QStringLiteral("?")).join(u','))));
+        inserts.push_back(
+            db.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(name, fields.join(u','),
+                                QStringList(fields.size(), QStringLiteral("?")).join(u','))));
     }
     std::optional<Transaction> batch;
     for (qsizetype line = 0; line < tables.first().size(); ++line) {
@@ -177,12 +182,14 @@ static void BM_LayoutImportAgainstRawInsert(benchmark::State& state)
         qsizetype logLines = 0;
         {
             TDmquestionario dm(interaction);
-            if (file.isEmpty() || !dm.openStore(imported.folder(), TempStore::password()).connected) {
+            if (file.isEmpty() ||
+                !dm.openStore(imported.folder(), TempStore::password()).connected) {
                 state.SkipWithError("store not prepared");
                 return;
             }
-            LayoutImport import(dm, interaction, QStringLiteral("127.0.0.1 (bench) - bench"),
-                                {[&logLines](const QStringList& lines) { logLines += lines.size(); }, {}});
+            LayoutImport import(
+                dm, interaction, QStringLiteral("127.0.0.1 (bench) - bench"),
+                {[&logLines](const QStringList& lines) { logLines += lines.size(); }, {}});
             QElapsedTimer importTime;
             importTime.start();
             const double cpuBefore = cpuSeconds();
@@ -197,7 +204,8 @@ static void BM_LayoutImportAgainstRawInsert(benchmark::State& state)
                 tables << readTable(dm.dbQovCom(), name);
         }
 
-        // The data module owns the one connection of its name: the second store opens after the first closed.
+        // The data module owns the one connection of its name: the second store opens after the
+        // first closed.
         TDmquestionario rawDm(interaction);
         if (!rawDm.openStore(raw.folder(), TempStore::password()).connected) {
             state.SkipWithError("second store not opened");
@@ -223,7 +231,10 @@ static void BM_LayoutImportAgainstRawInsert(benchmark::State& state)
         state.counters["log_lines"] = double(logLines);
     }
 }
-BENCHMARK(BM_LayoutImportAgainstRawInsert)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutImportAgainstRawInsert)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The same file through the log window: the import plus showing its 3 million log lines.
 static void BM_ImportWindow(benchmark::State& state)
@@ -241,7 +252,8 @@ static void BM_ImportWindow(benchmark::State& state)
         mainWindow.show();
         QElapsedTimer time;
         time.start();
-        TfrmImportaQuest* log = LayoutImportCommand::run(mainWindow, dm, interaction, QStringLiteral("bench"), file);
+        TfrmImportaQuest* log =
+            LayoutImportCommand::run(mainWindow, dm, interaction, QStringLiteral("bench"), file);
         const double seconds = double(time.nsecsElapsed()) / 1e9;
         state.SetIterationTime(seconds);
         state.counters["lines_per_s"] = lineCount / seconds;

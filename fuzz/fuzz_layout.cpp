@@ -9,11 +9,13 @@
 #include <QSet>
 #include <cstdlib>
 
-namespace {
+namespace
+{
 
 // The shipped layout (positions 1 to 307) followed by a row for every other
 // code and type, and a few answers of the reference tables.
-class FuzzReference : public LayoutReference {
+class FuzzReference : public LayoutReference
+{
 public:
     FuzzReference()
     {
@@ -25,20 +27,26 @@ public:
             bool ok = false;
             const int position = cells.value(0).toInt(&ok);
             if (ok && cells.size() >= 6)
-                m_definitions.insert(position, {QString::fromUtf8(cells[1]), QString::fromUtf8(cells[2]),
-                                                cells[3].toInt(), cells[4].toInt() == 1, QString::fromUtf8(cells[5])});
+                m_definitions.insert(position,
+                                     {QString::fromUtf8(cells[1]), QString::fromUtf8(cells[2]),
+                                      cells[3].toInt(), cells[4].toInt() == 1,
+                                      QString::fromUtf8(cells[5])});
         }
         if (m_definitions.size() != LayoutFile::positionCount)
             std::abort();
-        const QStringList extra = QStringLiteral("IGNORAR ULUNICA SUFIXOPRD SITCADPIA ESTRUTPIAS FAIXA_0-1 CLASCOM "
-                                                 "SITCADUL OUTRASSIT DSCTIPOUL CONSORCIO SITCADPRD UNKNOWN")
-                                      .split(u' ');
+        const QStringList extra =
+            QStringLiteral("IGNORAR ULUNICA SUFIXOPRD SITCADPIA ESTRUTPIAS FAIXA_0-1 CLASCOM "
+                           "SITCADUL OUTRASSIT DSCTIPOUL CONSORCIO SITCADPRD UNKNOWN")
+                .split(u' ');
         int position = LayoutFile::positionCount;
         for (const QString& code : extra)
             m_definitions.insert(++position, {code, QStringLiteral("S"), 3, false, code});
-        m_definitions.insert(++position, {QStringLiteral("FIGNORAR"), QStringLiteral("F"), 0, false, QStringLiteral("IGNORAR")});
-        m_definitions.insert(++position, {QStringLiteral("OTHER"), QStringLiteral("?"), 0, false, QString()});
-        m_definitions.insert(++position, {QStringLiteral("ZERO"), QStringLiteral("S"), 0, true, QStringLiteral("DVCNPJ")});
+        m_definitions.insert(++position, {QStringLiteral("FIGNORAR"), QStringLiteral("F"), 0, false,
+                                          QStringLiteral("IGNORAR")});
+        m_definitions.insert(++position,
+                             {QStringLiteral("OTHER"), QStringLiteral("?"), 0, false, QString()});
+        m_definitions.insert(++position, {QStringLiteral("ZERO"), QStringLiteral("S"), 0, true,
+                                          QStringLiteral("DVCNPJ")});
     }
     // Positions run from 1 without a gap.
     int lastPosition() const { return int(m_definitions.size()); }
@@ -61,14 +69,18 @@ public:
     }
     std::optional<QString> district(const QString&, const QString&, const QString& name) override
     {
-        return name.toUpper() == QStringLiteral("SÉ") ? std::optional<QString>(QStringLiteral("Sé")) : std::nullopt;
+        return name.toUpper() == QStringLiteral("SÉ") ? std::optional<QString>(QStringLiteral("Sé"))
+                                                      : std::nullopt;
     }
     bool streetType(const QString& name, bool federalDistrict) override
     {
         return name == u"Rua" || (federalDistrict && name == u"Superquadra Sul");
     }
     int localUnitCount(const QString& root) override { return int(root.size() % 3); }
-    bool localUnitExists(const QString&, const QString& suffix) override { return suffix == u"0002"; }
+    bool localUnitExists(const QString&, const QString& suffix) override
+    {
+        return suffix == u"0002";
+    }
 
 private:
     QHash<int, LayoutDefinition> m_definitions;
@@ -81,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static FuzzReference reference;
     static const int last = reference.lastPosition();
     LayoutValueCheck check(reference, QStringLiteral("2023"));
-    const QString text = LayoutFile::decode(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QString text =
+        LayoutFile::decode(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     for (const QString& line : LayoutFile::lines(text)) {
         const QStringList values = LayoutFile::values(line);
         for (const QString& value : values) {
@@ -96,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const LayoutValueCheck::Result result = check.check(position, value);
             const LayoutDefinition* def = reference.definition(position);
             // A checked text never outgrows its field, "null" aside.
-            if (def && def->type == u"S" && def->validation != u"IGNORAR" && result.value != LayoutValueCheck::nullText &&
+            if (def && def->type == u"S" && def->validation != u"IGNORAR" &&
+                result.value != LayoutValueCheck::nullText &&
                 result.value.size() > qMax(def->size, 2))
                 std::abort();
             if (result.logLine().isEmpty())

@@ -12,7 +12,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
-namespace {
+namespace
+{
 
 enum Exit { AllImported = 0, NotAllImported = 1, Failure = 2, Usage = 64 };
 
@@ -25,7 +26,8 @@ void print(QTextStream& out, const QStringList& lines)
 }
 
 // Each company's root, then its lines as the critique command prints them.
-bool critique(TDmquestionario& dm, Interaction& interaction, const QStringList& roots, QTextStream& out)
+bool critique(TDmquestionario& dm, Interaction& interaction, const QStringList& roots,
+              QTextStream& out)
 {
     for (const QString& root : roots) {
         dm.switchToCompany(root);
@@ -36,7 +38,8 @@ bool critique(TDmquestionario& dm, Interaction& interaction, const QStringList& 
         if (!result.foundErrors())
             out << "Nenhum Erro Encontrado!\n";
         for (const ErrorLine& line : result.lines)
-            out << line.text << '\t' << errorKindName(line.kind) << '\t' << line.fields.join(u';') << '\n';
+            out << line.text << '\t' << errorKindName(line.kind) << '\t' << line.fields.join(u';')
+                << '\n';
     }
     out.flush();
     return true;
@@ -53,8 +56,8 @@ int importLayoutCommand(const QStringList& arguments, QTextStream& out, QTextStr
         err << "expected: [--db DIR] [--critique] FILE\n";
         return Usage;
     }
-    const QString storeFolder =
-        options->values.value(QStringLiteral("db"), QDir(executableFolder).filePath(QStringLiteral("db")));
+    const QString storeFolder = options->values.value(
+        QStringLiteral("db"), QDir(executableFolder).filePath(QStringLiteral("db")));
 
     CliInteraction interaction(err);
     TDmquestionario dm(interaction);

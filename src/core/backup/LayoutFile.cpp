@@ -9,7 +9,8 @@ QString decode(const QByteArray& bytes)
 {
     static const QByteArray byteOrderMark("\xEF\xBB\xBF");
     if (bytes.startsWith(byteOrderMark))
-        return QString::fromUtf8(bytes.constData() + byteOrderMark.size(), bytes.size() - byteOrderMark.size());
+        return QString::fromUtf8(bytes.constData() + byteOrderMark.size(),
+                                 bytes.size() - byteOrderMark.size());
     return Windows1252::decode(bytes);
 }
 

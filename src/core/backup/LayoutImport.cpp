@@ -109,7 +109,8 @@ struct LineFailure {
 } // namespace
 
 // One import: the statements, the reference answers and the batch in progress.
-class LayoutImport::Run {
+class LayoutImport::Run
+{
 public:
     Run(LayoutImport& import)
         : m_import(import), m_db(import.m_dm.dbQovCom()), m_reference(m_db),
@@ -133,7 +134,8 @@ private:
 
     void importLine(int number, const QString& line);
     void writeLine(const QString& root, const QStringList& values, Entry& entry);
-    QVariant treated(const LayoutPositions::Position& position, const LayoutValueCheck::Result& checked);
+    QVariant treated(const LayoutPositions::Position& position,
+                     const LayoutValueCheck::Result& checked);
     void setImportFields(const QString& root, std::array<Row, TableCount>& rows);
     void setAddressCodes(Row& cad, const QString& suffix);
     void insert(Table table, const Row& row);
@@ -144,7 +146,10 @@ private:
     void summary();
 
     static int field(Table table, const QString& name);
-    void set(Row& row, Table table, const QString& name, const QVariant& value) { row[field(table, name)] = value; }
+    void set(Row& row, Table table, const QString& name, const QVariant& value)
+    {
+        row[field(table, name)] = value;
+    }
     QString text(const Row& row, Table table, const QString& name) const
     {
         return row[field(table, name)].toString();
@@ -171,7 +176,8 @@ private:
         QString district;
         QString neighbourhood;
     };
-    QHash<QString, AddressCodesOf> m_addressCodes; // by state, municipality, district and neighbourhood names
+    QHash<QString, AddressCodesOf>
+        m_addressCodes; // by state, municipality, district and neighbourhood names
     struct Total {
         Table table;
         int target;
@@ -204,16 +210,17 @@ QString LayoutImport::Run::prepare()
     m_savepoint = m_db.prepare(QStringLiteral("SAVEPOINT ") + savepoint);
     m_release = m_db.prepare(QStringLiteral("RELEASE ") + savepoint);
     m_rollback = m_db.prepare(QStringLiteral("ROLLBACK TO ") + savepoint);
-    m_selectPrevious = m_db.prepare(
-        QStringLiteral("select * from Infregc_Imp_sel where empresa = :pEmpresa and anopesq = :pAnoPesq"));
-    m_deletePrevious =
-        m_db.prepare(QStringLiteral("DELETE FROM INFREGC_IMP WHERE ANOPESQ = :ANOPESQ AND EMPRESA = :EMPRESA "));
+    m_selectPrevious = m_db.prepare(QStringLiteral(
+        "select * from Infregc_Imp_sel where empresa = :pEmpresa and anopesq = :pAnoPesq"));
+    m_deletePrevious = m_db.prepare(
+        QStringLiteral("DELETE FROM INFREGC_IMP WHERE ANOPESQ = :ANOPESQ AND EMPRESA = :EMPRESA "));
     const TableSchema& previous = *QuestionnaireTables::schema(QuestionnaireTables::InfRegc_Imp);
     QStringList previousFields = previous.fieldNames();
     previousFields.removeAll(QStringLiteral("OBSGERAL"));
     m_insertPrevious = m_db.prepare(insertStatement(previous.name, previousFields));
-    for (const SqlStatement* s : {&m_inserts[0], &m_inserts[1], &m_inserts[2], &m_exists, &m_savepoint, &m_release,
-                                  &m_rollback, &m_selectPrevious, &m_deletePrevious, &m_insertPrevious}) {
+    for (const SqlStatement* s :
+         {&m_inserts[0], &m_inserts[1], &m_inserts[2], &m_exists, &m_savepoint, &m_release,
+          &m_rollback, &m_selectPrevious, &m_deletePrevious, &m_insertPrevious}) {
         if (!s->isValid())
             return QStringLiteral("Não foi possível preparar a importação: ") + s->error();
     }
@@ -257,7 +264,8 @@ void LayoutImport::Run::importLine(int number, const QString& line)
     ++m_batchLines;
     Entry& entry = m_pending.emplace_back();
     entry.log.reserve(LayoutFile::positionCount + 8);
-    entry.log << separatorLine << QStringLiteral("-----------Inicializando a importação da empresa: %1").arg(number);
+    entry.log << separatorLine
+              << QStringLiteral("-----------Inicializando a importação da empresa: %1").arg(number);
     m_check.startLine();
     const QStringList values = LayoutFile::values(line);
     const LayoutValueCheck::Result first = m_check.check(1, LayoutFile::value(values, 1));
@@ -274,16 +282,19 @@ void LayoutImport::Run::importLine(int number, const QString& line)
         return;
     }
     if (existing == SqlStatement::Step::Row) {
-        entry.log << QString()
-                  << QStringLiteral("   A Empresa ") + root +
-                         QStringLiteral(" ) já possui questionário cadastrado. Caso deseje importar os dadaso da "
-                                        "empresa exclua o questionário e tente novamente.");
+        entry.log
+            << QString()
+            << QStringLiteral("   A Empresa ") + root +
+                   QStringLiteral(
+                       " ) já possui questionário cadastrado. Caso deseje importar os dadaso da "
+                       "empresa exclua o questionário e tente novamente.");
         return;
     }
     if (root.size() != 8) {
         entry.log << QString()
-                  << QStringLiteral("   A Raiz do CNPJ da Empresa deve ter 8 posições. A empresa(") + root +
-                         QStringLiteral(") não foi importada!");
+                  << QStringLiteral(
+                         "   A Raiz do CNPJ da Empresa deve ter 8 posições. A empresa(") +
+                         root + QStringLiteral(") não foi importada!");
         return;
     }
 
@@ -373,7 +384,8 @@ void LayoutImport::Run::setImportFields(const QString& root, std::array<Row, Tab
     Row& cad = rows[Cad];
     set(cad, Cad, QStringLiteral("MARCAERRO"), ErrorMark::marked);
     set(cad, Cad, QStringLiteral("IND_IMPORTADO"), 1);
-    set(cad, Cad, QStringLiteral("NOMEMAQ"), m_import.m_machineIdentity.left(MachineIdentity::maximumLength));
+    set(cad, Cad, QStringLiteral("NOMEMAQ"),
+        m_import.m_machineIdentity.left(MachineIdentity::maximumLength));
     setAddressCodes(cad, QStringLiteral("EMP"));
     setAddressCodes(cad, QStringLiteral("UC"));
     for (const Total& rule : m_totals) {
@@ -387,25 +399,32 @@ void LayoutImport::Run::setImportFields(const QString& root, std::array<Row, Tab
 
 void LayoutImport::Run::setAddressCodes(Row& cad, const QString& suffix)
 {
-    const auto name = [&suffix](const char* prefix) { return QString::fromLatin1(prefix) + suffix; };
+    const auto name = [&suffix](const char* prefix) {
+        return QString::fromLatin1(prefix) + suffix;
+    };
     const QString state = text(cad, Cad, name("SGLUF"));
     const QString municipalityName = text(cad, Cad, name("NMUN"));
     const QString districtName = text(cad, Cad, name("NDISTR"));
     const QString neighbourhood = text(cad, Cad, name("BAIRRO"));
-    const QString key = QStringList{state, municipalityName, districtName, neighbourhood}.join(u'\n');
+    const QString key =
+        QStringList{state, municipalityName, districtName, neighbourhood}.join(u'\n');
     auto codes = m_addressCodes.find(key);
     if (codes == m_addressCodes.end()) {
         AddressCodesOf found;
         found.uf = FederativeUnits::code(state);
         found.municipality = m_lookups.municipalityCode(found.uf, municipalityName);
-        found.district = m_addresses.districtCode(neighbourhood, districtName, found.municipality, found.uf);
+        found.district =
+            m_addresses.districtCode(neighbourhood, districtName, found.municipality, found.uf);
         found.neighbourhood =
-            m_addresses.neighbourhoodCode(neighbourhood, found.municipality, found.uf, found.district).left(13);
+            m_addresses
+                .neighbourhoodCode(neighbourhood, found.municipality, found.uf, found.district)
+                .left(13);
         codes = m_addressCodes.insert(key, found);
     }
     set(cad, Cad, name("CODUF"), codes->uf);
     set(cad, Cad, name("CODMUN"), codes->municipality);
-    set(cad, Cad, name("CODDISTR"), codes->district.isEmpty() ? QVariant() : QVariant(codes->district));
+    set(cad, Cad, name("CODDISTR"),
+        codes->district.isEmpty() ? QVariant() : QVariant(codes->district));
     if (codes->district.isEmpty())
         set(cad, Cad, name("NDISTR"), QVariant());
     set(cad, Cad, name("CODBAIRRO"), codes->neighbourhood);
@@ -450,7 +469,8 @@ void LayoutImport::Run::copyPreviousRegionalization(const QString& root)
     m_insertPrevious.bindAt(1, Program::surveyYear);
     m_insertPrevious.bindAt(2, root);
     for (int v = 123; v <= 234; ++v)
-        m_insertPrevious.bindAt(v - 120, previous.value(QStringLiteral("V%1").arg(v, 4, 10, QLatin1Char('0'))));
+        m_insertPrevious.bindAt(
+            v - 120, previous.value(QStringLiteral("V%1").arg(v, 4, 10, QLatin1Char('0'))));
     exec(m_insertPrevious);
 }
 
@@ -463,11 +483,14 @@ void LayoutImport::Run::exec(SqlStatement& statement)
 
 void LayoutImport::Run::failureLines(Entry& entry, const QString& root, const QString& message)
 {
-    entry.log << QString()
-              << indent + QStringLiteral("Ocorreu um erro na importação e não foram gravados os dados para a empresa: ") +
-                     root
-              << indent + QStringLiteral("Por favor, verifique se o layout do arquivo está correto.")
-              << QStringLiteral("  Mensagem de erro para o suporte: ") + message;
+    entry.log
+        << QString()
+        << indent +
+               QStringLiteral(
+                   "Ocorreu um erro na importação e não foram gravados os dados para a empresa: ") +
+               root
+        << indent + QStringLiteral("Por favor, verifique se o layout do arquivo está correto.")
+        << QStringLiteral("  Mensagem de erro para o suporte: ") + message;
 }
 
 void LayoutImport::Run::commitBatch()
@@ -483,7 +506,9 @@ void LayoutImport::Run::commitBatch()
             if (committed) {
                 ++result.imported;
                 result.importedRoots << entry.written;
-                entry.log << QString() << indent + QStringLiteral("Dados gravados para a empresa: ") + entry.written
+                entry.log << QString()
+                          << indent + QStringLiteral("Dados gravados para a empresa: ") +
+                                 entry.written
                           << QString();
             } else {
                 failureLines(entry, entry.written, committed.message);
@@ -504,28 +529,34 @@ void LayoutImport::Run::summary()
     const int t = result.linesRead;
     QString line;
     if (n == t && n > 0) {
-        line = result.restrictions ? QStringLiteral("Todos os questionários foram importados, mas possuem "
-                                                    "restrições. Verifique nas mensagens acima.")
-                                   : QStringLiteral("Importação concluída com sucesso!");
+        line = result.restrictions
+                   ? QStringLiteral("Todos os questionários foram importados, mas possuem "
+                                    "restrições. Verifique nas mensagens acima.")
+                   : QStringLiteral("Importação concluída com sucesso!");
     } else if (n > 0) {
-        line = QStringLiteral("Importação concluída parcialmente. Questionários importados %1 do total de %2")
+        line = QStringLiteral(
+                   "Importação concluída parcialmente. Questionários importados %1 do total de %2")
                    .arg(n)
                    .arg(t);
         if (result.restrictions)
-            line += QStringLiteral(". Um ou mais questionários possuem restrições verifique nas mensagens acima.");
+            line += QStringLiteral(
+                ". Um ou mais questionários possuem restrições verifique nas mensagens acima.");
     } else if (t > 0) {
-        line = QStringLiteral("Importação concluída. Nenhum questionário foi importado. Verifique as restrições nas "
-                              "mensagens acima");
+        line = QStringLiteral(
+            "Importação concluída. Nenhum questionário foi importado. Verifique as restrições nas "
+            "mensagens acima");
     } else {
-        line = QStringLiteral("Nenhum questionário foi importado. Verifique se o arquivo está no leiaute correto.");
+        line = QStringLiteral(
+            "Nenhum questionário foi importado. Verifique se o arquivo está no leiaute correto.");
     }
     if (m_import.m_observer.log)
         m_import.m_observer.log({QString(), QString(), indent + line});
 }
 
-LayoutImport::LayoutImport(TDmquestionario& dm, Interaction& interaction, const QString& machineIdentity,
-                           Observer observer)
-    : m_dm(dm), m_interaction(interaction), m_machineIdentity(machineIdentity), m_observer(std::move(observer))
+LayoutImport::LayoutImport(TDmquestionario& dm, Interaction& interaction,
+                           const QString& machineIdentity, Observer observer)
+    : m_dm(dm), m_interaction(interaction), m_machineIdentity(machineIdentity),
+      m_observer(std::move(observer))
 {
 }
 
@@ -536,7 +567,8 @@ LayoutImport::Result LayoutImport::run(const QString& filePath)
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
         Result stopped;
-        stopped.failure = QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(filePath, file.errorString());
+        stopped.failure = QStringLiteral("Não foi possível ler o arquivo %1: %2")
+                              .arg(filePath, file.errorString());
         m_interaction.error(stopped.failure);
         return stopped;
     }

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <memory>
 
 class Interaction;
 class TDmquestionario;
@@ -19,7 +18,8 @@ class TDmquestionario;
 // can be imported again, as the companies already stored are skipped. The log
 // of a batch is handed over once the batch is committed, so "Dados gravados"
 // is only ever said of rows that are in the store.
-class LayoutImport {
+class LayoutImport
+{
 public:
     struct Observer {
         std::function<void(const QStringList& lines)> log;
@@ -40,7 +40,8 @@ public:
     static constexpr int batchMilliseconds = 250;
 
     // The machine identity is written into NOMEMAQ of every imported company.
-    LayoutImport(TDmquestionario& dm, Interaction& interaction, const QString& machineIdentity, Observer observer);
+    LayoutImport(TDmquestionario& dm, Interaction& interaction, const QString& machineIdentity,
+                 Observer observer);
     ~LayoutImport();
 
     Result run(const QString& filePath);

@@ -59,7 +59,8 @@ const QList<Position>& positions()
             {"DDDRESPUC", InfCadc, T::Nullable},
             {"TELRESPUC RAMALRESPUC EMAILUC", InfCadc, T::AsRead},
             {"SITCAD MUDESTR DATMES DATANO", InfCadc, T::Nullable},
-            {"RAIZLIG SUFLIG DVLIG RAIZLIG1 SUFLIG1 DVLIG1 RAIZLIG2 SUFLIG2 DVLIG2", InfCadc, T::AsRead},
+            {"RAIZLIG SUFLIG DVLIG RAIZLIG1 SUFLIG1 DVLIG1 RAIZLIG2 SUFLIG2 DVLIG2", InfCadc,
+             T::AsRead},
             {"MERCADO1 MERCADO2 MERCADO3", InfCadc, T::Upper},
             {"SIMPLES MUDLOGUC MUDLOGEMP MUDRAZAOEMP", InfCadc, T::Nullable},
             {"RAZAO_ANT DRAZAO_ANT DATIVEMP_ANT", InfCadc, T::Upper},
@@ -75,7 +76,8 @@ const QList<Position>& positions()
             {"V0090B2", InfEmpc, T::Number},
             {"V0090A3", InfEmpc, T::AsRead},
             {"V0090B3 V0092..V0096 V0098..V0101 V0103 V0104 V0105 V105A V0106 V106A V0107 V0108 "
-             "V0110 V110A V0111 V111A V0112 V0113 V0248..V0251 V0253..V0258 V0260 V0261 V0115..V0121",
+             "V0110 V110A V0111 V111A V0112 V0113 V0248..V0251 V0253..V0258 V0260 V0261 "
+             "V0115..V0121",
              InfEmpc, T::Number},
             {"V0121A1", InfEmpc, T::AsRead},
             {"V0123..V0149 V0151..V0177 V0179..V0205 V0207..V0233", InfRegc, T::Number},

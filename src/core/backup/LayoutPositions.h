@@ -8,11 +8,11 @@ namespace LayoutPositions
 {
 
 enum class Treatment {
-    AsRead,   // stored as text unchanged
-    Upper,    // upper case
-    Nullable, // the text "null" stands for a missing value
+    AsRead,    // stored as text unchanged
+    Upper,     // upper case
+    Nullable,  // the text "null" stands for a missing value
     Numbering, // street number: a value that is neither empty, "S/N" nor digits becomes "S/N"
-    Number,   // a decimal number (decimal comma); the text "null" is a missing value
+    Number,    // a decimal number (decimal comma); the text "null" is a missing value
 };
 
 struct Position {

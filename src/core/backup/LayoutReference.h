@@ -5,16 +5,17 @@
 
 // One row of T_DEF_INF: how the value of a position of the import file is checked.
 struct LayoutDefinition {
-    QString field;      // CAMPO, shown in the import log
-    QString type;       // TIPO: "S" text, "F" number, anything else unchecked
-    int size = 0;       // TAMANHO, of text values
+    QString field;           // CAMPO, shown in the import log
+    QString type;            // TIPO: "S" text, "F" number, anything else unchecked
+    int size = 0;            // TAMANHO, of text values
     bool digitsOnly = false; // IND_SONUMEROS
-    QString validation; // IND_VALIDACAO: empty, "IGNORAR" or a validation code
+    QString validation;      // IND_VALIDACAO: empty, "IGNORAR" or a validation code
 };
 
 // What the value check of the import reads from the reference tables. The
 // store answers it; the check itself needs nothing else.
-class LayoutReference {
+class LayoutReference
+{
 public:
     virtual ~LayoutReference() = default;
 

@@ -24,7 +24,8 @@ const QHash<QString, QStringList>& fixedLists()
         {QStringLiteral("MUDESTR"), {"00", "01", "02", "03", "06"}},
         {QStringLiteral("ESTRUTPIAS"), {"00", "01", "02", "03", "04", "05", "06"}},
         {QStringLiteral("OUTFORMLIG"), {"00", "01", "02", "03"}},
-        {QStringLiteral("DATMES"), {"", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"}},
+        {QStringLiteral("DATMES"),
+         {"", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"}},
         {QStringLiteral("FAIXA_1-3"), {"1", "2", "3"}},
         {QStringLiteral("FAIXA_1-2"), {"1", "2"}},
         {QStringLiteral("FAIXA_0-1"), {"0", "1"}},
@@ -115,35 +116,42 @@ LayoutValueCheck::Result LayoutValueCheck::check(int position, const QString& va
         if (def.validation == ignore) {
             result.value.clear();
             result.accepted = false;
-            result.message = intoField(position, def.field) +
-                             QStringLiteral(" serão ignorados porque o campo foi removido do questionario");
+            result.message =
+                intoField(position, def.field) +
+                QStringLiteral(" serão ignorados porque o campo foi removido do questionario");
         } else if (def.type == numberType) {
             if (isBlank(value)) {
                 result.value = nullText;
             } else if (value != nullText && !Cnpj::allDigits(value)) {
                 result.value = QStringLiteral("0");
                 result.accepted = false;
-                result.message = intoField(position, def.field) +
-                                 QStringLiteral(" deve ser numérico mas possui caracter(es) alfanumérico(s). Será "
-                                                "gravado zero para este campo. Valor Informado: ") +
-                                 value;
+                result.message =
+                    intoField(position, def.field) +
+                    QStringLiteral(
+                        " deve ser numérico mas possui caracter(es) alfanumérico(s). Será "
+                        "gravado zero para este campo. Valor Informado: ") +
+                    value;
             }
         } else if (def.type == textType) {
             if (result.value.size() > def.size) {
                 const QString cut = result.value.left(qMax(def.size, 0));
-                result.message = start(position) + QStringLiteral(" excedeu o tamanho do campo (") + def.field +
-                                 QStringLiteral(") que é de %1 caracteres. O valor para este campo será truncado. "
-                                                "Valor informado: ")
-                                     .arg(def.size) +
-                                 result.value + u'\r' + QStringLiteral(" - Valor truncado: ") + cut;
+                result.message =
+                    start(position) + QStringLiteral(" excedeu o tamanho do campo (") + def.field +
+                    QStringLiteral(
+                        ") que é de %1 caracteres. O valor para este campo será truncado. "
+                        "Valor informado: ")
+                        .arg(def.size) +
+                    result.value + u'\r' + QStringLiteral(" - Valor truncado: ") + cut;
                 result.value = cut;
                 result.accepted = false;
             }
             if (!isBlank(result.value) && def.digitsOnly && !Cnpj::allDigits(result.value)) {
-                result.message = intoField(position, def.field) +
-                                 QStringLiteral(" não deve possuir caracteres alfanuméricos. O valor será gravado "
-                                                "vazio para este campo. Valor Informado: ") +
-                                 result.value;
+                result.message =
+                    intoField(position, def.field) +
+                    QStringLiteral(
+                        " não deve possuir caracteres alfanuméricos. O valor será gravado "
+                        "vazio para este campo. Valor Informado: ") +
+                    result.value;
                 result.value.clear();
                 result.accepted = false;
             }
@@ -171,7 +179,8 @@ bool LayoutValueCheck::validate(const QString& code, QString& value)
     if (code == u"DVCNAE")
         return m_reference.cnaeCheckDigitIs(m_cnae, value);
     if (code == u"MUNICIPIO") {
-        const std::optional<QString> spelling = m_reference.municipality(FederativeUnits::code(m_state), value);
+        const std::optional<QString> spelling =
+            m_reference.municipality(FederativeUnits::code(m_state), value);
         if (spelling)
             value = *spelling;
         return spelling.has_value();
@@ -222,11 +231,13 @@ bool LayoutValueCheck::validate(const QString& code, QString& value)
     return false;
 }
 
-void LayoutValueCheck::failValidation(const QString& code, int position, const QString& asRead, Result& result)
+void LayoutValueCheck::failValidation(const QString& code, int position, const QString& asRead,
+                                      Result& result)
 {
-    const QString rejected = intoField(position, result.field) +
-                             QStringLiteral(" está fora da faixa válida ou não consta na base de dados. Valor "
-                                            "Informado: ");
+    const QString rejected =
+        intoField(position, result.field) +
+        QStringLiteral(" está fora da faixa válida ou não consta na base de dados. Valor "
+                       "Informado: ");
     result.message = rejected + result.value + QStringLiteral(" será gravado nulo para este campo");
     result.accepted = false;
     result.value = nullText;
@@ -236,7 +247,8 @@ void LayoutValueCheck::failValidation(const QString& code, int position, const Q
     if (emptied.contains(code)) {
         result.value.clear();
     } else if (code == u"ULUNICA") {
-        result.value = m_reference.localUnitCount(m_root) == 1 ? QStringLiteral("1") : QStringLiteral("0");
+        result.value =
+            m_reference.localUnitCount(m_root) == 1 ? QStringLiteral("1") : QStringLiteral("0");
     } else if (code == u"DVCNPJ") {
         result.value.clear();
         if (m_root.size() + m_suffix.size() == 12 && m_root != nullText && m_suffix != nullText) {

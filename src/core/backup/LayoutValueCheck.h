@@ -8,11 +8,12 @@ class LayoutReference;
 // The check of one value of the import file against its T_DEF_INF row, with
 // the context the earlier positions of the same line set: the company root,
 // the current state, municipality and suffix and the activity code.
-class LayoutValueCheck {
+class LayoutValueCheck
+{
 public:
     struct Result {
-        QString value;          // the checked value
-        QString field;          // CAMPO
+        QString value; // the checked value
+        QString field; // CAMPO
         bool accepted = true;
         QString message;        // when not accepted
         bool nullified = false; // a validation failed and left the text "null"

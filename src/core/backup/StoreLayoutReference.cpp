@@ -27,8 +27,9 @@ std::optional<QString> sameName(const QStringList& names, const QString& wanted)
 StoreResult StoreLayoutReference::load(int last)
 {
     m_definitions.assign(std::size_t(last + 1), std::nullopt);
-    SqlStatement row = m_db.prepare(QStringLiteral(
-        "SELECT TIPO, TAMANHO, CAMPO, IND_SONUMEROS, IND_VALIDACAO FROM T_DEF_INF WHERE POSICAO = :POSICAO "));
+    SqlStatement row =
+        m_db.prepare(QStringLiteral("SELECT TIPO, TAMANHO, CAMPO, IND_SONUMEROS, IND_VALIDACAO "
+                                    "FROM T_DEF_INF WHERE POSICAO = :POSICAO "));
     if (!row.isValid())
         return StoreResult::failure(row.error());
     for (int position = 1; position <= last; ++position) {
@@ -36,9 +37,9 @@ StoreResult StoreLayoutReference::load(int last)
         row.bind(QStringLiteral("POSICAO"), position);
         switch (row.step()) {
         case SqlStatement::Step::Row:
-            m_definitions[std::size_t(position)] =
-                LayoutDefinition{row.value(2).toString(), row.value(0).toString(), row.value(1).toInt(),
-                                 row.value(3).toInt() == 1, row.value(4).toString()};
+            m_definitions[std::size_t(position)] = LayoutDefinition{
+                row.value(2).toString(), row.value(0).toString(), row.value(1).toInt(),
+                row.value(3).toInt() == 1, row.value(4).toString()};
             break;
         case SqlStatement::Step::Done:
             break;
@@ -51,7 +52,8 @@ StoreResult StoreLayoutReference::load(int last)
 
 const LayoutDefinition* StoreLayoutReference::definition(int position)
 {
-    if (position < 0 || std::size_t(position) >= m_definitions.size() || !m_definitions[std::size_t(position)])
+    if (position < 0 || std::size_t(position) >= m_definitions.size() ||
+        !m_definitions[std::size_t(position)])
         return nullptr;
     return &*m_definitions[std::size_t(position)];
 }
@@ -59,7 +61,8 @@ const LayoutDefinition* StoreLayoutReference::definition(int position)
 QStringList StoreLayoutReference::column(const QString& sql, const QVariantMap& params)
 {
     QStringList values;
-    readRows(m_db, sql, params, [&values](const SqlStatement& row) { values << row.value(0).toString(); });
+    readRows(m_db, sql, params,
+             [&values](const SqlStatement& row) { values << row.value(0).toString(); });
     return values;
 }
 
@@ -67,8 +70,9 @@ const QStringList& StoreLayoutReference::checkDigits(const QString& cnae)
 {
     auto found = m_checkDigits.find(cnae);
     if (found == m_checkDigits.end())
-        found = m_checkDigits.insert(cnae, column(QStringLiteral("SELECT DVCNAE FROM CNAE WHERE CNAE = :CNAE "),
-                                                  {{QStringLiteral("CNAE"), cnae}}));
+        found = m_checkDigits.insert(
+            cnae, column(QStringLiteral("SELECT DVCNAE FROM CNAE WHERE CNAE = :CNAE "),
+                         {{QStringLiteral("CNAE"), cnae}}));
     return *found;
 }
 
@@ -83,7 +87,8 @@ bool StoreLayoutReference::cnaeCheckDigitIs(const QString& cnae, const QString& 
     return checkDigits(cnae).contains(checkDigit);
 }
 
-std::optional<QString> StoreLayoutReference::municipality(const QString& ufCode, const QString& name)
+std::optional<QString> StoreLayoutReference::municipality(const QString& ufCode,
+                                                          const QString& name)
 {
     const QString key = QStringLiteral("M\n") + ufCode + u'\n' + name;
     if (const auto known = m_spellings.constFind(key); known != m_spellings.cend())
@@ -105,7 +110,8 @@ std::optional<QString> StoreLayoutReference::municipality(const QString& ufCode,
     return spelling;
 }
 
-std::optional<QString> StoreLayoutReference::district(const QString& ufCode, const QString& municipalityCode,
+std::optional<QString> StoreLayoutReference::district(const QString& ufCode,
+                                                      const QString& municipalityCode,
                                                       const QString& name)
 {
     const QString key = QStringLiteral("D\n") + ufCode + u'\n' + municipalityCode + u'\n' + name;
@@ -114,8 +120,12 @@ std::optional<QString> StoreLayoutReference::district(const QString& ufCode, con
     auto names = m_districts.find(ufCode + municipalityCode);
     if (names == m_districts.end())
         names = m_districts.insert(
-            ufCode + municipalityCode, column(QStringLiteral("SELECT DSCDISTRITO FROM DISTRITOS WHERE UF = :CODUF and CODMUNIC = :CODMUNIC"),
-                        {{QStringLiteral("CODUF"), ufCode}, {QStringLiteral("CODMUNIC"), municipalityCode}}));
+            ufCode + municipalityCode,
+            column(
+                QStringLiteral(
+                    "SELECT DSCDISTRITO FROM DISTRITOS WHERE UF = :CODUF and CODMUNIC = :CODMUNIC"),
+                {{QStringLiteral("CODUF"), ufCode},
+                 {QStringLiteral("CODMUNIC"), municipalityCode}}));
     const std::optional<QString> spelling = sameName(*names, name);
     m_spellings.insert(key, spelling);
     return spelling;
@@ -129,7 +139,8 @@ bool StoreLayoutReference::streetType(const QString& name, bool federalDistrict)
         const QStringList federal = column(QStringLiteral("SELECT DESC_LOGRAD FROM LOGRAD_DF"), {});
         m_federalDistrictStreetTypes = QSet<QString>(federal.begin(), federal.end());
     }
-    return m_streetTypes->contains(name) || (federalDistrict && m_federalDistrictStreetTypes->contains(name));
+    return m_streetTypes->contains(name) ||
+           (federalDistrict && m_federalDistrictStreetTypes->contains(name));
 }
 
 int StoreLayoutReference::localUnitCount(const QString& root)
@@ -137,10 +148,11 @@ int StoreLayoutReference::localUnitCount(const QString& root)
     auto count = m_localUnitCounts.find(root);
     if (count == m_localUnitCounts.end())
         count = m_localUnitCounts.insert(
-            root, column(QStringLiteral("SELECT count(1) as QTDE FROM T_CADUL WHERE EMPRESA = :RAIZ "),
-                         {{QStringLiteral("RAIZ"), root}})
-                      .value(0)
-                      .toInt());
+            root,
+            column(QStringLiteral("SELECT count(1) as QTDE FROM T_CADUL WHERE EMPRESA = :RAIZ "),
+                   {{QStringLiteral("RAIZ"), root}})
+                .value(0)
+                .toInt());
     return *count;
 }
 
@@ -150,9 +162,11 @@ bool StoreLayoutReference::localUnitExists(const QString& root, const QString& s
     auto found = m_localUnits.find(key);
     if (found == m_localUnits.end())
         found = m_localUnits.insert(
-            key, !column(QStringLiteral("SELECT SUFIXOUL FROM INFCADUL WHERE EMPRESA = :EMPRESA AND SUFIXOUL = "
-                                        ":SUFIXOUL"),
-                         {{QStringLiteral("EMPRESA"), root}, {QStringLiteral("SUFIXOUL"), suffix}})
-                            .isEmpty());
+            key,
+            !column(QStringLiteral(
+                        "SELECT SUFIXOUL FROM INFCADUL WHERE EMPRESA = :EMPRESA AND SUFIXOUL = "
+                        ":SUFIXOUL"),
+                    {{QStringLiteral("EMPRESA"), root}, {QStringLiteral("SUFIXOUL"), suffix}})
+                 .isEmpty());
     return *found;
 }

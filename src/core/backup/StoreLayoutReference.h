@@ -11,7 +11,8 @@
 // The reference tables as the import reads them. They never change while the
 // program runs, so every answer is kept for the rest of the import: a file of
 // thousands of lines asks the same few questions again and again.
-class StoreLayoutReference : public LayoutReference {
+class StoreLayoutReference : public LayoutReference
+{
 public:
     explicit StoreLayoutReference(SqlDatabase& db) : m_db(db) {}
 
@@ -37,8 +38,8 @@ private:
     std::vector<std::optional<LayoutDefinition>> m_definitions; // index = position
     QHash<QString, QStringList> m_checkDigits;                  // by activity code
     QHash<QString, QStringList> m_municipalities;               // names by state code
-    QHash<QString, QStringList> m_districts;                    // names by state + municipality code
-    QHash<QString, std::optional<QString>> m_spellings;          // by kind, codes and name as written
+    QHash<QString, QStringList> m_districts;            // names by state + municipality code
+    QHash<QString, std::optional<QString>> m_spellings; // by kind, codes and name as written
     std::optional<QSet<QString>> m_streetTypes;
     std::optional<QSet<QString>> m_federalDistrictStreetTypes;
     QHash<QString, int> m_localUnitCounts;

@@ -8,9 +8,11 @@
 #include <QElapsedTimer>
 #include <QEvent>
 
-namespace LayoutImportCommand {
+namespace LayoutImportCommand
+{
 
-namespace {
+namespace
+{
 
 // Looking at the event queue this often keeps the window painted and
 // scrollable at little cost to the import.
@@ -18,9 +20,13 @@ constexpr int eventInterval = 50;
 
 // While the import writes on the store's connection nothing else may use it:
 // input and close requests reach only the log window and message boxes.
-class OtherWindowsWait : public QObject {
+class OtherWindowsWait : public QObject
+{
 public:
-    explicit OtherWindowsWait(QWidget& window) : m_window(window) { qApp->installEventFilter(this); }
+    explicit OtherWindowsWait(QWidget& window) : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
     ~OtherWindowsWait() override { qApp->removeEventFilter(this); }
 
 protected:

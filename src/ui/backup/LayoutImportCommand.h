@@ -10,7 +10,8 @@ class TfrmImportaQuest;
 
 // "Importar Questionário" of the main window: the import of the chosen layout
 // file with its log window.
-namespace LayoutImportCommand {
+namespace LayoutImportCommand
+{
 
 // The data module and the interaction must outlive the window.
 void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction);

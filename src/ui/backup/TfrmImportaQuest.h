@@ -9,7 +9,8 @@ class QPushButton;
 // "Importação de questionário": the log of a layout import, growing while the
 // file is read, with the lines done of the file's lines. It stays open after
 // the import until the user closes it; a new one is created for each import.
-class TfrmImportaQuest : public QWidget {
+class TfrmImportaQuest : public QWidget
+{
     Q_OBJECT
 public:
     explicit TfrmImportaQuest(QWidget* parent = nullptr);

@@ -1,18 +1,20 @@
+#include "backup/LayoutValueCheck.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "backup/LayoutPositions.h"
-#include "backup/LayoutValueCheck.h"
 #include "backup/StoreLayoutReference.h"
 #include "store/TDmquestionario.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace {
+namespace
+{
 
 // The shipped layout, plus rows past the file's 307 positions for the codes
 // and types the shipped layout does not use.
-class LayoutValueCheckTest : public ::testing::Test {
+class LayoutValueCheckTest : public ::testing::Test
+{
 public:
     static void SetUpTestSuite()
     {
@@ -23,10 +25,11 @@ public:
             "INSERT INTO T_DEF_INF (POSICAO, CAMPO, TIPO, TAMANHO, IND_SONUMEROS, IND_VALIDACAO) "
             "VALUES (:p, :campo, :tipo, 10, 0, :codigo)"));
         const QList<std::tuple<int, const char*, const char*>> extra{
-            {401, "S", "IGNORAR"},   {402, "X", ""},          {403, "S", "ULUNICA"},  {404, "S", "SUFIXOPRD"},
-            {405, "S", "XYZ"},       {406, "S", "SITCADPIA"}, {407, "S", "ESTRUTPIAS"}, {408, "S", "FAIXA_0-1"},
-            {409, "S", "CLASCOM"},   {410, "S", "SITCADUL"},  {411, "S", "OUTRASSIT"}, {412, "S", "DSCTIPOUL"},
-            {413, "S", "CONSORCIO"}, {414, "S", "SITCADPRD"}, {415, "F", "IGNORAR"}};
+            {401, "S", "IGNORAR"},    {402, "X", ""},          {403, "S", "ULUNICA"},
+            {404, "S", "SUFIXOPRD"},  {405, "S", "XYZ"},       {406, "S", "SITCADPIA"},
+            {407, "S", "ESTRUTPIAS"}, {408, "S", "FAIXA_0-1"}, {409, "S", "CLASCOM"},
+            {410, "S", "SITCADUL"},   {411, "S", "OUTRASSIT"}, {412, "S", "DSCTIPOUL"},
+            {413, "S", "CONSORCIO"},  {414, "S", "SITCADPRD"}, {415, "F", "IGNORAR"}};
         for (const auto& [position, type, code] : extra) {
             add.reset();
             add.bind(QStringLiteral("p"), position);
@@ -61,12 +64,17 @@ struct Case {
     QString message;
 };
 
-const QString outOfRange = QStringLiteral(" está fora da faixa válida ou não consta na base de dados. Valor Informado: ");
+const QString outOfRange =
+    QStringLiteral(" está fora da faixa válida ou não consta na base de dados. Valor Informado: ");
 
-QString rejected(int position, const QString& field, const QString& value, const QString& stored = QStringLiteral("nulo"))
+QString rejected(int position, const QString& field, const QString& value,
+                 const QString& stored = QStringLiteral("nulo"))
 {
-    return QStringLiteral("   Dados na posição %1 para inclusão no campo (%2)").arg(position).arg(field) + outOfRange +
-           value + QStringLiteral(" será gravado ") + stored + QStringLiteral(" para este campo");
+    return QStringLiteral("   Dados na posição %1 para inclusão no campo (%2)")
+               .arg(position)
+               .arg(field) +
+           outOfRange + value + QStringLiteral(" será gravado ") + stored +
+           QStringLiteral(" para este campo");
 }
 
 const QString refused = QStringLiteral("   Dados na posição ");
@@ -81,23 +89,44 @@ TEST_F(LayoutValueCheckTest, EveryTypeAndValidationFamily)
         {{}, 66, "", "null", ""},
         {{}, 66, "1500", "1500", ""},
         {{}, 66, "null", "null", ""},
-        {{}, 66, "1.234", "0",
-         "   Dados na posição 66 para inclusão no campo (V0001) deve ser numérico mas possui caracter(es) "
+        {{},
+         66,
+         "1.234",
+         "0",
+         "   Dados na posição 66 para inclusão no campo (V0001) deve ser numérico mas possui "
+         "caracter(es) "
          "alfanumérico(s). Será gravado zero para este campo. Valor Informado: 1.234"},
         {{}, 66, "-5", "0", "   Dados na posição 66"},
         // Texts: size, digits only.
-        {{}, 4, longName, longName.left(55),
-         "   Dados na posição 4 excedeu o tamanho do campo (RAZAO) que é de 55 caracteres. O valor para este campo "
-         "será truncado. Valor informado: " + longName + "\r - Valor truncado: " + longName.left(55)},
-        {{}, 17, "12a", "",
-         "   Dados na posição 17 para inclusão no campo (TELEMP) não deve possuir caracteres alfanuméricos. O valor "
+        {{},
+         4,
+         longName,
+         longName.left(55),
+         "   Dados na posição 4 excedeu o tamanho do campo (RAZAO) que é de 55 caracteres. O valor "
+         "para este campo "
+         "será truncado. Valor informado: " +
+             longName + "\r - Valor truncado: " + longName.left(55)},
+        {{},
+         17,
+         "12a",
+         "",
+         "   Dados na posição 17 para inclusão no campo (TELEMP) não deve possuir caracteres "
+         "alfanuméricos. O valor "
          "será gravado vazio para este campo. Valor Informado: 12a"},
         {{}, 17, "   ", "   ", ""},
         // Removed fields, unchecked types and positions without a row.
-        {{}, 401, "abc", "",
-         "   Dados na posição 401 para inclusão no campo (X401) serão ignorados porque o campo foi removido do "
+        {{},
+         401,
+         "abc",
+         "",
+         "   Dados na posição 401 para inclusão no campo (X401) serão ignorados porque o campo foi "
+         "removido do "
          "questionario"},
-        {{}, 415, "12", "", "   Dados na posição 415 para inclusão no campo (X415) serão ignorados"},
+        {{},
+         415,
+         "12",
+         "",
+         "   Dados na posição 415 para inclusão no campo (X415) serão ignorados"},
         {{}, 402, "qualquer coisa", "qualquer coisa", ""},
         {{}, 450, "sem linha", "sem linha", ""},
         // State, municipality, district.
@@ -131,7 +160,11 @@ TEST_F(LayoutValueCheckTest, EveryTypeAndValidationFamily)
         {company, 3, "81", "81", ""},
         {company, 3, "99", "81", rejected(3, "DVCNPJ", "99", "81")},
         {{{1, "11222333"}, {2, "0010"}}, 3, "81", "", rejected(3, "DVCNPJ", "81")},
-        {{{1, "11222333"}, {2, "0001"}, {23, "0002"}}, 24, "81", "62", rejected(24, "DVUCALT", "81", "62")},
+        {{{1, "11222333"}, {2, "0001"}, {23, "0002"}},
+         24,
+         "81",
+         "62",
+         rejected(24, "DVUCALT", "81", "62")},
         // Local units of the company.
         {{{1, "90345678"}}, 403, "1", "1", ""},
         {{{1, "90345678"}}, 403, "7", "1", rejected(403, "X403", "7")},
@@ -162,13 +195,14 @@ TEST_F(LayoutValueCheckTest, EveryTypeAndValidationFamily)
         for (const auto& [position, value] : c.before)
             check.check(position, value);
         const LayoutValueCheck::Result result = check.check(c.position, c.value);
-        const std::string label = QStringLiteral("%1 [%2]").arg(c.position).arg(c.value).toStdString();
+        const std::string label =
+            QStringLiteral("%1 [%2]").arg(c.position).arg(c.value).toStdString();
         EXPECT_EQ(result.value, c.expected) << label;
         EXPECT_EQ(result.accepted, c.message.isEmpty()) << label;
         if (c.message.isEmpty()) {
             EXPECT_EQ(result.logLine(), QStringLiteral("   Posição: %1 - Variável: %2 - Valor: %3")
-                                                      .arg(c.position)
-                                                      .arg(result.field, c.expected))
+                                            .arg(c.position)
+                                            .arg(result.field, c.expected))
                 << label;
         } else {
             EXPECT_TRUE(result.logLine().startsWith(c.message))
@@ -179,7 +213,8 @@ TEST_F(LayoutValueCheckTest, EveryTypeAndValidationFamily)
 
 TEST(LayoutValueCheck, TitleCase)
 {
-    EXPECT_EQ(LayoutValueCheck::titleCase(QStringLiteral("RUA DO SOL")), QStringLiteral("Rua Do Sol"));
+    EXPECT_EQ(LayoutValueCheck::titleCase(QStringLiteral("RUA DO SOL")),
+              QStringLiteral("Rua Do Sol"));
     EXPECT_EQ(LayoutValueCheck::titleCase(QStringLiteral("ent.quadra-sul (norte)")),
               QStringLiteral("Ent.Quadra-Sul (Norte)"));
     EXPECT_EQ(LayoutValueCheck::titleCase(QStringLiteral("d'água")), QStringLiteral("D\u00B4Água"));

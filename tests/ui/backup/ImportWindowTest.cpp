@@ -16,17 +16,21 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-class ImportWindowTest : public ::testing::Test {
+class ImportWindowTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(store.isValid());
-        window = std::make_unique<TFrmQovInfC>(interaction, Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini")),
-                                               store.root());
+        window = std::make_unique<TFrmQovInfC>(
+            interaction, Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini")),
+            store.root());
         dm = std::make_unique<TDmquestionario>(interaction);
-        window->setCompaniesRegistered(dm->openStore(window->storeFolder(), TempStore::password()).companiesRegistered);
+        window->setCompaniesRegistered(
+            dm->openStore(window->storeFolder(), TempStore::password()).companiesRegistered);
         window->setDataModule(dm.get());
         LayoutImportCommand::install(*window, *dm, interaction);
         window->show();
@@ -80,14 +84,20 @@ TEST_F(ImportWindowTest, TheLogGrowsInItsOwnWindowWhileOtherWindowsWait)
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(log->windowTitle(), QStringLiteral("Importação de questionário"));
     EXPECT_FALSE(log->isRunning());
-    const QStringList lines = log->findChild<QPlainTextEdit*>(QStringLiteral("memoLog"))->toPlainText().split(u'\n');
+    const QStringList lines =
+        log->findChild<QPlainTextEdit*>(QStringLiteral("memoLog"))->toPlainText().split(u'\n');
     // The truncation message takes two lines.
-    const qsizetype truncated = lines.indexOf(QStringLiteral(" - Valor truncado: ") + name.left(55));
+    const qsizetype truncated =
+        lines.indexOf(QStringLiteral(" - Valor truncado: ") + name.left(55));
     ASSERT_GT(truncated, 0);
-    EXPECT_TRUE(lines.at(truncated - 1).startsWith(QStringLiteral("   Dados na posição 4 excedeu o tamanho do campo (RAZAO)")));
-    EXPECT_TRUE(lines.contains(QString(29, u' ') + QStringLiteral("Dados gravados para a empresa: 90123456")));
-    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("Questionários importados 1 do total de 2. Um ou mais questionários "
-                                                     "possuem restrições verifique nas mensagens acima.")));
+    EXPECT_TRUE(lines.at(truncated - 1)
+                    .startsWith(QStringLiteral(
+                        "   Dados na posição 4 excedeu o tamanho do campo (RAZAO)")));
+    EXPECT_TRUE(lines.contains(QString(29, u' ') +
+                               QStringLiteral("Dados gravados para a empresa: 90123456")));
+    EXPECT_TRUE(lines.last().endsWith(
+        QStringLiteral("Questionários importados 1 do total de 2. Um ou mais questionários "
+                       "possuem restrições verifique nas mensagens acima.")));
     const auto* progress = log->findChild<QProgressBar*>();
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->maximum(), 2);
