@@ -96,6 +96,8 @@ TEST_F(LayoutImportTest, EachLineIsImportedWholeOrNotAtAll)
         "INSERT INTO InfCadc (ANOPESQ, EMPRESA, RAZAO) VALUES ('2023', '11222333', 'ANTIGA')"));
     exec(QStringLiteral("INSERT INTO InfEmpc (ANOPESQ, EMPRESA) VALUES ('2023', '12345678')"));
     exec(QStringLiteral("UPDATE T_DEF_INF SET TIPO = 'X' WHERE POSICAO = 66"));
+    // Text positions whose validation fails store a missing value, not the word "null".
+    exec(QStringLiteral("UPDATE T_DEF_INF SET IND_VALIDACAO = 'SITCAD' WHERE POSICAO IN (5, 6)"));
     QList<std::pair<int, QString>> badNumber = company(QStringLiteral("90234567"));
     badNumber[9].second = QStringLiteral("1.234");
     const QStringList lines{line(company(QStringLiteral("90123456"))),
@@ -172,6 +174,9 @@ TEST_F(LayoutImportTest, EachLineIsImportedWholeOrNotAtAll)
               QVariant("ANTIGA"));
     EXPECT_EQ(row(QStringLiteral("InfEmpc"), QStringLiteral("90345678")).value("V0005"),
               QVariant(0.0));
+    const QVariantMap refused = row(QStringLiteral("InfCadc"), QStringLiteral("90123456"));
+    EXPECT_TRUE(refused.value("NFANTEMP").isNull()); // an upper-case position
+    EXPECT_TRUE(refused.value("SITE").isNull());     // an as-read position
 
     // Importing the same file again adds nothing.
     const LayoutImport::Result again = import(write(windows1252File(lines)));
