@@ -74,12 +74,15 @@ QString insertStatement(const QString& table, const QStringList& fields)
 // an optional sign, digits and at most one comma, blanks around.
 std::optional<double> decimalNumber(const QString& text)
 {
-    bool ok = false;
-    // The checked values are digits only: that case needs no copy.
-    if (!text.isEmpty() && Cnpj::allDigits(text)) {
-        const double number = text.toDouble(&ok);
-        return ok ? std::optional<double>(number) : std::nullopt;
+    // The checked values are digits only, and hundreds of them make a line:
+    // up to 15 digits are an exact integer, counted without any conversion.
+    if (!text.isEmpty() && text.size() <= 15 && Cnpj::allDigits(text)) {
+        qint64 number = 0;
+        for (const QChar c : text)
+            number = number * 10 + (c.unicode() - u'0');
+        return double(number);
     }
+    bool ok = false;
     const QString trimmed = text.trimmed();
     qsizetype i = 0;
     if (i < trimmed.size() && (trimmed.at(i) == u'+' || trimmed.at(i) == u'-'))
