@@ -5,6 +5,7 @@
 #include "app/SplashWindow.h"
 #include "app/TFrmQovInfC.h"
 #include "backup/BackupCommands.h"
+#include "backup/LayoutImportCommand.h"
 #include "company/QuestionnaireCommands.h"
 #include "critique/ErrorListController.h"
 #include "delivery/DeliveryCommands.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
     DeliveryCommands::install(mainWindow, dataModule, interaction, settings, executableFolder);
     BackupCommands::install(mainWindow, dataModule, interaction, executableFolder);
     PrintCommands::install(mainWindow, dataModule, interaction);
+    LayoutImportCommand::install(mainWindow, dataModule, interaction);
     new ErrorListController(mainWindow, dataModule, interaction);
 
     splash.close();

@@ -3,6 +3,7 @@
 #include "CliCommand.h"
 #include "CritiqueCommand.h"
 #include "ExportCommand.h"
+#include "ImportLayoutCommand.h"
 #include "PackageCommands.h"
 #include "PrintCommand.h"
 
@@ -19,6 +20,7 @@ const QList<CliCommand>& cliCommands()
         {"restore", "[--db DIR] [--settings INI] [--overwrite] FILE", restoreCommand},
         {"import-previous", "[--db DIR] [--settings INI] [--overwrite] FILE", importPreviousCommand},
         {"print", "[--db DIR] --what questionnaire|blank|errors|receipt [--chapters LIST] [ROOT] OUT.pdf", printCommand, true},
+        {"import-layout", "[--db DIR] [--critique] FILE", importLayoutCommand},
     };
     return commands;
 }

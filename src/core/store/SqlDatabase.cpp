@@ -172,7 +172,12 @@ bool SqlStatement::bind(const QString& name, const QVariant& value)
             break;
         }
     }
-    if (index == 0)
+    return index != 0 && bindAt(index, value);
+}
+
+bool SqlStatement::bindAt(int index, const QVariant& value)
+{
+    if (!m_statement || index < 1 || index > sqlite3_bind_parameter_count(m_statement))
         return false;
     if (value.isNull())
         return sqlite3_bind_null(m_statement, index) == SQLITE_OK;

@@ -77,6 +77,8 @@ public:
 
     // Parameter names are matched without regard to case, with or without ':'.
     bool bind(const QString& name, const QVariant& value);
+    // By position (1 = first parameter): for wide rows, where a search by name per value costs too much.
+    bool bindAt(int position, const QVariant& value);
     Step step();
     // Steps to the end; the result carries the engine's message on failure.
     StoreResult run();

@@ -1,0 +1,76 @@
+#include "ImportLayoutCommand.h"
+
+#include "CliInteraction.h"
+#include "CliOptions.h"
+#include "app/MachineIdentity.h"
+#include "app/ProgramConstants.h"
+#include "app/Settings.h"
+#include "backup/LayoutImport.h"
+#include "critique/CritiqueRun.h"
+#include "store/TDmquestionario.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace
+{
+
+enum Exit { AllImported = 0, NotAllImported = 1, Failure = 2, Usage = 64 };
+
+// The log's carriage returns (the two halves of a truncation message) become line ends.
+void print(QTextStream& out, const QStringList& lines)
+{
+    for (const QString& line : lines)
+        out << QString(line).replace(u'\r', u'\n') << '\n';
+    out.flush();
+}
+
+// Each company's root, then its lines as the critique command prints them.
+bool critique(TDmquestionario& dm, Interaction& interaction, const QStringList& roots,
+              QTextStream& out)
+{
+    for (const QString& root : roots) {
+        dm.switchToCompany(root);
+        const CritiqueRun::Result result = CritiqueRun(dm, interaction, Program::surveyYear).run();
+        if (result.abandoned)
+            return false;
+        out << root << '\n';
+        if (!result.foundErrors())
+            out << "Nenhum Erro Encontrado!\n";
+        for (const ErrorLine& line : result.lines)
+            out << line.text << '\t' << errorKindName(line.kind) << '\t' << line.fields.join(u';')
+                << '\n';
+    }
+    out.flush();
+    return true;
+}
+
+} // namespace
+
+int importLayoutCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    const std::optional<CliOptions> options =
+        CliOptions::parse(arguments, {QStringLiteral("db")}, {QStringLiteral("critique")});
+    if (!options || options->positional.size() != 1) {
+        err << "expected: [--db DIR] [--critique] FILE\n";
+        return Usage;
+    }
+    const QString storeFolder = options->values.value(
+        QStringLiteral("db"), QDir(executableFolder).filePath(QStringLiteral("db")));
+
+    CliInteraction interaction(err);
+    TDmquestionario dm(interaction);
+    if (!dm.openStore(storeFolder, Settings::beside(executableFolder).storePassword()).connected ||
+        interaction.messageCount() > 0)
+        return Failure;
+    LayoutImport import(dm, interaction, MachineIdentity::current(),
+                        {[&out](const QStringList& lines) { print(out, lines); }, {}});
+    const LayoutImport::Result result = import.run(options->positional.first());
+    if (result.stopped())
+        return Failure;
+    if (options->switches.contains(QStringLiteral("critique")) &&
+        !critique(dm, interaction, result.importedRoots, out))
+        return Failure;
+    return result.complete() ? AllImported : NotAllImported;
+}

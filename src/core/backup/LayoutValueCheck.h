@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class LayoutReference;
+
+// The check of one value of the import file against its T_DEF_INF row, with
+// the context the earlier positions of the same line set: the company root,
+// the current state, municipality and suffix and the activity code.
+class LayoutValueCheck
+{
+public:
+    struct Result {
+        QString value; // the checked value
+        QString field; // CAMPO
+        bool accepted = true;
+        QString message;        // when not accepted
+        bool nullified = false; // a validation failed and left the text "null"
+        QString acceptedStart;  // the log line of an accepted value, up to the value
+        // The import log's line for this value.
+        QString logLine() const { return accepted ? acceptedStart + value : message; }
+    };
+
+    inline static const QString nullText = QStringLiteral("null");
+
+    LayoutValueCheck(LayoutReference& reference, const QString& surveyYear);
+
+    // Forgets the context of the previous line.
+    void startLine();
+    // Checks the value of the position and takes it into the context.
+    Result check(int position, const QString& value);
+
+    // Apostrophes become acute accents; the first letter and every one after a
+    // blank, apostrophe, "(", "-", "." or acute accent upper case, the rest lower.
+    static QString titleCase(const QString& text);
+
+private:
+    bool validate(const QString& code, QString& value);
+    void failValidation(const QString& code, int position, const QString& asRead, Result& result);
+    void remember(int position, const QString& value);
+
+    const QString& acceptedStart(int position, const QString& field);
+
+    LayoutReference& m_reference;
+    std::vector<QString> m_acceptedStarts; // by position, made once per run
+    QString m_year;
+    QString m_root;
+    QString m_state;
+    QString m_municipality;
+    QString m_suffix;
+    QString m_cnae;
+};
