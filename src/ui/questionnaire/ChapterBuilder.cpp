@@ -8,6 +8,7 @@
 #include "TmdicCad03B.h"
 #include "app/ProgramConstants.h"
 #include "app/StoredLengthLimit.h"
+#include "questionnaire/ChapterNotes.h"
 #include "questionnaire/FieldKeyHandling.h"
 #include "questionnaire/VariableCatalogue.h"
 #include "store/QuestionnaireTables.h"
@@ -49,9 +50,16 @@ QLabel* itemLabel(const QString& item, QWidget* parent)
     return label;
 }
 
+QLabel* noteLabel(const QString& text, const QString& objectName, QWidget* parent)
+{
+    auto* label = wrappedLabel(text, parent);
+    label->setObjectName(objectName);
+    return label;
+}
+
 class Builder {
 public:
-    explicit Builder(ChapterForm& form) : m_form(form) {}
+    Builder(ChapterForm& form, const ChapterNotes& notes) : m_form(form), m_notes(notes) {}
 
     QWidget* field(const CatalogueVariable& variable)
     {
@@ -68,7 +76,13 @@ public:
         int row = -1;
         QHBoxLayout* fields = nullptr;
         QString lastLabel;
+        if (!m_notes.valueColumn.isEmpty()) {
+            auto* heading = noteLabel(m_notes.valueColumn, QStringLiteral("lblColuna"), &m_form);
+            grid->addWidget(heading, ++row, 2);
+        }
         for (const CatalogueVariable* variable : variables) {
+            if (const QString caption = m_notes.captionBefore.value(variable->name); !caption.isEmpty())
+                grid->addWidget(captionLabel(caption), ++row, 0, 1, 3);
             if (!fields || variable->label != lastLabel) {
                 ++row;
                 lastLabel = variable->label;
@@ -78,31 +92,54 @@ public:
                 grid->addLayout(fields, row, 2, Qt::AlignLeft);
             }
             fields->addWidget(field(*variable));
+            if (!m_notes.valueSuffix.isEmpty() && variable->kind != VariableKind::Text)
+                fields->addWidget(new QLabel(m_notes.valueSuffix, &m_form));
+            if (const QString note = m_notes.noteAfter.value(variable->name); !note.isEmpty()) {
+                grid->addWidget(noteLabel(note, QStringLiteral("lblNota") + variable->name, &m_form), ++row, 1, 1, 2);
+                fields = nullptr;
+            }
         }
         grid->setColumnMinimumWidth(1, m_form.fontMetrics().horizontalAdvance(u'0') * 30);
         grid->setColumnStretch(2, 1);
     }
 
-    // Rows by label and columns by heading, both in the order they first appear.
+    // Rows by label and columns by heading, both in the order they first appear;
+    // a caption row goes over the row whose first variable has one.
     void table(const Variables& variables, QGridLayout* grid)
     {
         QStringList rows;
         QStringList columns;
+        QHash<QString, QString> rowCaptions;
         for (const CatalogueVariable* variable : variables) {
-            if (!rows.contains(variable->label))
+            if (!rows.contains(variable->label)) {
                 rows << variable->label;
+                rowCaptions.insert(variable->label, m_notes.captionBefore.value(variable->name));
+            }
             if (!columns.contains(variable->column))
                 columns << variable->column;
         }
+        int headingRows = 1;
         for (qsizetype c = 0; c < columns.size(); ++c) {
             auto* heading = wrappedLabel(columns[c], &m_form);
             heading->setAlignment(Qt::AlignCenter);
             grid->addWidget(heading, 0, int(c) * 2 + 1, 1, 2);
+            if (c < m_notes.columnSubheadings.size()) {
+                auto* subheading = noteLabel(m_notes.columnSubheadings[c], QStringLiteral("lblSubtitulo"), &m_form);
+                subheading->setAlignment(Qt::AlignCenter);
+                grid->addWidget(subheading, 1, int(c) * 2 + 1, 1, 2);
+                headingRows = 2;
+            }
         }
-        for (qsizetype r = 0; r < rows.size(); ++r)
-            grid->addWidget(wrappedLabel(rows[r], &m_form), int(r) + 1, 0);
+        QHash<QString, int> rowAt;
+        int next = headingRows;
+        for (const QString& row : rows) {
+            if (const QString caption = rowCaptions.value(row); !caption.isEmpty())
+                grid->addWidget(captionLabel(caption), next++, 0, 1, int(columns.size()) * 2 + 1);
+            grid->addWidget(wrappedLabel(row, &m_form), next, 0);
+            rowAt.insert(row, next++);
+        }
         for (const CatalogueVariable* variable : variables) {
-            const int row = int(rows.indexOf(variable->label)) + 1;
+            const int row = rowAt.value(variable->label);
             const int column = int(columns.indexOf(variable->column)) * 2 + 1;
             grid->addWidget(itemLabel(variable->item, &m_form), row, column);
             grid->addWidget(field(*variable), row, column + 1);
@@ -111,7 +148,17 @@ public:
     }
 
 private:
+    QLabel* captionLabel(const QString& text)
+    {
+        auto* caption = noteLabel(text, QStringLiteral("lblGrupo"), &m_form);
+        QFont bold = caption->font();
+        bold.setBold(true);
+        caption->setFont(bold);
+        return caption;
+    }
+
     ChapterForm& m_form;
+    const ChapterNotes& m_notes;
     QWidget* m_previous = nullptr;
 };
 
@@ -195,7 +242,10 @@ ChapterForm* build(const OutlineLine& line, const ChapterContext& context, QWidg
         layout->addWidget(label);
     }
 
-    Builder builder(*form);
+    const ChapterNotes& notes = chapterNotes(line.chapterCode);
+    for (const QString& text : notes.headingNotes)
+        layout->addWidget(noteLabel(text, QStringLiteral("lblNota"), form));
+    Builder builder(*form, notes);
     auto* grid = new QGridLayout;
     if (isGrid(variables))
         builder.table(variables, grid);

@@ -1,6 +1,7 @@
 #include "QuestionnaireWindowFixture.h"
 
 #include "critique/TmdicJust.h"
+#include "questionnaire/ChapterNotes.h"
 #include "questionnaire/ChapterTexts.h"
 
 #include <QAction>
@@ -242,4 +243,35 @@ TEST_F(Window, AWindowWithAnOpenChapterOutlivesItsDataModuleSafely)
     QApplication::processEvents();
     window.reset();
     SUCCEED();
+}
+
+// Every note, caption and column heading a chapter has is on its form, and
+// percentages carry their sign.
+TEST_F(Window, EveryChapterShowsItsOwnTexts)
+{
+    for (const OutlineLine& line : VariableCatalogue::outline()) {
+        if (line.form.isEmpty() || line.form == QStringLiteral("TmdicJust") || line.level == OutlineLevel::Group)
+            continue;
+        form->selectPosition(line.position);
+        ChapterForm* chapter = form->currentChapter();
+        ASSERT_NE(chapter, nullptr) << line.form.toStdString();
+        QStringList shown;
+        for (const QLabel* label : chapter->findChildren<QLabel*>())
+            shown << label->text();
+        const ChapterNotes& notes = chapterNotes(line.chapterCode);
+        QStringList expected = notes.headingNotes + notes.columnSubheadings + notes.captionBefore.values() +
+                               notes.noteAfter.values();
+        if (!notes.valueColumn.isEmpty())
+            expected << notes.valueColumn;
+        for (const QString& text : expected)
+            EXPECT_TRUE(shown.contains(text)) << line.form.toStdString() << ": " << text.toStdString();
+        if (!notes.valueSuffix.isEmpty()) {
+            qsizetype numbers = 0;
+            for (const CatalogueVariable* variable : VariableCatalogue::variablesAt(line.position))
+                numbers += variable->kind != VariableKind::Text;
+            EXPECT_EQ(shown.count(notes.valueSuffix), numbers) << line.form.toStdString();
+        }
+    }
+    EXPECT_FALSE(chapterNotes(QStringLiteral("006")).captionBefore.isEmpty());
+    EXPECT_EQ(chapterNotes(QStringLiteral("021")).captionBefore.size(), 5);
 }
