@@ -1,9 +1,10 @@
 // Backup and restore of one fully filled company (every field, 30
 // justifications), without dialogs. Target: each under 300 ms on a quiet
-// machine. BM_OpenTableWithPasswordForBackup is the store's key derivation
+// machine. BM_OpenTableWithPassword is the store's key derivation
 // for one table file: a backup attaches its five table copies with the
 // password; a restore reads the archive's JSON entries and opens no file.
 #include "DeliveryCompanies.h"
+#include "TableOpenBenchmark.h"
 #include "TempStore.h"
 #include "UnattendedInteraction.h"
 #include "backup/TBackup.h"
@@ -90,17 +91,7 @@ static void BM_RestoreFilledCompany(benchmark::State& state)
 }
 BENCHMARK(BM_RestoreFilledCompany)->Unit(benchmark::kMillisecond);
 
-static void BM_OpenTableWithPasswordForBackup(benchmark::State& state)
-{
-    TempStore store;
-    const QString file = TableFiles::dataFile(store.folder(), QStringLiteral("InfCadc"));
-    for (auto _ : state) {
-        SqlDatabase db;
-        if (!db.open(file, TempStore::password()))
-            state.SkipWithError("table not opened");
-    }
-}
-BENCHMARK(BM_OpenTableWithPasswordForBackup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTableWithPassword)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -4,6 +4,7 @@
 // store's key derivation for one table file; an export opens eight of them
 // (the four delivery copies, then the four unpacked ones).
 #include "DeliveryCompanies.h"
+#include "TableOpenBenchmark.h"
 #include "TempStore.h"
 #include "UnattendedInteraction.h"
 #include "app/Settings.h"
@@ -51,16 +52,6 @@ static void BM_ExportFilledCompany(benchmark::State& state)
 }
 BENCHMARK(BM_ExportFilledCompany)->Unit(benchmark::kMillisecond);
 
-static void BM_OpenTableWithPassword(benchmark::State& state)
-{
-    TempStore store;
-    const QString file = TableFiles::dataFile(store.folder(), QStringLiteral("InfCadc"));
-    for (auto _ : state) {
-        SqlDatabase db;
-        if (!db.open(file, TempStore::password()))
-            state.SkipWithError("table not opened");
-    }
-}
 BENCHMARK(BM_OpenTableWithPassword)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
