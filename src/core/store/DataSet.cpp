@@ -232,3 +232,19 @@ void DataSet::setState(State state)
     m_state = state;
     Q_EMIT stateChanged(state);
 }
+
+QStringList DataSet::unsavedFields() const
+{
+    QStringList fields;
+    if (!isEditing() || m_current < 0 || m_current >= rowCount())
+        return fields;
+    const QVariantList& row = m_rows[m_current];
+    const QStringList names = m_schema.fieldNames();
+    for (qsizetype i = 0; i < row.size() && i < names.size(); ++i) {
+        const QVariant before =
+            m_state == State::Insert || i >= m_rowBeforeEdit.size() ? QVariant() : m_rowBeforeEdit[i];
+        if (row[i] != before)
+            fields << names[i];
+    }
+    return fields;
+}

@@ -60,6 +60,8 @@ public:
     }
 
     bool edit();
+    // While editing: the fields whose values differ from the row as it was read or last posted.
+    QStringList unsavedFields() const;
     // A new row with every field null, made current.
     bool append();
     StoreResult post();

@@ -7,6 +7,8 @@
 #include "app/Settings.h"
 #include "app/Interaction.h"
 
+#include <algorithm>
+#include <utility>
 #include <QDir>
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -191,6 +193,15 @@ bool TDmquestionario::savePending(DataSet& set)
     if (!set.isEditing())
         return false;
     if (StoreResult r = set.post(); !r) {
+        if (m_batchingSaves) {
+            const auto same = std::find_if(m_saveFailures.begin(), m_saveFailures.end(),
+                                           [&set](const SaveFailure& f) { return f.set == set.name(); });
+            if (same == m_saveFailures.end())
+                m_saveFailures.append({set.name(), r.message, r.inUse, typedUnsaved(set)});
+            else
+                same->unsaved = typedUnsaved(set);
+            return false;
+        }
         m_interaction.error(r.inUse ? inUseMessage(set.schema().name)
                                     : QStringLiteral("Não foi possível efetuar a gravação de: ") + set.name() +
                                           QStringLiteral("\r\ncom a seguinte mensagem: \r\n") + r.message);
@@ -198,6 +209,50 @@ bool TDmquestionario::savePending(DataSet& set)
     }
     set.edit();
     return true;
+}
+
+// What the user typed and lost: the store's own totals follow from it.
+QStringList TDmquestionario::typedUnsaved(const DataSet& set)
+{
+    QStringList fields = set.unsavedFields();
+    for (const QList<TotalRule>* rules : {&AutomaticTotals::economicRules(), &AutomaticTotals::regionalRules()}) {
+        for (const TotalRule& rule : *rules)
+            fields.removeAll(rule.target);
+    }
+    return fields;
+}
+
+TDmquestionario::SaveBatch::SaveBatch(TDmquestionario& dm) : m_dm(dm), m_outer(!dm.m_batchingSaves)
+{
+    m_dm.m_batchingSaves = true;
+}
+
+TDmquestionario::SaveBatch::~SaveBatch()
+{
+    if (!m_outer)
+        return;
+    m_dm.m_batchingSaves = false;
+    m_dm.reportSaveFailures();
+}
+
+void TDmquestionario::reportSaveFailures()
+{
+    if (m_saveFailures.isEmpty())
+        return;
+    const QList<SaveFailure> failures = std::exchange(m_saveFailures, {});
+    QStringList sets;
+    QStringList unsaved;
+    for (const SaveFailure& failure : failures) {
+        sets << failure.set;
+        unsaved << failure.unsaved;
+    }
+    QString text = failures.first().inUse
+                       ? inUseMessage(sets.first())
+                       : QStringLiteral("Não foi possível efetuar a gravação de: ") + sets.join(QStringLiteral(", ")) +
+                             QStringLiteral("\r\ncom a seguinte mensagem: \r\n") + failures.first().message;
+    if (!unsaved.isEmpty())
+        text += QStringLiteral("\r\n\r\nValores não gravados: ") + unsaved.join(QStringLiteral(", "));
+    m_interaction.error(text);
 }
 
 void TDmquestionario::postIfEditing(DataSet& set)

@@ -43,6 +43,21 @@ public:
     void switchToCompany(const QString& root);
     // Posts a data set that is being edited and puts it back into edit mode.
     bool savePending(DataSet& set);
+
+    // The saves of one user action whose failures are told once, together,
+    // naming the typed values that stayed unsaved (a store that cannot be
+    // written would otherwise answer every save of a close with its own box).
+    class SaveBatch {
+    public:
+        explicit SaveBatch(TDmquestionario& dm);
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        TDmquestionario& m_dm;
+        bool m_outer;
+    };
     // Posts without re-entering edit mode and without a message.
     void postIfEditing(DataSet& set);
     // True when the error is not justified. In check-only mode a stored
@@ -72,6 +87,15 @@ public:
     static QStringList dataFiles(const QString& storeFolder);
 
 private:
+    struct SaveFailure {
+        QString set;
+        QString message;
+        bool inUse = false;
+        QStringList unsaved;
+    };
+    void reportSaveFailures();
+    static QStringList typedUnsaved(const DataSet& set);
+
     bool reopenJustifications();
     bool isAttached(const QString& table);
 
@@ -80,6 +104,8 @@ private:
     QString m_storeFolder;
     QString m_password;
     bool m_connected = false;
+    bool m_batchingSaves = false;
+    QList<SaveFailure> m_saveFailures;
     DataSet* m_qryCad;
     DataSet* m_qryEmp;
     DataSet* m_qryReg;

@@ -351,6 +351,8 @@ void TmcForm::closeEvent(QCloseEvent* event)
     }
     if (ChapterForm* chapter = currentChapter())
         chapter->commitTyping();
+    // Closing saves several times; a store that refuses them says so once.
+    const TDmquestionario::SaveBatch saves(m_dm);
     QuestionnaireClose(m_dm, m_interaction).run(m_main.machineIdentity());
     m_main.clearErrorList();
     closePage();

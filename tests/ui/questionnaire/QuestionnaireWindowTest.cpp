@@ -275,3 +275,26 @@ TEST_F(Window, EveryChapterShowsItsOwnTexts)
     EXPECT_FALSE(chapterNotes(QStringLiteral("006")).captionBefore.isEmpty());
     EXPECT_EQ(chapterNotes(QStringLiteral("021")).captionBefore.size(), 5);
 }
+
+// A store nothing can be written to: leaving still works, with one box that
+// names what stayed unsaved.
+TEST_F(Window, ClosingOnAStoreThatRefusesWritesSaysSoOnceAndCloses)
+{
+    openChapter(QStringLiteral("005"));
+    QLineEdit* persons = field(QStringLiteral("dbc005V0001"));
+    persons->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(persons, QStringLiteral("7"));
+    for (const char* table : {"InfCadc", "InfEmpc", "InfRegc"}) {
+        const QString name = QString::fromLatin1(table);
+        ASSERT_TRUE(dm->dbQovCom().exec(QStringLiteral("create temp trigger refuse_") + name +
+                                        QStringLiteral(" before update on ") + name +
+                                        QStringLiteral(" begin select raise(abort, 'attempt to write a readonly database'); end")));
+    }
+    interaction.clear();
+    EXPECT_TRUE(QuestionnaireWindow::close(*window));
+    EXPECT_EQ(QuestionnaireWindow::current(*window), nullptr);
+    ASSERT_EQ(interaction.messages().size(), 1) << interaction.texts().join(u'|').toStdString();
+    EXPECT_EQ(interaction.last().caption, QStringLiteral("Erro!"));
+    EXPECT_TRUE(interaction.last().text.contains(QStringLiteral("Valores não gravados: ")));
+    EXPECT_TRUE(interaction.last().text.contains(QStringLiteral("V0001")));
+}
