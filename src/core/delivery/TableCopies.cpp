@@ -2,11 +2,42 @@
 
 #include "TableJson.h"
 #include "store/QuestionnaireTables.h"
+#include "store/SqlDatabase.h"
 #include "store/TableFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+namespace {
+
+// Writes folder/<attachedName>.json from the table of that structure in the file
+// attached to db as attachedName, rows in the order of the table's key.
+QString writeTableJson(SqlDatabase& db, const QString& attachedName, const TableSchema& schema,
+                       const QString& folder)
+{
+    // Names come from the program's own schemas, never from data.
+    QString sql = QStringLiteral("SELECT %1 FROM \"%2\".%3")
+                      .arg(schema.fieldNames().join(u','), attachedName, schema.name);
+    if (!schema.indexes.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + schema.indexes.first().fields.join(u',');
+    SqlStatement query = db.prepare(sql);
+    if (!query.isValid())
+        return query.error();
+    TableJson::Rows rows;
+    for (SqlStatement::Step step = query.step(); step != SqlStatement::Step::Done; step = query.step()) {
+        if (step == SqlStatement::Step::Error)
+            return db.lastError();
+        QVariantList row;
+        row.reserve(schema.fields.size());
+        for (int f = 0; f < schema.fields.size(); ++f)
+            row.append(query.value(f));
+        rows.append(row);
+    }
+    return TableJson::write(folder, attachedName, schema.fields, rows);
+}
+
+} // namespace
 
 namespace TableCopies
 {
@@ -88,7 +119,7 @@ QString writeJson(SqlDatabase& db, const QList<Copy>& copies, const QString& fol
         const TableSchema* schema = QuestionnaireTables::schema(copy.table);
         if (!schema)
             return QStringLiteral("A tabela %1 não existe").arg(copy.table);
-        if (const QString error = TableJson::writeTable(db, copy.name, *schema, folder);
+        if (const QString error = writeTableJson(db, copy.name, *schema, folder);
             !error.isEmpty())
             return error;
     }

@@ -1,7 +1,6 @@
 #include "TableJson.h"
 
 #include "app/Windows1252.h"
-#include "store/SqlDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -276,30 +275,6 @@ QString write(const QString& folder, const QString& tableName, const QList<Field
         return QStringLiteral("Não foi possível gravar o arquivo %1: %2")
             .arg(QDir::toNativeSeparators(path), file.errorString());
     return QString();
-}
-
-QString writeTable(SqlDatabase& db, const QString& attachedName, const TableSchema& schema,
-                   const QString& folder)
-{
-    // Names come from the program's own schemas, never from data.
-    QString sql = QStringLiteral("SELECT %1 FROM \"%2\".%3")
-                      .arg(schema.fieldNames().join(u','), attachedName, schema.name);
-    if (!schema.indexes.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + schema.indexes.first().fields.join(u',');
-    SqlStatement query = db.prepare(sql);
-    if (!query.isValid())
-        return query.error();
-    Rows rows;
-    for (SqlStatement::Step step = query.step(); step != SqlStatement::Step::Done; step = query.step()) {
-        if (step == SqlStatement::Step::Error)
-            return db.lastError();
-        QVariantList row;
-        row.reserve(schema.fields.size());
-        for (int f = 0; f < schema.fields.size(); ++f)
-            row.append(query.value(f));
-        rows.append(row);
-    }
-    return write(folder, attachedName, schema.fields, rows);
 }
 
 ReadResult fromBytes(const QByteArray& bytes, const QList<FieldDef>& fields)

@@ -2,8 +2,6 @@
 
 #include "store/TableSchema.h"
 
-class SqlDatabase;
-
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -38,11 +36,6 @@ struct ReadResult {
 // Reads what toBytes writes (blanks between tokens are tolerated). Members are matched
 // to the fields by name, without regard to case; a field without a member is null and
 // members of unknown fields are skipped.
-// Writes folder/<attachedName>.json from the table of that structure in the file
-// attached to db as attachedName, rows in the order of the table's key.
-QString writeTable(SqlDatabase& db, const QString& attachedName, const TableSchema& schema,
-                   const QString& folder);
-
 ReadResult fromBytes(const QByteArray& bytes, const QList<FieldDef>& fields);
 ReadResult read(const QString& path, const QList<FieldDef>& fields);
 
