@@ -97,6 +97,7 @@ TmdicCad03B::TmdicCad03B(const OutlineLine& line, const ChapterContext& context,
         m_twoOptionChange->setReadOnly(suffixNull);
     }
     m_address->load();
+    // The unit's place is chosen once its suffix is known: typing the suffix opens it.
     controlForField(QStringLiteral("SGLUFUC"))->setEnabled(!suffixNull || !value(QStringLiteral("SGLUFUC")).isEmpty());
 
     const QString suffix = value(suffixField);
