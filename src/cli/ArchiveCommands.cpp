@@ -24,7 +24,7 @@ bool opened(TZLBArchive& archive, const QString& path, QTextStream& err)
 int listArchiveCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     if (arguments.size() != 1) {
-        err << "expected: FILE\n";
+        err << "esperado: FILE\n";
         return 64;
     }
     TZLBArchive archive;
@@ -38,7 +38,7 @@ int listArchiveCommand(const QStringList& arguments, QTextStream& out, QTextStre
 int extractArchiveCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     if (arguments.size() != 2) {
-        err << "expected: FILE DIR\n";
+        err << "esperado: FILE DIR\n";
         return 64;
     }
     TZLBArchive archive;

@@ -83,7 +83,7 @@ int runRestore(const QStringList& arguments, QTextStream& out, QTextStream& err,
 {
     const std::optional<Common> common = parse(arguments);
     if (!common || common->positional.size() != 1) {
-        err << "expected: [--db DIR] [--settings INI] [--overwrite] FILE\n";
+        err << "esperado: [--db DIR] [--settings INI] [--overwrite] FILE\n";
         return Usage;
     }
     BackupInteraction interaction(err, QDir(common->positional.first()).absolutePath(),
@@ -121,9 +121,8 @@ int backupCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
     for (qsizetype i = 0; roots && i + 1 < common->positional.size(); ++i)
         roots = rootPattern.match(common->positional.at(i)).hasMatch();
     if (!roots) {
-        err << "expected: [--db DIR] [--settings INI] [--overwrite] ROOT... OUTDIR (ROOT: the "
-               "eight digits of the "
-               "CNPJ root)\n";
+        err << "esperado: [--db DIR] [--settings INI] [--overwrite] ROOT... OUTDIR (ROOT: os "
+               "oito dígitos da raiz do CNPJ)\n";
         return Usage;
     }
     const QString folder = QDir(common->positional.last()).absolutePath();

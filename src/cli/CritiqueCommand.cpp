@@ -25,7 +25,7 @@ int critiqueCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         CliOptions::parse(arguments, {QStringLiteral("db")}, {QStringLiteral("mark")});
     if (!options || options->positional.size() != 1 ||
         !QRegularExpression(QStringLiteral("^\\d{8}$")).match(options->positional.first()).hasMatch()) {
-        err << "expected: [--mark] [--db DIR] ROOT (the eight digits of the CNPJ root)\n";
+        err << "esperado: [--mark] [--db DIR] ROOT (os oito dígitos da raiz do CNPJ)\n";
         return Usage;
     }
     const QString storeFolder =

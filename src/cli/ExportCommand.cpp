@@ -52,7 +52,7 @@ int exportCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
         CliOptions::parse(arguments, {QStringLiteral("db"), QStringLiteral("settings")}, {QStringLiteral("overwrite")});
     if (!options || options->positional.size() != 2 ||
         !QRegularExpression(QStringLiteral("^\\d{8}$")).match(options->positional.first()).hasMatch()) {
-        err << "expected: [--db DIR] [--settings INI] [--overwrite] ROOT OUTDIR (ROOT: the eight digits of the CNPJ root)\n";
+        err << "esperado: [--db DIR] [--settings INI] [--overwrite] ROOT OUTDIR (ROOT: os oito dígitos da raiz do CNPJ)\n";
         return Usage;
     }
     const QString root = options->positional.at(0);

@@ -53,7 +53,7 @@ int importLayoutCommand(const QStringList& arguments, QTextStream& out, QTextStr
     const std::optional<CliOptions> options =
         CliOptions::parse(arguments, {QStringLiteral("db")}, {QStringLiteral("critique")});
     if (!options || options->positional.size() != 1) {
-        err << "expected: [--db DIR] [--critique] FILE\n";
+        err << "esperado: [--db DIR] [--critique] FILE\n";
         return Usage;
     }
     const QString storeFolder = options->values.value(

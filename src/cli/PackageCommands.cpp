@@ -27,7 +27,7 @@ std::unique_ptr<TPacker> packerFor(const QStringList& arguments, QTextStream& er
         rest = rest.mid(2);
     }
     if (rest.size() != 1) {
-        err << "expected: [--settings INI] FILE\n";
+        err << "esperado: [--settings INI] FILE\n";
         return nullptr;
     }
     if (const std::optional<QString> folder = folderInsteadOfFile(rest.first())) {

@@ -55,10 +55,10 @@ int printCommand(const QStringList& arguments, QTextStream&, QTextStream& err)
         (!rootGiven || QRegularExpression(u"^\\d{8}$"_s).match(root).hasMatch()) && flags &&
         (!options->values.contains(u"chapters"_s) || what == u"questionnaire"_s || blank);
     if (!valid) {
-        err << "expected: [--db DIR] --what questionnaire|blank|errors|receipt [--chapters LIST] "
+        err << "esperado: [--db DIR] --what questionnaire|blank|errors|receipt [--chapters LIST] "
                "[ROOT] OUT.pdf\n"
-               "          (ROOT: the eight digits of the CNPJ root, optional for blank; LIST: box "
-               "numbers 1 to 25)\n";
+               "          (ROOT: os oito dígitos da raiz do CNPJ, opcional para blank; LIST: números "
+               "dos quadros de 1 a 25)\n";
         return Usage;
     }
     const QString executableFolder = QCoreApplication::applicationDirPath();

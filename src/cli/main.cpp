@@ -25,7 +25,7 @@ int main(int argc, char** argv)
         }
         err << "qovinfc-cli: unknown command \"" << name << "\"\n";
     }
-    err << "usage:\n";
+    err << "uso:\n";
     for (const CliCommand& command : cliCommands())
         err << "  qovinfc-cli " << command.name << ' ' << command.usage << '\n';
     return 64;

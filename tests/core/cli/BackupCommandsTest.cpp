@@ -111,7 +111,7 @@ TEST_F(CliBackup, RefusalsAndFailuresHaveTheirExitStatus)
         {QStringLiteral("backup"),
          {QStringLiteral("123"), out.path()},
          64,
-         QStringLiteral("expected:")},
+         QStringLiteral("esperado:")},
         {QStringLiteral("restore"),
          {missing},
          1,
