@@ -6,9 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
-// The floor of every workflow that opens table files: one file opened with
-// the table password, key derivation included. Registered by each benchmark
-// program that reports how much of its time goes there.
+// One table file opened with the table password, as every workflow opens its
+// files. The key is derived once per process and salt; the iterations after
+// the first show the open with the derived key, the first (and a workflow's
+// first file) pays the derivation. Registered by each benchmark program that
+// reports how much of its time goes there.
 inline void BM_OpenTableWithPassword(benchmark::State& state)
 {
     TempStore store;
