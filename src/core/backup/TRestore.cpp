@@ -149,6 +149,25 @@ bool insertFrom(SqlDatabase& db, const QString& table, const QList<Column>& colu
     return bound && insert.run();
 }
 
+// How one company's rows of a table came over from the backup.
+enum class Copied { Failed, Skipped, Added, Replaced };
+
+// The rows are written where the backup has them and the store has none, and
+// replace the stored ones when the company is overwritten.
+Copied copyTable(SqlDatabase& db, const QString& table, const QString& backup, const QList<Column>& columns,
+                 const QString& root, bool overwritten, const QVariantMap& params = {})
+{
+    const std::optional<bool> inBackup = hasRows(db, QStringLiteral("temp.\"%1\"").arg(backup), root);
+    const std::optional<bool> inStore = hasRows(db, table, root);
+    if (!inBackup || !inStore)
+        return Copied::Failed;
+    if (!*inBackup || (*inStore && !overwritten))
+        return Copied::Skipped;
+    if ((*inStore && !deleteRows(db, table, root)) || !insertFrom(db, table, columns, backup, root, params))
+        return Copied::Failed;
+    return *inStore ? Copied::Replaced : Copied::Added;
+}
+
 QString withCnpj(const QString& start, const QString& cnpj, const QString& verb)
 {
     return start + QStringLiteral("\r") + Cnpj::format(cnpj) +
@@ -299,6 +318,21 @@ TRestore::Result TRestore::restore(const Chooser& chooseCompanies)
     return result;
 }
 
+std::optional<TRestore::Registration> TRestore::askOverwrite(SqlDatabase& db, const QString& root, const Run& run,
+                                                            const QString& verb)
+{
+    const std::optional<bool> registered = hasRows(db, InfCadc, root);
+    if (!registered)
+        return std::nullopt;
+    if (!*registered)
+        return Registration{false, false};
+    const bool overwritten = m_interaction.confirmation(
+        withCnpj(QStringLiteral("Os dados referentes ao CNPJ "), run.cnpj.value(root), verb));
+    if (overwritten && !deleteRows(db, InfCadc, root))
+        return std::nullopt;
+    return Registration{true, overwritten};
+}
+
 bool TRestore::restoreCompany(const QString& root, Run& run, Result& result)
 {
     SqlDatabase& db = m_dm.dbQovCom();
@@ -307,21 +341,12 @@ bool TRestore::restoreCompany(const QString& root, Run& run, Result& result)
         return failed(db.lastError());
     CompanyReport report{root, {}};
     int inserted = 0;
-    bool isNew = false;
-    bool overwritten = false;
 
-    const std::optional<bool> registered = hasRows(db, InfCadc, root);
-    if (!registered)
+    const std::optional<Registration> registration = askOverwrite(db, root, run, QStringLiteral("restaurar"));
+    if (!registration)
         return failed(cadFailure);
-    if (*registered) {
-        overwritten =
-            m_interaction.confirmation(withCnpj(QStringLiteral("Os dados referentes ao CNPJ "),
-                                                run.cnpj.value(root), QStringLiteral("restaurar")));
-        if (overwritten && !deleteRows(db, InfCadc, root))
-            return failed(cadFailure);
-    } else {
-        isNew = true;
-    }
+    const bool isNew = !registration->registered;
+    const bool overwritten = registration->overwritten;
     if (isNew || overwritten) {
         if (!insertFrom(db, InfCadc, commonFields(InfCadc, InfCadc), backupCad, root) ||
             !AddressNormalization(m_dm, m_interaction).run(root))
@@ -336,17 +361,12 @@ bool TRestore::restoreCompany(const QString& root, Run& run, Result& result)
         {InfRegc, backupReg, regFailure},
         {InfRegc_Imp, backupRegImp, regFailure}};
     for (const auto& [table, backup, failure] : tables) {
-        const std::optional<bool> inBackup =
-            hasRows(db, QStringLiteral("temp.\"%1\"").arg(backup), root);
-        const std::optional<bool> inStore = hasRows(db, table, root);
-        if (!inBackup || !inStore)
+        const Copied copied = copyTable(db, table, backup, commonFields(table, table), root, overwritten);
+        if (copied == Copied::Failed)
             return failed(failure);
-        if (!*inBackup || (*inStore && !overwritten))
+        if (copied == Copied::Skipped)
             continue;
-        if ((*inStore && !deleteRows(db, table, root)) ||
-            !insertFrom(db, table, commonFields(table, table), backup, root))
-            return failed(failure);
-        inserted += *inStore ? 0 : 1;
+        inserted += copied == Copied::Added ? 1 : 0;
         report.tables << table;
     }
 
@@ -484,21 +504,14 @@ bool TRestore::importCompany(const QString& root, Run& run, Result& result)
         return failed(db.lastError());
     CompanyReport report{root, {}};
     int inserted = 0;
-    bool overwritten = false;
     const QString cadImportFailure = cadFailure + importSuffix;
     const QString regImportFailure = regFailure + importSuffix;
 
-    const std::optional<bool> registered = hasRows(db, InfCadc, root);
-    if (!registered)
+    const std::optional<Registration> registration = askOverwrite(db, root, run, QStringLiteral("importar"));
+    if (!registration)
         return failed(cadImportFailure);
-    if (*registered) {
-        overwritten =
-            m_interaction.confirmation(withCnpj(QStringLiteral("Os dados referentes ao CNPJ "),
-                                                run.cnpj.value(root), QStringLiteral("importar")));
-        if (overwritten && !deleteRows(db, InfCadc, root))
-            return failed(cadImportFailure);
-    }
-    if (!*registered || overwritten) {
+    const bool overwritten = registration->overwritten;
+    if (!registration->registered || overwritten) {
         // A returning company keeps its responder; the neighbourhood is always chosen again.
         QStringList emptied{QStringLiteral("BAIRROEMP"), QStringLiteral("BAIRROUC"),
                             QStringLiteral("CODBAIRROEMP"), QStringLiteral("CODBAIRROUC")};
@@ -549,17 +562,12 @@ bool TRestore::importCompany(const QString& root, Run& run, Result& result)
                              {InfRegc, backupReg, regional, regImportFailure},
                              {InfRegc_Imp, backupReg, previousRegional, regImportFailure}};
     for (const Pass& pass : passes) {
-        const std::optional<bool> inBackup =
-            hasRows(db, QStringLiteral("temp.\"%1\"").arg(pass.backup), root);
-        const std::optional<bool> inStore = hasRows(db, pass.table, root);
-        if (!inBackup || !inStore)
+        const Copied copied = copyTable(db, pass.table, pass.backup, pass.columns, root, overwritten, year);
+        if (copied == Copied::Failed)
             return failed(pass.failure);
-        if (!*inBackup || (*inStore && !overwritten))
+        if (copied == Copied::Skipped)
             continue;
-        if ((*inStore && !deleteRows(db, pass.table, root)) ||
-            !insertFrom(db, pass.table, pass.columns, pass.backup, root, year))
-            return failed(pass.failure);
-        inserted += *inStore ? 0 : 1;
+        inserted += copied == Copied::Added ? 1 : 0;
         report.tables << pass.table;
     }
     if (!hasRows(db, QStringLiteral("temp.\"%1\"").arg(backupJust), root))

@@ -78,6 +78,14 @@ private:
     void closeCompanySets();
     void readCompanyList(Result& result);
 
+    // Whether the company is registered and, if so, whether the user chose to
+    // overwrite it (its registration row then deleted); nothing on a store failure.
+    struct Registration {
+        bool registered;
+        bool overwritten;
+    };
+    std::optional<Registration> askOverwrite(SqlDatabase& db, const QString& root, const Run& run,
+                                             const QString& verb);
     bool restoreCompany(const QString& root, Run& run, Result& result);
     bool importCompany(const QString& root, Run& run, Result& result);
     bool failed(const QString& message);
