@@ -3,6 +3,7 @@
 // machine. BM_OpenTableWithPassword is the store's key derivation
 // for one table file: a backup attaches its five table copies with the
 // password; a restore reads the archive's JSON entries and opens no file.
+#include "CoreBenchmarkMain.h"
 #include "DeliveryCompanies.h"
 #include "TableOpenBenchmark.h"
 #include "TempStore.h"
@@ -13,7 +14,6 @@
 #include "store/TDmquestionario.h"
 #include "store/TableFiles.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -95,8 +95,5 @@ BENCHMARK(BM_OpenTableWithPassword)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runCoreBenchmarks(argc, argv);
 }

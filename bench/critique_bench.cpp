@@ -1,5 +1,6 @@
 // The critique: one run over a company in memory, catalogue construction
 // included, and one run through the store.
+#include "CoreBenchmarkMain.h"
 #include "CritiqueFixture.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
@@ -8,7 +9,6 @@
 #include "critique/TCriticaCQOVINF.h"
 #include "store/TDmquestionario.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -54,9 +54,5 @@ BENCHMARK(RunThroughTheStore)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runCoreBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 // Target: under 400 ms on a quiet machine. BM_OpenTableWithPassword is the
 // store's key derivation for one table file; an export opens eight of them
 // (the four delivery copies, then the four unpacked ones).
+#include "CoreBenchmarkMain.h"
 #include "DeliveryCompanies.h"
 #include "TableOpenBenchmark.h"
 #include "TempStore.h"
@@ -12,7 +13,6 @@
 #include "store/SqlDatabase.h"
 #include "store/TableFiles.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -56,8 +56,5 @@ BENCHMARK(BM_OpenTableWithPassword)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runCoreBenchmarks(argc, argv);
 }
