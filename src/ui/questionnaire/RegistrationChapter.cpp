@@ -154,6 +154,20 @@ QWidget* RegistrationChapter::section(QGridLayout*& grid)
     return holder;
 }
 
+QWidget* RegistrationChapter::placeRows(const QString& suffix, const QString& item)
+{
+    QGridLayout* grid = nullptr;
+    QWidget* place = section(grid);
+    QComboBox* uf = entryList(QStringLiteral("SGLUF") + suffix);
+    keepFromWheel(uf);
+    const CatalogueVariable* municipality = VariableCatalogue::variable(QStringLiteral("NMUN") + suffix);
+    const CatalogueVariable* district = VariableCatalogue::variable(QStringLiteral("NDISTR") + suffix);
+    addRow(grid, item, QStringLiteral("Sigla UF / Município"),
+           {uf, lookupList(municipality->name, municipality->controlName)});
+    addRow(grid, QString(), QStringLiteral("Nome do Distrito"), {lookupList(district->name, district->controlName)});
+    return place;
+}
+
 AddressBlock::Controls RegistrationChapter::addressRows(QGridLayout* grid, const QString& suffix, int firstItem)
 {
     const auto item = [firstItem](int offset) { return QString::number(firstItem + offset).rightJustified(2, u'0'); };

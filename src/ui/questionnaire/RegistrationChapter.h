@@ -50,6 +50,9 @@ protected:
     QLabel* headingLabel(const QString& text);
     // A block of rows without margins of its own.
     QWidget* section(QGridLayout*& grid);
+    // The rows of the place (unit, municipality, district) over the fields
+    // ending in `suffix`, the first numbered `item`.
+    QWidget* placeRows(const QString& suffix, const QString& item);
     // The rows of an address group, from the street types to the telephone,
     // over the fields ending in `suffix` ("EMP", "UC"), the rows numbered
     // from `firstItem`; the place lists must exist already.

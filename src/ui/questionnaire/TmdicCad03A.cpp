@@ -44,7 +44,7 @@ TmdicCad03A::TmdicCad03A(const OutlineLine& line, const ChapterContext& context,
     layout->addWidget(headingLabel(line.heading));
     layout->addWidget(buildHead());
     layout->addWidget(buildNames());
-    layout->addWidget(buildPlace());
+    layout->addWidget(placeRows(QStringLiteral("EMP"), QStringLiteral("12")));
     layout->addWidget(buildAddress());
     layout->addWidget(buildActivity());
     layout->addStretch(1);
@@ -119,19 +119,6 @@ QWidget* TmdicCad03A::buildNames()
     connect(previousName, &ChoiceGroup::chosen, this, &TmdicCad03A::previousNameChosen);
     grid->addWidget(previousName, grid->rowCount(), 1, 1, 2);
     return names;
-}
-
-QWidget* TmdicCad03A::buildPlace()
-{
-    QGridLayout* grid = nullptr;
-    QWidget* place = section(grid);
-    QComboBox* uf = entryList(QStringLiteral("SGLUFEMP"));
-    keepFromWheel(uf);
-    TSelectComboBox* municipality = lookupList(QStringLiteral("NMUNEMP"), QStringLiteral("dbC03ANMUNEMP"));
-    addRow(grid, QStringLiteral("12"), QStringLiteral("Sigla UF / Município"), {uf, municipality});
-    TSelectComboBox* district = lookupList(QStringLiteral("NDISTREMP"), QStringLiteral("dbc03ANDISTREMP"));
-    addRow(grid, QString(), QStringLiteral("Nome do Distrito"), {district});
-    return place;
 }
 
 QGroupBox* TmdicCad03A::buildAddress()

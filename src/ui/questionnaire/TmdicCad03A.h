@@ -26,7 +26,6 @@ protected:
 private:
     QWidget* buildHead();
     QWidget* buildNames();
-    QWidget* buildPlace();
     QGroupBox* buildAddress();
     QWidget* buildActivity();
     void showSelectionCnae();

@@ -80,7 +80,7 @@ TmdicCad03B::TmdicCad03B(const OutlineLine& line, const ChapterContext& context,
         layout->addWidget(label);
     }
     layout->addWidget(buildOptions());
-    layout->addWidget(buildPlace());
+    layout->addWidget(placeRows(QStringLiteral("UC"), QStringLiteral("27")));
     layout->addWidget(buildAddress());
     layout->addWidget(buildResponsible());
     layout->addStretch(1);
@@ -142,19 +142,6 @@ QWidget* TmdicCad03B::buildOptions()
            {suffix, lineField(QStringLiteral("DVUCALT"))});
     column->addLayout(grid);
     return options;
-}
-
-QWidget* TmdicCad03B::buildPlace()
-{
-    QGridLayout* grid = nullptr;
-    QWidget* place = section(grid);
-    QComboBox* uf = entryList(QStringLiteral("SGLUFUC"));
-    keepFromWheel(uf);
-    TSelectComboBox* municipality = lookupList(QStringLiteral("NMUNUC"), QStringLiteral("dbC03BNMUNUC"));
-    addRow(grid, QStringLiteral("27"), QStringLiteral("Sigla UF / Município"), {uf, municipality});
-    addRow(grid, QString(), QStringLiteral("Nome do Distrito"),
-           {lookupList(QStringLiteral("NDISTRUC"), QStringLiteral("dbc03BNDISTRUC"))});
-    return place;
 }
 
 QGroupBox* TmdicCad03B::buildAddress()

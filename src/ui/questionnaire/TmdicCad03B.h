@@ -25,7 +25,6 @@ public:
 
 private:
     QWidget* buildOptions();
-    QWidget* buildPlace();
     QGroupBox* buildAddress();
     QGroupBox* buildResponsible();
 
