@@ -243,6 +243,8 @@ void TmdicCad03A::suffixChanged(const QString& text)
     const QString suffix = text.trimmed();
     if (suffix == QStringLiteral("0000")) {
         context().interaction.error(QStringLiteral("Sufixo da Sede Inválido."));
+        // The row too: the field shows the row again when the window gets the focus back.
+        setValue(sede, QStringLiteral("000"));
         edit(sede)->setText(QStringLiteral("000"));
         focusField(sede);
         return;

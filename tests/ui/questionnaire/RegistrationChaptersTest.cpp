@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -117,6 +118,13 @@ TEST_F(RegistrationChaptersTest, SuffixComputesTheCheckDigitsOrKeepsTheProgramLo
     EXPECT_EQ(suffix->text(), QStringLiteral("000"));
     EXPECT_TRUE(window->isSuffixLocked());
     EXPECT_EQ(focused(), suffix);
+    // The window getting the focus back after the box shows the row: "000" there too.
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(suffix, &back);
+    settle();
+    EXPECT_EQ(suffix->text(), QStringLiteral("000"));
+    EXPECT_EQ(value(QStringLiteral("SEDE")), QStringLiteral("000"));
+    EXPECT_TRUE(window->isSuffixLocked());
 
     // Leaving it with three digits keeps the lock and the focus.
     field(QStringLiteral("dbc03aRAZAO"))->setFocus(Qt::MouseFocusReason);
