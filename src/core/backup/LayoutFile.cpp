@@ -16,16 +16,17 @@ QString decode(const QByteArray& bytes)
 
 QStringList lines(const QString& text)
 {
+    // A line ends at its line feed; the carriage return before it belongs to the
+    // terminator. A carriage return anywhere else stays in the line, where it ends
+    // a value as any control character does.
     QStringList result;
     qsizetype start = 0;
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n')
+        if (text.at(i) != u'\n')
             continue;
-        result << text.mid(start, i - start);
-        if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
-            ++i;
+        const qsizetype end = i > start && text.at(i - 1) == u'\r' ? i - 1 : i;
+        result << text.mid(start, end - start);
         start = i + 1;
     }
     if (start < size)

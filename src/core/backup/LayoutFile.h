@@ -14,8 +14,8 @@ inline constexpr int positionCount = 307;
 // Windows-1252, or UTF-8 when the file starts with the UTF-8 byte-order mark
 // (spreadsheets write that).
 QString decode(const QByteArray& bytes);
-// Lines ended by CR LF, LF or CR; an empty line counts, a last line
-// terminator opens no further line.
+// Lines ended by LF or CR LF (a lone CR stays inside its line); an empty
+// line counts, a last line terminator opens no further line.
 QStringList lines(const QString& text);
 // Values in order: each ends at ";" or at any character below 32, and the end
 // of the line ends the last one.

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <array>
 #include <optional>
+#include <sqlite3.h>
 
 namespace
 {
@@ -145,6 +146,7 @@ private:
     void copyPreviousRegionalization(const QString& root);
     void exec(SqlStatement& statement);
     void commitBatch();
+    void lineFailed(Entry& entry, const QString& root, const QString& message);
     void failureLines(Entry& entry, const QString& root, const QString& message);
     void summary();
 
@@ -281,7 +283,7 @@ void LayoutImport::Run::importLine(int number, const QString& line)
     const SqlStatement::Step existing = m_exists.step();
     m_exists.reset();
     if (existing == SqlStatement::Step::Error) {
-        failureLines(entry, root, m_exists.error());
+        lineFailed(entry, root, m_exists.error());
         return;
     }
     if (existing == SqlStatement::Step::Row) {
@@ -305,13 +307,13 @@ void LayoutImport::Run::importLine(int number, const QString& line)
         m_batch.emplace(m_db);
         if (!m_batch->begun()) {
             m_batch.reset();
-            failureLines(entry, root, m_db.lastError());
+            lineFailed(entry, root, m_db.lastError());
             return;
         }
     }
     m_savepoint.reset();
     if (StoreResult begun = m_savepoint.run(); !begun) {
-        failureLines(entry, root, begun.message);
+        lineFailed(entry, root, begun.message);
         return;
     }
     try {
@@ -323,7 +325,7 @@ void LayoutImport::Run::importLine(int number, const QString& line)
         m_rollback.run();
         m_release.reset();
         m_release.run();
-        failureLines(entry, root, failure.message);
+        lineFailed(entry, root, failure.message);
     }
 }
 
@@ -482,6 +484,23 @@ void LayoutImport::Run::exec(SqlStatement& statement)
     if (StoreResult done = statement.run(); !done)
         throw LineFailure{done.message};
     statement.reset();
+}
+
+// A failure can make SQLite roll the whole batch back by itself (a full disk, an
+// I/O error): the connection is then back in autocommit. The lines of the batch
+// stored so far are gone with it, and the next line starts a new batch, since a
+// savepoint outside a transaction would commit on its own.
+void LayoutImport::Run::lineFailed(Entry& entry, const QString& root, const QString& message)
+{
+    failureLines(entry, root, message);
+    if (!m_batch || sqlite3_get_autocommit(m_db.handle()) == 0)
+        return;
+    for (Entry& earlier : m_pending) {
+        if (!earlier.written.isEmpty())
+            failureLines(earlier, earlier.written, message);
+        earlier.written.clear();
+    }
+    m_batch.reset();
 }
 
 void LayoutImport::Run::failureLines(Entry& entry, const QString& root, const QString& message)

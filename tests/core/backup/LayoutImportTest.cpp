@@ -242,8 +242,9 @@ TEST_F(LayoutImportTest, EmptyAndUnreadableFiles)
 
 TEST(LayoutFile, LinesValuesAndEncodings)
 {
-    EXPECT_EQ(LayoutFile::lines(QStringLiteral("a\r\n\r\nb\nc\rd\r\n")),
-              QStringList({"a", "", "b", "c", "d"}));
+    // Lines end at LF; a lone CR stays in its line and ends a value there.
+    EXPECT_EQ(LayoutFile::lines(QStringLiteral("a\r\n\r\nb\nc\rd\r\n\re")),
+              QStringList({"a", "", "b", "c\rd", "\re"}));
     EXPECT_EQ(LayoutFile::lines(QString()), QStringList());
     EXPECT_EQ(LayoutFile::lines(QStringLiteral("\r\n")), QStringList({""}));
     const QList<std::pair<QString, QStringList>> cases{
@@ -253,6 +254,7 @@ TEST(LayoutFile, LinesValuesAndEncodings)
         {"a;;b", {"a", "", "b"}},
         {"a\tb;c", {"a", "b", "c"}},
         {"a\x01;b\t", {"a", "", "b", ""}},
+        {"a\rb;c", {"a", "b", "c"}},
         {" x ; y", {" x ", " y"}},
     };
     for (const auto& [text, values] : cases)
@@ -264,6 +266,51 @@ TEST(LayoutFile, LinesValuesAndEncodings)
     EXPECT_EQ(LayoutFile::decode(QByteArray("S\xE3o Paulo \x96 a\xE7\xE3o")), name);
     // Without the mark, UTF-8 bytes are read as Windows-1252, as the layout says.
     EXPECT_EQ(LayoutFile::decode(QStringLiteral("ã").toUtf8()), QStringLiteral("Ã£"));
+}
+
+// SQLite rolls the whole transaction back by itself (as on a full disk): the lines
+// of that batch stored so far are lost and said to be, and the next line goes
+// into a new batch rather than committing on its own.
+TEST_F(LayoutImportTest, ABatchRolledBackBySqliteIsReportedLineByLine)
+{
+    exec(
+        QStringLiteral("CREATE TRIGGER InfRegc.cheio BEFORE INSERT ON InfRegc "
+                       "WHEN NEW.EMPRESA = '90234567' BEGIN SELECT RAISE(ROLLBACK, 'disco cheio'); "
+                       "END"));
+    const QStringList roots{"90123456", "90234567", "90345678"};
+    QStringList lines;
+    for (const QString& root : roots)
+        lines << line(company(root));
+    const LayoutImport::Result result = import(write(windows1252File(lines)));
+
+    EXPECT_EQ(result.linesRead, 3);
+    EXPECT_EQ(result.imported, 1);
+    EXPECT_EQ(result.importedRoots, QStringList{QStringLiteral("90345678")});
+    const QString lost =
+        indent + "Ocorreu um erro na importação e não foram gravados os dados para a empresa: ";
+    for (const QString& root : roots.mid(0, 2)) {
+        EXPECT_TRUE(log.contains(lost + root)) << root.toStdString();
+        EXPECT_EQ(StoreRows::count(dm.dbQovCom(), QStringLiteral("InfCadc"), root), 0)
+            << root.toStdString();
+    }
+    EXPECT_EQ(log.count(QStringLiteral("  Mensagem de erro para o suporte: disco cheio")), 2);
+    EXPECT_TRUE(log.contains(indent + "Dados gravados para a empresa: 90345678"));
+    EXPECT_EQ(StoreRows::count(dm.dbQovCom(), QStringLiteral("InfRegc"), roots.last()), 1);
+    EXPECT_EQ(log.last(), indent + "Importação concluída parcialmente. Questionários importados 1 "
+                                   "do total de 3. Um ou mais questionários possuem restrições "
+                                   "verifique nas mensagens acima.");
+}
+
+TEST_F(LayoutImportTest, ALoneCarriageReturnEndsAValueNotTheLine)
+{
+    // The second company's values fall beyond the last position of the first line.
+    const LayoutImport::Result result = import(
+        write(windows1252File({line(company(QStringLiteral("90123456"))) + QStringLiteral("\r") +
+                               line(company(QStringLiteral("90345678")))})));
+    EXPECT_EQ(result.linesRead, 1);
+    EXPECT_EQ(result.importedRoots, QStringList{QStringLiteral("90123456")});
+    EXPECT_EQ(
+        StoreRows::count(dm.dbQovCom(), QStringLiteral("InfCadc"), QStringLiteral("90345678")), 0);
 }
 
 TEST_F(LayoutImportTest, AFileWithTheUtf8MarkIsReadAsUtf8)
