@@ -82,7 +82,8 @@ std::optional<QByteArray> zlibCompress(const QByteArray& data, int level)
 }
 
 // Inflates one zlib stream into device; it must give exactly expectedSize bytes.
-bool inflateTo(const QByteArray& block, quint32 expectedSize, QIODevice& device)
+// The output grows with what the stream really holds, never from the size claimed.
+bool inflateTo(const QByteArray& block, quint64 expectedSize, QIODevice& device, quint32* crc)
 {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
@@ -91,6 +92,7 @@ bool inflateTo(const QByteArray& block, quint32 expectedSize, QIODevice& device)
     stream.avail_in = uInt(block.size());
     char chunk[65536];
     quint64 written = 0;
+    uLong sum = crc32(0L, Z_NULL, 0);
     int status = Z_OK;
     while (status == Z_OK) {
         stream.next_out = reinterpret_cast<Bytef*>(chunk);
@@ -103,9 +105,19 @@ bool inflateTo(const QByteArray& block, quint32 expectedSize, QIODevice& device)
             status = Z_DATA_ERROR;
         else if (status == Z_OK && produced == 0 && stream.avail_in == 0)
             status = Z_DATA_ERROR; // truncated stream
+        else
+            sum = crc32(sum, reinterpret_cast<const Bytef*>(chunk), uInt(produced));
     }
     inflateEnd(&stream);
+    if (crc)
+        *crc = quint32(sum);
     return status == Z_STREAM_END && written == expectedSize;
+}
+
+// The bytes of a range of the file, without a copy.
+QByteArray slice(const QByteArray& bytes, qint64 offset, qint64 size)
+{
+    return QByteArray::fromRawData(bytes.constData() + offset, qsizetype(size));
 }
 
 // One length byte, the characters, zeros up to 256 bytes.
@@ -249,30 +261,27 @@ QString TZLBArchive::load(const QByteArray& bytes)
     const quint32 packedSize = u32At(bytes, end + 12);
     const quint32 registryOffset = u32At(bytes, end + 16);
     const bool packed = bytes.at(end + 20) == 1;
+    // Every count and size is held against the file before anything is allocated
+    // for it: the registry lies inside the file, and each record of a compressed
+    // one still takes at least a byte there (no two records are alike).
     const qint64 registrySize = qint64(count) * recordSize;
-    if (count < 0)
+    const qint64 registryStored = packed ? qint64(packedSize) : registrySize;
+    if (count < 0 || qint64(registryOffset) + registryStored > end ||
+        (packed && count > qint64(packedSize)))
         return unreadableList;
 
     QByteArray registry;
     if (packed) {
-        // Deflate cannot shrink more than about 1:1032; a larger claim is a lie.
-        if (qint64(registryOffset) + packedSize > end ||
-            registrySize > qint64(packedSize) * 1100 + 64)
-            return unreadableList;
-        registry.resize(registrySize);
-        uLongf size = uLongf(registrySize);
-        if (uncompress(reinterpret_cast<Bytef*>(registry.data()), &size,
-                       reinterpret_cast<const Bytef*>(bytes.constData() + registryOffset),
-                       packedSize) != Z_OK ||
-            qint64(size) != registrySize)
+        QBuffer out(&registry);
+        out.open(QIODevice::WriteOnly);
+        if (!inflateTo(slice(bytes, registryOffset, packedSize), quint64(registrySize), out,
+                       nullptr))
             return unreadableList;
     } else {
-        if (qint64(registryOffset) + registrySize > end)
-            return unreadableList;
-        registry = bytes.mid(registryOffset, registrySize);
+        registry = slice(bytes, registryOffset, registrySize);
     }
 
-    m_entries.clear();
+    QList<Entry> entries;
     for (qint32 i = 0; i < count; ++i) {
         const char* r = registry.constData() + qsizetype(i) * recordSize;
         Entry e;
@@ -284,8 +293,9 @@ QString TZLBArchive::load(const QByteArray& bytes)
         e.crc = qFromLittleEndian<quint32>(r + 524);
         e.stored = r[528] != 0;
         e.level = quint8(r[529]);
-        m_entries.append(e);
+        entries.append(e);
     }
+    m_entries = entries;
     m_data = bytes;
     return QString();
 }
@@ -344,10 +354,17 @@ QString TZLBArchive::copyEntry(int index, QIODevice& device) const
     if (qint64(e.offset) + e.blockSize > m_data.size() - footerSize ||
         (e.stored && e.blockSize != e.size))
         return corruptFile(index);
-    const QByteArray block = m_data.mid(e.offset, e.blockSize);
-    const bool written =
-        e.stored ? device.write(block) == block.size() : inflateTo(block, e.size, device);
-    return written ? QString() : corruptFile(index);
+    const QByteArray block = slice(m_data, e.offset, e.blockSize);
+    quint32 crc = 0;
+    if (e.stored) {
+        crc = crc32Of(block.constData(), block.size());
+        if (device.write(block) != block.size())
+            return corruptFile(index);
+    } else if (!inflateTo(block, e.size, device, &crc)) {
+        return corruptFile(index);
+    }
+    // The content must be what was put in: a changed block or record is a damaged entry.
+    return crc == e.crc ? QString() : corruptFile(index);
 }
 
 void TZLBArchive::closeArchive()

@@ -166,6 +166,8 @@ TEST_F(ArchiveTest, BackupOfFifteenEntriesRoundTripsAndKeepsTheLayout)
     ASSERT_EQ(reader.extractAll(path("restored")), QString());
     for (int i = 0; i < 15; ++i) {
         EXPECT_EQ(reader.entries()[i].name, names[i]);
+        EXPECT_EQ(reader.entries()[i].size, quint32(contents[i].size()));
+        EXPECT_EQ(reader.entries()[i].crc, crcOf(contents[i]));
         EXPECT_EQ(readAll(QDir(path("restored")).filePath(names[i])), contents[i]);
     }
 }
@@ -231,23 +233,36 @@ TEST_F(ArchiveTest, DamageBehindAValidCrcIsReportedByItsOwnMessage)
         const char* openError;
         const char* extractError;
     };
-    QByteArray badCount = good;
-    badCount.replace(end + 4, 4, le32(0x7FFFFFFF));
-    QByteArray negativeCount = good;
-    negativeCount.replace(end + 4, 4, le32(0xFFFFFFFF));
+    // Counts no file of this length can hold: nothing is reserved for them.
+    const auto withCount = [](QByteArray archive, quint32 count) {
+        archive.replace(archive.size() - 36 + 4, 4, le32(count));
+        return archive;
+    };
+    const QByteArray plain = foreignArchive({{"a.txt", "aaaa", true}}, false);
     QByteArray badRegistryOffset = good;
     badRegistryOffset.replace(end + 16, 4, le32(quint32(end)));
     QByteArray badBlock = good;
     badBlock[24] = char(badBlock[24] ^ 0xFF); // inside b.txt's zlib stream (written first)
-    QByteArray badStoredSize = foreignArchive({{"a.txt", "aaaa", true}}, false);
+    QByteArray badStoredSize = plain;
     badStoredSize.replace(4 + 22 + 512, 4, le32(5));
+    QByteArray badEntryCrc = plain; // the record's CRC no longer matches the content
+    badEntryCrc[4 + 22 + 524] = char(badEntryCrc[4 + 22 + 524] ^ 0x01);
+    const qint64 packedSize = u32(good, end + 12);
     const Case cases[] = {
-        {"count", withFixedCrc(badCount), "Unable to read archive file list", ""},
-        {"negative count", withFixedCrc(negativeCount), "Unable to read archive file list", ""},
+        {"2^31 entries", withCount(good, 0x80000000u), "Unable to read archive file list", ""},
+        {"2^31 - 1 entries", withCount(good, 0x7FFFFFFF), "Unable to read archive file list", ""},
+        {"more entries than registry bytes", withCount(good, quint32(packedSize + 1)),
+         "Unable to read archive file list", ""},
+        {"more entries than the stream holds", withCount(good, 3),
+         "Unable to read archive file list", ""},
+        {"plain registry past the footer", withCount(plain, 2), "Unable to read archive file list",
+         ""},
+        {"negative count", withCount(good, 0xFFFFFFFF), "Unable to read archive file list", ""},
         {"registry offset", withFixedCrc(badRegistryOffset), "Unable to read archive file list",
          ""},
         {"data block", withFixedCrc(badBlock), "", "File (1) is corrupt"},
         {"stored size", withFixedCrc(badStoredSize), "", "File (0) is corrupt"},
+        {"entry CRC", withFixedCrc(badEntryCrc), "", "File (0) is corrupt"},
     };
     for (const Case& c : cases) {
         writeAll(path("x.dat"), c.bytes);
