@@ -98,6 +98,9 @@ int runRestore(const QStringList& arguments, QTextStream& out, QTextStream& err,
         previousYear ? restorer.importPrevious(everyCompany) : restorer.restore(everyCompany);
     for (const TRestore::CompanyReport& company : result.companies)
         out << company.root << '\t' << company.tables.join(u' ') << '\n';
+    // A damaged company in the archive is a failure, whatever else was restored.
+    if (!result.damaged.isEmpty())
+        return Failure;
     switch (result.outcome) {
     case TRestore::Outcome::Done:
         return result.companies.isEmpty() ? NothingDone : Done;

@@ -6,18 +6,13 @@
 #include "store/QuestionnaireTables.h"
 #include "store/SqlDatabase.h"
 
-namespace
-{
+BackupTables::BackupTables(SqlDatabase& db) : m_db(db) {}
 
-QString unusable(const QString& entry, const QString& reason)
+QString BackupTables::damaged(const QString& entry, const QString& reason)
 {
     return QStringLiteral("A cópia de segurança está danificada: o arquivo %1 %2")
         .arg(entry, reason);
 }
-
-} // namespace
-
-BackupTables::BackupTables(SqlDatabase& db) : m_db(db) {}
 
 BackupTables::~BackupTables()
 {
@@ -47,7 +42,7 @@ QString BackupTables::load(const QString& archivePath)
         }
         QString error;
         if (index < 0) {
-            error = unusable(entry, QStringLiteral("não foi encontrado."));
+            error = damaged(entry, QStringLiteral("não foi encontrado."));
         } else {
             QByteArray json;
             error = archive.readEntry(index, json);
@@ -69,9 +64,9 @@ QString BackupTables::loadTable(const QString& copyName, const QString& table,
     const TableSchema& schema = *QuestionnaireTables::schema(table);
     const TableJson::ReadResult read = TableJson::fromBytes(json, schema.fields);
     if (!read.error.isEmpty())
-        return unusable(entry, QStringLiteral("não pôde ser lido (%1).").arg(read.error));
+        return damaged(entry, QStringLiteral("não pôde ser lido (%1).").arg(read.error));
     if (read.tableName.compare(copyName, Qt::CaseInsensitive) != 0)
-        return unusable(entry, QStringLiteral("não contém a tabela %1.").arg(copyName));
+        return damaged(entry, QStringLiteral("não contém a tabela %1.").arg(copyName));
 
     // Names come from the program's own schemas; the values are bound.
     const QStringList names = schema.fieldNames();

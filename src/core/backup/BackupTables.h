@@ -21,6 +21,9 @@ public:
     // empty when the five tables are loaded. Nothing is left behind on failure.
     QString load(const QString& archivePath);
 
+    // "A cópia de segurança está danificada: o arquivo " + entry + " " + reason.
+    static QString damaged(const QString& entry, const QString& reason);
+
 private:
     QString loadTable(const QString& copyName, const QString& table, const QByteArray& json);
     void drop();

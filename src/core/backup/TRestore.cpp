@@ -1,6 +1,7 @@
 #include "TRestore.h"
 
 #include "AddressNormalization.h"
+#include "BackupCompany.h"
 #include "BackupFiles.h"
 #include "BackupTables.h"
 #include "app/Interaction.h"
@@ -220,13 +221,14 @@ void TRestore::closeCompanySets()
 std::optional<QList<TRestore::BackupRow>> TRestore::backupCompanies()
 {
     QList<BackupRow> rows;
-    if (!readRows(
-            m_dm.dbQovCom(),
-            QStringLiteral("Select ANOPESQ, EMPRESA, SEDE, DVCNPJ from temp.\"%1\"").arg(backupCad),
-            {}, [&rows](const SqlStatement& row) {
-                rows.append({row.value(0).toString(), row.value(1).toString(),
-                             row.value(2).toString(), row.value(3).toString()});
-            }))
+    if (!readRows(m_dm.dbQovCom(),
+                  QStringLiteral("Select ANOPESQ, EMPRESA, SEDE, DVCNPJ, SGLUFUC from temp.\"%1\"")
+                      .arg(backupCad),
+                  {}, [&rows](const SqlStatement& row) {
+                      rows.append({row.value(0).toString(), row.value(1).toString(),
+                                   row.value(2).toString(), row.value(3).toString(),
+                                   row.value(4).toString()});
+                  }))
         return std::nullopt;
     return rows;
 }
@@ -237,6 +239,24 @@ void TRestore::readCompanyList(Result& result)
         result.companiesRegistered = !m_dm.QryCad().isEmpty();
     else
         m_interaction.error(QStringLiteral("Não foi possível abrir a tabela InfCadc"));
+}
+
+bool TRestore::refuseDamaged(const BackupRow& row, Run& run, Result& result,
+                             const QString& participle)
+{
+    const QString field = BackupCompany::faultyField(
+        {row.year, row.root, row.suffix, row.checkDigits, row.collectionState});
+    if (field.isEmpty())
+        return false;
+    run.excluded.insert(row.root);
+    if (run.chosen.contains(row.root) && !result.damaged.contains(row.root)) {
+        result.damaged << row.root;
+        m_interaction.error(BackupTables::damaged(
+            backupCad + QuestionnaireTables::jsonSuffix,
+            QStringLiteral("traz o campo %1 inválido na empresa \"%2\", que não foi %3.")
+                .arg(field, row.root, participle)));
+    }
+    return true;
 }
 
 bool TRestore::failed(const QString& message)
@@ -281,6 +301,8 @@ TRestore::Result TRestore::restore(const Chooser& chooseCompanies)
     Run run;
     run.chosen = *chosen;
     for (const BackupRow& row : *rows) {
+        if (refuseDamaged(row, run, result, QStringLiteral("restaurada")))
+            continue;
         run.cnpj.insert(row.root, row.root + row.suffix + row.checkDigits);
         if (row.year.toInt() == m_surveyYear.toInt())
             continue;
@@ -437,7 +459,8 @@ TRestore::Result TRestore::importPrevious(const Chooser& chooseCompanies)
     QStringList importable;
     QString lastRoot;
     for (const BackupRow& row : *rows) {
-        if (!run.chosen.contains(row.root))
+        if (!run.chosen.contains(row.root) ||
+            refuseDamaged(row, run, result, QStringLiteral("importada")))
             continue;
         lastRoot = row.root;
         run.cnpj.insert(row.root, row.root + row.suffix + row.checkDigits);
@@ -461,6 +484,8 @@ TRestore::Result TRestore::importPrevious(const Chooser& chooseCompanies)
             importable << row.root;
     }
     for (const QString& root : std::as_const(importable)) {
+        if (run.excluded.contains(root)) // a later row of it is damaged
+            continue;
         if (!importCompany(root, run, result)) {
             BackupFiles::removeScratchFiles(m_dm.storeFolder());
             readCompanyList(result);

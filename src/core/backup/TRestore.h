@@ -42,6 +42,8 @@ public:
         QString currentCompany;
         QString companyToOpen;
         QList<CompanyReport> companies;
+        // Chosen companies whose registration keys in the archive are damaged: not written.
+        QStringList damaged;
 
         // Steps after the work ran: the command states follow the result.
         bool ran() const { return outcome == Outcome::Done || outcome == Outcome::Failed; }
@@ -69,6 +71,7 @@ private:
         QString root;
         QString suffix;
         QString checkDigits;
+        QString collectionState;
     };
     struct Run;
 
@@ -88,6 +91,9 @@ private:
                                              const QString& verb);
     bool restoreCompany(const QString& root, Run& run, Result& result);
     bool importCompany(const QString& root, Run& run, Result& result);
+    // A row whose keys cannot be a stored company's: its company is excluded and,
+    // when chosen, reported once as damaged.
+    bool refuseDamaged(const BackupRow& row, Run& run, Result& result, const QString& participle);
     bool failed(const QString& message);
 
     TDmquestionario& m_dm;

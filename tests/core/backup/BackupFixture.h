@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CraftedBackups.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "backup/AddressNormalization.h"
@@ -10,6 +11,8 @@
 #include "store/TDmquestionario.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -137,15 +140,49 @@ protected:
     // The archive of the root in the destination folder.
     QString backUp(const QString& root, const QString& year = QStringLiteral("2023"))
     {
+        return backUp(QStringList{root}, year);
+    }
+
+    // One archive of several companies, named after the first.
+    QString backUp(const QStringList& roots, const QString& year)
+    {
         ui.answer(destination.path());
         TBackup backup(dm, ui, store.root());
         backup.setSurveyYear(year);
         const TBackup::Result result =
-            backup.run([&root] { return std::optional<QStringList>(QStringList{root}); });
+            backup.run([&roots] { return std::optional<QStringList>(roots); });
         EXPECT_EQ(result.outcome, TBackup::Outcome::Done) << qPrintable(ui.texts().join(u'|'));
         return QDir(destination.path())
-            .filePath(QStringLiteral("BkpQovCom") + year.mid(2) + u'_' + root +
+            .filePath(QStringLiteral("BkpQovCom") + year.mid(2) + u'_' + roots.first() +
                       QStringLiteral(".dat"));
+    }
+
+    // An archive of the same entries, one of them changed, or left out when
+    // content is nothing.
+    QString rebuilt(const QString& archive, const QString& entry,
+                    const std::optional<QByteArray>& content)
+    {
+        const QString path = nextCrafted(archive);
+        EXPECT_TRUE(CraftedBackups::rebuild(archive, path, entry, content));
+        return path;
+    }
+
+    // The archive with one field of a company's registration row changed.
+    QString withRegistration(const QString& archive, const QString& root, const QString& field,
+                             const QString& value)
+    {
+        const QString path = nextCrafted(archive);
+        EXPECT_TRUE(CraftedBackups::withRegistration(archive, path, root, field, value));
+        return path;
+    }
+
+    // A new archive name of the same year.
+    QString nextCrafted(const QString& archive)
+    {
+        return QDir(destination.path())
+            .filePath(QStringLiteral("BkpQovCom%1_crafted%2.dat")
+                          .arg(QFileInfo(archive).fileName().mid(9, 2))
+                          .arg(++crafted));
     }
 
     // Answers after the file: the overwrite questions, in order.
@@ -170,6 +207,7 @@ protected:
 
     TempStore store;
     QTemporaryDir destination;
+    int crafted = 0;
     ScriptedInteraction ui;
     TDmquestionario dm{ui};
 };

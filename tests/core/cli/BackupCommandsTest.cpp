@@ -1,4 +1,5 @@
 #include "CliProcess.h"
+#include "CraftedBackups.h"
 #include "DeliveryCompanies.h"
 #include "TempStore.h"
 #include "store/QuestionnaireTables.h"
@@ -83,6 +84,38 @@ TEST_F(CliBackup, BackupThenRestoreReportsEachCompanyAndExitsByWhatWasDone)
         run(QStringLiteral("restore"), {QStringLiteral("--overwrite"), archive()});
     EXPECT_EQ(replaced.status, 0);
     EXPECT_EQ(replaced.out, root + QStringLiteral("\tInfCadc InfEmpc InfRegc InfJust\n"));
+}
+
+// An archive whose company root is a path restores nothing and fails.
+TEST_F(CliBackup, ARestoreOfACompanyWithAPathAsRootFailsAndChangesNothing)
+{
+    ASSERT_EQ(run(QStringLiteral("backup"), {root, out.path()}).status, 0);
+    const QString crafted = out.filePath(QStringLiteral("BkpQovCom23_crafted.dat"));
+    ASSERT_TRUE(CraftedBackups::withRegistration(
+        archive(), crafted, root, QStringLiteral("EMPRESA"), QStringLiteral("../../x")));
+    removeCompany();
+    const auto rowCounts = [this] {
+        QList<int> counts;
+        for (const QString& table : QuestionnaireTables::companyTables()) {
+            SqlDatabase db;
+            EXPECT_TRUE(
+                db.open(TableFiles::dataFile(store.folder(), table), TempStore::password()));
+            SqlStatement rows = db.prepare(QStringLiteral("select count(*) from %1").arg(table));
+            EXPECT_EQ(rows.step(), SqlStatement::Step::Row);
+            counts << rows.value(0).toInt();
+        }
+        return counts;
+    };
+    const QList<int> before = rowCounts();
+
+    const CliRun restored = run(QStringLiteral("restore"), {crafted});
+    EXPECT_EQ(restored.status, 2);
+    EXPECT_TRUE(restored.err.contains(
+        QStringLiteral("A cópia de segurança está danificada: o arquivo BkpRstInfCadc.json traz "
+                       "o campo EMPRESA inválido na empresa \"../../x\"")))
+        << qPrintable(restored.err);
+    EXPECT_TRUE(restored.out.isEmpty()) << qPrintable(restored.out);
+    EXPECT_EQ(rowCounts(), before);
 }
 
 TEST_F(CliBackup, RefusalsAndFailuresHaveTheirExitStatus)
