@@ -4,6 +4,7 @@
 #include "TZLBArchive.h"
 #include "app/Interaction.h"
 #include "app/ProgramConstants.h"
+#include "delivery/EntryPath.h"
 #include "delivery/TableCopies.h"
 #include "delivery/WholeFile.h"
 #include "store/TDmquestionario.h"
@@ -19,6 +20,19 @@ namespace
 
 const QString scratchFolderName = QStringLiteral("TMP");
 const QString cannotWrite = QStringLiteral("Não foi possível gravar na unidade especificada.");
+const QString partSuffix = QStringLiteral(".part");
+const QString copySuffix = QStringLiteral("-XXXXXX.tmp");
+
+// The archive's name comes from the store: it and the names of its temporary
+// files must be plain names, so that every file lands in its folder.
+bool plainNames(const QString& name)
+{
+    for (const QString& suffix : {QString(), partSuffix, copySuffix}) {
+        if (!EntryPath::isSafeBareName(name + suffix))
+            return false;
+    }
+    return true;
+}
 
 QString withoutTrailingSeparator(QString folder)
 {
@@ -85,10 +99,16 @@ TBackup::Result TBackup::backUp(const QStringList& roots, const QString& destina
     for (DataSet* set : m_dm.companyDataSets())
         set->close();
     m_dm.qryReg_Imp().close();
+    const QString name = BackupFiles::archiveName(m_surveyYear, roots.first());
+    if (!plainNames(name)) {
+        m_interaction.error(
+            QStringLiteral("O nome da cópia de segurança não é um nome de arquivo válido: ") +
+            name);
+        return {};
+    }
     if (!prepareCopies(roots))
         return {};
 
-    const QString name = BackupFiles::archiveName(m_surveyYear, roots.first());
     const QDir scratch(scratchFolder);
     const bool destinationIsScratch = sameFolder(destination, scratchFolder);
     if (!destinationIsScratch)
@@ -102,7 +122,7 @@ TBackup::Result TBackup::backUp(const QStringList& roots, const QString& destina
                            "Deseja Continuar?")))
         return {Outcome::Declined, {}};
 
-    const PartialArchive partial(scratch.filePath(name + QStringLiteral(".part")));
+    const PartialArchive partial(scratch.filePath(name + partSuffix));
     if (const QString error = buildArchive(partial.path()); !error.isEmpty()) {
         m_interaction.error(error);
         return {};
@@ -172,8 +192,7 @@ bool TBackup::deliver(const QString& archive, const QString& destination, const 
     // Copied beside its final name first, then renamed over it in one step.
     QString copy;
     {
-        QTemporaryFile reserve(
-            QDir(destination).filePath(finalName + QStringLiteral("-XXXXXX.tmp")));
+        QTemporaryFile reserve(QDir(destination).filePath(finalName + copySuffix));
         reserve.setAutoRemove(false);
         if (!reserve.open())
             return false;

@@ -1,5 +1,6 @@
 #include "DeliveryExport.h"
 
+#include "EntryPath.h"
 #include "RemovableDrive.h"
 #include "TPacker.h"
 #include "TableCopies.h"
@@ -30,6 +31,8 @@ const QString packFailed = QStringLiteral(
     "escolhida, ou no caso de gravação em disquete, este pode estar danificado ou protegido!");
 const QString unpackFailed = QStringLiteral("Erro na geração do pacote. Repetir a operação!!");
 const QString packageFailed = QStringLiteral("Erro na gravação do questionário para envio ao KVEX!!");
+const QString packageSuffix = QStringLiteral(".pck");
+const QString temporarySuffix = QStringLiteral("-XXXXXX.tmp");
 
 QString copyName(const QString& table)
 {
@@ -198,6 +201,15 @@ DeliveryExport::Result DeliveryExport::exportCompany(const CompanyRow& company, 
 {
     Result result;
     result.root = root;
+    // The package's name is built from stored fields: it and its temporary file's
+    // name must be plain names, so that both land in the chosen folder.
+    const QString name = baseName(company);
+    if (!EntryPath::isSafeBareName(name + packageSuffix) ||
+        !EntryPath::isSafeBareName(name + temporarySuffix)) {
+        m_interaction.error(QStringLiteral("O nome do pacote não é um nome de arquivo válido: ") +
+                            name + packageSuffix);
+        return failed(root, nullptr, {});
+    }
     if (!copyTables()) {
         result.outcome = Outcome::Stopped;
         return result;
@@ -229,7 +241,7 @@ DeliveryExport::Result DeliveryExport::exportCompany(const CompanyRow& company, 
     // The package is built beside its final name and only renamed when checked.
     QString temporary;
     {
-        QTemporaryFile reserve(QDir(QFileInfo(path).path()).filePath(baseName(company) + QStringLiteral("-XXXXXX.tmp")));
+        QTemporaryFile reserve(QDir(QFileInfo(path).path()).filePath(name + temporarySuffix));
         reserve.setAutoRemove(false);
         if (!reserve.open()) {
             m_interaction.error(packFailed);
@@ -391,5 +403,5 @@ QString DeliveryExport::packagePath(const QString& folder, const CompanyRow& com
 {
     const bool endsWithSeparator = folder.endsWith(u'/') || folder.endsWith(u'\\');
     return folder + (endsWithSeparator ? QString() : QStringLiteral("/")) + baseName(company) +
-           QStringLiteral(".pck");
+           packageSuffix;
 }

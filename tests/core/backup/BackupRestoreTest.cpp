@@ -141,6 +141,30 @@ TEST_F(BackupRestoreTest, AnExistingArchiveIsReplacedOnlyAfterYes)
     EXPECT_EQ(QDir(destination.path()).entryList(QDir::Files).size(), 1);
 }
 
+// The archive's name is built from the stored root: one that would not be a
+// plain file name in the chosen folder is refused before anything is written.
+TEST_F(BackupRestoreTest, AnArchiveNameThatIsNoPlainFileNameIsRefused)
+{
+    for (const QString bad : {"../../x", "/tmp/x", "a\\b"}) {
+        ui.clear();
+        ui.answer(destination.path());
+        const TBackup::Result result = TBackup(dm, ui, store.root()).run([&bad] {
+            return std::optional<QStringList>(QStringList{bad});
+        });
+        EXPECT_EQ(result.outcome, TBackup::Outcome::Failed) << qPrintable(bad);
+        EXPECT_EQ(
+            ui.texts(),
+            QStringList{
+                QStringLiteral("O nome da cópia de segurança não é um nome de arquivo válido: ") +
+                BackupFiles::archiveName(QStringLiteral("2023"), bad)});
+        EXPECT_TRUE(
+            QDir(destination.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        EXPECT_TRUE(QDir(store.root() + QStringLiteral("/TMP")).entryList(QDir::Files).isEmpty());
+        EXPECT_TRUE(storeScratchFiles(store.folder()).isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(store.root() + QStringLiteral("/x")));
+}
+
 TEST_F(BackupRestoreTest, AnArchiveOfAnotherYearIsRefusedBeforeTheSelection)
 {
     fill(root, QStringLiteral("2022"));
@@ -209,32 +233,6 @@ TEST_F(BackupRestoreTest, AnUnusableArchiveEndsWithItsMessageAndChangesNothing)
     const QByteArray original = file.readAll();
     file.close();
 
-    // Archives rebuilt from the backup's own entries, one of them changed.
-    int rebuilds = 0;
-    auto rebuilt = [&](const QString& entry, const std::optional<QByteArray>& content) {
-        TZLBArchive source;
-        EXPECT_EQ(source.openArchive(archive), QString());
-        QTemporaryDir entries;
-        EXPECT_EQ(source.extractAll(entries.path()), QString());
-        const QString path =
-            QDir(destination.path())
-                .filePath(QStringLiteral("BkpQovCom23_rebuilt%1.dat").arg(++rebuilds));
-        QFile::remove(path);
-        TZLBArchive target;
-        target.createArchive(path);
-        for (const QString& name : BackupFiles::entryNames()) {
-            const QString file = QDir(entries.path()).filePath(name);
-            if (name == entry && !content)
-                continue;
-            if (name == entry) {
-                QFile f(file);
-                f.open(QIODevice::WriteOnly);
-                f.write(*content);
-            }
-            EXPECT_EQ(target.addFile(file), QString());
-        }
-        return path;
-    };
     QByteArray flipped = original;
     flipped[100] = char(flipped[100] ^ 0x01);
     const QString damaged =
@@ -250,15 +248,15 @@ TEST_F(BackupRestoreTest, AnUnusableArchiveEndsWithItsMessageAndChangesNothing)
     };
     const QList<Case> cases{
         {damaged, QStringLiteral("The archive file appears to be corrupted")},
-        {rebuilt(QStringLiteral("BkpRstInfEmpc.json"), std::nullopt),
+        {rebuilt(archive, QStringLiteral("BkpRstInfEmpc.json"), std::nullopt),
          QStringLiteral("A cópia de segurança está danificada: o arquivo BkpRstInfEmpc.json não "
                         "foi encontrado.")},
-        {rebuilt(QStringLiteral("BkpRstInfRegc.json"),
+        {rebuilt(archive, QStringLiteral("BkpRstInfRegc.json"),
                  QByteArray("{ \"BkpRstInfRegc\":[{\"EMPRESA\":\"1")),
          QStringLiteral("A cópia de segurança está danificada: o arquivo BkpRstInfRegc.json não "
                         "pôde ser lido")},
         {rebuilt(
-             QStringLiteral("BkpRstInfEmpc.json"),
+             archive, QStringLiteral("BkpRstInfEmpc.json"),
              QByteArray("{ \"BkpRstInfEmpc\":[{\"EMPRESA\":\"11222333\",\"V0001\":\"1,2,3\"}] }")),
          QStringLiteral("A cópia de segurança está danificada: o arquivo BkpRstInfEmpc.json não "
                         "pôde ser lido")},
@@ -274,23 +272,98 @@ TEST_F(BackupRestoreTest, AnUnusableArchiveEndsWithItsMessageAndChangesNothing)
     }
 }
 
-TEST_F(BackupRestoreTest, AFailureInTheThirdPassLeavesTheStoreAsItWas)
+// Registration keys that no stored company can hold (they name its files
+// later on): that company is refused as damaged and nothing of it is written;
+// the other companies of the archive and of the store go on as usual.
+TEST_F(BackupRestoreTest, ACompanyWithDamagedKeysIsNeitherRestoredNorImported)
+{
+    const QString third = QStringLiteral("77888999");
+    QMap<QString, QString> archives; // year -> archive of root and other
+    for (const QString year : {"2022", "2023"}) {
+        fill(root, year);
+        fill(other, year);
+        archives.insert(year, backUp(QStringList{root, other}, year));
+        remove(root);
+        remove(other);
+    }
+    fill(third);
+    const Snapshot thirdBefore = snapshot(third);
+
+    struct Case {
+        const char* field;
+        QString value; // "%1": the archive's year
+    };
+    const QList<Case> cases{
+        {"EMPRESA", "../../x"}, {"EMPRESA", "/tmp/4455566"},
+        {"EMPRESA", "4455566"}, {"EMPRESA", "445556660"},
+        {"SEDE", "001"},        {"SEDE", "0001/"},
+        {"DVCNPJ", "4a"},       {"DVCNPJ", ""},
+        {"ANOPESQ", "0%1"},     {"SGLUFUC", "XX"},
+        {"SGLUFUC", ".."},
+    };
+    for (const Case& c : cases) {
+        for (const bool importing : {false, true}) {
+            const QString year = importing ? QStringLiteral("2022") : QStringLiteral("2023");
+            const QString field = QString::fromLatin1(c.field);
+            const QString value = c.value.contains(u'%') ? c.value.arg(year) : c.value;
+            const QString crafted = withRegistration(archives.value(year), other, field, value);
+            const QString damagedRoot = field == QStringLiteral("EMPRESA") ? value : other;
+            const std::string label =
+                (field + u'=' + value).toStdString() + (importing ? " import" : "");
+            ui.clear();
+            const TRestore::Result result = importing ? importPrevious(crafted, {root, damagedRoot})
+                                                      : restore(crafted, {root, damagedRoot});
+            EXPECT_EQ(result.outcome, Outcome::Done) << label;
+            EXPECT_EQ(result.damaged, QStringList{damagedRoot}) << label;
+            EXPECT_TRUE(ui.texts().contains(
+                QStringLiteral("A cópia de segurança está danificada: o arquivo BkpRstInfCadc.json "
+                               "traz o campo %1 inválido na empresa \"%2\", que não foi %3.")
+                    .arg(field, damagedRoot,
+                         importing ? QStringLiteral("importada") : QStringLiteral("restaurada"))))
+                << label << ": " << qPrintable(ui.texts().join(u'|'));
+            ASSERT_EQ(result.companies.size(), 1) << label;
+            EXPECT_EQ(result.companies.first().root, root) << label;
+            for (const QString& absent : {other, damagedRoot}) {
+                for (const Rows& rows : snapshot(absent))
+                    EXPECT_TRUE(rows.isEmpty()) << label;
+            }
+            EXPECT_EQ(snapshot(third), thirdBefore) << label;
+            remove(root);
+        }
+    }
+}
+
+// A failure at any step of a company's restore leaves the store as it was,
+// the justifications (the last step) included.
+TEST_F(BackupRestoreTest, AFailureInAnyPassLeavesTheStoreAsItWas)
 {
     fill(root);
     const QString archive = backUp(root);
     change(QStringLiteral("update InfCadc set RAZAO = 'Nova Razão' where EMPRESA = :p"));
     change(QStringLiteral("update InfEmpc set V0001 = 1 where EMPRESA = :p"));
+    change(QStringLiteral("update InfRegc set V0123 = 7 where EMPRESA = :p"));
+    change(QStringLiteral("update InfRegc_Imp set V0123 = 8 where EMPRESA = :p"));
+    change(QStringLiteral("update InfJust set JUSTERRO = 'Nova' where EMPRESA = :p"));
     const Snapshot before = snapshot(root);
-    ASSERT_TRUE(db().exec(QStringLiteral("CREATE TRIGGER InfRegc.falha BEFORE INSERT ON InfRegc "
-                                         "BEGIN SELECT RAISE(ABORT, 'falha'); END")));
-    ui.clear();
-
-    const TRestore::Result result = restore(archive, {root}, {true});
-    EXPECT_EQ(result.outcome, Outcome::Failed);
-    EXPECT_FALSE(result.restored);
-    EXPECT_EQ(ui.last().text,
-              QStringLiteral("Não foi possível abrir a tabela de informações regionais"));
-    EXPECT_EQ(snapshot(root), before);
+    const QList<std::pair<QString, QString>> passes{
+        {"InfCadc", "Não foi possível abrir a tabela de informações cadastrais"},
+        {"InfEmpc", "Não foi possível abrir a tabela de informações econômicas"},
+        {"InfRegc", "Não foi possível abrir a tabela de informações regionais"},
+        {"InfRegc_Imp", "Não foi possível abrir a tabela de informações regionais"},
+        {"InfJust", "Não foi possível abrir a tabela de justificativas"},
+    };
+    for (const auto& [table, message] : passes) {
+        ASSERT_TRUE(db().exec(QStringLiteral("CREATE TRIGGER %1.falha BEFORE INSERT ON %1 "
+                                             "BEGIN SELECT RAISE(ABORT, 'falha'); END")
+                                  .arg(table)));
+        ui.clear();
+        const TRestore::Result result = restore(archive, {root}, {true});
+        EXPECT_EQ(result.outcome, Outcome::Failed) << qPrintable(table);
+        EXPECT_FALSE(result.restored) << qPrintable(table);
+        EXPECT_EQ(ui.last().text, message) << qPrintable(table);
+        EXPECT_EQ(snapshot(root), before) << qPrintable(table);
+        ASSERT_TRUE(db().exec(QStringLiteral("DROP TRIGGER %1.falha").arg(table)));
+    }
 }
 
 TEST(AddressNormalizationTest, NamesTakeTheReferenceSpellingAndCodes)

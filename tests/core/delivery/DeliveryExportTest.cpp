@@ -212,6 +212,27 @@ TEST_F(DeliveryExportTest, RefusalsWriteNothing)
     }
 }
 
+// The package's name is built from stored fields: one that would not be a plain
+// file name in the chosen folder is refused before anything is written.
+TEST_F(DeliveryExportTest, APackageNameThatIsNoPlainFileNameIsRefused)
+{
+    const QList<std::pair<QString, QString>> cases{
+        {"SGLUFUC", "../../x"}, {"SGLUFUC", "/tmp/"}, {"SEDE", "0001/.."}, {"DVCNPJ", "9\\5"}};
+    for (const auto& [field, value] : cases) {
+        SCOPED_TRACE((field + u'=' + value).toStdString());
+        interaction.clear();
+        DeliveryExport::CompanyRow row = company();
+        row.insert(field, value);
+        EXPECT_EQ(run(row).outcome, Outcome::Failed);
+        EXPECT_EQ(interaction.texts(),
+                  QStringList({"O nome do pacote não é um nome de arquivo válido: " +
+                                   DeliveryExport::baseName(row) + ".pck",
+                               failureWarning}));
+        EXPECT_EQ(interaction.pendingAnswers(), 0);
+        EXPECT_TRUE(outFiles().isEmpty());
+    }
+}
+
 TEST_F(DeliveryExportTest, DestinationChoiceFailures)
 {
     struct Case {
