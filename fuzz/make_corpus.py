@@ -60,3 +60,11 @@ put("json", "rows.json", b'{ "GX":[{"EMPRESA":"12345678","V0021":"1234,5","N":"7
                          b'{"EMPRESA":"a\\\\\\"b","V0021":"1,5E-7","N":""}] }')
 put("json", "empty.json", b'{ "GInfJust":[{}] }')
 put("json", "latin.json", b'{ "G":[{"EMPRESA":"Com\xe9rcio\r\n","V0021":"-0,25","N":"-1"}] }')
+
+put("restore", "company.json",
+    b'{ "BkpRstInfCadc":[{"ANOPESQ":"2023","EMPRESA":"11222333","SEDE":"0001","DVCNPJ":"81",'
+    b'"SGLUFUC":"SP","RAZAO":"Com\xe9rcio \\\"A\\\""}, '
+    b'{"ANOPESQ":"2023","EMPRESA":"../../x","SEDE":"0001","DVCNPJ":"4a","SGLUFUC":"XX"}] }')
+put("restore", "economic.json",
+    b'{ "BkpRstInfEmpc":[{"ANOPESQ":"2023","EMPRESA":"11222333","V0001":"1234,5","V0261":""}] }')
+put("restore", "empty.json", b'{ "BkpRstInfJust":[{}] }')

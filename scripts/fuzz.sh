@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${QOV_FUZZ_SECONDS:-5}"
-targets=(package archive json layout)
+targets=(package archive json restore layout)
 
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQOV_FUZZ=ON -DQOV_TESTS=OFF -DQOV_BENCH=OFF >/dev/null
