@@ -11,6 +11,36 @@
 namespace
 {
 
+// Every validation code whose valid values are a fixed list: the list, and
+// values just outside it. Each gets a layout row of its own, from position 420.
+struct FixedList {
+    const char* code;
+    QStringList valid;
+    QStringList invalid;
+};
+const QList<FixedList> fixedLists{
+    {"SITCAD", {"01", "03", "04"}, {"02", "1", "05"}},
+    {"SITCADPIA", {"01", "02", "03", "04"}, {"00", "05"}},
+    {"MUDESTR", {"00", "01", "02", "03", "06"}, {"04", "05", "07"}},
+    {"ESTRUTPIAS", {"00", "01", "02", "03", "04", "05", "06"}, {"07", "6"}},
+    {"OUTFORMLIG", {"00", "01", "02", "03"}, {"04", "3"}},
+    {"DATMES",
+     {"", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"},
+     {"00", "13", "1"}},
+    {"FAIXA_1-3", {"1", "2", "3"}, {"0", "4", "01"}},
+    {"FAIXA_1-2", {"1", "2"}, {"0", "3"}},
+    {"FAIXA_0-1", {"0", "1"}, {"2", ""}},
+    {"VALESTOQ", {"0", "1", "2", "3", "4"}, {"5"}},
+    {"CLASCOM", {"1", "2", "3"}, {"0", "4"}},
+    {"SITCADUL", {"1", "2", "3", "4"}, {"0", "5"}},
+    {"OUTRASSIT", {"0", "1", "2", "3"}, {"4"}},
+    {"DSCTIPOUL", {"1", "2", "3", "4", "5"}, {"0", "6"}},
+    {"CONSORCIO", {"01", "02"}, {"00", "03", "1"}},
+    {"SITCADPRD", {"01", "02", "03", "04", "05", "06", "07"}, {"00", "08"}},
+    {"SIMPLES", {"1", "2", "3", "4"}, {"0", "5"}},
+};
+constexpr int firstListPosition = 420;
+
 // The shipped layout, plus rows past the file's 307 positions for the codes
 // and types the shipped layout does not use.
 class LayoutValueCheckTest : public ::testing::Test
@@ -24,12 +54,14 @@ public:
         SqlStatement add = dm->dbQovCom().prepare(QStringLiteral(
             "INSERT INTO T_DEF_INF (POSICAO, CAMPO, TIPO, TAMANHO, IND_SONUMEROS, IND_VALIDACAO) "
             "VALUES (:p, :campo, :tipo, 10, 0, :codigo)"));
-        const QList<std::tuple<int, const char*, const char*>> extra{
+        QList<std::tuple<int, const char*, const char*>> extra{
             {401, "S", "IGNORAR"},    {402, "X", ""},          {403, "S", "ULUNICA"},
             {404, "S", "SUFIXOPRD"},  {405, "S", "XYZ"},       {406, "S", "SITCADPIA"},
             {407, "S", "ESTRUTPIAS"}, {408, "S", "FAIXA_0-1"}, {409, "S", "CLASCOM"},
             {410, "S", "SITCADUL"},   {411, "S", "OUTRASSIT"}, {412, "S", "DSCTIPOUL"},
             {413, "S", "CONSORCIO"},  {414, "S", "SITCADPRD"}, {415, "F", "IGNORAR"}};
+        for (int i = 0; i < fixedLists.size(); ++i)
+            extra.append(std::make_tuple(firstListPosition + i, "S", fixedLists.at(i).code));
         for (const auto& [position, type, code] : extra) {
             add.reset();
             add.bind(QStringLiteral("p"), position);
@@ -84,7 +116,7 @@ const QList<std::pair<int, QString>> company{{1, "11222333"}, {2, "0001"}};
 TEST_F(LayoutValueCheckTest, EveryTypeAndValidationFamily)
 {
     const QString longName = QString(60, u'A');
-    const QList<Case> cases{
+    QList<Case> cases{
         // Numbers: digits only; empty is missing; anything else is zero.
         {{}, 66, "", "null", ""},
         {{}, 66, "1500", "1500", ""},
@@ -189,6 +221,17 @@ TEST_F(LayoutValueCheckTest, EveryTypeAndValidationFamily)
         {{}, 414, "07", "07", ""},
         {{}, 405, "1", "null", rejected(405, "X405", "1")},
     };
+    for (int i = 0; i < fixedLists.size(); ++i) {
+        for (const QString& value : fixedLists.at(i).valid)
+            cases.append(Case{{}, firstListPosition + i, value, value, ""});
+        for (const QString& value : fixedLists.at(i).invalid)
+            cases.append(Case{{},
+                              firstListPosition + i,
+                              value,
+                              "null",
+                              rejected(firstListPosition + i,
+                                       QStringLiteral("X%1").arg(firstListPosition + i), value)});
+    }
     LayoutValueCheck check(*reference, QStringLiteral("2023"));
     for (const Case& c : cases) {
         check.startLine();

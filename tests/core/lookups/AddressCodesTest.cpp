@@ -64,6 +64,42 @@ TEST_F(AddressCodesTest, DistrictCodeFollowsTheMunicipalitysOrderOfFallBacks)
     }
 }
 
+// Every municipality with special address handling (state and municipality
+// code), and one without: whether it has a neighbourhood list, whether the list
+// keeps to the chosen district, and what the district code falls back to when
+// neither its neighbourhood nor its district is known.
+TEST_F(AddressCodesTest, EverySpecialMunicipalityHasItsOwnHandling)
+{
+    struct Case {
+        const char* uf;
+        const char* municipality;
+        bool list;
+        bool byDistrict;
+        const char* unknownDistrict;
+    };
+    const Case cases[] = {
+        {"15", "01402", true, false, ""},    {"23", "04400", true, false, ""},
+        {"25", "07507", true, false, "05"},  {"26", "11606", true, false, ""},
+        {"29", "27408", true, false, ""},    {"31", "06200", true, false, ""},
+        {"33", "04557", true, false, ""},    {"35", "50308", true, true, ""},
+        {"41", "06902", true, false, ""},    {"43", "14902", true, false, ""},
+        {"52", "08707", true, true, ""},     {"53", "00108", true, true, ""},
+        {"35", "00105", false, false, "05"},
+    };
+    for (const Case& c : cases) {
+        const QString uf = QString::fromLatin1(c.uf);
+        const QString municipality = QString::fromLatin1(c.municipality);
+        EXPECT_EQ(AddressCodes::hasNeighbourhoodList(uf, municipality), c.list)
+            << c.uf << c.municipality;
+        EXPECT_EQ(AddressCodes::keepsNeighbourhoodsByDistrict(uf, municipality), c.byDistrict)
+            << c.uf << c.municipality;
+        EXPECT_EQ(codes.districtCode(QStringLiteral("Bairro Nenhum"),
+                                     QStringLiteral("Distrito Nenhum"), municipality, uf),
+                  QString::fromLatin1(c.unknownDistrict))
+            << c.uf << c.municipality;
+    }
+}
+
 struct NeighbourhoodCase {
     const char* neighbourhood;
     const char* municipality;
