@@ -105,6 +105,13 @@ std::optional<double> decimalNumber(const QString& text)
     return ok ? std::optional<double>(number) : std::nullopt;
 }
 
+// Empty text is stored as missing, the way a typed or restored questionnaire
+// holds it, so that the rules read an imported empty field as they read a typed one.
+QVariant textOrMissing(const QString& text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
 // A failure inside a line: its message goes to the log for the support.
 struct LineFailure {
     QString message;
@@ -359,14 +366,14 @@ QVariant LayoutImport::Run::treated(const LayoutPositions::Position& position,
         // A value refused by its validation is stored as missing, not as the word "null".
         if (checked.nullified)
             return QVariant();
-        return position.treatment == Treatment::Upper ? value.toUpper() : value;
+        return textOrMissing(position.treatment == Treatment::Upper ? value.toUpper() : value);
     case Treatment::Nullable:
-        return value == LayoutValueCheck::nullText ? QVariant() : QVariant(value);
+        return value == LayoutValueCheck::nullText ? QVariant() : textOrMissing(value);
     case Treatment::Numbering: {
         const QString number = value.trimmed();
         if (!number.isEmpty() && number != u"S/N" && !Cnpj::allDigits(number))
             return QStringLiteral("S/N");
-        return number;
+        return textOrMissing(number);
     }
     case Treatment::Number: {
         // An emptied (ignored) position holds nothing to convert: it stays missing.

@@ -210,6 +210,9 @@ TEST_F(LayoutImportTest, ImportedRowsCarryTheDerivedTotalsAndTheImportFields)
     EXPECT_FALSE(cad.value("CODDISTREMP").toString().isEmpty());
     EXPECT_TRUE(cad.value("SITCAD").isNull()); // empty fails its list and is stored missing
     EXPECT_TRUE(cad.value("UTILDISK").isNull());
+    // Empty text positions are stored missing, as typing leaves them.
+    for (const char* empty : {"NFANTEMP", "SITE", "DESC_LOG_EMP", "COMPLEMP", "NUMLOGUC"})
+        EXPECT_TRUE(cad.value(empty).isNull()) << empty;
 
     const QVariantMap emp = row(QStringLiteral("InfEmpc"), QStringLiteral("90123456"));
     EXPECT_EQ(emp.value("V0005").toDouble(), 1 + 2 + 3 + 4);
@@ -218,6 +221,7 @@ TEST_F(LayoutImportTest, ImportedRowsCarryTheDerivedTotalsAndTheImportFields)
     EXPECT_TRUE(emp.value("V0006").isNull());                        // empty number: missing
     EXPECT_TRUE(emp.value("V0235").isNull());
     EXPECT_TRUE(emp.value("V235C").isNull());
+    EXPECT_TRUE(emp.value("V0090A1").isNull());
     const QVariantMap reg = row(QStringLiteral("InfRegc"), QStringLiteral("90123456"));
     EXPECT_EQ(reg.value("V0150").toDouble(), 11 + 12);
     const QVariantMap previous = row(QStringLiteral("InfRegc_Imp"), QStringLiteral("90123456"));

@@ -178,6 +178,12 @@ TEST(RegionalRules, EachRuleFiresWithItsLine)
              ".",
          ErrorKind::Justifiable,
          {"dbC006V0030"}},
+        {"246 net revenue against a negative previous year",
+         setEmp("V030A", -100),
+         " 246: Receita Líquida de 2023 inconsistente em relação a Receita Líquida de 2022. " + C1 +
+             ".",
+         ErrorKind::Justifiable,
+         {"dbC006V0030"}},
         {"247 net revenue equal to last year's",
          setEmp("V030A", 900000),
          " 247: Receita Líquida de 2023 igual a Receita Líquida de 2022.",

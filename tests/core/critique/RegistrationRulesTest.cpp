@@ -399,6 +399,8 @@ TEST(RegistrationRules, SiteRunsInTheEconomicGroup)
         {"five characters", "295", cad({{"SITE", "ab.br"}}), {invalid}},
         {"six characters", "295", cad({{"SITE", "abc.br"}}), {}},
         {"no dot", "295", cad({{"SITE", "exemplomodas"}}), {invalid}},
+        {"upper-case WWW. after a scheme", "295", cad({{"SITE", "https://WWW.loja.com.br"}}), {}},
+        {"www. after a scheme", "295", cad({{"SITE", "https://www.loja.com.br"}}), {invalid}},
     });
 }
 

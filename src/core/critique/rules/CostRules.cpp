@@ -1,9 +1,9 @@
 #include "CostRules.h"
 
+#include "LimitComparison.h"
 #include "RuleText.h"
 #include "critique/TCriticaCQOV.h"
 
-#include <QtMath>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -95,13 +95,6 @@ bool declaresResult(const RowValues& cad)
 {
     const QString regime = cad.text(QStringLiteral("SIMPLES"));
     return regime == u"1" || regime == u"2";
-}
-
-// Money in whole cents, so that a boundary such as exactly 30 % or 1.5 times
-// is not crossed by binary rounding of amounts with cents.
-qint64 cents(double amount)
-{
-    return qRound64(amount * 100);
 }
 
 // Fills each "%1.2f" in turn with an amount and turns "%%" into "%". Called
@@ -637,7 +630,7 @@ void check112(TCriticaCQOV& c)
     for (int k = 1; k <= 3; ++k)
         lines << ItemizedLine::read(c.emp(), k);
 
-    if (cents(a("V0090")) * 10 > cents(a("V0091")) * 3) {
+    if (LimitComparison::comparePortion(a("V0090"), LimitComparison::percent(30), a("V0091")) > 0) {
         const auto all = [&](bool (ItemizedLine::*test)() const) {
             return std::all_of(lines.begin(), lines.end(),
                                [&](const ItemizedLine& l) { return (l.*test)(); });

@@ -1,5 +1,6 @@
 #include "PersonnelRules.h"
 
+#include "LimitComparison.h"
 #include "RuleText.h"
 #include "critique/TCriticaCQOV.h"
 
@@ -8,6 +9,10 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
+using LimitComparison::comparePortion;
+using LimitComparison::Fraction;
+using LimitComparison::percent;
+using LimitComparison::times;
 using RuleText::justifyIfCorrect;
 using RuleText::justifyIfCorrectSingular;
 using RuleText::rectify;
@@ -47,6 +52,14 @@ public:
         const double n = salaried();
         return n == 0 ? 0 : v("V0061") * 4 / (n * annualMinimumSalary);
     }
+    // That average against a number of minimum salaries, compared exactly.
+    std::partial_ordering averageComparedWith(Fraction limit) const
+    {
+        const double n = salaried();
+        if (n == 0)
+            return 0 <=> limit.numerator;
+        return LimitComparison::compareRatio(v("V0061") * 4, n * annualMinimumSalary, limit);
+    }
     double gross() const
     {
         return v("V0021") + v("V021A") + v("V0022") + v("V0023") + v("V0024") + v("V0025");
@@ -58,16 +71,10 @@ private:
     const TCriticaCQOV& m_critique;
 };
 
-// Shares compare as value × 100 against percent × base: exact for whole amounts,
-// so a share of exactly the limit never reports.
-bool belowPercent(double value, double percent, double base)
+// value outside [low × base, high × base]: a share exactly at a bound is inside.
+bool outsideShare(double value, Fraction low, Fraction high, double base)
 {
-    return value * 100 < percent * base;
-}
-
-bool abovePercent(double value, double percent, double base)
-{
-    return value * 100 > percent * base;
+    return comparePortion(value, low, base) < 0 || comparePortion(value, high, base) > 0;
 }
 
 const QStringList& salariedAndSalaryFields()
@@ -250,25 +257,25 @@ QList<Rule> rules()
         {104, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
-             const double a = p.averageInMinimumSalaries();
-             const bool fires = p.v("V0061") != 0 && (a < 0.8 || a > 30);
+             const bool fires = p.v("V0061") != 0 && (p.averageComparedWith(times(8, 10)) < 0 ||
+                                                      p.averageComparedWith(times(30)) > 0);
              c.ReportaJustificativa(
                  104, fires,
-                 fires ? QStringLiteral("Número de Salário Mínimos médio Incompatível. Média Salarial "
-                                        "informada representa (%1) salários")
-                             .arg(RuleText::twoDecimals(a))
+                 fires ? QStringLiteral(
+                             "Número de Salário Mínimos médio Incompatível. Média Salarial "
+                             "informada representa (%1) salários")
+                             .arg(RuleText::twoDecimals(p.averageInMinimumSalaries()))
                        : QString(),
                  salariedAndSalaryFields());
          }},
         {105, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
-             const double a = p.averageInMinimumSalaries();
-             if (p.v("V0061") != 0 && a > 120)
+             if (p.v("V0061") != 0 && p.averageComparedWith(times(120)) > 0)
                  c.ReportaErro(105, true,
                                QStringLiteral("Salário médio maior que 120 Salários Mínimos. Média "
                                               "Salarial informada representa (%1) salários")
-                                   .arg(RuleText::twoDecimals(a)),
+                                   .arg(RuleText::twoDecimals(p.averageInMinimumSalaries())),
                                salariedAndSalaryFields());
          }},
 
@@ -303,9 +310,8 @@ QList<Rule> rules()
              const Personnel p(c);
              const double w = p.salariesAndWithdrawals();
              const double contributions = p.v("V0064");
-             const bool outside =
-                 belowPercent(contributions, 6, w) || abovePercent(contributions, 40, w);
-             const bool fires = p.outsideSimples() && w != 0 && contributions != 0 && outside;
+             const bool fires = p.outsideSimples() && w != 0 && contributions != 0 &&
+                                outsideShare(contributions, percent(6), percent(40), w);
              c.ReportaJustificativa(
                  106, fires,
                  fires ? percentMessage("Despesas com Previdência incompatível com Salários e Retiradas",
@@ -331,9 +337,8 @@ QList<Rule> rules()
              const Personnel p(c);
              const double salaries = p.v("V0061");
              const double fgts = p.v("V0065");
-             const bool outside =
-                 belowPercent(fgts, 6, salaries) || abovePercent(fgts, 16, salaries);
-             const bool fires = fgts != 0 && salaries != 0 && outside;
+             const bool fires = fgts != 0 && salaries != 0 &&
+                                outsideShare(fgts, percent(6), percent(16), salaries);
              c.ReportaJustificativa(
                  107, fires, fires ? percentMessage("FGTS Incompatível com Salários", fgts / salaries * 100) : QString(),
                  fgtsFields());
@@ -352,8 +357,9 @@ QList<Rule> rules()
          [](TCriticaCQOV& c) {
              const Personnel p(c);
              const double pis = p.v("V0068A");
-             c.ReportaJustificativa(305, pis != 0 && abovePercent(pis, 2, p.v("V0061")), {},
-                                    {u"dbc014V0061"_s, u"dbc014V0068A"_s});
+             c.ReportaJustificativa(305,
+                                    pis != 0 && comparePortion(pis, percent(2), p.v("V0061")) > 0,
+                                    {}, {u"dbc014V0061"_s, u"dbc014V0068A"_s});
          }},
     };
 }

@@ -1,5 +1,6 @@
 #include "RegionalRules.h"
 
+#include "LimitComparison.h"
 #include "RuleText.h"
 #include "critique/TCriticaCQOV.h"
 #include "store/FederativeUnits.h"
@@ -9,6 +10,9 @@
 
 namespace
 {
+
+using LimitComparison::compareRatio;
+using LimitComparison::times;
 
 // For the unit of index i its regionalization variables are V0(offset + i).
 constexpr int personsOffset = 122;
@@ -318,35 +322,34 @@ void check239(TCriticaCQOV& c)
 void check240(TCriticaCQOV& c)
 {
     const double persons = c.reg().number(QStringLiteral("V0150"));
-    c.ReportaJustificativa(240,
-                           persons != 0 && c.reg().number(QStringLiteral("V0206")) / persons > 1,
-                           {}, personsAndUnitsControls());
+    const double units = c.reg().number(QStringLiteral("V0206"));
+    c.ReportaJustificativa(240, persons != 0 && compareRatio(units, persons, times(1)) > 0, {},
+                           personsAndUnitsControls());
 }
 
 // Comparisons with the previous year
 
-// Net revenue over the previous year's; nothing when there is no previous year.
-// Taken in whole cents, so that exactly 1.5 or 0.5 times stays on the boundary
-// whatever the binary rounding of amounts with cents.
-std::optional<double> netRevenueRatio(const RowValues& emp)
+// Net revenue against a multiple of the previous year's; unordered, so that
+// no rule reports, when there is no previous year.
+std::partial_ordering netRevenueComparedWith(const RowValues& emp, LimitComparison::Fraction limit)
 {
-    const qint64 previous = qRound64(emp.number(QStringLiteral("V030A")) * 100);
+    const double previous = emp.number(QStringLiteral("V030A"));
     if (previous == 0)
-        return std::nullopt;
-    return double(qRound64(emp.number(QStringLiteral("V0030")) * 100)) / double(previous);
+        return std::partial_ordering::unordered;
+    return compareRatio(emp.number(QStringLiteral("V0030")), previous, limit);
 }
 
 void check246(TCriticaCQOV& c)
 {
-    const std::optional<double> ratio = netRevenueRatio(c.emp());
-    c.ReportaJustificativa(246, ratio && (*ratio > 1.5 || *ratio < 0.5), {},
-                           {QStringLiteral("dbC006V0030")});
+    const bool fires = netRevenueComparedWith(c.emp(), times(3, 2)) > 0 ||
+                       netRevenueComparedWith(c.emp(), times(1, 2)) < 0;
+    c.ReportaJustificativa(246, fires, {}, {QStringLiteral("dbC006V0030")});
 }
 
 void check247(TCriticaCQOV& c)
 {
-    const std::optional<double> ratio = netRevenueRatio(c.emp());
-    c.ReportaErro(247, ratio && *ratio == 1, {}, {QStringLiteral("dbC006V0030")});
+    c.ReportaErro(247, netRevenueComparedWith(c.emp(), times(1)) == 0, {},
+                  {QStringLiteral("dbC006V0030")});
 }
 
 void check258(TCriticaCQOV& c)

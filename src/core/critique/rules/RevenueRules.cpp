@@ -1,5 +1,6 @@
 #include "RevenueRules.h"
 
+#include "LimitComparison.h"
 #include "RuleText.h"
 #include "critique/TCriticaCQOV.h"
 
@@ -10,6 +11,8 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
+using LimitComparison::comparePortion;
+using LimitComparison::percent;
 using RuleText::justifyIfCorrect;
 using RuleText::justifyIfCorrectSingular;
 using RuleText::rectify;
@@ -451,21 +454,20 @@ QList<Rule> rules()
              c.ReportaJustificativa(252, r.simples() == u"2" && r.v("V0100") == 0, {},
                                     {u"dbC004Simples"_s, u"dbc017V0100"_s});
          }},
-        // Shares compare in whole hundredths so that an exact 2 % or 35 % stays silent.
         {86, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              const double g = r.gross();
-             c.ReportaJustificativa(86, g != 0 && r.v("V0028") * 100 > 2 * g, {},
-                                    grossFields() + QStringList{u"dbC006V0028"_s});
+             c.ReportaJustificativa(86, g != 0 && comparePortion(r.v("V0028"), percent(2), g) > 0,
+                                    {}, grossFields() + QStringList{u"dbC006V0028"_s});
          }},
         {237, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              const double taxes = r.taxes();
-             c.ReportaJustificativa(237, taxes != 0 && taxes * 100 > 35 * r.gross(), {},
-                                    grossFields() +
-                                        QStringList{u"dbC006V0027"_s, u"dbC006V0028"_s, u"dbC006V0029"_s});
+             c.ReportaJustificativa(
+                 237, taxes != 0 && comparePortion(taxes, percent(35), r.gross()) > 0, {},
+                 grossFields() + QStringList{u"dbC006V0027"_s, u"dbC006V0028"_s, u"dbC006V0029"_s});
          }},
         {338, RuleGroup::Economica,
          [](TCriticaCQOV& c) {

@@ -53,7 +53,8 @@ bool isValidWebAddress(const QString& s)
 
     if (startsWith(s, "www.") && length > 7)
         return true;
-    if (!s.contains(QStringLiteral("www."), Qt::CaseInsensitive) && dot > 0 && length > 3)
+    // Only the prefixes ignore case: "WWW." inside the text is not a "www.".
+    if (!s.contains(QStringLiteral("www.")) && dot > 0 && length > 3)
         return true;
     if (startsWith(s, "news:") && length > 7 && s.indexOf(u'.', 4) >= 0)
         return true;
