@@ -17,6 +17,7 @@
 #include "questionnaire/VariableCatalogue.h"
 #include "store/TDmquestionario.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -112,6 +113,12 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     connect(m_outline, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { onItemClicked(item); });
     m_outline->viewport()->installEventFilter(this);
+    // A value is written as soon as its field is left (the field's binding has
+    // put it into the row by then), so a crash loses at most the field being typed.
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old) {
+        if (ChapterForm* chapter = currentChapter(); chapter && old && chapter->isAncestorOf(old))
+            m_dm.saveEditedRows();
+    });
     // F1 on the outline: the help page at its contents.
     new OwnHelpKey(m_outline, [this] { QDesktopServices::openUrl(QUrl(m_main.helpAddress())); });
 
@@ -121,7 +128,11 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     selectPosition(1, Opening::Program);
 }
 
-TmcForm::~TmcForm() = default;
+TmcForm::~TmcForm()
+{
+    // The chapter's widgets give up the focus while this window is half gone.
+    disconnect(m_focusWatch);
+}
 
 void TmcForm::buildOutline()
 {
@@ -231,11 +242,6 @@ QWidget* TmcForm::createPage(int position, Opening opening)
         m_salesNoticeRead = opening == Opening::Error || (opening == Opening::Program && m_salesNoticeRead);
         new SalesNotice(*chapter, m_salesNoticeRead);
     }
-    if (line.level == OutlineLevel::Top) {
-        // The observations are written as soon as either text is left.
-        for (QWidget* field : chapter->entries())
-            field->installEventFilter(this);
-    }
     return chapter;
 }
 
@@ -270,6 +276,9 @@ void TmcForm::closePage()
     if (ChapterForm* chapter = currentChapter()) {
         chapter->closing();
         chapter->commitTyping();
+        // The saves that failed while fields were left are told here, once,
+        // with every value still unsaved.
+        const TDmquestionario::SaveBatch saves(m_dm);
         if (DataSet* set = chapter->dataSet())
             m_dm.savePending(*set);
     }
@@ -322,13 +331,6 @@ bool TmcForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_outline->viewport() && event->type() == QEvent::MouseButtonPress)
         m_positionBeforePress = m_position;
-    if (event->type() == QEvent::FocusOut) {
-        if (ChapterForm* chapter = currentChapter(); chapter && chapter->line().level == OutlineLevel::Top &&
-                                                     chapter->bindingOf(static_cast<QWidget*>(watched))) {
-            chapter->commitTyping();
-            m_dm.savePending(*chapter->dataSet());
-        }
-    }
     return QWidget::eventFilter(watched, event);
 }
 
