@@ -1,11 +1,13 @@
 // The questionnaire window: opening the largest chapter (the regionalization
 // of 112 bound fields), switching between two chapters, saving on the way,
 // leaving a field (its value written at once) beside one bare commit to the
-// same table file, and "Verificar Pendências" filling the error list.
+// same table file, the status bar's pending count after a field, and
+// "Verificar Pendências" filling the error list.
 #include "GuiBenchmarkMain.h"
 #include "OpenQuestionnaire.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
+#include "app/PendingPanel.h"
 #include "app/TFrmQovInfC.h"
 #include "critique/ErrorListController.h"
 #include "critique/ErrorListPanel.h"
@@ -105,6 +107,25 @@ void BareCommitToTheSameTableFile(benchmark::State& state)
     }
 }
 BENCHMARK(BareCommitToTheSameTableFile)->Unit(benchmark::kMillisecond);
+
+// What the status bar does once a burst of fields has settled: the critique
+// over the rows and the stored justifications, and the panel's new text.
+void CountPendingAfterAField(benchmark::State& state)
+{
+    OpenQuestionnaire open;
+    open.form->selectPosition(positionOf("021"));
+    QCoreApplication::processEvents();
+    PendingPanel& panel = *open.window.pendingPanel();
+    int turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        open.dm.QryReg().setValue(QStringLiteral("V0123"), turn++ % 2);
+        state.ResumeTiming();
+        panel.refreshNow();
+    }
+    state.SetLabel(panel.text().toStdString());
+}
+BENCHMARK(CountPendingAfterAField)->Unit(benchmark::kMillisecond);
 
 // A questionnaire of arbitrary numbers: the list holds some sixty lines.
 void VerifyFillingTheList(benchmark::State& state)

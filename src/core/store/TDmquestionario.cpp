@@ -268,6 +268,7 @@ StoreResult TDmquestionario::writeRows(QList<DataSet*> sets)
     }
     for (DataSet* set : sets)
         set->written();
+    Q_EMIT dataWritten();
     return StoreResult::success();
 }
 

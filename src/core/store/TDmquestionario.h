@@ -51,6 +51,8 @@ public:
     // is told: a row that cannot be written keeps its values for the next
     // save, and leaving the chapter tells what stayed unsaved.
     bool saveEditedRows();
+    // For the writers of InfJust, whose statements do not pass through here.
+    void justificationsWritten() { Q_EMIT dataWritten(); }
 
     // The saves of one user action whose failures are told once, together,
     // naming the typed values that stayed unsaved (a store that cannot be
@@ -93,6 +95,10 @@ public:
     static QString inUseMessage(const QString& table);
     // The store's data files, the reference file first, present or not.
     static QStringList dataFiles(const QString& storeFolder);
+
+Q_SIGNALS:
+    // The open company's rows or justifications reached their tables.
+    void dataWritten();
 
 private:
     struct SaveFailure {

@@ -140,6 +140,7 @@ bool TmdicJust::writeText()
     if (!Justifications(m_dm.dbQovCom()).updateText(m_company, m_code, text))
         return false;
     m_changed = false;
+    m_dm.justificationsWritten();
     return true;
 }
 
@@ -198,6 +199,7 @@ TmdicJust::Deletion TmdicJust::deleteJustification(QString code)
         m_interaction.error(writeFailure);
         return Deletion::Failed;
     }
+    m_dm.justificationsWritten();
     if (code == m_code)
         clearBoxes();
     const QSignalBlocker quiet(m_list);

@@ -9,6 +9,7 @@
 #include "TfrmCnae.h"
 #include "app/Interaction.h"
 #include "app/OwnHelpKey.h"
+#include "app/PendingPanel.h"
 #include "app/ProgramConstants.h"
 #include "app/TFrmQovInfC.h"
 #include "company/Cnpj.h"
@@ -122,6 +123,8 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     // F1 on the outline: the help page at its contents.
     new OwnHelpKey(m_outline, [this] { QDesktopServices::openUrl(QUrl(m_main.helpAddress())); });
 
+    // The status bar's pending count follows every page opened.
+    connect(this, &TmcForm::pageOpened, m_main.pendingPanel(), &PendingPanel::requestRefresh);
     // Opening the window puts the main window in the open state.
     m_main.setQuestionnaireOpen(true);
     m_main.setCurrentCompany(m_dm.QryCad().text(QStringLiteral("EMPRESA")));
