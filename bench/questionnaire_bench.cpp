@@ -1,19 +1,25 @@
 // The questionnaire window: opening the largest chapter (the regionalization
 // of 112 bound fields), switching between two chapters, saving on the way,
-// and "Verificar Pendências" filling the error list.
+// leaving a field (its value written at once) beside one bare commit to the
+// same table file, the status bar's pending count after a field, and
+// "Verificar Pendências" filling the error list.
 #include "GuiBenchmarkMain.h"
 #include "OpenQuestionnaire.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
+#include "app/PendingPanel.h"
 #include "app/TFrmQovInfC.h"
 #include "critique/ErrorListController.h"
 #include "critique/ErrorListPanel.h"
+#include "questionnaire/ChapterForm.h"
 #include "questionnaire/QuestionnaireWindow.h"
 #include "questionnaire/TmcForm.h"
 #include "questionnaire/VariableCatalogue.h"
 #include "store/TDmquestionario.h"
+#include "store/Transaction.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
@@ -54,6 +60,72 @@ void SwitchChaptersSaving(benchmark::State& state)
     }
 }
 BENCHMARK(SwitchChaptersSaving)->Unit(benchmark::kMillisecond);
+
+// Leaving a typed field of the regionalization chapter for the next one: the
+// value reaches the row, its column total follows, and the row is written
+// with the total in a transaction of its own.
+void LeaveFieldSaving(benchmark::State& state)
+{
+    OpenQuestionnaire open;
+    open.window.activateWindow();
+    open.form->selectPosition(positionOf("021"));
+    QCoreApplication::processEvents();
+    ChapterForm* chapter = open.form->currentChapter();
+    QWidget* fields[] = {chapter->findControl(VariableCatalogue::controlName(QStringLiteral("V0123"))),
+                         chapter->findControl(VariableCatalogue::controlName(QStringLiteral("V0124")))};
+    fields[0]->setFocus();
+    QCoreApplication::processEvents();
+    if (QApplication::focusWidget() != fields[0]) {
+        state.SkipWithError("the chapter's field does not take the focus");
+        return;
+    }
+    int turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        static_cast<QLineEdit*>(fields[turn % 2])->setText(QString::number(turn));
+        state.ResumeTiming();
+        fields[(turn + 1) % 2]->setFocus();
+        ++turn;
+    }
+    // 0 when the last field left reached the table.
+    state.counters["unsaved"] = open.dm.QryReg().isModified() ? 1 : 0;
+}
+BENCHMARK(LeaveFieldSaving)->Unit(benchmark::kMillisecond);
+
+// What any write to the table file costs on this disk: one value updated and committed.
+void BareCommitToTheSameTableFile(benchmark::State& state)
+{
+    OpenQuestionnaire open;
+    SqlDatabase& db = open.dm.dbQovCom();
+    int turn = 0;
+    for (auto _ : state) {
+        Transaction transaction(db);
+        SqlStatement update = db.prepare(QStringLiteral("update InfRegc set V0123 = :pValor"));
+        update.bind(QStringLiteral("pValor"), turn++);
+        update.run();
+        transaction.commit();
+    }
+}
+BENCHMARK(BareCommitToTheSameTableFile)->Unit(benchmark::kMillisecond);
+
+// What the status bar does once a burst of fields has settled: the critique
+// over the rows and the stored justifications, and the panel's new text.
+void CountPendingAfterAField(benchmark::State& state)
+{
+    OpenQuestionnaire open;
+    open.form->selectPosition(positionOf("021"));
+    QCoreApplication::processEvents();
+    PendingPanel& panel = *open.window.pendingPanel();
+    int turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        open.dm.QryReg().setValue(QStringLiteral("V0123"), turn++ % 2);
+        state.ResumeTiming();
+        panel.refreshNow();
+    }
+    state.SetLabel(panel.text().toStdString());
+}
+BENCHMARK(CountPendingAfterAField)->Unit(benchmark::kMillisecond);
 
 // A questionnaire of arbitrary numbers: the list holds some sixty lines.
 void VerifyFillingTheList(benchmark::State& state)

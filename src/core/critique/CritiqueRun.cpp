@@ -16,14 +16,7 @@ CritiqueRun::Result CritiqueRun::run()
         m_dm.savePending(*set);
     m_dm.QryJust().close();
 
-    // The previous year's regionalization of the company, when there is one.
-    DataSet& previous = m_dm.qryReg_Imp();
-    previous.close();
-    previous.setParam(QStringLiteral("pEmpresa"), m_dm.QryCad().text(QStringLiteral("EMPRESA")));
-    std::optional<RowValues> regAnterior;
-    if (previous.open() && !previous.isEmpty())
-        regAnterior = RowValues::fromCurrentRow(previous);
-    previous.close();
+    const std::optional<RowValues> regAnterior = previousRegionalization(m_dm);
 
     StoreCritiqueEnvironment environment(m_dm, m_interaction);
     TCriticaCQOVINF critique(environment, m_year);
@@ -37,4 +30,16 @@ CritiqueRun::Result CritiqueRun::run()
     result.lines = critique.lines();
     sortErrorLines(result.lines);
     return result;
+}
+
+std::optional<RowValues> CritiqueRun::previousRegionalization(TDmquestionario& dm)
+{
+    DataSet& previous = dm.qryReg_Imp();
+    previous.close();
+    previous.setParam(QStringLiteral("pEmpresa"), dm.QryCad().text(QStringLiteral("EMPRESA")));
+    std::optional<RowValues> regAnterior;
+    if (previous.open() && !previous.isEmpty())
+        regAnterior = RowValues::fromCurrentRow(previous);
+    previous.close();
+    return regAnterior;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "ErrorLine.h"
+#include "RowValues.h"
+
+#include <optional>
 
 class Interaction;
 class TDmquestionario;
@@ -19,6 +22,9 @@ public:
     // Saves the pending edits, reads the justifications afresh, runs every
     // rule group and orders the lines.
     Result run();
+
+    // The company's regionalization of the previous year, when it has one.
+    static std::optional<RowValues> previousRegionalization(TDmquestionario& dm);
 
 private:
     TDmquestionario& m_dm;

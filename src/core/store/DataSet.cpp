@@ -145,15 +145,28 @@ QVariantList DataSet::keyValues(const QVariantList& row) const
 
 StoreResult DataSet::post()
 {
-    if (!isEditing())
+    if (!isEditing() || atEnd())
+        return StoreResult::success();
+    if (StoreResult r = write(); !r)
+        return r; // the row stays as typed, still being edited
+    m_storedKeys[m_current] = keyValues(m_rows[m_current]);
+    setState(State::Browse);
+    return StoreResult::success();
+}
+
+StoreResult DataSet::write()
+{
+    if (!isEditing() || atEnd())
         return StoreResult::success();
     const IndexDef* k = key();
     if (!k)
         return StoreResult::failure(QStringLiteral("A tabela %1 não pode ser alterada").arg(m_schema.name));
     const QStringList names = m_schema.fieldNames();
+    // Values go by position (1..n), the stored key after them: a row of
+    // InfEmpc has some two hundred fields, and every field left writes it.
     QStringList placeholders;
     for (int i = 0; i < names.size(); ++i)
-        placeholders << QStringLiteral(":f%1").arg(i);
+        placeholders << QStringLiteral("?%1").arg(i + 1);
     QString sql;
     if (m_state == State::Insert) {
         sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -164,22 +177,31 @@ StoreResult DataSet::post()
             assignments << names[i] + u'=' + placeholders[i];
         QStringList conditions;
         for (int i = 0; i < k->fields.size(); ++i)
-            conditions << k->fields[i] + QStringLiteral("=:k%1").arg(i);
+            conditions << k->fields[i] + QStringLiteral("=?%1").arg(names.size() + i + 1);
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                   .arg(m_schema.name, assignments.join(u','), conditions.join(QStringLiteral(" AND ")));
     }
     SqlStatement statement = m_db.prepare(sql);
+    if (!statement.isValid())
+        return statement.failure();
     const QVariantList& row = m_rows[m_current];
     for (int i = 0; i < names.size(); ++i)
-        statement.bind(QStringLiteral("f%1").arg(i), row[i]);
-    const QVariantList& storedKey = m_storedKeys[m_current];
-    for (int i = 0; i < storedKey.size(); ++i)
-        statement.bind(QStringLiteral("k%1").arg(i), storedKey[i]);
-    if (StoreResult r = statement.run(); !r)
-        return r; // the row stays as typed, still being edited
-    m_storedKeys[m_current] = keyValues(row);
-    setState(State::Browse);
-    return StoreResult::success();
+        statement.bindAt(i + 1, row[i]);
+    if (m_state == State::Edit) {
+        const QVariantList& storedKey = m_storedKeys[m_current];
+        for (int i = 0; i < storedKey.size(); ++i)
+            statement.bindAt(int(names.size()) + i + 1, storedKey[i]);
+    }
+    return statement.run();
+}
+
+void DataSet::written()
+{
+    if (!isEditing() || atEnd())
+        return;
+    m_storedKeys[m_current] = keyValues(m_rows[m_current]);
+    m_rowBeforeEdit = m_rows[m_current];
+    setState(State::Edit);
 }
 
 void DataSet::cancel()
@@ -247,4 +269,11 @@ QStringList DataSet::unsavedFields() const
             fields << names[i];
     }
     return fields;
+}
+
+bool DataSet::isModified() const
+{
+    if (m_state == State::Insert)
+        return true;
+    return m_state == State::Edit && !atEnd() && m_rows[m_current] != m_rowBeforeEdit;
 }

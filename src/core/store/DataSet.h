@@ -62,9 +62,17 @@ public:
     bool edit();
     // While editing: the fields whose values differ from the row as it was read or last posted.
     QStringList unsavedFields() const;
+    // While editing: the row differs from the one in the table (a new row always does).
+    bool isModified() const;
     // A new row with every field null, made current.
     bool append();
     StoreResult post();
+    // Writes the row being edited without leaving the editing state, inside
+    // the caller's transaction; it counts as saved only after written().
+    StoreResult write();
+    // The caller's transaction committed: the row as it stands is the saved one
+    // and is edited on.
+    void written();
     void cancel();
     StoreResult deleteCurrent();
 

@@ -4,10 +4,12 @@
 #include "StoreKeys.h"
 #include "TableFiles.h"
 #include "TableRepair.h"
+#include "Transaction.h"
 #include "app/Settings.h"
 #include "app/Interaction.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +19,11 @@ namespace {
 
 const QString companyListSql = QStringLiteral("Select * from InfCadc");
 const QString companySql = QStringLiteral("Select * from InfCadc Where Empresa =:pempresa ");
+
+// The error mark of a questionnaire that still has to pass the critique.
+const QString errorMarkField = QStringLiteral("MARCAERRO");
+const QString errorMark = QStringLiteral("E");
+const QString machineField = QStringLiteral("NOMEMAQ");
 
 const QString damagedTableHint =
     QStringLiteral("\r\nA tabela está danificada: use \"Reparar Banco de Dados\" no menu Ferramentas.");
@@ -192,7 +199,7 @@ bool TDmquestionario::savePending(DataSet& set)
 {
     if (!set.isEditing())
         return false;
-    if (StoreResult r = set.post(); !r) {
+    if (StoreResult r = writeRows({&set}); !r) {
         if (m_batchingSaves) {
             const auto same = std::find_if(m_saveFailures.begin(), m_saveFailures.end(),
                                            [&set](const SaveFailure& f) { return f.set == set.name(); });
@@ -207,14 +214,69 @@ bool TDmquestionario::savePending(DataSet& set)
                                           QStringLiteral("\r\ncom a seguinte mensagem: \r\n") + r.message);
         return false;
     }
-    set.edit();
     return true;
+}
+
+bool TDmquestionario::saveEditedRows()
+{
+    QList<DataSet*> edited;
+    for (DataSet* set : {m_qryCad, m_qryEmp, m_qryReg}) {
+        if (set->isModified())
+            edited.append(set);
+    }
+    return edited.isEmpty() || writeRows(edited);
+}
+
+bool TDmquestionario::isQuestionnaireRow(const DataSet& set) const
+{
+    return &set == m_qryCad || &set == m_qryEmp || &set == m_qryReg;
+}
+
+StoreResult TDmquestionario::writeRows(QList<DataSet*> sets)
+{
+    DataSet& cad = *m_qryCad;
+    const bool editsValues = std::any_of(sets.cbegin(), sets.cend(), [this](const DataSet* set) {
+        if (!isQuestionnaireRow(*set))
+            return false;
+        QStringList fields = set->unsavedFields();
+        for (const QString& bookkeeping : {errorMarkField, machineField})
+            fields.removeAll(bookkeeping);
+        return !fields.isEmpty();
+    });
+    // A mark the caller has just assigned (the close's critique) is its to decide.
+    if (editsValues && cad.text(errorMarkField) != errorMark && !cad.unsavedFields().contains(errorMarkField) &&
+        cad.edit())
+        cad.setValue(errorMarkField, errorMark);
+    // A mark that has not reached the table yet goes with the next save.
+    if (!sets.contains(&cad) && cad.unsavedFields().contains(errorMarkField))
+        sets.append(&cad);
+
+    if (!m_db.isOpen())
+        return StoreResult::failure(QStringLiteral("O banco de dados não está aberto"));
+    // Inside a transaction of the caller, the rows become part of it.
+    const bool ownTransaction = sqlite3_get_autocommit(m_db.handle()) != 0;
+    std::optional<Transaction> transaction;
+    if (ownTransaction && !transaction.emplace(m_db).begun())
+        return StoreResult::failure(m_db.lastError(), m_db.lastErrorIsLock());
+    for (DataSet* set : sets) {
+        if (StoreResult r = set->write(); !r)
+            return r;
+    }
+    if (transaction) {
+        if (StoreResult r = transaction->commit(); !r)
+            return r;
+    }
+    for (DataSet* set : sets)
+        set->written();
+    Q_EMIT dataWritten();
+    return StoreResult::success();
 }
 
 // What the user typed and lost: the store's own totals follow from it.
 QStringList TDmquestionario::typedUnsaved(const DataSet& set)
 {
     QStringList fields = set.unsavedFields();
+    fields.removeAll(errorMarkField);
     for (const QList<TotalRule>* rules : {&AutomaticTotals::economicRules(), &AutomaticTotals::regionalRules()}) {
         for (const TotalRule& rule : *rules)
             fields.removeAll(rule.target);

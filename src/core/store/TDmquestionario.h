@@ -42,7 +42,17 @@ public:
     // Closes and reopens QryCad, QryEmp, QryReg and QryJust for the root.
     void switchToCompany(const QString& root);
     // Posts a data set that is being edited and puts it back into edit mode.
+    // A row that carries a value of the questionnaire is written together with
+    // the error mark "E" (unless the caller set the mark itself), in one short
+    // transaction: edited data never looks checked, not even after a crash.
     bool savePending(DataSet& set);
+    // The save of a field that was left: every questionnaire row holding a
+    // value not yet in its table is written as savePending writes it. Nothing
+    // is told: a row that cannot be written keeps its values for the next
+    // save, and leaving the chapter tells what stayed unsaved.
+    bool saveEditedRows();
+    // For the writers of InfJust, whose statements do not pass through here.
+    void justificationsWritten() { Q_EMIT dataWritten(); }
 
     // The saves of one user action whose failures are told once, together,
     // naming the typed values that stayed unsaved (a store that cannot be
@@ -86,6 +96,10 @@ public:
     // The store's data files, the reference file first, present or not.
     static QStringList dataFiles(const QString& storeFolder);
 
+Q_SIGNALS:
+    // The open company's rows or justifications reached their tables.
+    void dataWritten();
+
 private:
     struct SaveFailure {
         QString set;
@@ -94,6 +108,9 @@ private:
         QStringList unsaved;
     };
     void reportSaveFailures();
+    // Writes the rows in one transaction (or the caller's) and marks them saved.
+    StoreResult writeRows(QList<DataSet*> sets);
+    bool isQuestionnaireRow(const DataSet& set) const;
     static QStringList typedUnsaved(const DataSet& set);
 
     bool reopenJustifications();

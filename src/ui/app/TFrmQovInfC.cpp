@@ -3,6 +3,7 @@
 #include "critique/ErrorListPanel.h"
 
 #include "AboutBox.h"
+#include "PendingPanel.h"
 #include "app/Documents.h"
 #include "app/Interaction.h"
 #include "app/MachineIdentity.h"
@@ -24,6 +25,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QSplitter>
+#include <QShortcut>
 #include <QShortcutEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -201,6 +203,29 @@ void TFrmQovInfC::buildStatusBar()
     }
     statusBar()->addWidget(m_hintPanel);
     statusBar()->addWidget(m_versionPanel);
+
+    m_pendingPanel = new PendingPanel(this);
+    m_pendingPanel->setFont(bold);
+    m_pendingPanel->setFrameShape(QFrame::StyledPanel);
+    statusBar()->addWidget(m_pendingPanel);
+    m_pendingPanel->setCounter([this]() -> std::optional<PendingCount> {
+        if (!m_questionnaireOpen || !m_dm || m_pendingLocked || m_suffixLocked)
+            return std::nullopt;
+        return PendingCount::of(*m_dm, m_interaction, m_surveyYear);
+    });
+    const auto verify = [this] {
+        if (!m_pendingPanel->text().isEmpty())
+            runCommand(Command::VerificarPendencias);
+    };
+    connect(m_pendingPanel, &PendingPanel::clicked, this, verify);
+    connect(new QShortcut(PendingPanel::shortcut(), this), &QShortcut::activated, this, verify);
+}
+
+void TFrmQovInfC::setDataModule(TDmquestionario* dm)
+{
+    m_dm = dm;
+    if (dm)
+        connect(dm, &TDmquestionario::dataWritten, m_pendingPanel, &PendingPanel::requestRefresh);
 }
 
 void TFrmQovInfC::buildErrorPanel()
@@ -299,6 +324,11 @@ void TFrmQovInfC::setQuestionnaireOpen(bool open)
     // Opening leaves the error list to the critique; closing always disables it.
     if (!open)
         setCommandEnabled(Command::ExibirListaErros, false);
+    m_questionnaireOpen = open;
+    if (open)
+        m_pendingPanel->requestRefresh();
+    else
+        m_pendingPanel->refreshNow();
 }
 
 void TFrmQovInfC::clearErrorList()
@@ -342,6 +372,11 @@ void TFrmQovInfC::applyLocks()
     m_errorList->setEnabled(!any);
     m_menus.value(QStringLiteral("mnuFerramentas"))->menuAction()->setEnabled(!any);
     m_menus.value(QStringLiteral("mnuArquivo"))->menuAction()->setEnabled(!m_pendingLocked);
+    // Blank at once while locked; counted again once the field is settled.
+    if (any)
+        m_pendingPanel->refreshNow();
+    else
+        m_pendingPanel->requestRefresh();
 }
 
 QString TFrmQovInfC::hintText() const

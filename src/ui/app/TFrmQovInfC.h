@@ -11,6 +11,7 @@
 
 class Interaction;
 class ErrorListPanel;
+class PendingPanel;
 class QAction;
 class QLabel;
 class QMenu;
@@ -51,6 +52,7 @@ public:
     QToolBar* toolBar() const { return m_toolBar; }
     QTreeWidget* errorListView() const { return m_errorList; }
     ErrorListPanel* errorPanel() const { return m_errorPanel; }
+    PendingPanel* pendingPanel() const { return m_pendingPanel; }
 
     // What a command does; both its menu item and its button run it.
     void setCommandHandler(Command command, std::function<void()> handler);
@@ -60,7 +62,7 @@ public:
     // took the focus instead.
     void setJustificationGuard(std::function<bool()> guard) { m_justificationGuard = std::move(guard); }
     // The data module, once the store is opened after the window was created.
-    void setDataModule(TDmquestionario* dm) { m_dm = dm; }
+    void setDataModule(TDmquestionario* dm);
     // Imports the questionnaires of a layout file chosen by "Importar Questionário".
     void setLayoutImporter(std::function<void(const QString&)> importer)
     {
@@ -147,12 +149,14 @@ private:
     QToolBar* m_toolBar = nullptr;
     QLabel* m_hintPanel = nullptr;
     QLabel* m_versionPanel = nullptr;
+    PendingPanel* m_pendingPanel = nullptr;
     QSplitter* m_splitter = nullptr;
     ErrorListPanel* m_errorPanel = nullptr;
     QTreeWidget* m_errorList = nullptr;
     bool m_shown = false;
     bool m_pendingLocked = false;
     bool m_suffixLocked = false;
+    bool m_questionnaireOpen = false;
     QString m_lockText;
     Place m_triggeredFrom = Place::Menu;
 };

@@ -35,6 +35,7 @@ bool confirm(TDmquestionario& dm, Interaction& interaction, const QString& refer
         interaction.error(inserted.message);
         return false;
     }
+    dm.justificationsWritten();
     return true;
 }
 

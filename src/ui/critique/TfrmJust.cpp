@@ -85,5 +85,6 @@ bool TfrmJust::storeJustification(const QString& text)
     }
     m_dm.QryJust().close();
     m_dm.QryJust().open();
+    m_dm.justificationsWritten();
     return true;
 }

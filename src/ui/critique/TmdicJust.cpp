@@ -126,14 +126,21 @@ void TmdicJust::onSelectionChanged()
 
 bool TmdicJust::storeText()
 {
+    if (writeText())
+        return true;
+    m_interaction.error(writeFailure);
+    return false;
+}
+
+bool TmdicJust::writeText()
+{
     if (m_code.isEmpty())
         return true;
     const QString text = Justifications::storedForm(m_text->toPlainText());
-    if (!Justifications(m_dm.dbQovCom()).updateText(m_company, m_code, text)) {
-        m_interaction.error(writeFailure);
+    if (!Justifications(m_dm.dbQovCom()).updateText(m_company, m_code, text))
         return false;
-    }
     m_changed = false;
+    m_dm.justificationsWritten();
     return true;
 }
 
@@ -192,6 +199,7 @@ TmdicJust::Deletion TmdicJust::deleteJustification(QString code)
         m_interaction.error(writeFailure);
         return Deletion::Failed;
     }
+    m_dm.justificationsWritten();
     if (code == m_code)
         clearBoxes();
     const QSignalBlocker quiet(m_list);
@@ -252,6 +260,10 @@ void TmdicJust::choose(QTreeWidgetItem* item)
 
 bool TmdicJust::eventFilter(QObject* watched, QEvent* event)
 {
+    // The text is written as soon as its box is left; a failure keeps it
+    // changed, so the next leave, line or chapter writes it again and tells.
+    if (watched == m_text && event->type() == QEvent::FocusOut && m_changed)
+        writeText();
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // Ctrl+V cannot bring in text from elsewhere, Ctrl+C copies only what is selected here.

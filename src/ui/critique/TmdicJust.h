@@ -47,7 +47,9 @@ private:
     // The company's rows as the chapter statement reads them; nothing on failure.
     std::optional<QList<Row>> reopenRows();
     void onSelectionChanged();
+    // Stores the text under the current code; storeText tells a failure.
     bool storeText();
+    bool writeText();
     void showCode(const QString& code);
     void clearBoxes();
     void deleteCurrent();

@@ -9,6 +9,7 @@
 #include "TfrmCnae.h"
 #include "app/Interaction.h"
 #include "app/OwnHelpKey.h"
+#include "app/PendingPanel.h"
 #include "app/ProgramConstants.h"
 #include "app/TFrmQovInfC.h"
 #include "company/Cnpj.h"
@@ -17,6 +18,7 @@
 #include "questionnaire/VariableCatalogue.h"
 #include "store/TDmquestionario.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -112,16 +114,28 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     connect(m_outline, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { onItemClicked(item); });
     m_outline->viewport()->installEventFilter(this);
+    // A value is written as soon as its field is left (the field's binding has
+    // put it into the row by then), so a crash loses at most the field being typed.
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old) {
+        if (ChapterForm* chapter = currentChapter(); chapter && old && chapter->isAncestorOf(old))
+            m_dm.saveEditedRows();
+    });
     // F1 on the outline: the help page at its contents.
     new OwnHelpKey(m_outline, [this] { QDesktopServices::openUrl(QUrl(m_main.helpAddress())); });
 
+    // The status bar's pending count follows every page opened.
+    connect(this, &TmcForm::pageOpened, m_main.pendingPanel(), &PendingPanel::requestRefresh);
     // Opening the window puts the main window in the open state.
     m_main.setQuestionnaireOpen(true);
     m_main.setCurrentCompany(m_dm.QryCad().text(QStringLiteral("EMPRESA")));
     selectPosition(1, Opening::Program);
 }
 
-TmcForm::~TmcForm() = default;
+TmcForm::~TmcForm()
+{
+    // The chapter's widgets give up the focus while this window is half gone.
+    disconnect(m_focusWatch);
+}
 
 void TmcForm::buildOutline()
 {
@@ -231,11 +245,6 @@ QWidget* TmcForm::createPage(int position, Opening opening)
         m_salesNoticeRead = opening == Opening::Error || (opening == Opening::Program && m_salesNoticeRead);
         new SalesNotice(*chapter, m_salesNoticeRead);
     }
-    if (line.level == OutlineLevel::Top) {
-        // The observations are written as soon as either text is left.
-        for (QWidget* field : chapter->entries())
-            field->installEventFilter(this);
-    }
     return chapter;
 }
 
@@ -270,6 +279,9 @@ void TmcForm::closePage()
     if (ChapterForm* chapter = currentChapter()) {
         chapter->closing();
         chapter->commitTyping();
+        // The saves that failed while fields were left are told here, once,
+        // with every value still unsaved.
+        const TDmquestionario::SaveBatch saves(m_dm);
         if (DataSet* set = chapter->dataSet())
             m_dm.savePending(*set);
     }
@@ -322,13 +334,6 @@ bool TmcForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_outline->viewport() && event->type() == QEvent::MouseButtonPress)
         m_positionBeforePress = m_position;
-    if (event->type() == QEvent::FocusOut) {
-        if (ChapterForm* chapter = currentChapter(); chapter && chapter->line().level == OutlineLevel::Top &&
-                                                     chapter->bindingOf(static_cast<QWidget*>(watched))) {
-            chapter->commitTyping();
-            m_dm.savePending(*chapter->dataSet());
-        }
-    }
     return QWidget::eventFilter(watched, event);
 }
 

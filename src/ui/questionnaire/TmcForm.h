@@ -95,4 +95,5 @@ private:
     int m_positionBeforePress = 0;
     bool m_selecting = false;
     bool m_salesNoticeRead = false;
+    QMetaObject::Connection m_focusWatch;
 };

@@ -208,3 +208,29 @@ TEST_F(TmdicJustTest, FailedWritesKeepTheLineAndWhatWasTyped)
     EXPECT_TRUE(chapter->leaveCheck()) << "a failed write lets the user go on";
     EXPECT_EQ(interaction.texts(), QStringList("Erro de gravação na tabela InfJust"));
 }
+
+TEST_F(TmdicJustTest, TheTextIsStoredWhenItsBoxIsLeftAndAFailedWriteWaitsSilentlyForTheNextLeave)
+{
+    open();
+    select(1);
+    chapter->textBox()->setFocus();
+    QTest::keyClick(chapter->textBox(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(chapter->textBox(), " de fim de ano");
+    chapter->list()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(rows().at(1), "077|Vendas sazonais de fim de ano\r\n|Mensagem 077");
+
+    ASSERT_TRUE(dm->detachTable("InfJust"));
+    chapter->textBox()->setFocus();
+    QTest::keyClick(chapter->textBox(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(chapter->textBox(), "!");
+    chapter->list()->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(interaction.texts().isEmpty()) << interaction.texts().join('|').toStdString();
+    ASSERT_TRUE(dm->attachTable("InfJust"));
+    chapter->textBox()->setFocus();
+    chapter->list()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(rows().at(1), "077|Vendas sazonais de fim de ano!\r\n|Mensagem 077");
+    EXPECT_TRUE(interaction.texts().isEmpty());
+}

@@ -1,0 +1,79 @@
+#include "PendingCount.h"
+
+#include "CritiqueRun.h"
+#include "RowValues.h"
+#include "StoreCritiqueEnvironment.h"
+#include "TCriticaCQOVINF.h"
+#include "store/TDmquestionario.h"
+
+#include <QSet>
+#include <optional>
+
+namespace
+{
+
+// The store's look-ups, with the justifications read once and only checked:
+// a count never deletes the justification of an error that went away.
+class CountingEnvironment : public StoreCritiqueEnvironment
+{
+public:
+    CountingEnvironment(TDmquestionario& dm, Interaction& interaction, QSet<QString> justified)
+        : StoreCritiqueEnvironment(dm, interaction), m_justified(std::move(justified))
+    {
+    }
+
+    bool verifyJustification(const QString& code, bool condition) override
+    {
+        return !condition || !m_justified.contains(code);
+    }
+    void showError(const QString& text) override { m_failure = text; }
+    QString failure() const { return m_failure; }
+
+private:
+    QSet<QString> m_justified;
+    QString m_failure;
+};
+
+std::optional<QSet<QString>> justifiedCodes(TDmquestionario& dm, const QString& company)
+{
+    QSet<QString> codes;
+    if (!readRows(dm.dbQovCom(),
+                  QStringLiteral("select CODERRO from InfJust where EMPRESA = :pEmpresa"),
+                  {{QStringLiteral("pEmpresa"), company}},
+                  [&codes](const SqlStatement& row) { codes.insert(row.value(0).toString()); }))
+        return std::nullopt;
+    return codes;
+}
+
+} // namespace
+
+PendingCount PendingCount::of(TDmquestionario& dm, Interaction& interaction,
+                              const QString& referenceYear)
+{
+    PendingCount count;
+    const DataSet& cad = dm.QryCad();
+    if (cad.atEnd() || dm.QryEmp().atEnd() || dm.QryReg().atEnd()) {
+        count.reason = QStringLiteral("Os dados do questionário não estão abertos.");
+        return count;
+    }
+    const std::optional<QSet<QString>> justified =
+        justifiedCodes(dm, cad.text(QStringLiteral("EMPRESA")));
+    if (!justified) {
+        count.reason = QStringLiteral("Erro na Tabela InfJust: ") + dm.dbQovCom().lastError();
+        return count;
+    }
+    const std::optional<RowValues> previous = CritiqueRun::previousRegionalization(dm);
+    CountingEnvironment environment(dm, interaction, *justified);
+    TCriticaCQOVINF critique(environment, referenceYear);
+    try {
+        critique.CriticaCompleta(RowValues::fromCurrentRow(cad),
+                                 RowValues::fromCurrentRow(dm.QryEmp()),
+                                 RowValues::fromCurrentRow(dm.QryReg()), previous);
+    } catch (const TCustomCritica::Abandoned&) {
+        count.reason = environment.failure();
+        return count;
+    }
+    count.counted = true;
+    count.lines = int(critique.lines().size());
+    return count;
+}
