@@ -1,21 +1,17 @@
 #include "TfrmImportaQuest.h"
 
+#include "ImportLogModel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QPlainTextEdit>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
-
-namespace
-{
-
-// Lines appended between two looks at the event queue, so a large batch does
-// not freeze the window while it is laid out.
-constexpr qsizetype sliceLines = 2000;
-
-} // namespace
 
 TfrmImportaQuest::TfrmImportaQuest(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -24,12 +20,28 @@ TfrmImportaQuest::TfrmImportaQuest(QWidget* parent) : QWidget(parent, Qt::Window
     setAttribute(Qt::WA_DeleteOnClose);
     resize(760, 520);
 
-    m_memoLog = new QPlainTextEdit(this);
+    m_log = new ImportLogModel(this);
+    m_memoLog = new QListView(this);
     m_memoLog->setObjectName(QStringLiteral("memoLog"));
-    m_memoLog->setReadOnly(true);
-    // A log is never undone; the undo history would double the memory of a long log.
-    m_memoLog->setUndoRedoEnabled(false);
-    m_memoLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_memoLog->setModel(m_log);
+    // Every line is one text line: the view lays out only what it shows.
+    m_memoLog->setUniformItemSizes(true);
+    m_memoLog->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_memoLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_memoLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* copy = new QAction(m_memoLog);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, [this] {
+        QModelIndexList chosen = m_memoLog->selectionModel()->selectedRows();
+        std::sort(chosen.begin(), chosen.end());
+        QStringList text;
+        for (const QModelIndex& index : std::as_const(chosen))
+            text << m_log->line(index.row());
+        QApplication::clipboard()->setText(text.join(u'\n'));
+    });
+    m_memoLog->addAction(copy);
+
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("pbImportacao"));
     m_progress->setRange(0, 1);
@@ -49,13 +61,12 @@ TfrmImportaQuest::TfrmImportaQuest(QWidget* parent) : QWidget(parent, Qt::Window
 
 void TfrmImportaQuest::appendLog(const QStringList& lines)
 {
-    for (qsizetype first = 0; first < lines.size(); first += sliceLines) {
-        QString text = lines.mid(first, sliceLines).join(u'\n');
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-        m_memoLog->appendPlainText(text);
-        if (first + sliceLines < lines.size())
-            QCoreApplication::processEvents();
-    }
+    // Following the end as a text area does, unless the user scrolled up to read.
+    const QScrollBar* bar = m_memoLog->verticalScrollBar();
+    const bool atEnd = bar->value() == bar->maximum();
+    m_log->append(lines);
+    if (atEnd)
+        m_memoLog->scrollToBottom();
 }
 
 void TfrmImportaQuest::setProgress(int done, int total)
@@ -66,8 +77,21 @@ void TfrmImportaQuest::setProgress(int done, int total)
 
 void TfrmImportaQuest::setRunning(bool running)
 {
+    if (running == m_running)
+        return;
     m_running = running;
     m_btnFechar->setEnabled(!running);
+    // Held input is a modality, which a shown window only takes or gives up
+    // when shown again; the geometry is kept across.
+    const bool shown = isVisible();
+    const QRect geometry = this->geometry();
+    if (shown)
+        hide();
+    setWindowModality(running ? Qt::WindowModal : Qt::NonModal);
+    if (shown) {
+        setGeometry(geometry);
+        show();
+    }
 }
 
 void TfrmImportaQuest::closeEvent(QCloseEvent* event)

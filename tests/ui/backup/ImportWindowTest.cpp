@@ -2,22 +2,32 @@
 #include "TempStore.h"
 #include "app/TFrmQovInfC.h"
 #include "app/Windows1252.h"
+#include "backup/ImportLogModel.h"
 #include "backup/LayoutImportCommand.h"
 #include "backup/TfrmImportaQuest.h"
+#include "store/SqlDatabase.h"
 #include "store/TDmquestionario.h"
 
 #include <QAction>
-#include <QDialog>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
-#include <QPlainTextEdit>
+#include <QListView>
+#include <QPointer>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
+#include <QThread>
+#include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace
 {
+
+const QString indent(29, u' ');
 
 class ImportWindowTest : public ::testing::Test
 {
@@ -52,13 +62,49 @@ protected:
         return path;
     }
 
+    // Starts the import and waits for its end, as the user waits for "Fechar".
+    TfrmImportaQuest* importAndWait(const QString& file)
+    {
+        TfrmImportaQuest* log =
+            LayoutImportCommand::run(*window, *dm, interaction, QStringLiteral("pc"), file);
+        EXPECT_TRUE(QTest::qWaitFor([log] { return !log->isRunning(); }, 30000));
+        return log;
+    }
+
     TempStore store;
     ScriptedInteraction interaction;
     std::unique_ptr<TFrmQovInfC> window;
     std::unique_ptr<TDmquestionario> dm;
 };
 
-TEST_F(ImportWindowTest, TheLogGrowsInItsOwnWindowWhileOtherWindowsWait)
+// Another program's connection holding a write lock on a table file for a while.
+class OtherProgram
+{
+public:
+    OtherProgram(const QString& file, int holdMs)
+    {
+        std::promise<void> locked;
+        m_locked = locked.get_future();
+        m_thread = std::thread([file, holdMs, locked = std::move(locked)]() mutable {
+            SqlDatabase db;
+            const bool held =
+                db.open(file, TempStore::password()) && db.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+            locked.set_value();
+            if (!held)
+                return;
+            QThread::msleep(holdMs);
+            db.exec(QStringLiteral("COMMIT"));
+        });
+        m_locked.wait();
+    }
+    ~OtherProgram() { m_thread.join(); }
+
+private:
+    std::future<void> m_locked;
+    std::thread m_thread;
+};
+
+TEST_F(ImportWindowTest, TheLogGrowsInItsOwnWindowWhileTheMainWindowWaits)
 {
     const QString name = QString(60, u'N');
     QStringList first(307);
@@ -67,25 +113,20 @@ TEST_F(ImportWindowTest, TheLogGrowsInItsOwnWindowWhileOtherWindowsWait)
     interaction.answer(writeFile({first.join(u';'), QStringLiteral("123")}));
     ASSERT_FALSE(window->menuAction(Command::AbrirCnpj)->isEnabled());
 
-    // While the import runs the main window neither takes input nor closes.
-    std::optional<bool> closedWhileRunning;
-    bool logWindowRunning = false;
-    QTimer::singleShot(0, window.get(), [&] {
-        const auto* log = window->findChild<TfrmImportaQuest*>();
-        logWindowRunning = log && log->isRunning() && log->isVisible();
-        closedWhileRunning = window->close();
-    });
     window->runCommand(Command::ImportarQuestionario);
-    EXPECT_EQ(closedWhileRunning, std::optional<bool>(false));
-    EXPECT_TRUE(logWindowRunning);
-    EXPECT_TRUE(window->isVisible());
-
+    // The command returns at once: the import runs on, and holds the main window's input.
     auto* log = window->findChild<TfrmImportaQuest*>();
     ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->isVisible());
+    EXPECT_TRUE(log->isRunning());
+    EXPECT_EQ(log->windowModality(), Qt::WindowModal);
+    EXPECT_FALSE(log->findChild<QPushButton*>(QStringLiteral("btnFechar"))->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([log] { return !log->isRunning(); }, 30000));
+    EXPECT_EQ(log->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(log->isVisible());
+
     EXPECT_EQ(log->windowTitle(), QStringLiteral("Importação de questionário"));
-    EXPECT_FALSE(log->isRunning());
-    const QStringList lines =
-        log->findChild<QPlainTextEdit*>(QStringLiteral("memoLog"))->toPlainText().split(u'\n');
+    const QStringList lines = log->log().lines();
     // The truncation message takes two lines.
     const qsizetype truncated =
         lines.indexOf(QStringLiteral(" - Valor truncado: ") + name.left(55));
@@ -93,8 +134,7 @@ TEST_F(ImportWindowTest, TheLogGrowsInItsOwnWindowWhileOtherWindowsWait)
     EXPECT_TRUE(lines.at(truncated - 1)
                     .startsWith(QStringLiteral(
                         "   Dados na posição 4 excedeu o tamanho do campo (RAZAO)")));
-    EXPECT_TRUE(lines.contains(QString(29, u' ') +
-                               QStringLiteral("Dados gravados para a empresa: 90123456")));
+    EXPECT_TRUE(lines.contains(indent + QStringLiteral("Dados gravados para a empresa: 90123456")));
     EXPECT_TRUE(lines.last().endsWith(
         QStringLiteral("Questionários importados 1 do total de 2. Um ou mais questionários "
                        "possuem restrições verifique nas mensagens acima.")));
@@ -114,20 +154,65 @@ TEST_F(ImportWindowTest, TheLogGrowsInItsOwnWindowWhileOtherWindowsWait)
     EXPECT_TRUE(guarded.isNull());
 }
 
-TEST_F(ImportWindowTest, AMessageBoxShownDuringTheImportCanBeAnswered)
+TEST_F(ImportWindowTest, TheWindowShowsTheLogTheCommandLinePrints)
+{
+    QStringList first(307);
+    first[0] = QStringLiteral("90123456");
+    first[1] = QStringLiteral("0001");
+    first[3] = QString(60, u'R');
+    first[20] = QStringLiteral("abc");
+    QStringList second(307);
+    second[0] = QStringLiteral("1234");
+    const QString file = writeFile({first.join(u';'), second.join(u';'), QString()});
+
+    TempStore other;
+    QProcess cli;
+    cli.start(QStringLiteral(QOV_BIN_DIR "/qovinfc-cli"),
+              {QStringLiteral("import-layout"), QStringLiteral("--db"), other.folder(), file});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    QStringList printed = QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n');
+    ASSERT_EQ(printed.takeLast(), QString()); // the last line's end
+
+    TfrmImportaQuest* log = importAndWait(file);
+    EXPECT_EQ(log->log().lines(), printed);
+    EXPECT_EQ(interaction.texts(), QStringList());
+
+    // Lines chosen in the log are copied as text.
+    QListView* view = log->memoLog();
+    view->setFocus();
+    view->selectionModel()->select(view->model()->index(1, 0), QItemSelectionModel::Select);
+    view->selectionModel()->select(view->model()->index(0, 0), QItemSelectionModel::Select);
+    QTest::keySequence(view, QKeySequence::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text(), printed.mid(0, 2).join(u'\n'));
+}
+
+TEST_F(ImportWindowTest, AFileThatVanishedIsToldAsBeforeAndTheWindowCanBeClosed)
+{
+    const QString gone = store.root() + QStringLiteral("/sumiu.csv");
+    TfrmImportaQuest* log = importAndWait(gone);
+    ASSERT_EQ(interaction.messages().size(), 1);
+    EXPECT_EQ(interaction.last().caption, QStringLiteral("Erro!"));
+    EXPECT_TRUE(interaction.last().text.startsWith(
+        QStringLiteral("Não foi possível ler o arquivo %1: ").arg(gone)));
+    EXPECT_EQ(log->log().rowCount(), 0);
+    EXPECT_TRUE(log->findChild<QPushButton*>(QStringLiteral("btnFechar"))->isEnabled());
+    EXPECT_TRUE(log->close());
+}
+
+// A table another program keeps locked fails each line as a write failure does.
+TEST_F(ImportWindowTest, ALockedStoreFailsTheLinesWithTheSupportMessage)
 {
     const QString file = writeFile({QStringLiteral("90123456")});
-    int answer = -1;
-    QTimer::singleShot(0, window.get(), [&] {
-        QDialog box(window.get());
-        box.setModal(true);
-        auto* ok = new QPushButton(QStringLiteral("OK"), &box);
-        QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
-        QTimer::singleShot(0, ok, [ok] { QTest::mouseClick(ok, Qt::LeftButton); });
-        answer = box.exec();
-    });
-    LayoutImportCommand::run(*window, *dm, interaction, QStringLiteral("pc"), file);
-    EXPECT_EQ(answer, int(QDialog::Accepted));
+    OtherProgram other(store.file(QStringLiteral("InfCadc.dat")), SqlDatabase::busyTimeoutMs + 3000);
+    TfrmImportaQuest* log = importAndWait(file);
+    const QStringList lines = log->log().lines();
+    EXPECT_TRUE(lines.contains(indent +
+                               QStringLiteral("Ocorreu um erro na importação e não foram gravados "
+                                              "os dados para a empresa: 90123456")));
+    EXPECT_FALSE(lines.contains(indent + QStringLiteral("Dados gravados para a empresa: 90123456")));
+    EXPECT_EQ(lines.last(), indent + QStringLiteral("Importação concluída. Nenhum questionário foi "
+                                                    "importado. Verifique as restrições nas "
+                                                    "mensagens acima"));
 }
 
 TEST_F(ImportWindowTest, WhileRunningTheLogWindowCannotBeClosed)
@@ -140,6 +225,26 @@ TEST_F(ImportWindowTest, WhileRunningTheLogWindowCannotBeClosed)
     log.setRunning(false);
     log.setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_TRUE(log.close());
+}
+
+// The log keeps each repeated start once: a long import's lines come back whole and in order.
+TEST(ImportLogModel, LinesComeBackAsAppended)
+{
+    ImportLogModel model;
+    const QStringList lines{QString(73, u'-'),
+                            QStringLiteral("   Posição: 12 - Variável: V0012 - Valor: 345"),
+                            QStringLiteral("   Posição: 12 - Variável: V0012 - Valor: "),
+                            QStringLiteral("   Posição: 13 - Variável: NOME - Valor: São João: Ltda"),
+                            QString(),
+                            QStringLiteral("a\rb\r\nc")};
+    model.append(lines);
+    model.append({QStringLiteral("   Posição: 12 - Variável: V0012 - Valor: 9")});
+    EXPECT_EQ(model.lines(),
+              QStringList(lines.mid(0, 5))
+                  << QStringLiteral("a") << QStringLiteral("b") << QStringLiteral("c")
+                  << QStringLiteral("   Posição: 12 - Variável: V0012 - Valor: 9"));
+    EXPECT_EQ(model.data(model.index(1, 0)).toString(), lines.at(1));
+    EXPECT_EQ(model.rowCount(), 9);
 }
 
 } // namespace
