@@ -52,7 +52,10 @@ void ImportLogModel::appendLine(const QString& line)
     m_startOf.push_back(*known);
     m_rests += QStringView(line).mid(cut).toUtf8();
     m_restBegin.push_back(quint64(m_rests.size()));
-    m_longest = qMax(m_longest, int(line.size()));
+    if (line.size() > m_longestSize) {
+        m_longestSize = line.size();
+        m_longestRow = int(m_startOf.size()) - 1;
+    }
 }
 
 int ImportLogModel::rowCount(const QModelIndex& parent) const

@@ -25,7 +25,8 @@ public:
 
     QString line(int row) const;
     QStringList lines() const;
-    int longestLine() const { return m_longest; }
+    // The row of the line with the most characters, or -1 while empty.
+    int longestRow() const { return m_longestRow; }
 
 private:
     void appendLine(const QString& line);
@@ -35,5 +36,6 @@ private:
     QByteArray m_rests;
     std::vector<quint32> m_startOf;
     std::vector<quint64> m_restBegin; // one past the last line: the end of the last rest
-    int m_longest = 0;
+    int m_longestRow = -1;
+    qsizetype m_longestSize = -1;
 };

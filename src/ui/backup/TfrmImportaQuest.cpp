@@ -11,7 +11,35 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+
+namespace
+{
+
+// The view takes one size for every line (it lays out only what it shows):
+// the size of the longest line so far, so no line is cut and the view scrolls
+// sideways to its end.
+class LongestLineSize : public QStyledItemDelegate
+{
+public:
+    LongestLineSize(const ImportLogModel& log, QObject* parent)
+        : QStyledItemDelegate(parent), m_log(log)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int longest = m_log.longestRow();
+        return QStyledItemDelegate::sizeHint(
+            option, longest < 0 ? index : index.model()->index(longest, 0));
+    }
+
+private:
+    const ImportLogModel& m_log;
+};
+
+} // namespace
 
 TfrmImportaQuest::TfrmImportaQuest(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -26,6 +54,8 @@ TfrmImportaQuest::TfrmImportaQuest(QWidget* parent) : QWidget(parent, Qt::Window
     m_memoLog->setModel(m_log);
     // Every line is one text line: the view lays out only what it shows.
     m_memoLog->setUniformItemSizes(true);
+    m_memoLog->setItemDelegate(new LongestLineSize(*m_log, m_memoLog));
+    m_memoLog->setTextElideMode(Qt::ElideNone);
     m_memoLog->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_memoLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_memoLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -177,8 +177,13 @@ TEST_F(ImportWindowTest, TheWindowShowsTheLogTheCommandLinePrints)
     EXPECT_EQ(log->log().lines(), printed);
     EXPECT_EQ(interaction.texts(), QStringList());
 
-    // Lines chosen in the log are copied as text.
+    // Every line shows whole, the longest included.
     QListView* view = log->memoLog();
+    const QModelIndex longest = view->model()->index(log->log().longestRow(), 0);
+    EXPECT_GE(view->visualRect(longest).width(),
+              view->fontMetrics().horizontalAdvance(log->log().line(longest.row())));
+
+    // Lines chosen in the log are copied as text.
     view->setFocus();
     view->selectionModel()->select(view->model()->index(1, 0), QItemSelectionModel::Select);
     view->selectionModel()->select(view->model()->index(0, 0), QItemSelectionModel::Select);
