@@ -1,5 +1,7 @@
 #include "ImportLogModel.h"
 
+#include <QColor>
+#include <QFont>
 #include <QRegularExpression>
 
 namespace
@@ -20,6 +22,13 @@ ImportLogModel::ImportLogModel(QObject* parent) : QAbstractListModel(parent)
     m_restBegin.push_back(0);
 }
 
+bool ImportLogModel::reportsValue(const QString& line)
+{
+    // Every message of the value check starts so; a truncation goes on with its cut value.
+    return line.startsWith(QStringLiteral("   Dados na posição ")) ||
+           line.startsWith(QStringLiteral(" - Valor truncado: "));
+}
+
 void ImportLogModel::append(const QStringList& lines)
 {
     QStringList split;
@@ -31,13 +40,14 @@ void ImportLogModel::append(const QStringList& lines)
         else
             split << line;
     }
-    if (split.isEmpty())
-        return;
-    const int first = rowCount();
-    beginInsertRows(QModelIndex(), first, first + int(split.size()) - 1);
+    const auto shown = m_onlyValues ? std::count_if(split.cbegin(), split.cend(), reportsValue)
+                                    : split.size();
+    if (shown > 0)
+        beginInsertRows(QModelIndex(), rowCount(), rowCount() + int(shown) - 1);
     for (const QString& line : std::as_const(split))
         appendLine(line);
-    endInsertRows();
+    if (shown > 0)
+        endInsertRows();
 }
 
 void ImportLogModel::appendLine(const QString& line)
@@ -49,40 +59,79 @@ void ImportLogModel::appendLine(const QString& line)
         known = m_startIndex.insert(start, quint32(m_starts.size()));
         m_starts << start;
     }
+    if (reportsValue(line))
+        m_valueRows.push_back(quint32(m_startOf.size()));
+    if (line.size() > m_longestSize) {
+        m_longestSize = line.size();
+        m_longestRow = m_startOf.size();
+    }
     m_startOf.push_back(*known);
     m_rests += QStringView(line).mid(cut).toUtf8();
     m_restBegin.push_back(quint64(m_rests.size()));
-    if (line.size() > m_longestSize) {
-        m_longestSize = line.size();
-        m_longestRow = int(m_startOf.size()) - 1;
-    }
+}
+
+void ImportLogModel::setOnlyValues(bool only)
+{
+    if (only == m_onlyValues)
+        return;
+    beginResetModel();
+    m_onlyValues = only;
+    endResetModel();
 }
 
 int ImportLogModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_startOf.size());
+    if (parent.isValid())
+        return 0;
+    return int(m_onlyValues ? m_valueRows.size() : m_startOf.size());
 }
 
 QVariant ImportLogModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
+    if (!index.isValid() || index.row() >= rowCount())
         return QVariant();
-    return line(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return line(logRow(index.row()));
+    case Qt::ForegroundRole:
+    case Qt::FontRole: {
+        const QString text = line(logRow(index.row()));
+        if (!reportsValue(text))
+            return QVariant();
+        if (role == Qt::ForegroundRole)
+            return QColor(0xb0, 0x10, 0x10);
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+    default:
+        return QVariant();
+    }
 }
 
-QString ImportLogModel::line(int row) const
+std::size_t ImportLogModel::logRow(int shownRow) const
 {
-    const std::size_t r = std::size_t(row);
-    const qsizetype begin = qsizetype(m_restBegin[r]);
-    return QString::fromUtf8(m_starts.at(m_startOf[r])) +
-           QString::fromUtf8(m_rests.constData() + begin, qsizetype(m_restBegin[r + 1]) - begin);
+    return m_onlyValues ? m_valueRows[std::size_t(shownRow)] : std::size_t(shownRow);
+}
+
+QString ImportLogModel::line(std::size_t logRow) const
+{
+    const qsizetype begin = qsizetype(m_restBegin[logRow]);
+    return QString::fromUtf8(m_starts.at(m_startOf[logRow])) +
+           QString::fromUtf8(m_rests.constData() + begin,
+                             qsizetype(m_restBegin[logRow + 1]) - begin);
 }
 
 QStringList ImportLogModel::lines() const
 {
     QStringList all;
-    all.reserve(rowCount());
-    for (int row = 0; row < rowCount(); ++row)
+    all.reserve(qsizetype(m_startOf.size()));
+    for (std::size_t row = 0; row < m_startOf.size(); ++row)
         all << line(row);
     return all;
+}
+
+QString ImportLogModel::longestLine() const
+{
+    return m_startOf.empty() ? QString() : line(m_longestRow);
 }

@@ -4,12 +4,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -18,8 +20,8 @@ namespace
 {
 
 // The view takes one size for every line (it lays out only what it shows):
-// the size of the longest line so far, so no line is cut and the view scrolls
-// sideways to its end.
+// the size of the longest line, so no line is cut and the view scrolls
+// sideways to its end. Measured bold, as the value lines are.
 class LongestLineSize : public QStyledItemDelegate
 {
 public:
@@ -30,9 +32,14 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const int longest = m_log.longestRow();
-        return QStyledItemDelegate::sizeHint(
-            option, longest < 0 ? index : index.model()->index(longest, 0));
+        QStyleOptionViewItem longest = option;
+        initStyleOption(&longest, index);
+        longest.text = m_log.longestLine();
+        longest.font.setBold(true);
+        longest.fontMetrics = QFontMetrics(longest.font);
+        const QWidget* view = longest.widget;
+        const QStyle* style = view ? view->style() : QApplication::style();
+        return style->sizeFromContents(QStyle::CT_ItemViewItem, &longest, QSize(), view);
     }
 
 private:
@@ -52,13 +59,11 @@ TfrmImportaQuest::TfrmImportaQuest(QWidget* parent) : QWidget(parent, Qt::Window
     m_memoLog = new QListView(this);
     m_memoLog->setObjectName(QStringLiteral("memoLog"));
     m_memoLog->setModel(m_log);
-    // Every line is one text line: the view lays out only what it shows.
     m_memoLog->setUniformItemSizes(true);
     m_memoLog->setItemDelegate(new LongestLineSize(*m_log, m_memoLog));
     m_memoLog->setTextElideMode(Qt::ElideNone);
     m_memoLog->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_memoLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_memoLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* copy = new QAction(m_memoLog);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
@@ -67,11 +72,15 @@ TfrmImportaQuest::TfrmImportaQuest(QWidget* parent) : QWidget(parent, Qt::Window
         std::sort(chosen.begin(), chosen.end());
         QStringList text;
         for (const QModelIndex& index : std::as_const(chosen))
-            text << m_log->line(index.row());
+            text << index.data().toString();
         QApplication::clipboard()->setText(text.join(u'\n'));
     });
     m_memoLog->addAction(copy);
 
+    m_onlyValues =
+        new QCheckBox(QStringLiteral("Mostrar somente os valores recusados ou alterados"), this);
+    m_onlyValues->setObjectName(QStringLiteral("chkSomenteValores"));
+    connect(m_onlyValues, &QCheckBox::toggled, m_log, &ImportLogModel::setOnlyValues);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("pbImportacao"));
     m_progress->setRange(0, 1);
@@ -82,11 +91,13 @@ TfrmImportaQuest::TfrmImportaQuest(QWidget* parent) : QWidget(parent, Qt::Window
     connect(m_btnFechar, &QPushButton::clicked, this, &QWidget::close);
 
     auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_onlyValues);
     bottom->addWidget(m_progress, 1);
     bottom->addWidget(m_btnFechar);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_memoLog, 1);
     layout->addLayout(bottom);
+    centreOnParent();
 }
 
 void TfrmImportaQuest::appendLog(const QStringList& lines)
@@ -95,8 +106,48 @@ void TfrmImportaQuest::appendLog(const QStringList& lines)
     const QScrollBar* bar = m_memoLog->verticalScrollBar();
     const bool atEnd = bar->value() == bar->maximum();
     m_log->append(lines);
+    fitToLongestLine();
     if (atEnd)
         m_memoLog->scrollToBottom();
+}
+
+// The window widens to the longest line as far as the screen allows; beyond
+// that the log scrolls sideways.
+void TfrmImportaQuest::fitToLongestLine()
+{
+    const QString longest = m_log->longestLine();
+    if (longest == m_longestShown)
+        return;
+    m_longestShown = longest;
+    QFont bold = m_memoLog->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const QMargins margins = layout()->contentsMargins();
+    const int around = margins.left() + margins.right() + 2 * m_memoLog->frameWidth() +
+                       m_memoLog->verticalScrollBar()->sizeHint().width() +
+                       4 * metrics.averageCharWidth();
+    const QScreen* screen = this->screen();
+    const int room = screen ? screen->availableGeometry().width() : width();
+    const int wanted = qMin(room, metrics.horizontalAdvance(longest) + around);
+    if (wanted <= width())
+        return;
+    resize(wanted, height());
+    centreOnParent();
+}
+
+void TfrmImportaQuest::centreOnParent()
+{
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QRect over = owner      ? owner->frameGeometry()
+                       : screen() ? screen()->availableGeometry()
+                                  : QRect();
+    if (over.isEmpty())
+        return;
+    QRect placed(QPoint(), frameGeometry().size());
+    placed.moveCenter(over.center());
+    if (const QScreen* screen = this->screen())
+        placed.moveLeft(qMax(screen->availableGeometry().left(), placed.left()));
+    move(placed.topLeft());
 }
 
 void TfrmImportaQuest::setProgress(int done, int total)

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class ImportLogModel;
+class QCheckBox;
 class QListView;
 class QProgressBar;
 class QPushButton;
@@ -12,6 +13,8 @@ class QPushButton;
 // the import until the user closes it; a new one is created for each import.
 // While the import runs it holds its parent window's input, as the rows the
 // import writes must not be touched meanwhile; it moves, repaints and scrolls.
+// The lines that report a refused or changed value stand out, and a box shows
+// them alone.
 class TfrmImportaQuest : public QWidget
 {
     Q_OBJECT
@@ -28,14 +31,20 @@ public:
 
     QListView* memoLog() const { return m_memoLog; }
     const ImportLogModel& log() const { return *m_log; }
+    QCheckBox* onlyValuesBox() const { return m_onlyValues; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void fitToLongestLine();
+    void centreOnParent();
+
     ImportLogModel* m_log;
     QListView* m_memoLog;
+    QCheckBox* m_onlyValues;
     QProgressBar* m_progress;
     QPushButton* m_btnFechar;
+    QString m_longestShown;
     bool m_running = false;
 };

@@ -11,7 +11,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QDir>
+#include <QScreen>
 #include <QFile>
 #include <QListView>
 #include <QPointer>
@@ -179,9 +181,10 @@ TEST_F(ImportWindowTest, TheWindowShowsTheLogTheCommandLinePrints)
 
     // Every line shows whole, the longest included.
     QListView* view = log->memoLog();
-    const QModelIndex longest = view->model()->index(log->log().longestRow(), 0);
-    EXPECT_GE(view->visualRect(longest).width(),
-              view->fontMetrics().horizontalAdvance(log->log().line(longest.row())));
+    QFont bold = view->font();
+    bold.setBold(true);
+    EXPECT_GE(view->visualRect(view->model()->index(0, 0)).width(),
+              QFontMetrics(bold).horizontalAdvance(log->log().longestLine()));
 
     // Lines chosen in the log are copied as text.
     view->setFocus();
@@ -232,6 +235,60 @@ TEST_F(ImportWindowTest, WhileRunningTheLogWindowCannotBeClosed)
     EXPECT_TRUE(log.close());
 }
 
+// Value lines stand out and can be shown alone; the texts stay as written.
+// The window opens centred on the main window, wide enough for its summary.
+TEST_F(ImportWindowTest, ValueLinesStandOutAndCanBeShownAlone)
+{
+    auto* log = new TfrmImportaQuest(window.get());
+    const QPoint centre = window->frameGeometry().center();
+    EXPECT_LE((log->frameGeometry().center() - centre).manhattanLength(), 2);
+    log->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(log));
+    const QString summary = indent + QStringLiteral("Todos os questionários foram importados, mas "
+                                                    "possuem restrições. Verifique nas mensagens "
+                                                    "acima.");
+    log->appendLog(
+        {QString(73, u'-'), QStringLiteral("-----------Inicializando a importação da empresa: 1"),
+         QStringLiteral("   Posição: 2 - Variável: RAZAO - Valor: ABC"),
+         QStringLiteral("   Dados na posição 4 excedeu o tamanho do campo (RAZAO) que é de 5 "
+                        "caracteres. O valor para este campo será truncado. Valor informado: "
+                        "ABCDEFG\r - Valor truncado: ABCDE"),
+         QStringLiteral("   Dados na posição 9 para inclusão no campo (CEPEMP) não deve possuir "
+                        "caracteres alfanuméricos. O valor será gravado vazio para este campo. "
+                        "Valor Informado: 7O123"),
+         QString(), summary});
+    const QAbstractItemModel* shown = log->memoLog()->model();
+    const QStringList lines = log->log().lines();
+    ASSERT_EQ(lines.size(), 8);
+    ASSERT_EQ(shown->rowCount(), 8);
+    EXPECT_EQ(lines.last(), summary);
+    const QList<bool> standing{false, false, false, true, true, true, false, false};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(shown->index(i, 0).data(Qt::ForegroundRole).isValid(), standing[i]) << i;
+    // The summary on one line, unless the screen is narrower than it.
+    QFont bold = log->memoLog()->font();
+    bold.setBold(true);
+    const QRect screen = log->screen()->availableGeometry();
+    EXPECT_TRUE(log->memoLog()->viewport()->width() >=
+                    QFontMetrics(bold).horizontalAdvance(summary) ||
+                log->frameGeometry().width() >= screen.width() - 1);
+    EXPECT_LE((log->frameGeometry().center() - centre).manhattanLength(), 2);
+
+    log->onlyValuesBox()->click();
+    QStringList values;
+    for (int i = 0; i < shown->rowCount(); ++i)
+        values << shown->index(i, 0).data().toString();
+    EXPECT_EQ(values, lines.mid(3, 3));
+    // Lines that come while it is ticked are sorted too.
+    log->appendLog({QStringLiteral("   Posição: 5 - Variável: NFANTEMP - Valor: S/D")});
+    EXPECT_EQ(shown->rowCount(), 3);
+    EXPECT_EQ(log->log().lines().last(),
+              QStringLiteral("   Posição: 5 - Variável: NFANTEMP - Valor: S/D"));
+    log->onlyValuesBox()->click();
+    EXPECT_EQ(shown->rowCount(), 9);
+    log->close();
+}
+
 // The log keeps each repeated start once: a long import's lines come back whole and in order.
 TEST(ImportLogModel, LinesComeBackAsAppended)
 {
@@ -249,6 +306,7 @@ TEST(ImportLogModel, LinesComeBackAsAppended)
                   << QStringLiteral("a") << QStringLiteral("b") << QStringLiteral("c")
                   << QStringLiteral("   Posição: 12 - Variável: V0012 - Valor: 9"));
     EXPECT_EQ(model.data(model.index(1, 0)).toString(), lines.at(1));
+    EXPECT_EQ(model.longestLine(), lines.at(3));
     EXPECT_EQ(model.rowCount(), 9);
 }
 
