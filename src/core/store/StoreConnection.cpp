@@ -17,13 +17,16 @@ struct Opening {
     int opened = 0;
     bool inUse = false;
     QString firstFailed;
+    StoreResult firstFailure;
 
     bool count(const QString& file, const StoreResult& result)
     {
-        if (result)
+        if (result) {
             ++opened;
-        else if (firstFailed.isEmpty())
+        } else if (firstFailed.isEmpty()) {
             firstFailed = file;
+            firstFailure = result;
+        }
         inUse = inUse || result.inUse;
         return result.ok;
     }
@@ -36,12 +39,8 @@ QString wrongPasswordMessage(const QString& file)
         .arg(QDir::toNativeSeparators(file), Settings::fileName);
 }
 
-} // namespace
-
-namespace StoreConnection
-{
-
-StoreResult open(SqlDatabase& db, const QString& storeFolder, const QString& tablePassword)
+StoreResult openConnection(SqlDatabase& db, const QString& storeFolder,
+                           const QString& tablePassword, bool everyTable)
 {
     const QFileInfo folder(storeFolder);
     if (!folder.isDir() || !folder.isReadable() || !QDir(storeFolder).isReadable()) {
@@ -81,7 +80,32 @@ StoreResult open(SqlDatabase& db, const QString& storeFolder, const QString& tab
                 : wrongPasswordMessage(opening.firstFailed),
             opening.inUse);
     }
+    if (everyTable && !opening.firstFailed.isEmpty()) {
+        db.close();
+        const QString table = QFileInfo(opening.firstFailed).completeBaseName();
+        return StoreResult::failure(opening.firstFailure.inUse
+                                        ? TDmquestionario::inUseMessage(table)
+                                        : table + QStringLiteral(": ") +
+                                              opening.firstFailure.message,
+                                    opening.firstFailure.inUse);
+    }
     return StoreResult::success();
+}
+
+} // namespace
+
+namespace StoreConnection
+{
+
+StoreResult open(SqlDatabase& db, const QString& storeFolder, const QString& tablePassword)
+{
+    return openConnection(db, storeFolder, tablePassword, false);
+}
+
+StoreResult openEveryTable(SqlDatabase& db, const QString& storeFolder,
+                           const QString& tablePassword)
+{
+    return openConnection(db, storeFolder, tablePassword, true);
 }
 
 } // namespace StoreConnection

@@ -15,4 +15,9 @@ namespace StoreConnection
 // unattached: the data sets over them fail later with their own message.
 StoreResult open(SqlDatabase& db, const QString& storeFolder, const QString& tablePassword);
 
+// As open, but every table must open: work that writes on a connection of its
+// own is not started over a table that another program holds, nor without one.
+StoreResult openEveryTable(SqlDatabase& db, const QString& storeFolder,
+                           const QString& tablePassword);
+
 } // namespace StoreConnection

@@ -25,7 +25,7 @@ void StoreWorker::start(const QString& storeFolder, const QString& tablePassword
     m_thread = QThread::create([this, storeFolder, tablePassword, job = std::move(job)] {
         ForwardingInteraction interaction(m_interaction, *this);
         SqlDatabase db;
-        if (StoreResult opened = StoreConnection::open(db, storeFolder, tablePassword); !opened) {
+        if (StoreResult opened = StoreConnection::openEveryTable(db, storeFolder, tablePassword); !opened) {
             interaction.error(opened.message);
             return;
         }

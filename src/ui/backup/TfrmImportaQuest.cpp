@@ -2,12 +2,12 @@
 
 #include "ImportLogModel.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
@@ -46,6 +46,29 @@ private:
     const ImportLogModel& m_log;
 };
 
+// Copy takes every chosen line, in the log's order, not only the current one.
+class LogView : public QListView
+{
+public:
+    using QListView::QListView;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!event->matches(QKeySequence::Copy)) {
+            QListView::keyPressEvent(event);
+            return;
+        }
+        QModelIndexList chosen = selectionModel()->selectedRows();
+        std::sort(chosen.begin(), chosen.end());
+        QStringList text;
+        for (const QModelIndex& index : std::as_const(chosen))
+            text << index.data().toString();
+        QApplication::clipboard()->setText(text.join(u'\n'));
+        event->accept();
+    }
+};
+
 } // namespace
 
 TfrmImportaQuest::TfrmImportaQuest(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -56,7 +79,7 @@ TfrmImportaQuest::TfrmImportaQuest(QWidget* parent) : QWidget(parent, Qt::Window
     resize(760, 520);
 
     m_log = new ImportLogModel(this);
-    m_memoLog = new QListView(this);
+    m_memoLog = new LogView(this);
     m_memoLog->setObjectName(QStringLiteral("memoLog"));
     m_memoLog->setModel(m_log);
     m_memoLog->setUniformItemSizes(true);
@@ -64,18 +87,6 @@ TfrmImportaQuest::TfrmImportaQuest(QWidget* parent) : QWidget(parent, Qt::Window
     m_memoLog->setTextElideMode(Qt::ElideNone);
     m_memoLog->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_memoLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto* copy = new QAction(m_memoLog);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
-    connect(copy, &QAction::triggered, this, [this] {
-        QModelIndexList chosen = m_memoLog->selectionModel()->selectedRows();
-        std::sort(chosen.begin(), chosen.end());
-        QStringList text;
-        for (const QModelIndex& index : std::as_const(chosen))
-            text << index.data().toString();
-        QApplication::clipboard()->setText(text.join(u'\n'));
-    });
-    m_memoLog->addAction(copy);
 
     m_onlyValues =
         new QCheckBox(QStringLiteral("Mostrar somente os valores recusados ou alterados"), this);

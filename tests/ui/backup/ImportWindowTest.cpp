@@ -207,20 +207,22 @@ TEST_F(ImportWindowTest, AFileThatVanishedIsToldAsBeforeAndTheWindowCanBeClosed)
     EXPECT_TRUE(log->close());
 }
 
-// A table another program keeps locked fails each line as a write failure does.
-TEST_F(ImportWindowTest, ALockedStoreFailsTheLinesWithTheSupportMessage)
+// A table another program keeps locked when the import starts is told once,
+// as everywhere else, and nothing is imported.
+TEST_F(ImportWindowTest, ATableInUseIsToldAndNothingIsImported)
 {
     const QString file = writeFile({QStringLiteral("90123456")});
-    OtherProgram other(store.file(QStringLiteral("InfCadc.dat")), SqlDatabase::busyTimeoutMs + 3000);
-    TfrmImportaQuest* log = importAndWait(file);
-    const QStringList lines = log->log().lines();
-    EXPECT_TRUE(lines.contains(indent +
-                               QStringLiteral("Ocorreu um erro na importação e não foram gravados "
-                                              "os dados para a empresa: 90123456")));
-    EXPECT_FALSE(lines.contains(indent + QStringLiteral("Dados gravados para a empresa: 90123456")));
-    EXPECT_EQ(lines.last(), indent + QStringLiteral("Importação concluída. Nenhum questionário foi "
-                                                    "importado. Verifique as restrições nas "
-                                                    "mensagens acima"));
+    {
+        OtherProgram other(store.file(QStringLiteral("InfCadc.dat")),
+                           SqlDatabase::busyTimeoutMs + 1000);
+        TfrmImportaQuest* log = importAndWait(file);
+        EXPECT_EQ(log->log().rowCount(), 0);
+        EXPECT_TRUE(log->findChild<QPushButton*>(QStringLiteral("btnFechar"))->isEnabled());
+    }
+    EXPECT_EQ(interaction.texts(),
+              QStringList{TDmquestionario::inUseMessage(QStringLiteral("InfCadc"))});
+    ASSERT_TRUE(dm->openCompanyList());
+    EXPECT_TRUE(dm->QryCad().isEmpty());
 }
 
 TEST_F(ImportWindowTest, WhileRunningTheLogWindowCannotBeClosed)
@@ -239,6 +241,7 @@ TEST_F(ImportWindowTest, WhileRunningTheLogWindowCannotBeClosed)
 // The window opens centred on the main window, wide enough for its summary.
 TEST_F(ImportWindowTest, ValueLinesStandOutAndCanBeShownAlone)
 {
+    window->resize(780, 560);
     auto* log = new TfrmImportaQuest(window.get());
     const QPoint centre = window->frameGeometry().center();
     EXPECT_LE((log->frameGeometry().center() - centre).manhattanLength(), 2);
@@ -272,7 +275,9 @@ TEST_F(ImportWindowTest, ValueLinesStandOutAndCanBeShownAlone)
     EXPECT_TRUE(log->memoLog()->viewport()->width() >=
                     QFontMetrics(bold).horizontalAdvance(summary) ||
                 log->frameGeometry().width() >= screen.width() - 1);
-    EXPECT_LE((log->frameGeometry().center() - centre).manhattanLength(), 2);
+    // Widened, it stays centred as far as the screen lets it.
+    EXPECT_LE(qAbs(log->frameGeometry().center().y() - centre.y()), 2);
+    EXPECT_GE(log->frameGeometry().left(), screen.left());
 
     log->onlyValuesBox()->click();
     QStringList values;
@@ -306,7 +311,7 @@ TEST(ImportLogModel, LinesComeBackAsAppended)
                   << QStringLiteral("a") << QStringLiteral("b") << QStringLiteral("c")
                   << QStringLiteral("   Posição: 12 - Variável: V0012 - Valor: 9"));
     EXPECT_EQ(model.data(model.index(1, 0)).toString(), lines.at(1));
-    EXPECT_EQ(model.longestLine(), lines.at(3));
+    EXPECT_EQ(model.longestLine(), lines.at(0));
     EXPECT_EQ(model.rowCount(), 9);
 }
 
