@@ -5,6 +5,8 @@
 // Beside the wall-clock rates the processor-time rates are reported: on a busy
 // machine they still say what the code costs (the wall clock adds the waits
 // for the disk and for the processor).
+// Through the log window: at least 0.8 times the import's own rate of the same
+// run, and the whole process within 300 MB resident.
 #include "GuiBenchmarkMain.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
@@ -12,6 +14,7 @@
 #include "backup/LayoutFile.h"
 #include "backup/LayoutImport.h"
 #include "backup/LayoutImportCommand.h"
+#include "backup/ImportLogModel.h"
 #include "backup/TfrmImportaQuest.h"
 #include "company/Cnpj.h"
 #include "store/QuestionnaireTables.h"
@@ -20,7 +23,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPlainTextEdit>
+#include <QTest>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 #include <ctime>
@@ -108,6 +111,19 @@ QString writeFile(const QString& folder)
 }
 
 using Rows = QList<QVariantList>;
+
+// The most the process has held in memory so far, in megabytes.
+double peakResidentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return 0;
+}
 
 // This thread's processor time: what the code costs, whatever else the machine runs.
 double cpuSeconds()
@@ -236,7 +252,8 @@ BENCHMARK(BM_LayoutImportAgainstRawInsert)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// The same file through the log window: the import plus showing its 3 million log lines.
+// The same file through the log window: the import on its own thread while the
+// window shows its 3 million log lines.
 static void BM_ImportWindow(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -254,10 +271,15 @@ static void BM_ImportWindow(benchmark::State& state)
         time.start();
         TfrmImportaQuest* log =
             LayoutImportCommand::run(mainWindow, dm, interaction, QStringLiteral("bench"), file);
+        if (!QTest::qWaitFor([log] { return !log->isRunning(); }, 600000)) {
+            state.SkipWithError("the import did not end");
+            return;
+        }
         const double seconds = double(time.nsecsElapsed()) / 1e9;
         state.SetIterationTime(seconds);
         state.counters["lines_per_s"] = lineCount / seconds;
-        state.counters["log_blocks"] = log->memoLog()->blockCount();
+        state.counters["log_lines"] = log->log().rowCount();
+        state.counters["peak_resident_MB"] = peakResidentMegabytes();
     }
 }
 BENCHMARK(BM_ImportWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

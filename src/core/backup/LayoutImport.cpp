@@ -124,8 +124,8 @@ class LayoutImport::Run
 {
 public:
     Run(LayoutImport& import)
-        : m_import(import), m_db(import.m_dm.dbQovCom()), m_reference(m_db),
-          m_check(m_reference, Program::surveyYear), m_lookups(import.m_dm, import.m_interaction),
+        : m_import(import), m_db(import.m_db), m_reference(m_db),
+          m_check(m_reference, Program::surveyYear), m_lookups(m_db, import.m_interaction),
           m_addresses(m_db)
     {
     }
@@ -584,7 +584,13 @@ void LayoutImport::Run::summary()
 
 LayoutImport::LayoutImport(TDmquestionario& dm, Interaction& interaction,
                            const QString& machineIdentity, Observer observer)
-    : m_dm(dm), m_interaction(interaction), m_machineIdentity(machineIdentity),
+    : LayoutImport(dm.dbQovCom(), interaction, machineIdentity, std::move(observer))
+{
+}
+
+LayoutImport::LayoutImport(SqlDatabase& db, Interaction& interaction,
+                           const QString& machineIdentity, Observer observer)
+    : m_db(db), m_interaction(interaction), m_machineIdentity(machineIdentity),
       m_observer(std::move(observer))
 {
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 class Interaction;
+class SqlDatabase;
 class TDmquestionario;
 
 // "Importar Questionário": every line of a layout file becomes a new
@@ -42,6 +43,9 @@ public:
     // The machine identity is written into NOMEMAQ of every imported company.
     LayoutImport(TDmquestionario& dm, Interaction& interaction, const QString& machineIdentity,
                  Observer observer);
+    // Over a connection of its own, for an import on a thread of its own.
+    LayoutImport(SqlDatabase& db, Interaction& interaction, const QString& machineIdentity,
+                 Observer observer);
     ~LayoutImport();
 
     Result run(const QString& filePath);
@@ -49,7 +53,7 @@ public:
 private:
     class Run;
 
-    TDmquestionario& m_dm;
+    SqlDatabase& m_db;
     Interaction& m_interaction;
     QString m_machineIdentity;
     Observer m_observer;

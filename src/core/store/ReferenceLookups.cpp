@@ -43,7 +43,12 @@ std::optional<QStringList> firstColumn(SqlDatabase& db, const QString& sql)
 } // namespace
 
 ReferenceLookups::ReferenceLookups(TDmquestionario& dm, Interaction& interaction, QObject* parent)
-    : QObject(parent), m_dm(dm), m_interaction(interaction)
+    : ReferenceLookups(dm.dbQovCom(), interaction, parent)
+{
+}
+
+ReferenceLookups::ReferenceLookups(SqlDatabase& db, Interaction& interaction, QObject* parent)
+    : QObject(parent), m_db(db), m_interaction(interaction)
 {
     using QuestionnaireTables::schemaFromFieldList;
     static const TableSchema municipios = schemaFromFieldList(
@@ -52,13 +57,13 @@ ReferenceLookups::ReferenceLookups(TDmquestionario& dm, Interaction& interaction
         schemaFromFieldList(QStringLiteral("DISTRITOS"),
                             QStringLiteral("UF:t2 CODMUNIC:t5 CODDISTRITO:t2 DSCDISTRITO:t45"), {});
     m_municipalities =
-        new DataSet(QStringLiteral("QryMunicipios"), dm.dbQovCom(), municipios, this);
+        new DataSet(QStringLiteral("QryMunicipios"), db, municipios, this);
     m_municipalities->setSql(municipalitiesSql);
     const QStringList districtNames{QStringLiteral("QryDistritosEmp"),
                                     QStringLiteral("QryDistritosUC"),
                                     QStringLiteral("QryTemDistritos")};
     for (std::size_t i = 0; i < m_districts.size(); ++i) {
-        m_districts[i] = new DataSet(districtNames[qsizetype(i)], dm.dbQovCom(), distritos, this);
+        m_districts[i] = new DataSet(districtNames[qsizetype(i)], db, distritos, this);
         m_districts[i]->setSql(districtsSql);
     }
 }
@@ -104,7 +109,7 @@ bool ReferenceLookups::hasDistricts(const QString& ufAbbreviation, const QString
 std::optional<QList<ReferenceLookups::Cnae>> ReferenceLookups::cnaeList()
 {
     QList<Cnae> rows;
-    if (!readRows(m_dm.dbQovCom(), QStringLiteral("select * from Cnae order by Cnae"), {},
+    if (!readRows(m_db, QStringLiteral("select * from Cnae order by Cnae"), {},
                   [&rows](const SqlStatement& row) {
                       rows << Cnae{text(row, QStringLiteral("CNAE")),
                                    text(row, QStringLiteral("DVCNAE")),
@@ -130,7 +135,7 @@ ReferenceLookups::neighbourhoods(const QString& ufCode, const QString& municipal
         params.insert(QStringLiteral("pdist"), district);
     }
     QList<Neighbourhood> rows;
-    if (!readRows(m_dm.dbQovCom(), sql, params, [&rows](const SqlStatement& row) {
+    if (!readRows(m_db, sql, params, [&rows](const SqlStatement& row) {
             rows << Neighbourhood{
                 text(row, QStringLiteral("CODUF")), text(row, QStringLiteral("CODMUNIC")),
                 text(row, QStringLiteral("DIST")), text(row, QStringLiteral("SETOR")),
@@ -142,13 +147,13 @@ ReferenceLookups::neighbourhoods(const QString& ufCode, const QString& municipal
 
 std::optional<QStringList> ReferenceLookups::streetTypes()
 {
-    return firstColumn(m_dm.dbQovCom(),
+    return firstColumn(m_db,
                        QStringLiteral("select desc_log from lograd\norder by desc_log"));
 }
 
 std::optional<QStringList> ReferenceLookups::federalDistrictStreetTypes()
 {
-    return firstColumn(m_dm.dbQovCom(),
+    return firstColumn(m_db,
                        QStringLiteral("select desc_lograd from lograd_DF\norder by desc_lograd"));
 }
 
@@ -156,7 +161,7 @@ std::optional<ReferenceLookups::SelectionCnae> ReferenceLookups::selectionCnae(c
                                                                                const QString& year)
 {
     std::optional<SelectionCnae> found;
-    readRows(m_dm.dbQovCom(),
+    readRows(m_db,
              QStringLiteral("Select * From cnaesel\nWhere Empresa=:pEmpresa\nand Anopesq = :pAno"),
              {{QStringLiteral("pEmpresa"), root}, {QStringLiteral("pAno"), year}},
              [&found](const SqlStatement& row) {
@@ -173,7 +178,7 @@ std::optional<QVariantMap> ReferenceLookups::previousRegionalization(const QStri
 {
     QVariantMap values;
     if (!readRows(
-            m_dm.dbQovCom(),
+            m_db,
             QStringLiteral(
                 "select * from Infregc_Imp_sel where empresa = :pEmpresa and anopesq = :pAnoPesq"),
             {{QStringLiteral("pEmpresa"), root}, {QStringLiteral("pAnoPesq"), year}},
@@ -190,7 +195,7 @@ std::optional<QVariantMap> ReferenceLookups::previousRegionalization(const QStri
 std::optional<QList<ReferenceLookups::Municipality>> ReferenceLookups::allMunicipalities()
 {
     QList<Municipality> rows;
-    if (!readRows(m_dm.dbQovCom(), QStringLiteral("select uf,codmunic, dscmunic\nFROM MUNICIPIOS"),
+    if (!readRows(m_db, QStringLiteral("select uf,codmunic, dscmunic\nFROM MUNICIPIOS"),
                   {}, [&rows](const SqlStatement& row) {
                       rows << Municipality{text(row, 0), text(row, 1), text(row, 2)};
                   }))
@@ -204,7 +209,7 @@ QString ReferenceLookups::municipalityCode(const QString& ufCode, const QString&
     // names are compared here, in the table's order.
     const QString wanted = name.toUpper();
     std::optional<QString> code;
-    readRows(m_dm.dbQovCom(),
+    readRows(m_db,
              QStringLiteral("SELECT CODMUNIC, DSCMUNIC FROM MUNICIPIOS WHERE UF = :UF"),
              {{QStringLiteral("UF"), ufCode}}, [&](const SqlStatement& row) {
                  if (!code && text(row, 1).toUpper() == wanted)

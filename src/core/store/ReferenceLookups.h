@@ -8,6 +8,7 @@
 #include <optional>
 
 class Interaction;
+class SqlDatabase;
 class TDmquestionario;
 
 // The statements of the data module over the read-only reference tables.
@@ -47,6 +48,8 @@ public:
     };
 
     ReferenceLookups(TDmquestionario& dm, Interaction& interaction, QObject* parent = nullptr);
+    // Over a connection of its own (work on another thread).
+    ReferenceLookups(SqlDatabase& db, Interaction& interaction, QObject* parent = nullptr);
 
     // Reopens the set (UF, CODMUNIC, DSCMUNIC ordered by name) on its first
     // row; "Erro na query de Municípios" and a closed set on failure.
@@ -84,7 +87,7 @@ public:
 private:
     bool openList(DataSet& set, const QVariantMap& params, const QString& failure);
 
-    TDmquestionario& m_dm;
+    SqlDatabase& m_db;
     Interaction& m_interaction;
     DataSet* m_municipalities;
     std::array<DataSet*, 3> m_districts; // head office, collection unit, the district test

@@ -1,17 +1,15 @@
 #include "TDmquestionario.h"
 
 #include "QuestionnaireTables.h"
-#include "StoreKeys.h"
+#include "StoreConnection.h"
 #include "TableFiles.h"
 #include "TableRepair.h"
 #include "Transaction.h"
-#include "app/Settings.h"
 #include "app/Interaction.h"
 
 #include <algorithm>
 #include <optional>
 #include <utility>
-#include <QDir>
 #include <QFileInfo>
 #include <sqlite3.h>
 
@@ -31,35 +29,11 @@ const QString damagedTableHint =
 // The process has one default connection; a second one is a programming error.
 bool connectionRegistered = false;
 
-// How the store's files took the password.
-struct StoreOpening {
-    int opened = 0;
-    bool inUse = false;
-    QString firstFailed;
-
-    bool count(const QString& file, const StoreResult& result)
-    {
-        if (result)
-            ++opened;
-        else if (firstFailed.isEmpty())
-            firstFailed = file;
-        inUse = inUse || result.inUse;
-        return result.ok;
-    }
-};
-
 // The engine's own words for a file whose pages do not decrypt or make sense.
 bool isDamage(const StoreResult& result)
 {
     return result.message == QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)) ||
            result.message == QString::fromUtf8(sqlite3_errstr(SQLITE_NOTADB));
-}
-
-QString wrongPasswordMessage(const QString& file)
-{
-    return QStringLiteral("A senha das tabelas não abre o banco de dados (arquivo %1).\r\n"
-                          "Verifique a senha \"password\" da seção [store] do arquivo %2.")
-        .arg(QDir::toNativeSeparators(file), Settings::fileName);
 }
 
 } // namespace
@@ -98,44 +72,10 @@ TDmquestionario::OpenOutcome TDmquestionario::openStore(const QString& storeFold
     OpenOutcome outcome;
     m_storeFolder = storeFolder;
     m_password = tablePassword;
-    const QFileInfo folder(storeFolder);
-    if (!folder.isDir() || !folder.isReadable() || !QDir(storeFolder).isReadable()) {
-        m_interaction.error(QStringLiteral("Não foi possível conectar ao banco de dados: a pasta \"%1\" "
-                                           "não existe ou não pode ser lida.")
-                                .arg(QDir::toNativeSeparators(storeFolder)));
-        return outcome;
-    }
     for (const QString& table : QuestionnaireTables::questionnaireTables())
         TableRepair::recoverInterrupted(storeFolder, table);
-    StoreKeys::instance().prepare(dataFiles(storeFolder), tablePassword);
-
-    // The reference file is the connection's main database: SQLite makes a
-    // commit over several attached files atomic only when main is a real file.
-    // Without a usable reference file the questionnaires still open, on an
-    // in-memory main, and only the look-ups fail.
-    const QString reference = TableFiles::dataFile(storeFolder, referenceFile);
-    StoreOpening opening;
-    if (!QFileInfo::exists(reference) || !opening.count(reference, m_db.open(reference, tablePassword))) {
-        if (StoreResult r = m_db.open(QStringLiteral(":memory:"), QString()); !r) {
-            m_interaction.error(r.message);
-            return outcome;
-        }
-    }
-
-    // A table whose file is missing, damaged or keyed differently stays
-    // unattached; the data sets over it then fail with their own message.
-    // Never attach a missing file: attaching would create it empty.
-    for (const QString& table : QuestionnaireTables::companyTables()) {
-        const QString file = TableFiles::dataFile(storeFolder, table);
-        if (QFileInfo::exists(file))
-            opening.count(file, m_db.attach(file, table, tablePassword));
-    }
-    // Not one file opened: the password is wrong (or the store is in use),
-    // which is said once instead of table by table later.
-    if (opening.opened == 0 && !opening.firstFailed.isEmpty()) {
-        m_db.close();
-        m_interaction.error(opening.inUse ? inUseMessage(QFileInfo(opening.firstFailed).completeBaseName())
-                                          : wrongPasswordMessage(opening.firstFailed));
+    if (StoreResult opened = StoreConnection::open(m_db, storeFolder, tablePassword); !opened) {
+        m_interaction.error(opened.message);
         return outcome;
     }
     m_connected = true;

@@ -518,10 +518,14 @@ void TFrmQovInfC::importQuestionnaires()
     const QString file = m_interaction.chooseFileToOpen(
         QStringLiteral("Escolha o arquivo que deseja importar"), QStringLiteral("CSV (*.csv)"),
         QDir::rootPath(), QStringLiteral("CSV"));
+    const auto afterImport = [this] {
+        readCompanyList();
+        setCommandEnabled(Command::CopiaSeguranca, false, Place::Menu);
+    };
     if (!file.isEmpty() && m_layoutImporter)
-        m_layoutImporter(file);
-    readCompanyList();
-    setCommandEnabled(Command::CopiaSeguranca, false, Place::Menu);
+        m_layoutImporter(file, afterImport);
+    else
+        afterImport();
 }
 
 void TFrmQovInfC::readCompanyList()

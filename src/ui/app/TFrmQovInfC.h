@@ -64,7 +64,9 @@ public:
     // The data module, once the store is opened after the window was created.
     void setDataModule(TDmquestionario* dm);
     // Imports the questionnaires of a layout file chosen by "Importar Questionário".
-    void setLayoutImporter(std::function<void(const QString&)> importer)
+    // The importer calls `done` when the import it started has ended.
+    using LayoutImporter = std::function<void(const QString& file, std::function<void()> done)>;
+    void setLayoutImporter(LayoutImporter importer)
     {
         m_layoutImporter = std::move(importer);
     }
@@ -144,7 +146,7 @@ private:
     QHash<Command, std::function<void()>> m_handlers;
     QHash<QString, QMenu*> m_menus;
     std::function<bool()> m_justificationGuard;
-    std::function<void(const QString&)> m_layoutImporter;
+    LayoutImporter m_layoutImporter;
     TDmquestionario* m_dm = nullptr;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_hintPanel = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class Interaction;
 class QWidget;
@@ -16,10 +17,12 @@ namespace LayoutImportCommand
 // The data module and the interaction must outlive the window.
 void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction);
 
-// Runs the import with a new log window over the parent. The window stays
-// responsive while the file is read; input to every other window waits until
-// the import is done. Returns the log window, left open.
+// Starts the import with a new log window over the parent and returns the
+// window, left open. The import runs on a thread and a connection of its own
+// and sends the window its log and progress; the parent takes no input until
+// it is done, and then `done` is called.
 TfrmImportaQuest* run(QWidget& parent, TDmquestionario& dm, Interaction& interaction,
-                      const QString& machineIdentity, const QString& file);
+                      const QString& machineIdentity, const QString& file,
+                      std::function<void()> done = {});
 
 } // namespace LayoutImportCommand

@@ -2,13 +2,19 @@
 
 #include <QWidget>
 
-class QPlainTextEdit;
+class ImportLogModel;
+class QCheckBox;
+class QListView;
 class QProgressBar;
 class QPushButton;
 
 // "Importação de questionário": the log of a layout import, growing while the
 // file is read, with the lines done of the file's lines. It stays open after
 // the import until the user closes it; a new one is created for each import.
+// While the import runs it holds its parent window's input, as the rows the
+// import writes must not be touched meanwhile; it moves, repaints and scrolls.
+// The lines that report a refused or changed value stand out, and a box shows
+// them alone.
 class TfrmImportaQuest : public QWidget
 {
     Q_OBJECT
@@ -23,14 +29,22 @@ public:
     void setRunning(bool running);
     bool isRunning() const { return m_running; }
 
-    QPlainTextEdit* memoLog() const { return m_memoLog; }
+    QListView* memoLog() const { return m_memoLog; }
+    const ImportLogModel& log() const { return *m_log; }
+    QCheckBox* onlyValuesBox() const { return m_onlyValues; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QPlainTextEdit* m_memoLog;
+    void fitToLongestLine();
+    void centreOnParent();
+
+    ImportLogModel* m_log;
+    QListView* m_memoLog;
+    QCheckBox* m_onlyValues;
     QProgressBar* m_progress;
     QPushButton* m_btnFechar;
+    QString m_longestShown;
     bool m_running = false;
 };

@@ -336,7 +336,10 @@ TEST_F(MainWindow, ImportCancelledStillRereadsTheCompanyList)
 {
     window->setCompaniesRegistered(true);
     QStringList imported;
-    window->setLayoutImporter([&](const QString& file) { imported << file; });
+    window->setLayoutImporter([&](const QString& file, std::function<void()> done) {
+        imported << file;
+        done();
+    });
     interaction.answer(QString()); // cancel in the file dialog
     window->runCommand(Command::ImportarQuestionario);
     EXPECT_TRUE(imported.isEmpty());

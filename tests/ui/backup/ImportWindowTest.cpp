@@ -2,22 +2,34 @@
 #include "TempStore.h"
 #include "app/TFrmQovInfC.h"
 #include "app/Windows1252.h"
+#include "backup/ImportLogModel.h"
 #include "backup/LayoutImportCommand.h"
 #include "backup/TfrmImportaQuest.h"
+#include "store/SqlDatabase.h"
 #include "store/TDmquestionario.h"
 
 #include <QAction>
-#include <QDialog>
+#include <QApplication>
+#include <QClipboard>
+#include <QCheckBox>
+#include <QDir>
+#include <QScreen>
 #include <QFile>
-#include <QPlainTextEdit>
+#include <QListView>
+#include <QPointer>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
+#include <QThread>
+#include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace
 {
+
+const QString indent(29, u' ');
 
 class ImportWindowTest : public ::testing::Test
 {
@@ -52,13 +64,49 @@ protected:
         return path;
     }
 
+    // Starts the import and waits for its end, as the user waits for "Fechar".
+    TfrmImportaQuest* importAndWait(const QString& file)
+    {
+        TfrmImportaQuest* log =
+            LayoutImportCommand::run(*window, *dm, interaction, QStringLiteral("pc"), file);
+        EXPECT_TRUE(QTest::qWaitFor([log] { return !log->isRunning(); }, 30000));
+        return log;
+    }
+
     TempStore store;
     ScriptedInteraction interaction;
     std::unique_ptr<TFrmQovInfC> window;
     std::unique_ptr<TDmquestionario> dm;
 };
 
-TEST_F(ImportWindowTest, TheLogGrowsInItsOwnWindowWhileOtherWindowsWait)
+// Another program's connection holding a write lock on a table file for a while.
+class OtherProgram
+{
+public:
+    OtherProgram(const QString& file, int holdMs)
+    {
+        std::promise<void> locked;
+        m_locked = locked.get_future();
+        m_thread = std::thread([file, holdMs, locked = std::move(locked)]() mutable {
+            SqlDatabase db;
+            const bool held =
+                db.open(file, TempStore::password()) && db.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+            locked.set_value();
+            if (!held)
+                return;
+            QThread::msleep(holdMs);
+            db.exec(QStringLiteral("COMMIT"));
+        });
+        m_locked.wait();
+    }
+    ~OtherProgram() { m_thread.join(); }
+
+private:
+    std::future<void> m_locked;
+    std::thread m_thread;
+};
+
+TEST_F(ImportWindowTest, TheLogGrowsInItsOwnWindowWhileTheMainWindowWaits)
 {
     const QString name = QString(60, u'N');
     QStringList first(307);
@@ -67,25 +115,20 @@ TEST_F(ImportWindowTest, TheLogGrowsInItsOwnWindowWhileOtherWindowsWait)
     interaction.answer(writeFile({first.join(u';'), QStringLiteral("123")}));
     ASSERT_FALSE(window->menuAction(Command::AbrirCnpj)->isEnabled());
 
-    // While the import runs the main window neither takes input nor closes.
-    std::optional<bool> closedWhileRunning;
-    bool logWindowRunning = false;
-    QTimer::singleShot(0, window.get(), [&] {
-        const auto* log = window->findChild<TfrmImportaQuest*>();
-        logWindowRunning = log && log->isRunning() && log->isVisible();
-        closedWhileRunning = window->close();
-    });
     window->runCommand(Command::ImportarQuestionario);
-    EXPECT_EQ(closedWhileRunning, std::optional<bool>(false));
-    EXPECT_TRUE(logWindowRunning);
-    EXPECT_TRUE(window->isVisible());
-
+    // The command returns at once: the import runs on, and holds the main window's input.
     auto* log = window->findChild<TfrmImportaQuest*>();
     ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->isVisible());
+    EXPECT_TRUE(log->isRunning());
+    EXPECT_EQ(log->windowModality(), Qt::WindowModal);
+    EXPECT_FALSE(log->findChild<QPushButton*>(QStringLiteral("btnFechar"))->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([log] { return !log->isRunning(); }, 30000));
+    EXPECT_EQ(log->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(log->isVisible());
+
     EXPECT_EQ(log->windowTitle(), QStringLiteral("Importação de questionário"));
-    EXPECT_FALSE(log->isRunning());
-    const QStringList lines =
-        log->findChild<QPlainTextEdit*>(QStringLiteral("memoLog"))->toPlainText().split(u'\n');
+    const QStringList lines = log->log().lines();
     // The truncation message takes two lines.
     const qsizetype truncated =
         lines.indexOf(QStringLiteral(" - Valor truncado: ") + name.left(55));
@@ -93,8 +136,7 @@ TEST_F(ImportWindowTest, TheLogGrowsInItsOwnWindowWhileOtherWindowsWait)
     EXPECT_TRUE(lines.at(truncated - 1)
                     .startsWith(QStringLiteral(
                         "   Dados na posição 4 excedeu o tamanho do campo (RAZAO)")));
-    EXPECT_TRUE(lines.contains(QString(29, u' ') +
-                               QStringLiteral("Dados gravados para a empresa: 90123456")));
+    EXPECT_TRUE(lines.contains(indent + QStringLiteral("Dados gravados para a empresa: 90123456")));
     EXPECT_TRUE(lines.last().endsWith(
         QStringLiteral("Questionários importados 1 do total de 2. Um ou mais questionários "
                        "possuem restrições verifique nas mensagens acima.")));
@@ -114,20 +156,73 @@ TEST_F(ImportWindowTest, TheLogGrowsInItsOwnWindowWhileOtherWindowsWait)
     EXPECT_TRUE(guarded.isNull());
 }
 
-TEST_F(ImportWindowTest, AMessageBoxShownDuringTheImportCanBeAnswered)
+TEST_F(ImportWindowTest, TheWindowShowsTheLogTheCommandLinePrints)
+{
+    QStringList first(307);
+    first[0] = QStringLiteral("90123456");
+    first[1] = QStringLiteral("0001");
+    first[3] = QString(60, u'R');
+    first[20] = QStringLiteral("abc");
+    QStringList second(307);
+    second[0] = QStringLiteral("1234");
+    const QString file = writeFile({first.join(u';'), second.join(u';'), QString()});
+
+    TempStore other;
+    QProcess cli;
+    cli.start(QStringLiteral(QOV_BIN_DIR "/qovinfc-cli"),
+              {QStringLiteral("import-layout"), QStringLiteral("--db"), other.folder(), file});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    QStringList printed = QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n');
+    ASSERT_EQ(printed.takeLast(), QString()); // the last line's end
+
+    TfrmImportaQuest* log = importAndWait(file);
+    EXPECT_EQ(log->log().lines(), printed);
+    EXPECT_EQ(interaction.texts(), QStringList());
+
+    // Every line shows whole, the longest included.
+    QListView* view = log->memoLog();
+    QFont bold = view->font();
+    bold.setBold(true);
+    EXPECT_GE(view->visualRect(view->model()->index(0, 0)).width(),
+              QFontMetrics(bold).horizontalAdvance(log->log().longestLine()));
+
+    // Lines chosen in the log are copied as text.
+    view->setFocus();
+    view->selectionModel()->select(view->model()->index(1, 0), QItemSelectionModel::Select);
+    view->selectionModel()->select(view->model()->index(0, 0), QItemSelectionModel::Select);
+    QTest::keySequence(view, QKeySequence::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text(), printed.mid(0, 2).join(u'\n'));
+}
+
+TEST_F(ImportWindowTest, AFileThatVanishedIsToldAsBeforeAndTheWindowCanBeClosed)
+{
+    const QString gone = store.root() + QStringLiteral("/sumiu.csv");
+    TfrmImportaQuest* log = importAndWait(gone);
+    ASSERT_EQ(interaction.messages().size(), 1);
+    EXPECT_EQ(interaction.last().caption, QStringLiteral("Erro!"));
+    EXPECT_TRUE(interaction.last().text.startsWith(
+        QStringLiteral("Não foi possível ler o arquivo %1: ").arg(gone)));
+    EXPECT_EQ(log->log().rowCount(), 0);
+    EXPECT_TRUE(log->findChild<QPushButton*>(QStringLiteral("btnFechar"))->isEnabled());
+    EXPECT_TRUE(log->close());
+}
+
+// A table another program keeps locked when the import starts is told once,
+// as everywhere else, and nothing is imported.
+TEST_F(ImportWindowTest, ATableInUseIsToldAndNothingIsImported)
 {
     const QString file = writeFile({QStringLiteral("90123456")});
-    int answer = -1;
-    QTimer::singleShot(0, window.get(), [&] {
-        QDialog box(window.get());
-        box.setModal(true);
-        auto* ok = new QPushButton(QStringLiteral("OK"), &box);
-        QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
-        QTimer::singleShot(0, ok, [ok] { QTest::mouseClick(ok, Qt::LeftButton); });
-        answer = box.exec();
-    });
-    LayoutImportCommand::run(*window, *dm, interaction, QStringLiteral("pc"), file);
-    EXPECT_EQ(answer, int(QDialog::Accepted));
+    {
+        OtherProgram other(store.file(QStringLiteral("InfCadc.dat")),
+                           SqlDatabase::busyTimeoutMs + 1000);
+        TfrmImportaQuest* log = importAndWait(file);
+        EXPECT_EQ(log->log().rowCount(), 0);
+        EXPECT_TRUE(log->findChild<QPushButton*>(QStringLiteral("btnFechar"))->isEnabled());
+    }
+    EXPECT_EQ(interaction.texts(),
+              QStringList{TDmquestionario::inUseMessage(QStringLiteral("InfCadc"))});
+    ASSERT_TRUE(dm->openCompanyList());
+    EXPECT_TRUE(dm->QryCad().isEmpty());
 }
 
 TEST_F(ImportWindowTest, WhileRunningTheLogWindowCannotBeClosed)
@@ -140,6 +235,84 @@ TEST_F(ImportWindowTest, WhileRunningTheLogWindowCannotBeClosed)
     log.setRunning(false);
     log.setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_TRUE(log.close());
+}
+
+// Value lines stand out and can be shown alone; the texts stay as written.
+// The window opens centred on the main window, wide enough for its summary.
+TEST_F(ImportWindowTest, ValueLinesStandOutAndCanBeShownAlone)
+{
+    window->resize(780, 560);
+    auto* log = new TfrmImportaQuest(window.get());
+    const QPoint centre = window->frameGeometry().center();
+    EXPECT_LE((log->frameGeometry().center() - centre).manhattanLength(), 2);
+    log->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(log));
+    const QString summary = indent + QStringLiteral("Todos os questionários foram importados, mas "
+                                                    "possuem restrições. Verifique nas mensagens "
+                                                    "acima.");
+    log->appendLog(
+        {QString(73, u'-'), QStringLiteral("-----------Inicializando a importação da empresa: 1"),
+         QStringLiteral("   Posição: 2 - Variável: RAZAO - Valor: ABC"),
+         QStringLiteral("   Dados na posição 4 excedeu o tamanho do campo (RAZAO) que é de 5 "
+                        "caracteres. O valor para este campo será truncado. Valor informado: "
+                        "ABCDEFG\r - Valor truncado: ABCDE"),
+         QStringLiteral("   Dados na posição 9 para inclusão no campo (CEPEMP) não deve possuir "
+                        "caracteres alfanuméricos. O valor será gravado vazio para este campo. "
+                        "Valor Informado: 7O123"),
+         QString(), summary});
+    const QAbstractItemModel* shown = log->memoLog()->model();
+    const QStringList lines = log->log().lines();
+    ASSERT_EQ(lines.size(), 8);
+    ASSERT_EQ(shown->rowCount(), 8);
+    EXPECT_EQ(lines.last(), summary);
+    const QList<bool> standing{false, false, false, true, true, true, false, false};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(shown->index(i, 0).data(Qt::ForegroundRole).isValid(), standing[i]) << i;
+    // The summary on one line, unless the screen is narrower than it.
+    QFont bold = log->memoLog()->font();
+    bold.setBold(true);
+    const QRect screen = log->screen()->availableGeometry();
+    EXPECT_TRUE(log->memoLog()->viewport()->width() >=
+                    QFontMetrics(bold).horizontalAdvance(summary) ||
+                log->frameGeometry().width() >= screen.width() - 1);
+    // Widened, it stays centred as far as the screen lets it.
+    EXPECT_LE(qAbs(log->frameGeometry().center().y() - centre.y()), 2);
+    EXPECT_GE(log->frameGeometry().left(), screen.left());
+
+    log->onlyValuesBox()->click();
+    QStringList values;
+    for (int i = 0; i < shown->rowCount(); ++i)
+        values << shown->index(i, 0).data().toString();
+    EXPECT_EQ(values, lines.mid(3, 3));
+    // Lines that come while it is ticked are sorted too.
+    log->appendLog({QStringLiteral("   Posição: 5 - Variável: NFANTEMP - Valor: S/D")});
+    EXPECT_EQ(shown->rowCount(), 3);
+    EXPECT_EQ(log->log().lines().last(),
+              QStringLiteral("   Posição: 5 - Variável: NFANTEMP - Valor: S/D"));
+    log->onlyValuesBox()->click();
+    EXPECT_EQ(shown->rowCount(), 9);
+    log->close();
+}
+
+// The log keeps each repeated start once: a long import's lines come back whole and in order.
+TEST(ImportLogModel, LinesComeBackAsAppended)
+{
+    ImportLogModel model;
+    const QStringList lines{QString(73, u'-'),
+                            QStringLiteral("   Posição: 12 - Variável: V0012 - Valor: 345"),
+                            QStringLiteral("   Posição: 12 - Variável: V0012 - Valor: "),
+                            QStringLiteral("   Posição: 13 - Variável: NOME - Valor: São João: Ltda"),
+                            QString(),
+                            QStringLiteral("a\rb\r\nc")};
+    model.append(lines);
+    model.append({QStringLiteral("   Posição: 12 - Variável: V0012 - Valor: 9")});
+    EXPECT_EQ(model.lines(),
+              QStringList(lines.mid(0, 5))
+                  << QStringLiteral("a") << QStringLiteral("b") << QStringLiteral("c")
+                  << QStringLiteral("   Posição: 12 - Variável: V0012 - Valor: 9"));
+    EXPECT_EQ(model.data(model.index(1, 0)).toString(), lines.at(1));
+    EXPECT_EQ(model.longestLine(), lines.at(0));
+    EXPECT_EQ(model.rowCount(), 9);
 }
 
 } // namespace

@@ -1,0 +1,109 @@
+#include "ForwardingInteraction.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QThread>
+#include <type_traits>
+
+ForwardingInteraction::ForwardingInteraction(Interaction& target, QObject& context)
+    : m_target(target), m_context(&context)
+{
+}
+
+template <typename Call> auto ForwardingInteraction::answered(Call call)
+{
+    using Answer = std::invoke_result_t<Call, Interaction&>;
+    if (m_context && m_context->thread() == QThread::currentThread())
+        return call(m_target);
+    // With its window gone nobody can answer: every question counts as cancelled.
+    if (!m_context)
+        return Answer();
+    if constexpr (std::is_void_v<Answer>) {
+        QMetaObject::invokeMethod(
+            m_context, [this, &call] { call(m_target); }, Qt::BlockingQueuedConnection);
+    } else {
+        Answer answer{};
+        QMetaObject::invokeMethod(
+            m_context, [this, &call, &answer] { answer = call(m_target); },
+            Qt::BlockingQueuedConnection);
+        return answer;
+    }
+}
+
+void ForwardingInteraction::warning(const QString& text)
+{
+    answered([&](Interaction& i) { i.warning(text); });
+}
+
+void ForwardingInteraction::information(const QString& text)
+{
+    answered([&](Interaction& i) { i.information(text); });
+}
+
+bool ForwardingInteraction::confirmation(const QString& text)
+{
+    return answered([&](Interaction& i) { return i.confirmation(text); });
+}
+
+void ForwardingInteraction::error(const QString& text)
+{
+    answered([&](Interaction& i) { i.error(text); });
+}
+
+bool ForwardingInteraction::userQuestion(const QString& text)
+{
+    return answered([&](Interaction& i) { return i.userQuestion(text); });
+}
+
+void ForwardingInteraction::userNotice(const QString& text)
+{
+    answered([&](Interaction& i) { i.userNotice(text); });
+}
+
+bool ForwardingInteraction::customQuestion(const QString& heading, const QString& message)
+{
+    return answered([&](Interaction& i) { return i.customQuestion(heading, message); });
+}
+
+void ForwardingInteraction::plainMessage(const QString& text)
+{
+    answered([&](Interaction& i) { i.plainMessage(text); });
+}
+
+void ForwardingInteraction::refusal(const QString& text)
+{
+    answered([&](Interaction& i) { i.refusal(text); });
+}
+
+QString ForwardingInteraction::chooseFolder(const QString& caption, const QString& startFolder)
+{
+    return answered([&](Interaction& i) { return i.chooseFolder(caption, startFolder); });
+}
+
+QString ForwardingInteraction::chooseFileToOpen(const QString& caption, const QString& filter,
+                                                const QString& startFolder,
+                                                const QString& defaultSuffix)
+{
+    return answered([&](Interaction& i) {
+        return i.chooseFileToOpen(caption, filter, startFolder, defaultSuffix);
+    });
+}
+
+std::optional<int> ForwardingInteraction::printCopies()
+{
+    return answered([](Interaction& i) { return i.printCopies(); });
+}
+
+void ForwardingInteraction::errorBox(const QString& caption, const QString& text)
+{
+    answered([&](Interaction& i) { i.errorBox(caption, text); });
+}
+
+QString ForwardingInteraction::chooseFileToSave(const QString& caption, const QString& filter,
+                                                const QString& startFolder,
+                                                const QString& defaultSuffix)
+{
+    return answered([&](Interaction& i) {
+        return i.chooseFileToSave(caption, filter, startFolder, defaultSuffix);
+    });
+}

@@ -1,0 +1,111 @@
+#include "StoreConnection.h"
+
+#include "QuestionnaireTables.h"
+#include "StoreKeys.h"
+#include "TDmquestionario.h"
+#include "TableFiles.h"
+#include "app/Settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace
+{
+
+// How the store's files took the password.
+struct Opening {
+    int opened = 0;
+    bool inUse = false;
+    QString firstFailed;
+    StoreResult firstFailure;
+
+    bool count(const QString& file, const StoreResult& result)
+    {
+        if (result) {
+            ++opened;
+        } else if (firstFailed.isEmpty()) {
+            firstFailed = file;
+            firstFailure = result;
+        }
+        inUse = inUse || result.inUse;
+        return result.ok;
+    }
+};
+
+QString wrongPasswordMessage(const QString& file)
+{
+    return QStringLiteral("A senha das tabelas não abre o banco de dados (arquivo %1).\r\n"
+                          "Verifique a senha \"password\" da seção [store] do arquivo %2.")
+        .arg(QDir::toNativeSeparators(file), Settings::fileName);
+}
+
+StoreResult openConnection(SqlDatabase& db, const QString& storeFolder,
+                           const QString& tablePassword, bool everyTable)
+{
+    const QFileInfo folder(storeFolder);
+    if (!folder.isDir() || !folder.isReadable() || !QDir(storeFolder).isReadable()) {
+        return StoreResult::failure(
+            QStringLiteral("Não foi possível conectar ao banco de dados: a pasta \"%1\" "
+                           "não existe ou não pode ser lida.")
+                .arg(QDir::toNativeSeparators(storeFolder)));
+    }
+    StoreKeys::instance().prepare(TDmquestionario::dataFiles(storeFolder), tablePassword);
+
+    // The reference file is the connection's main database: SQLite makes a
+    // commit over several attached files atomic only when main is a real file.
+    // Without a usable reference file the questionnaires still open, on an
+    // in-memory main, and only the look-ups fail.
+    const QString reference =
+        TableFiles::dataFile(storeFolder, TDmquestionario::referenceFile);
+    Opening opening;
+    if (!QFileInfo::exists(reference) ||
+        !opening.count(reference, db.open(reference, tablePassword))) {
+        if (StoreResult r = db.open(QStringLiteral(":memory:"), QString()); !r)
+            return r;
+    }
+
+    // Never attach a missing file: attaching would create it empty.
+    for (const QString& table : QuestionnaireTables::companyTables()) {
+        const QString file = TableFiles::dataFile(storeFolder, table);
+        if (QFileInfo::exists(file))
+            opening.count(file, db.attach(file, table, tablePassword));
+    }
+    // Not one file opened: the password is wrong (or the store is in use),
+    // which is said once instead of table by table later.
+    if (opening.opened == 0 && !opening.firstFailed.isEmpty()) {
+        db.close();
+        return StoreResult::failure(
+            opening.inUse
+                ? TDmquestionario::inUseMessage(QFileInfo(opening.firstFailed).completeBaseName())
+                : wrongPasswordMessage(opening.firstFailed),
+            opening.inUse);
+    }
+    if (everyTable && !opening.firstFailed.isEmpty()) {
+        db.close();
+        const QString table = QFileInfo(opening.firstFailed).completeBaseName();
+        return StoreResult::failure(opening.firstFailure.inUse
+                                        ? TDmquestionario::inUseMessage(table)
+                                        : table + QStringLiteral(": ") +
+                                              opening.firstFailure.message,
+                                    opening.firstFailure.inUse);
+    }
+    return StoreResult::success();
+}
+
+} // namespace
+
+namespace StoreConnection
+{
+
+StoreResult open(SqlDatabase& db, const QString& storeFolder, const QString& tablePassword)
+{
+    return openConnection(db, storeFolder, tablePassword, false);
+}
+
+StoreResult openEveryTable(SqlDatabase& db, const QString& storeFolder,
+                           const QString& tablePassword)
+{
+    return openConnection(db, storeFolder, tablePassword, true);
+}
+
+} // namespace StoreConnection

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QByteArray>
+#include <QHash>
+#include <QStringList>
+#include <vector>
+
+// The import log, kept compactly: a branch network's file makes millions of
+// log lines, nearly all of them a handful of starts ("   Posição: 12 -
+// Variável: V0012 - Valor: ") followed by a short value. Each line is held as
+// its start, interned once, and the rest in UTF-8 in one buffer, about a dozen
+// bytes a line; a view asks only for the lines it shows.
+//
+// The lines that report a refused or changed value stand out, and the model
+// can show them alone.
+class ImportLogModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    explicit ImportLogModel(QObject* parent = nullptr);
+
+    // True for a log line about a value that was refused or changed.
+    static bool reportsValue(const QString& line);
+
+    // Adds lines at the end; a line break inside a line starts a new one.
+    void append(const QStringList& lines);
+    // Shows the value lines alone, or every line.
+    void setOnlyValues(bool only);
+    bool onlyValues() const { return m_onlyValues; }
+
+    // The rows shown.
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    // Every line of the log, shown or not.
+    QStringList lines() const;
+    // The line with the most characters; empty while there is none.
+    QString longestLine() const;
+
+private:
+    void appendLine(const QString& line);
+    QString line(std::size_t logRow) const;
+    std::size_t logRow(int shownRow) const;
+
+    QList<QByteArray> m_starts;
+    QHash<QByteArray, quint32> m_startIndex;
+    QByteArray m_rests;
+    std::vector<quint32> m_startOf;
+    std::vector<quint64> m_restBegin; // one past the last line: the end of the last rest
+    std::vector<quint32> m_valueRows;
+    std::size_t m_longestRow = 0;
+    qsizetype m_longestSize = -1;
+    bool m_onlyValues = false;
+};
