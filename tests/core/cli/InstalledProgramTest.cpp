@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -47,7 +48,8 @@ TEST(CommandLineConventions, HelpAndVersionOnStandardOutput)
         EXPECT_EQ(help.status, 0);
         EXPECT_TRUE(help.out.startsWith(QStringLiteral("uso: ") + QLatin1String(name)))
             << help.out.toStdString();
-        EXPECT_TRUE(help.out.contains(QStringLiteral("--version  mostra a versão e sai")));
+        EXPECT_TRUE(help.out.contains(
+            QRegularExpression(QStringLiteral("\n  --version +mostra a versão e sai\n"))));
         EXPECT_TRUE(help.out.contains(QStringLiteral("~/.local/share/qovinfc/db")));
         EXPECT_EQ(help.err, QString());
     }
