@@ -1,3 +1,4 @@
+#include "app/DataFolders.h"
 #include "app/ProgramConstants.h"
 #include "app/QtInteraction.h"
 #include "app/Settings.h"
@@ -16,9 +17,41 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTextStream>
+
+namespace
+{
+
+// "--help" and "--version" are answered before any window; no other argument is read.
+bool answeredInformationOption(int argc, char** argv)
+{
+    if (argc != 2)
+        return false;
+    QTextStream out(stdout);
+    if (qstrcmp(argv[1], "--version") == 0) {
+        out << "qovinfc " << Program::version << '\n';
+        return true;
+    }
+    if (qstrcmp(argv[1], "--help") != 0)
+        return false;
+    out << "uso: qovinfc [--help | --version]\n"
+        << "O programa do questionário " << Program::programTitle()
+        << ": cadastra as empresas, recebe,\n"
+           "verifica e imprime o questionário, faz as cópias de segurança e grava o pacote de\n"
+           "entrega. O mesmo trabalho sem janela: qovinfc-cli(1).\n\n"
+           "Opções:\n"
+           "  --help     mostra esta ajuda e sai\n"
+           "  --version  mostra a versão e sai\n\n"
+        << DataFolders::explanation();
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    if (answeredInformationOption(argc, argv))
+        return 0;
     QApplication app(argc, argv);
     QtInteraction interaction;
 
@@ -34,11 +67,19 @@ int main(int argc, char** argv)
     splash.display();
     interaction.setCoveringWindow(&splash);
 
-    const QString executableFolder = QCoreApplication::applicationDirPath();
-    const Settings settings = Settings::beside(executableFolder);
+    const DataFolders folders = DataFolders::locate(QCoreApplication::applicationDirPath());
+    for (const QString& failure : {folders.prepareSettings(), folders.prepareStore()}) {
+        if (!failure.isEmpty())
+            interaction.error(failure);
+    }
+    // Stands in for the executable's folder: the program writes there.
+    const QString executableFolder = folders.workFolder();
+    const Settings settings = Settings::fromFile(folders.settingsFile());
     // Declared first so that it outlives every window bound to its rows.
     TDmquestionario dataModule(interaction);
     TFrmQovInfC mainWindow(interaction, settings, executableFolder);
+    if (!folders.portable())
+        mainWindow.setDocumentsFolder(folders.documentsFolder());
     QObject::connect(&instance, &SingleInstance::raiseRequested, &mainWindow, [&mainWindow] {
         mainWindow.setWindowState((mainWindow.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
         mainWindow.raise();

@@ -1,13 +1,13 @@
 #include "BackupCommands.h"
 
 #include "CliInteraction.h"
+#include "CliFolders.h"
 #include "CliOptions.h"
 #include "app/Settings.h"
 #include "backup/TBackup.h"
 #include "backup/TRestore.h"
 #include "store/TDmquestionario.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -50,19 +50,14 @@ struct Common {
     QStringList positional;
 };
 
-std::optional<Common> parse(const QStringList& arguments)
+std::optional<Common> parse(const QStringList& arguments, QTextStream& err)
 {
-    const QString executableFolder = QCoreApplication::applicationDirPath();
     const std::optional<CliOptions> options =
         CliOptions::parse(arguments, {QStringLiteral("db"), QStringLiteral("settings")},
                           {QStringLiteral("overwrite")});
     if (!options)
         return std::nullopt;
-    return Common{options->values.value(QStringLiteral("db"),
-                                        QDir(executableFolder).filePath(QStringLiteral("db"))),
-                  options->values.contains(QStringLiteral("settings"))
-                      ? Settings::fromFile(options->values.value(QStringLiteral("settings")))
-                      : Settings::beside(executableFolder),
+    return Common{CliFolders::store(*options, err), CliFolders::settings(*options, err),
                   options->switches.contains(QStringLiteral("overwrite")), options->positional};
 }
 
@@ -81,7 +76,7 @@ std::optional<QStringList> archiveCompanies(TDmquestionario& dm)
 
 int runRestore(const QStringList& arguments, QTextStream& out, QTextStream& err, bool previousYear)
 {
-    const std::optional<Common> common = parse(arguments);
+    const std::optional<Common> common = parse(arguments, err);
     if (!common || common->positional.size() != 1) {
         err << "esperado: [--db DIR] [--settings INI] [--overwrite] FILE\n";
         return Usage;
@@ -118,7 +113,7 @@ int runRestore(const QStringList& arguments, QTextStream& out, QTextStream& err,
 
 int backupCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    const std::optional<Common> common = parse(arguments);
+    const std::optional<Common> common = parse(arguments, err);
     static const QRegularExpression rootPattern(QStringLiteral("^\\d{8}$"));
     bool roots = common && common->positional.size() >= 2;
     for (qsizetype i = 0; roots && i + 1 < common->positional.size(); ++i)
@@ -147,7 +142,7 @@ int backupCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
             exit = qMax<int>(exit, NothingDone);
             continue;
         }
-        TBackup backup(dm, interaction, QCoreApplication::applicationDirPath());
+        TBackup backup(dm, interaction, CliFolders::workFolder());
         const TBackup::Result result = backup.run([&root] { return QStringList{root}; });
         switch (result.outcome) {
         case TBackup::Outcome::Done:

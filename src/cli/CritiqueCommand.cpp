@@ -1,5 +1,6 @@
 #include "CritiqueCommand.h"
 
+#include "CliFolders.h"
 #include "CliInteraction.h"
 #include "CliOptions.h"
 #include "app/ProgramConstants.h"
@@ -8,8 +9,6 @@
 #include "critique/ErrorMark.h"
 #include "store/TDmquestionario.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QRegularExpression>
 
 namespace {
@@ -20,7 +19,6 @@ enum Exit { Ran = 0, NotRegistered = 1, StoreFailure = 2, Usage = 64 };
 
 int critiqueCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    const QString executableFolder = QCoreApplication::applicationDirPath();
     const std::optional<CliOptions> options =
         CliOptions::parse(arguments, {QStringLiteral("db")}, {QStringLiteral("mark")});
     if (!options || options->positional.size() != 1 ||
@@ -28,14 +26,13 @@ int critiqueCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         err << "esperado: [--mark] [--db DIR] ROOT (os oito dígitos da raiz do CNPJ)\n";
         return Usage;
     }
-    const QString storeFolder =
-        options->values.value(QStringLiteral("db"), QDir(executableFolder).filePath(QStringLiteral("db")));
+    const QString storeFolder = CliFolders::store(*options, err);
     const QString root = options->positional.first();
 
     CliInteraction interaction(err);
     TDmquestionario dm(interaction);
     const TDmquestionario::OpenOutcome opened =
-        dm.openStore(storeFolder, Settings::beside(executableFolder).storePassword());
+        dm.openStore(storeFolder, CliFolders::settings(*options, err).storePassword());
     if (!opened.connected || interaction.messageCount() > 0)
         return StoreFailure;
     dm.switchToCompany(root);

@@ -1,5 +1,6 @@
 #include "ExportCommand.h"
 
+#include "CliFolders.h"
 #include "CliInteraction.h"
 #include "CliOptions.h"
 #include "app/Settings.h"
@@ -7,7 +8,6 @@
 #include "delivery/TCustomPacker.h"
 #include "store/TDmquestionario.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <algorithm>
@@ -47,7 +47,6 @@ private:
 
 int exportCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    const QString executableFolder = QCoreApplication::applicationDirPath();
     const std::optional<CliOptions> options =
         CliOptions::parse(arguments, {QStringLiteral("db"), QStringLiteral("settings")}, {QStringLiteral("overwrite")});
     if (!options || options->positional.size() != 2 ||
@@ -57,11 +56,8 @@ int exportCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
     }
     const QString root = options->positional.at(0);
     const QString folder = QDir(options->positional.at(1)).absolutePath();
-    const QString storeFolder =
-        options->values.value(QStringLiteral("db"), QDir(executableFolder).filePath(QStringLiteral("db")));
-    const Settings settings = options->values.contains(QStringLiteral("settings"))
-                                  ? Settings::fromFile(options->values.value(QStringLiteral("settings")))
-                                  : Settings::beside(executableFolder);
+    const QString storeFolder = CliFolders::store(*options, err);
+    const Settings settings = CliFolders::settings(*options, err);
     if (!TCustomPacker::isValidTagKey(settings.packageTagKey())) {
         err << "the package tag key (package/tagKey in " << Settings::fileName << ") must be "
             << TCustomPacker::tagKeyLength << " single-byte characters\n";

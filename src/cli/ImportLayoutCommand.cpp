@@ -1,5 +1,6 @@
 #include "ImportLayoutCommand.h"
 
+#include "CliFolders.h"
 #include "CliInteraction.h"
 #include "CliOptions.h"
 #include "app/MachineIdentity.h"
@@ -9,8 +10,6 @@
 #include "critique/CritiqueRun.h"
 #include "store/TDmquestionario.h"
 
-#include <QCoreApplication>
-#include <QDir>
 
 namespace
 {
@@ -49,19 +48,17 @@ bool critique(TDmquestionario& dm, Interaction& interaction, const QStringList& 
 
 int importLayoutCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    const QString executableFolder = QCoreApplication::applicationDirPath();
     const std::optional<CliOptions> options =
         CliOptions::parse(arguments, {QStringLiteral("db")}, {QStringLiteral("critique")});
     if (!options || options->positional.size() != 1) {
         err << "esperado: [--db DIR] [--critique] FILE\n";
         return Usage;
     }
-    const QString storeFolder = options->values.value(
-        QStringLiteral("db"), QDir(executableFolder).filePath(QStringLiteral("db")));
+    const QString storeFolder = CliFolders::store(*options, err);
 
     CliInteraction interaction(err);
     TDmquestionario dm(interaction);
-    if (!dm.openStore(storeFolder, Settings::beside(executableFolder).storePassword()).connected ||
+    if (!dm.openStore(storeFolder, CliFolders::settings(*options, err).storePassword()).connected ||
         interaction.messageCount() > 0)
         return Failure;
     LayoutImport import(dm, interaction, MachineIdentity::current(),

@@ -1,10 +1,12 @@
 #include "PackageCommands.h"
 
 #include "CliFileArgument.h"
+#include "CliFolders.h"
 #include "app/Settings.h"
 #include "delivery/TPacker.h"
 
-#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <memory>
 
 namespace
@@ -15,7 +17,7 @@ namespace
 std::unique_ptr<TPacker> packerFor(const QStringList& arguments, QTextStream& err)
 {
     QStringList rest = arguments;
-    Settings settings = Settings::beside(QCoreApplication::applicationDirPath());
+    std::optional<Settings> given;
     if (rest.size() == 3 && rest.first() == u"--settings") {
         if (!QFileInfo(rest.at(1)).isFile()) {
             err << QStringLiteral("O arquivo de configurações %1 não existe.")
@@ -23,7 +25,7 @@ std::unique_ptr<TPacker> packerFor(const QStringList& arguments, QTextStream& er
                 << '\n';
             return nullptr;
         }
-        settings = Settings::fromFile(rest.at(1));
+        given = Settings::fromFile(rest.at(1));
         rest = rest.mid(2);
     }
     if (rest.size() != 1) {
@@ -34,6 +36,7 @@ std::unique_ptr<TPacker> packerFor(const QStringList& arguments, QTextStream& er
         err << *folder << '\n';
         return nullptr;
     }
+    const Settings settings = given ? *given : CliFolders::programSettings(err);
     if (!TCustomPacker::isValidTagKey(settings.packageTagKey())) {
         err << "the package tag key (package/tagKey in " << Settings::fileName << ") must be "
             << TCustomPacker::tagKeyLength << " single-byte characters\n";

@@ -1,5 +1,6 @@
 #include "PrintCommand.h"
 
+#include "CliFolders.h"
 #include "CliInteraction.h"
 #include "CliOptions.h"
 #include "PdfOutput.h"
@@ -10,8 +11,6 @@
 #include "printing/PrintWorkflow.h"
 #include "store/TDmquestionario.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -61,15 +60,13 @@ int printCommand(const QStringList& arguments, QTextStream&, QTextStream& err)
                "dos quadros de 1 a 25)\n";
         return Usage;
     }
-    const QString executableFolder = QCoreApplication::applicationDirPath();
-    const QString storeFolder =
-        options->values.value(u"db"_s, QDir(executableFolder).filePath(u"db"_s));
+    const QString storeFolder = CliFolders::store(*options, err);
     const QString output = options->positional.last();
 
     CliInteraction interaction(err);
     TDmquestionario dm(interaction);
     const TDmquestionario::OpenOutcome opened =
-        dm.openStore(storeFolder, Settings::beside(executableFolder).storePassword());
+        dm.openStore(storeFolder, CliFolders::settings(*options, err).storePassword());
     if (!opened.connected || interaction.messageCount() > 0)
         return Failure;
     if (!blank) {

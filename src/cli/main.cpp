@@ -1,4 +1,6 @@
 #include "CliCommand.h"
+#include "CliUsage.h"
+#include "app/ProgramConstants.h"
 
 #include <QGuiApplication>
 #include <memory>
@@ -17,6 +19,14 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments == QStringList{QStringLiteral("--help")}) {
+        printHelp(out);
+        return 0;
+    }
+    if (arguments == QStringList{QStringLiteral("--version")}) {
+        out << "qovinfc-cli " << Program::version << '\n';
+        return 0;
+    }
     if (!arguments.isEmpty()) {
         const QString name = arguments.takeFirst();
         for (const CliCommand& command : cliCommands()) {
@@ -25,8 +35,6 @@ int main(int argc, char** argv)
         }
         err << "qovinfc-cli: unknown command \"" << name << "\"\n";
     }
-    err << "uso:\n";
-    for (const CliCommand& command : cliCommands())
-        err << "  qovinfc-cli " << command.name << ' ' << command.usage << '\n';
+    printUsage(err);
     return 64;
 }

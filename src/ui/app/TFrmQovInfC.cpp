@@ -489,10 +489,17 @@ bool TFrmQovInfC::eventFilter(QObject* watched, QEvent* event)
     return TFormFrame::eventFilter(watched, event);
 }
 
+void TFrmQovInfC::setDocumentsFolder(const QString& folder)
+{
+    m_documentsFolder = folder;
+    m_helpAddress = Documents::helpAddress(folder);
+}
+
 void TFrmQovInfC::openDocument(const QString& fileName)
 {
-    // Looked up in the current folder by bare name; a missing document shows nothing.
-    const QString path = QDir::current().absoluteFilePath(fileName);
+    // Looked up by bare name in the current folder, or the installed copy's documents
+    // folder; a missing document shows nothing.
+    const QString path = QDir(m_documentsFolder).absoluteFilePath(fileName);
     if (QFileInfo::exists(path))
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

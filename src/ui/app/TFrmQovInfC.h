@@ -93,6 +93,9 @@ public:
     void setErrorListShown(bool shown);
 
     QString storeFolder() const { return m_storeFolder; }
+    // The help page and documents of an installed copy, which are not beside
+    // its executable nor in the current folder.
+    void setDocumentsFolder(const QString& folder);
     QString helpAddress() const { return m_helpAddress; }
     QString machineIdentity() const { return m_machineIdentity; }
     QString hintText() const;
@@ -138,6 +141,7 @@ private:
     QString m_programTitle;
     QString m_currentCompany;
     QString m_helpAddress;
+    QString m_documentsFolder; // empty: the current folder
     QString m_machineIdentity;
     QTreeWidget* m_contextErrorList = nullptr;
 

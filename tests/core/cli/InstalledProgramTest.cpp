@@ -1,0 +1,121 @@
+#include "CliProcess.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+CliRun run(const QString& program, const QStringList& arguments,
+           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessEnvironment(environment);
+    p.start(program, arguments);
+    p.waitForFinished(30000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QStringList filesBelow(const QString& folder)
+{
+    QStringList files;
+    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+TEST(CommandLineConventions, HelpAndVersionOnStandardOutput)
+{
+    const QString version = QStringLiteral(QOV_PROJECT_VERSION);
+    for (const char* name : {"qovinfc", "qovinfc-cli"}) {
+        SCOPED_TRACE(name);
+        const QString program = QStringLiteral(QOV_BIN_DIR "/") + QLatin1String(name);
+        const CliRun versionRun = run(program, {QStringLiteral("--version")});
+        EXPECT_EQ(versionRun.status, 0);
+        EXPECT_EQ(versionRun.out, QLatin1String(name) + u' ' + version + u'\n');
+        EXPECT_EQ(versionRun.err, QString());
+
+        const CliRun help = run(program, {QStringLiteral("--help")});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral("uso: ") + QLatin1String(name)))
+            << help.out.toStdString();
+        EXPECT_TRUE(help.out.contains(
+            QRegularExpression(QStringLiteral("\n  --version +mostra a versão e sai\n"))));
+        EXPECT_TRUE(help.out.contains(QStringLiteral("~/.local/share/qovinfc/db")));
+        EXPECT_EQ(help.err, QString());
+    }
+    // Every command is in the help, as in the list after a wrong call.
+    const CliRun wrong = cli({});
+    EXPECT_EQ(wrong.status, 64);
+    const QString help = cli({QStringLiteral("--help")}).out;
+    for (const QString& line : wrong.err.split(u'\n', Qt::SkipEmptyParts).mid(1))
+        EXPECT_TRUE(help.contains(line + u'\n')) << line.toStdString();
+}
+
+// The command-line program laid out as the package installs it, run by a user
+// whose home is empty: the store and the settings are laid out in the user's
+// folders on the first use ("--db" still names another store, with the user's
+// settings), and nothing is
+// written beside the program.
+TEST(InstalledProgram, StoreLaidOutInTheUsersFolders)
+{
+    QTemporaryDir root;
+    const QString prefix = root.filePath(QStringLiteral("usr"));
+    const QString share = prefix + QStringLiteral("/share/qovinfc");
+    ASSERT_TRUE(QDir().mkpath(prefix + QStringLiteral("/bin")) &&
+                QDir().mkpath(share + QStringLiteral("/db")));
+    const QString program = prefix + QStringLiteral("/bin/qovinfc-cli");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QOV_BIN_DIR "/qovinfc-cli"), program));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"),
+                            share + QStringLiteral("/qovcom.ini")));
+    const QDir shipped(QStringLiteral(QOV_SHIPPED_STORE_DIR));
+    const QString other = root.filePath(QStringLiteral("other"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    for (const QString& name : shipped.entryList(QDir::Files)) {
+        ASSERT_TRUE(QFile::copy(shipped.filePath(name), share + QStringLiteral("/db/") + name));
+        ASSERT_TRUE(QFile::copy(shipped.filePath(name), other + u'/' + name));
+    }
+    const QStringList installed = filesBelow(prefix);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("home/data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       root.filePath(QStringLiteral("home/config")));
+    const QString userStore = root.filePath(QStringLiteral("home/data/qovinfc/db"));
+    const QString userSettings = root.filePath(QStringLiteral("home/config/qovinfc/qovcom.ini"));
+
+    struct Step {
+        const char* name;
+        QStringList arguments;
+        bool userStoreAfter;
+    };
+    const QList<Step> steps{
+        {"--db names another store", {QStringLiteral("--db"), other}, false},
+        {"first use", {}, true},
+        {"next use", {}, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const CliRun critique = run(program,
+                                    QStringList{QStringLiteral("critique")} + step.arguments +
+                                        QStringList{QStringLiteral("99999999")},
+                                    environment);
+        EXPECT_EQ(critique.status, 1) << critique.err.toStdString();
+        EXPECT_EQ(critique.err,
+                  QStringLiteral("qovinfc-cli: a empresa 99999999 não está cadastrada\n"));
+        EXPECT_EQ(QFileInfo::exists(userStore + QStringLiteral("/InfCadc.dat")),
+                  step.userStoreAfter);
+        EXPECT_TRUE(QFileInfo::exists(userSettings));
+        EXPECT_EQ(filesBelow(prefix), installed);
+    }
+}
