@@ -21,6 +21,9 @@ namespace
 const QString copyPrefix = QStringLiteral("G");
 const QString selectCompanies = QStringLiteral("SELECT DISTINCT * FROM INFCADC ORDER BY EMPRESA");
 const QString questionnaireIndex = QStringLiteral("001");
+// The package names carry the product code, "QOV" filled to five places with X;
+// the header and the receipt keep the survey code.
+const QString packageProductCode = QStringLiteral("QOV").leftJustified(5, u'X');
 constexpr int packageFileCount = 12;
 
 const QString missingTable = QStringLiteral("ERRO! Tabela do Sistema não encontrada: ");
@@ -100,7 +103,7 @@ std::optional<QList<DeliveryExport::CompanyRow>> DeliveryExport::companies(SqlDa
 
 QString DeliveryExport::baseName(const CompanyRow& company)
 {
-    return field(company, "SGLUFUC") + Program::surveyCode + Program::twoDigitYear() + QStringLiteral("00-") +
+    return field(company, "SGLUFUC") + packageProductCode + Program::twoDigitYear() + QStringLiteral("00-") +
            field(company, "EMPRESA") + field(company, "SEDE") + field(company, "DVCNPJ");
 }
 

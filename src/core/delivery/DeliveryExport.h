@@ -69,7 +69,7 @@ public:
 
     // "SELECT DISTINCT * FROM INFCADC ORDER BY EMPRESA"; nothing when it cannot be read.
     static std::optional<QList<CompanyRow>> companies(SqlDatabase& db);
-    // State + survey code + two-digit year + "00-" + the 14-digit CNPJ.
+    // State + product code "QOVXX" + two-digit year + "00-" + the 14-digit CNPJ.
     static QString baseName(const CompanyRow& company);
     static QStringList headerLines(const CompanyRow& company);
     // Integer part of bytes / 1024, plus one.

@@ -128,7 +128,7 @@ TEST_F(DeliveryWindow, RecordShowsTheResultsPageAndClosingCleansUp)
     EXPECT_FALSE(record->isEnabled());
     EXPECT_EQ(child<QPushButton>(*w, "btnCancelar")->text(), QStringLiteral("Fechar"));
     const QString path = QDir::toNativeSeparators(
-        out.filePath(QStringLiteral("SPRUZIV2300-") + DeliveryCompanies::cnpj(first) + QStringLiteral(".pck")));
+        out.filePath(QStringLiteral("SPQOVXX2300-") + DeliveryCompanies::cnpj(first) + QStringLiteral(".pck")));
     const qint64 kb = QFileInfo(path).size() / 1024 + 1;
     EXPECT_EQ(child<QLabel>(*w, "lblPacote")->text(),
               QStringLiteral("ATENÇÃO!!! Pacote gerado: %1  (%2 KB)").arg(path).arg(kb));
