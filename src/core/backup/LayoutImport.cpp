@@ -83,7 +83,7 @@ std::optional<double> decimalNumber(const QString& text)
         return double(number);
     }
     bool ok = false;
-    const QString trimmed = text.trimmed();
+    const QString trimmed = LayoutValueCheck::trimmed(text);
     qsizetype i = 0;
     if (i < trimmed.size() && (trimmed.at(i) == u'+' || trimmed.at(i) == u'-'))
         ++i;
@@ -357,11 +357,11 @@ QVariant LayoutImport::Run::treated(const LayoutPositions::Position& position,
         // A value refused by its validation is stored as missing, not as the word "null".
         if (checked.nullified)
             return QVariant();
-        return position.treatment == Treatment::Upper ? value.toUpper() : value;
+        return position.treatment == Treatment::Upper ? LayoutValueCheck::upperCase(value) : value;
     case Treatment::Nullable:
         return value == LayoutValueCheck::nullText ? QVariant() : QVariant(value);
     case Treatment::Numbering: {
-        const QString number = value.trimmed();
+        const QString number = LayoutValueCheck::trimmed(value);
         if (!number.isEmpty() && number != u"S/N" && !Cnpj::allDigits(number))
             return QStringLiteral("S/N");
         return number;
