@@ -192,7 +192,8 @@ DeliveryExport::Result DeliveryExport::run(const CompanyRow& company)
 
     const Result result = exportCompany(company, root);
     detachCopies();
-    if (result.outcome == Outcome::Failed || result.outcome == Outcome::OverwriteDeclined)
+    // Keeping the earlier package is the user's choice, not a failure.
+    if (result.outcome == Outcome::Failed)
         m_interaction.warning(QStringLiteral("Não foi possível efetuar a gravação do questionário do CNPJ ") + root);
     return result;
 }

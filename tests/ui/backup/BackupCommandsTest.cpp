@@ -226,4 +226,22 @@ TEST_F(BackupCommandsTest, TheRecoveryQuestionImportsTheTypedCompanyOnly)
               QStringLiteral("2023"));
 }
 
+// A cancelled file dialog is the user's choice: the import ends without a
+// message; a path that is no backup is still refused.
+TEST_F(BackupCommandsTest, CancellingTheImportFileDialogEndsQuietly)
+{
+    start();
+    interaction.answer(QString());
+    window->runCommand(Command::ImportarDadosAnterior);
+    ASSERT_EQ(interaction.messages().size(), 1) << qPrintable(interaction.texts().join(u'|'));
+    EXPECT_TRUE(interaction.last().text.startsWith(
+        QStringLiteral("Para efetuar a importação dos dados de 2022, você deve ter a cópia de segurança")));
+
+    interaction.clear();
+    interaction.answer(QDir(destination.path()).filePath(QStringLiteral("Bkp-nada.dat")));
+    window->runCommand(Command::ImportarDadosAnterior);
+    EXPECT_EQ(interaction.texts().mid(1), QStringList{"Cópia de segurança não encontrada."});
+    EXPECT_EQ(interaction.last().caption, QStringLiteral("Erro!"));
+}
+
 } // namespace
