@@ -7,6 +7,7 @@
 #include "WholeFile.h"
 #include "app/Interaction.h"
 #include "app/ProgramConstants.h"
+#include "critique/ErrorMark.h"
 #include "store/QuestionnaireTables.h"
 #include "store/TableFiles.h"
 
@@ -177,11 +178,13 @@ DeliveryExport::Result DeliveryExport::run(const CompanyRow& company)
         refusal.outcome = Outcome::NoCompany;
         return refusal;
     }
-    if (field(company, "MARCAERRO") == QStringLiteral("E")) {
+    if (field(company, "MARCAERRO") == ErrorMark::marked) {
         m_interaction.warning(QStringLiteral("Há pendências para o Cnpj selecionado: ") + root +
                               QStringLiteral(".\rNão será possível efetuar a Gravação!!"));
-        refusal.outcome = Outcome::ErrorMark;
-        return refusal;
+        if (!m_pendingCheck || !m_pendingCheck(root)) {
+            refusal.outcome = Outcome::ErrorMark;
+            return refusal;
+        }
     }
     if (field(company, "ANOPESQ") != m_surveyYear) {
         m_interaction.warning(QStringLiteral("Não será possível gravar questionário do CNPJ: ") + root +
