@@ -3,6 +3,7 @@
 #include "critique/ErrorListPanel.h"
 
 #include "AboutBox.h"
+#include "ToolbarIcon.h"
 #include "app/Documents.h"
 #include "app/Interaction.h"
 #include "app/MachineIdentity.h"
@@ -177,7 +178,8 @@ void TFrmQovInfC::buildToolBar()
             const CommandInfo& info = MainCommands::info(c);
             QAction* action = createAction(info, QStringLiteral("btn"));
             action->setText(info.hint.isEmpty() ? info.caption : info.hint);
-            action->setIcon(style()->standardIcon(info.icon));
+            action->setIcon(ToolbarIcon::withFadedDisabledForm(style()->standardIcon(info.icon),
+                                                                m_toolBar->iconSize()));
             m_toolBar->addAction(action);
             m_toolActions.insert(c, action);
         }
@@ -486,7 +488,6 @@ void TFrmQovInfC::importQuestionnaires()
     if (!file.isEmpty() && m_layoutImporter)
         m_layoutImporter(file);
     readCompanyList();
-    setCommandEnabled(Command::CopiaSeguranca, false, Place::Menu);
 }
 
 void TFrmQovInfC::readCompanyList()
@@ -495,5 +496,7 @@ void TFrmQovInfC::readCompanyList()
         m_interaction.error(QStringLiteral("Não foi possível abrir a tabela InfCadC"));
         return;
     }
-    setCommandEnabled(Command::AbrirCnpj, !m_dm->QryCad().isEmpty());
+    // A backup can work whenever a company is registered.
+    for (Command command : {Command::AbrirCnpj, Command::CopiaSeguranca})
+        setCommandEnabled(command, !m_dm->QryCad().isEmpty());
 }
