@@ -351,12 +351,12 @@ QVariant LayoutImport::Run::treated(const LayoutPositions::Position& position,
 {
     using LayoutPositions::Treatment;
     const QString& value = checked.value;
+    // A value refused by its validation is stored as missing, not as the word "null".
+    if (checked.nullified)
+        return QVariant();
     switch (position.treatment) {
     case Treatment::AsRead:
     case Treatment::Upper:
-        // A value refused by its validation is stored as missing, not as the word "null".
-        if (checked.nullified)
-            return QVariant();
         return position.treatment == Treatment::Upper ? LayoutValueCheck::upperCase(value) : value;
     case Treatment::Nullable:
         return value == LayoutValueCheck::nullText ? QVariant() : QVariant(value);
