@@ -31,8 +31,9 @@ protected:
         typeCleanQuestionnaire(root);
         for (DataSet* set : {&dm->QryCad(), &dm->QryEmp(), &dm->QryReg()})
             dm->postIfEditing(*set);
-        if (!justified)
+        if (!justified) {
             ASSERT_TRUE(dm->dbQovCom().exec(QStringLiteral("delete from InfJust")));
+        }
         interaction.clear();
     }
 
