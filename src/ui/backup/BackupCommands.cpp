@@ -54,7 +54,8 @@ void setCommandStates(TFrmQovInfC& window, const TRestore::Result& result, bool 
 {
     for (Command command : {Command::GravarDisquete, Command::GravarInternet})
         window.setCommandEnabled(command, succeeded);
-    window.setCommandEnabled(Command::CopiaSeguranca, result.companiesRegistered.value_or(succeeded));
+    window.setCommandEnabled(Command::CopiaSeguranca,
+                             result.companiesRegistered.value_or(succeeded));
     if (result.companiesRegistered)
         window.setCommandEnabled(Command::AbrirCnpj, *result.companiesRegistered);
 }

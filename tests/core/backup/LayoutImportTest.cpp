@@ -280,9 +280,10 @@ TEST_F(LayoutImportTest, AFileWithTheUtf8MarkIsReadAsUtf8)
     EXPECT_EQ(cad.value("RAZAO"), QVariant("STRAßE CAFÉ"));
     EXPECT_TRUE(cad.value("NFANTEMP").isNull());
     EXPECT_TRUE(cad.value("NUMLOGEMP").isNull()); // not "S/N": refused, as the log says
-    EXPECT_TRUE(log.contains(QStringLiteral("   Dados na posição 5 para inclusão no campo (NFANTEMP) está fora "
-                                            "da faixa válida ou não consta na base de dados. Valor Informado: "
-                                            "Ωmega será gravado nulo para este campo")))
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("   Dados na posição 5 para inclusão no campo (NFANTEMP) está fora "
+                       "da faixa válida ou não consta na base de dados. Valor Informado: "
+                       "Ωmega será gravado nulo para este campo")))
         << log.join(u'\n').toStdString();
 }
 

@@ -99,14 +99,26 @@ TEST_F(LayoutValueCheckTest, EveryTypeAndValidationFamily)
         {{}, 66, "-5", "0", "   Dados na posição 66"},
         // Trimming takes characters up to 32 only: non-breaking spaces are a value.
         {{}, 66, " \x01 ", "null", ""},
-        {{}, 66, "\u00A0\u00A0", "0", "   Dados na posição 66 para inclusão no campo (V0001) deve ser numérico"},
-        {{}, 17, "\u00A0", "", "   Dados na posição 17 para inclusão no campo (TELEMP) não deve possuir"},
+        {{},
+         66,
+         "\u00A0\u00A0",
+         "0",
+         "   Dados na posição 66 para inclusão no campo (V0001) deve ser numérico"},
+        {{},
+         17,
+         "\u00A0",
+         "",
+         "   Dados na posição 17 para inclusão no campo (TELEMP) não deve possuir"},
         // Characters Windows-1252 cannot hold are refused, with or without a row.
         {{}, 4, "Café – “Ação” € œ", "Café – “Ação” € œ", ""},
         {{}, 4, "Mercado Ωmega", "null", rejected(4, "RAZAO", "Mercado Ωmega")},
         {{}, 402, "casa \U0001F3E0", "null", rejected(402, "X402", "casa \U0001F3E0")},
         {{}, 450, "\u4E2D", "null", rejected(450, "", "\u4E2D")},
-        {{}, 66, "\U0001D7D9", "0", "   Dados na posição 66 para inclusão no campo (V0001) deve ser numérico"},
+        {{},
+         66,
+         "\U0001D7D9",
+         "0",
+         "   Dados na posição 66 para inclusão no campo (V0001) deve ser numérico"},
         // Texts: size, digits only.
         {{},
          4,
@@ -237,8 +249,8 @@ TEST(LayoutValueCheck, TrimmingAndUpperCaseKeepToTheCharacterSet)
     EXPECT_EQ(LayoutValueCheck::trimmed(QStringLiteral(" \x1f ")), QString());
     const QList<std::pair<QString, QString>> upper{
         {"rua são joão", "RUA SÃO JOÃO"},
-        {"straße", "STRAßE"},  // no "SS": the length and the letter stay
-        {"µg", "µG"},          // Greek capital mu is not a Windows-1252 character
+        {"straße", "STRAßE"},   // no "SS": the length and the letter stay
+        {"µg", "µG"},           // Greek capital mu is not a Windows-1252 character
         {"ÿ œ š ž", "Ÿ Œ Š Ž"}, // their capitals are
     };
     for (const auto& [text, expected] : upper)

@@ -244,7 +244,8 @@ TEST_F(BackupCommandsTest, ARestoreThatRestoredNothingLeavesTheBackupOn)
     interaction.answer(archive());
     interaction.answerNo(); // keep the company's registration
     window->menuAction(Command::RestaurarDados)->trigger();
-    EXPECT_EQ(interaction.last().text, QStringLiteral("Nenhuma cópia de segurança foi restaurada."));
+    EXPECT_EQ(interaction.last().text,
+              QStringLiteral("Nenhuma cópia de segurança foi restaurada."));
     using P = TFrmQovInfC::Place;
     EXPECT_FALSE(window->isCommandEnabled(Command::GravarInternet, P::Tool));
     EXPECT_TRUE(window->isCommandEnabled(Command::CopiaSeguranca, P::Menu));
@@ -260,8 +261,8 @@ TEST_F(BackupCommandsTest, CancellingTheImportFileDialogEndsQuietly)
     interaction.answer(QString());
     window->runCommand(Command::ImportarDadosAnterior);
     ASSERT_EQ(interaction.messages().size(), 1) << qPrintable(interaction.texts().join(u'|'));
-    EXPECT_TRUE(interaction.last().text.startsWith(
-        QStringLiteral("Para efetuar a importação dos dados de 2022, você deve ter a cópia de segurança")));
+    EXPECT_TRUE(interaction.last().text.startsWith(QStringLiteral(
+        "Para efetuar a importação dos dados de 2022, você deve ter a cópia de segurança")));
 
     interaction.clear();
     interaction.answer(QDir(destination.path()).filePath(QStringLiteral("Bkp-nada.dat")));
