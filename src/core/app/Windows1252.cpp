@@ -40,6 +40,15 @@ QByteArray encode(const QString& text)
     return bytes;
 }
 
+bool holds(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c != u'?' && encodeChar(c.unicode()) == '?')
+            return false;
+    }
+    return true;
+}
+
 QString decode(const QByteArray& bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);

@@ -84,7 +84,7 @@ std::optional<double> decimalNumber(const QString& text)
         return double(number);
     }
     bool ok = false;
-    const QString trimmed = text.trimmed();
+    const QString trimmed = LayoutValueCheck::trimmed(text);
     qsizetype i = 0;
     if (i < trimmed.size() && (trimmed.at(i) == u'+' || trimmed.at(i) == u'-'))
         ++i;
@@ -360,17 +360,19 @@ QVariant LayoutImport::Run::treated(const LayoutPositions::Position& position,
 {
     using LayoutPositions::Treatment;
     const QString& value = checked.value;
+    // A value refused by its validation is stored as missing, not as the word "null".
+    if (checked.nullified)
+        return QVariant();
     switch (position.treatment) {
     case Treatment::AsRead:
     case Treatment::Upper:
-        // A value refused by its validation is stored as missing, not as the word "null".
-        if (checked.nullified)
-            return QVariant();
-        return textOrMissing(position.treatment == Treatment::Upper ? value.toUpper() : value);
+        return textOrMissing(position.treatment == Treatment::Upper
+                                 ? LayoutValueCheck::upperCase(value)
+                                 : value);
     case Treatment::Nullable:
         return value == LayoutValueCheck::nullText ? QVariant() : textOrMissing(value);
     case Treatment::Numbering: {
-        const QString number = value.trimmed();
+        const QString number = LayoutValueCheck::trimmed(value);
         if (!number.isEmpty() && number != u"S/N" && !Cnpj::allDigits(number))
             return QStringLiteral("S/N");
         return textOrMissing(number);

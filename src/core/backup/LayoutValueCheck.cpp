@@ -1,6 +1,7 @@
 #include "LayoutValueCheck.h"
 
 #include "LayoutReference.h"
+#include "app/Windows1252.h"
 #include "company/Cnpj.h"
 #include "store/FederativeUnits.h"
 
@@ -57,10 +58,16 @@ const QList<DistrictCapital>& districtCapitals()
     return capitals;
 }
 
+// Blanks and control characters; a non-breaking space is text.
+bool isTrimmed(QChar c)
+{
+    return c.unicode() <= 32;
+}
+
 // Empty or blanks only, as trimming would find it.
 bool isBlank(const QString& value)
 {
-    return std::all_of(value.begin(), value.end(), [](QChar c) { return c.isSpace(); });
+    return std::all_of(value.begin(), value.end(), isTrimmed);
 }
 
 bool validSuffix(const QString& value)
@@ -164,6 +171,9 @@ LayoutValueCheck::Result LayoutValueCheck::check(int position, const QString& va
             }
         }
     }
+    // What the store holds must fit the packages and archives, written in Windows-1252.
+    if (!Windows1252::holds(result.value))
+        failValidation(QString(), position, value, result);
     remember(position, result.value);
     if (result.accepted)
         result.acceptedStart = acceptedStart(position, result.field);
@@ -211,7 +221,7 @@ bool LayoutValueCheck::validate(const QString& code, QString& value)
         return true;
     }
     if (code == u"SIGLAUF") {
-        const QString upper = value.toUpper();
+        const QString upper = upperCase(value);
         if (FederativeUnits::position(upper) == 0)
             return false;
         value = upper;
@@ -288,6 +298,24 @@ void LayoutValueCheck::remember(int position, const QString& value)
     default:
         break;
     }
+}
+
+QString LayoutValueCheck::trimmed(const QString& text)
+{
+    const auto first = std::find_if_not(text.begin(), text.end(), isTrimmed);
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), isTrimmed).base();
+    return first < last ? QString(first, last - first) : QString();
+}
+
+QString LayoutValueCheck::upperCase(const QString& text)
+{
+    QString result = text;
+    for (QChar& c : result) {
+        const QChar upper = c.toUpper();
+        if (Windows1252::holds(QStringView(&upper, 1)))
+            c = upper;
+    }
+    return result;
 }
 
 QString LayoutValueCheck::titleCase(const QString& text)

@@ -31,6 +31,11 @@ public:
     // Checks the value of the position and takes it into the context.
     Result check(int position, const QString& value);
 
+    // Without the blanks and control characters (up to 32) at both ends.
+    static QString trimmed(const QString& text);
+    // Letter by letter, where the upper-case letter is a Windows-1252 character
+    // too: "ß" and "µ" stay as they are.
+    static QString upperCase(const QString& text);
     // Apostrophes become acute accents; the first letter and every one after a
     // blank, apostrophe, "(", "-", "." or acute accent upper case, the rest lower.
     static QString titleCase(const QString& text);

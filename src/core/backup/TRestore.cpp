@@ -200,10 +200,13 @@ QString TRestore::previousYear() const
     return QString::number(m_surveyYear.toInt() - 1);
 }
 
-QString TRestore::chooseArchive(const QString& year, const QString& notFound)
+QString TRestore::chooseArchive(const QString& year, const QString& notFound,
+                                bool quietWhenCancelled)
 {
     const QString path = m_interaction.chooseFileToOpen(
         fileCaption, BackupFiles::archivePattern(year), QString(), QString());
+    if (path.isEmpty() && quietWhenCancelled)
+        return QString();
     if (!path.contains(QStringLiteral("Bkp")) || !QFileInfo(path).isFile()) {
         m_interaction.error(notFound);
         return QString();
@@ -431,7 +434,7 @@ TRestore::Result TRestore::importPrevious(const Chooser& chooseCompanies)
         QStringLiteral(". ") + QStringLiteral("\r") +
         QStringLiteral("Selecione o arquivo que possui a cópia de segurança da empresa desejada."));
     const QString path =
-        chooseArchive(lastYear, QStringLiteral("Cópia de segurança não encontrada."));
+        chooseArchive(lastYear, QStringLiteral("Cópia de segurança não encontrada."), true);
     if (path.isEmpty())
         return result;
     closeCompanySets();

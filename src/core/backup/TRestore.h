@@ -76,7 +76,10 @@ private:
     struct Run;
 
     QString previousYear() const;
-    QString chooseArchive(const QString& year, const QString& notFound);
+    // The chosen archive, or empty: a path that is not one gets the not-found
+    // message, and so does a cancelled dialog unless quietWhenCancelled.
+    QString chooseArchive(const QString& year, const QString& notFound,
+                          bool quietWhenCancelled = false);
     std::optional<QList<BackupRow>> backupCompanies();
     void closeCompanySets();
     void readCompanyList(Result& result);

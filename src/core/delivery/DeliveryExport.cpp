@@ -8,6 +8,7 @@
 #include "WholeFile.h"
 #include "app/Interaction.h"
 #include "app/ProgramConstants.h"
+#include "critique/ErrorMark.h"
 #include "store/QuestionnaireTables.h"
 #include "store/TableFiles.h"
 
@@ -22,6 +23,9 @@ namespace
 const QString copyPrefix = QStringLiteral("G");
 const QString selectCompanies = QStringLiteral("SELECT DISTINCT * FROM INFCADC ORDER BY EMPRESA");
 const QString questionnaireIndex = QStringLiteral("001");
+// The package names carry the product code, "QOV" filled to five places with X;
+// the header and the receipt keep the survey code.
+const QString packageProductCode = QStringLiteral("QOV").leftJustified(5, u'X');
 constexpr int packageFileCount = 12;
 
 const QString missingTable = QStringLiteral("ERRO! Tabela do Sistema não encontrada: ");
@@ -103,7 +107,7 @@ std::optional<QList<DeliveryExport::CompanyRow>> DeliveryExport::companies(SqlDa
 
 QString DeliveryExport::baseName(const CompanyRow& company)
 {
-    return field(company, "SGLUFUC") + Program::surveyCode + Program::twoDigitYear() + QStringLiteral("00-") +
+    return field(company, "SGLUFUC") + packageProductCode + Program::twoDigitYear() + QStringLiteral("00-") +
            field(company, "EMPRESA") + field(company, "SEDE") + field(company, "DVCNPJ");
 }
 
@@ -177,11 +181,13 @@ DeliveryExport::Result DeliveryExport::run(const CompanyRow& company)
         refusal.outcome = Outcome::NoCompany;
         return refusal;
     }
-    if (field(company, "MARCAERRO") == QStringLiteral("E")) {
+    if (field(company, "MARCAERRO") == ErrorMark::marked) {
         m_interaction.warning(QStringLiteral("Há pendências para o Cnpj selecionado: ") + root +
                               QStringLiteral(".\rNão será possível efetuar a Gravação!!"));
-        refusal.outcome = Outcome::ErrorMark;
-        return refusal;
+        if (!m_pendingCheck || !m_pendingCheck(root)) {
+            refusal.outcome = Outcome::ErrorMark;
+            return refusal;
+        }
     }
     if (field(company, "ANOPESQ") != m_surveyYear) {
         m_interaction.warning(QStringLiteral("Não será possível gravar questionário do CNPJ: ") + root +
@@ -192,7 +198,8 @@ DeliveryExport::Result DeliveryExport::run(const CompanyRow& company)
 
     const Result result = exportCompany(company, root);
     detachCopies();
-    if (result.outcome == Outcome::Failed || result.outcome == Outcome::OverwriteDeclined)
+    // Keeping the earlier package is the user's choice, not a failure.
+    if (result.outcome == Outcome::Failed)
         m_interaction.warning(QStringLiteral("Não foi possível efetuar a gravação do questionário do CNPJ ") + root);
     return result;
 }

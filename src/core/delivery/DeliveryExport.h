@@ -59,6 +59,12 @@ public:
     {
         m_removableRoot = std::move(probe);
     }
+    // Offered after the refusal of a company marked with errors: true when the
+    // questionnaire was checked there and came out clean, and the delivery goes on.
+    void setPendingCheck(std::function<bool(const QString& root)> check)
+    {
+        m_pendingCheck = std::move(check);
+    }
     // Runs once the package is in place, before the success message: the
     // delivery window shows its results page there.
     void setOnExported(std::function<void(const Result&)> shown) { m_onExported = std::move(shown); }
@@ -69,7 +75,7 @@ public:
 
     // "SELECT DISTINCT * FROM INFCADC ORDER BY EMPRESA"; nothing when it cannot be read.
     static std::optional<QList<CompanyRow>> companies(SqlDatabase& db);
-    // State + survey code + two-digit year + "00-" + the 14-digit CNPJ.
+    // State + product code "QOVXX" + two-digit year + "00-" + the 14-digit CNPJ.
     static QString baseName(const CompanyRow& company);
     static QStringList headerLines(const CompanyRow& company);
     // Integer part of bytes / 1024, plus one.
@@ -105,5 +111,6 @@ private:
     QString m_surveyYear;
     std::function<QString(const QString&)> m_removableRoot;
     std::function<void(const Result&)> m_onExported;
+    std::function<bool(const QString&)> m_pendingCheck;
     SqlDatabase m_work; // the delivery copies attached, on the export's own connection
 };

@@ -4,6 +4,7 @@
 
 #include "AboutBox.h"
 #include "PendingPanel.h"
+#include "ToolbarIcon.h"
 #include "app/Documents.h"
 #include "app/Interaction.h"
 #include "app/MachineIdentity.h"
@@ -179,7 +180,8 @@ void TFrmQovInfC::buildToolBar()
             const CommandInfo& info = MainCommands::info(c);
             QAction* action = createAction(info, QStringLiteral("btn"));
             action->setText(info.hint.isEmpty() ? info.caption : info.hint);
-            action->setIcon(style()->standardIcon(info.icon));
+            action->setIcon(ToolbarIcon::withFadedDisabledForm(style()->standardIcon(info.icon),
+                                                                m_toolBar->iconSize()));
             m_toolBar->addAction(action);
             m_toolActions.insert(c, action);
         }
@@ -525,14 +527,10 @@ void TFrmQovInfC::importQuestionnaires()
     const QString file = m_interaction.chooseFileToOpen(
         QStringLiteral("Escolha o arquivo que deseja importar"), QStringLiteral("CSV (*.csv)"),
         QDir::rootPath(), QStringLiteral("CSV"));
-    const auto afterImport = [this] {
-        readCompanyList();
-        setCommandEnabled(Command::CopiaSeguranca, false, Place::Menu);
-    };
     if (!file.isEmpty() && m_layoutImporter)
-        m_layoutImporter(file, afterImport);
+        m_layoutImporter(file, [this] { readCompanyList(); });
     else
-        afterImport();
+        readCompanyList();
 }
 
 void TFrmQovInfC::readCompanyList()
@@ -541,5 +539,7 @@ void TFrmQovInfC::readCompanyList()
         m_interaction.error(QStringLiteral("Não foi possível abrir a tabela InfCadC"));
         return;
     }
-    setCommandEnabled(Command::AbrirCnpj, !m_dm->QryCad().isEmpty());
+    // A backup can work whenever a company is registered.
+    for (Command command : {Command::AbrirCnpj, Command::CopiaSeguranca})
+        setCommandEnabled(command, !m_dm->QryCad().isEmpty());
 }

@@ -48,6 +48,18 @@ chooser(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction, TFrm
     };
 }
 
+// After a restore or an import: the package commands by its outcome; the
+// backup whenever the store holds a company, since it can work then.
+void setCommandStates(TFrmQovInfC& window, const TRestore::Result& result, bool succeeded)
+{
+    for (Command command : {Command::GravarDisquete, Command::GravarInternet})
+        window.setCommandEnabled(command, succeeded);
+    window.setCommandEnabled(Command::CopiaSeguranca,
+                             result.companiesRegistered.value_or(succeeded));
+    if (result.companiesRegistered)
+        window.setCommandEnabled(Command::AbrirCnpj, *result.companiesRegistered);
+}
+
 void backUp(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
             const QString& executableFolder)
 {
@@ -62,13 +74,8 @@ void restore(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
     restorer.setSurveyYear(window.surveyYear());
     const TRestore::Result result =
         restorer.restore(chooser(window, dm, interaction, TFrmAbreCnpj::Mode::Restore));
-    if (!result.ran())
-        return;
-    for (Command command :
-         {Command::CopiaSeguranca, Command::GravarDisquete, Command::GravarInternet})
-        window.setCommandEnabled(command, result.restored);
-    if (result.companiesRegistered)
-        window.setCommandEnabled(Command::AbrirCnpj, *result.companiesRegistered);
+    if (result.ran())
+        setCommandStates(window, result, result.restored);
 }
 
 void importPrevious(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
@@ -80,11 +87,7 @@ void importPrevious(TFrmQovInfC& window, TDmquestionario& dm, Interaction& inter
         chooser(window, dm, interaction, TFrmAbreCnpj::Mode::Import, registration, root));
     if (!result.ran())
         return;
-    for (Command command :
-         {Command::CopiaSeguranca, Command::GravarDisquete, Command::GravarInternet})
-        window.setCommandEnabled(command, result.endedNormally);
-    if (result.companiesRegistered)
-        window.setCommandEnabled(Command::AbrirCnpj, *result.companiesRegistered);
+    setCommandStates(window, result, result.endedNormally);
     if (!result.currentCompany.isEmpty())
         window.setCurrentCompany(result.currentCompany);
     if (!result.companyToOpen.isEmpty() &&

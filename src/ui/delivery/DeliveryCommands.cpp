@@ -6,6 +6,7 @@
 #include "app/ProgramConstants.h"
 #include "app/Settings.h"
 #include "app/TFrmQovInfC.h"
+#include "delivery/PendingCheck.h"
 #include "questionnaire/QuestionnaireWindow.h"
 #include "store/TDmquestionario.h"
 
@@ -28,6 +29,9 @@ void recordPackage(TFrmQovInfC& window, TDmquestionario& dm, Interaction& intera
                          &window);
     dialog.setInternetMode();
     dialog.setBackupCommand([&window] { window.runCommand(Command::CopiaSeguranca); });
+    dialog.setPendingCheck([&window, &dm, &interaction](const QString& root) {
+        return PendingCheck(dm, interaction, window.machineIdentity()).offer(root);
+    });
     if (dialog.load(dm.dbQovCom(), startRoot))
         dialog.exec();
 }

@@ -183,9 +183,9 @@ bool TFrmGravaCnpj::resultsShown() const
 
 void TFrmGravaCnpj::record()
 {
-    const QTreeWidgetItem* line = m_grid->currentItem();
-    const DeliveryExport::CompanyRow company =
-        line ? m_companies.value(line->data(Empresa, rowIndexRole).toInt()) : DeliveryExport::CompanyRow();
+    QTreeWidgetItem* line = m_grid->currentItem();
+    const int index = line ? line->data(Empresa, rowIndexRole).toInt() : -1;
+    const DeliveryExport::CompanyRow company = m_companies.value(index);
     if (!selectedRoot().isEmpty())
         m_context.setCurrentCompany(selectedRoot());
 
@@ -193,6 +193,16 @@ void TFrmGravaCnpj::record()
     delivery.setSurveyYear(m_context.surveyYear());
     if (m_removableRoot)
         delivery.setRemovableRootProbe(m_removableRoot);
+    if (m_pendingCheck) {
+        delivery.setPendingCheck([this, line, index](const QString& root) {
+            if (!m_pendingCheck(root))
+                return false;
+            // The store's mark is cleared: the row says so too for the next "&Gravar".
+            m_companies[index].insert(QStringLiteral("MARCAERRO"), QString());
+            line->setText(Erro, QString());
+            return true;
+        });
+    }
     delivery.setOnExported([this](const DeliveryExport::Result& result) { showResults(result); });
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const DeliveryExport::Result result = delivery.run(company);

@@ -36,6 +36,9 @@ public:
     bool load(SqlDatabase& db, const QString& startRoot = QString());
     // What the results page's backup button runs.
     void setBackupCommand(std::function<void()> backup) { m_backup = std::move(backup); }
+    // What a company refused for its error mark is offered: true when it was
+    // checked and no error remains (see PendingCheck).
+    void setPendingCheck(std::function<bool(const QString& root)> check) { m_pendingCheck = std::move(check); }
     // Where "Removable drive" questions look; the system's answer by default.
     void setRemovableRootProbe(std::function<QString(const QString&)> probe) { m_removableRoot = std::move(probe); }
 
@@ -56,6 +59,7 @@ private:
     Setup m_setup;
     QList<DeliveryExport::CompanyRow> m_companies;
     std::function<void()> m_backup;
+    std::function<bool(const QString&)> m_pendingCheck;
     std::function<QString(const QString&)> m_removableRoot;
     QLabel* m_prompt = nullptr;
     QStackedWidget* m_pages = nullptr;

@@ -321,9 +321,21 @@ TEST_F(LayoutImportTest, AFileWithTheUtf8MarkIsReadAsUtf8)
 {
     QList<std::pair<int, QString>> values = company(QStringLiteral("90123456"));
     values[4].second = QStringLiteral("são paulo");
+    values[2].second = QStringLiteral("Straße Café");
+    values[7].second = QStringLiteral("12 Ω");
+    values << std::pair{5, QStringLiteral("Ωmega")};
     import(write("\xEF\xBB\xBF" + line(values).toUtf8() + "\r\n"));
-    EXPECT_EQ(row(QStringLiteral("InfCadc"), QStringLiteral("90123456")).value("NMUNEMP"),
-              QVariant("São Paulo"));
+    const QVariantMap cad = row(QStringLiteral("InfCadc"), QStringLiteral("90123456"));
+    EXPECT_EQ(cad.value("NMUNEMP"), QVariant("São Paulo"));
+    // Upper case within Windows-1252; a character it cannot hold is refused and logged.
+    EXPECT_EQ(cad.value("RAZAO"), QVariant("STRAßE CAFÉ"));
+    EXPECT_TRUE(cad.value("NFANTEMP").isNull());
+    EXPECT_TRUE(cad.value("NUMLOGEMP").isNull()); // not "S/N": refused, as the log says
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("   Dados na posição 5 para inclusão no campo (NFANTEMP) está fora "
+                       "da faixa válida ou não consta na base de dados. Valor Informado: "
+                       "Ωmega será gravado nulo para este campo")))
+        << log.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -129,6 +129,28 @@ TEST_F(LayoutValueCheckTest, EveryTypeAndValidationFamily)
          "caracter(es) "
          "alfanumérico(s). Será gravado zero para este campo. Valor Informado: 1.234"},
         {{}, 66, "-5", "0", "   Dados na posição 66"},
+        // Trimming takes characters up to 32 only: non-breaking spaces are a value.
+        {{}, 66, " \x01 ", "null", ""},
+        {{},
+         66,
+         "\u00A0\u00A0",
+         "0",
+         "   Dados na posição 66 para inclusão no campo (V0001) deve ser numérico"},
+        {{},
+         17,
+         "\u00A0",
+         "",
+         "   Dados na posição 17 para inclusão no campo (TELEMP) não deve possuir"},
+        // Characters Windows-1252 cannot hold are refused, with or without a row.
+        {{}, 4, "Café – “Ação” € œ", "Café – “Ação” € œ", ""},
+        {{}, 4, "Mercado Ωmega", "null", rejected(4, "RAZAO", "Mercado Ωmega")},
+        {{}, 402, "casa \U0001F3E0", "null", rejected(402, "X402", "casa \U0001F3E0")},
+        {{}, 450, "\u4E2D", "null", rejected(450, "", "\u4E2D")},
+        {{},
+         66,
+         "\U0001D7D9",
+         "0",
+         "   Dados na posição 66 para inclusão no campo (V0001) deve ser numérico"},
         // Texts: size, digits only.
         {{},
          4,
@@ -261,6 +283,21 @@ TEST(LayoutValueCheck, TitleCase)
     EXPECT_EQ(LayoutValueCheck::titleCase(QStringLiteral("ent.quadra-sul (norte)")),
               QStringLiteral("Ent.Quadra-Sul (Norte)"));
     EXPECT_EQ(LayoutValueCheck::titleCase(QStringLiteral("d'água")), QStringLiteral("D\u00B4Água"));
+}
+
+TEST(LayoutValueCheck, TrimmingAndUpperCaseKeepToTheCharacterSet)
+{
+    EXPECT_EQ(LayoutValueCheck::trimmed(QStringLiteral(" \t\u00A0a b\u00A0\r\n")),
+              QStringLiteral("\u00A0a b\u00A0"));
+    EXPECT_EQ(LayoutValueCheck::trimmed(QStringLiteral(" \x1f ")), QString());
+    const QList<std::pair<QString, QString>> upper{
+        {"rua são joão", "RUA SÃO JOÃO"},
+        {"straße", "STRAßE"},   // no "SS": the length and the letter stay
+        {"µg", "µG"},           // Greek capital mu is not a Windows-1252 character
+        {"ÿ œ š ž", "Ÿ Œ Š Ž"}, // their capitals are
+    };
+    for (const auto& [text, expected] : upper)
+        EXPECT_EQ(LayoutValueCheck::upperCase(text), expected) << text.toStdString();
 }
 
 TEST_F(LayoutValueCheckTest, PositionsFollowTheLayoutTable)

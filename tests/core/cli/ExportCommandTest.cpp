@@ -39,7 +39,7 @@ protected:
 
     QString packagePath(const QString& companyRoot = root) const
     {
-        return out.filePath(QStringLiteral("SPRUZIV2300-") + DeliveryCompanies::cnpj(companyRoot) + QStringLiteral(".pck"));
+        return out.filePath(QStringLiteral("SPQOVXX2300-") + DeliveryCompanies::cnpj(companyRoot) + QStringLiteral(".pck"));
     }
 
     QString storedMark(const QString& companyRoot)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../store/StoreFixture.h"
+#include "CritiqueFixture.h"
 #include "StoreRows.h"
 #include "company/Cnpj.h"
 
@@ -24,6 +25,24 @@ protected:
         q.bind(QStringLiteral("pAnoPesq"), year);
         q.bind(QStringLiteral("pEmpresa"), root);
         ASSERT_TRUE(q.run()) << table.toStdString();
+    }
+
+    // The questionnaire every rule passes, typed into the open company, marked as not yet checked.
+    void typeCleanQuestionnaire(const QString& root)
+    {
+        const CritiqueFixture clean;
+        addCompany(root);
+        openForEditing(root);
+        const QList<std::pair<DataSet*, const RowValues*>> typed{
+            {&dm->QryCad(), &clean.cad}, {&dm->QryEmp(), &clean.emp}, {&dm->QryReg(), &clean.reg}};
+        for (const auto& [set, values] : typed) {
+            for (const QString& field : set->schema().fieldNames())
+                set->setValue(field, values->value(field));
+        }
+        dm->QryCad().setValue(QStringLiteral("MARCAERRO"), QStringLiteral("E"));
+        // The totals kept while typing move the calculated profit away from the
+        // typed one; a justified error counts as none.
+        addJustification(root, QStringLiteral("115"));
     }
 
     static QString checkDigits(const QString& root, const QString& suffix = QStringLiteral("0001"))

@@ -1,5 +1,4 @@
 #include "CompanyStore.h"
-#include "CritiqueFixture.h"
 #include "company/QuestionnaireClose.h"
 
 namespace {
@@ -14,24 +13,7 @@ protected:
         return QuestionnaireClose(*dm, interaction).run(machine);
     }
     QVariant stored(const QString& field) { return row(QStringLiteral("InfCadc"), root).value(field); }
-
-    // The questionnaire every rule passes, typed into the open company, marked as not yet checked.
-    void typeCleanQuestionnaire()
-    {
-        const CritiqueFixture clean;
-        addCompany(root);
-        openForEditing(root);
-        const QList<std::pair<DataSet*, const RowValues*>> typed{
-            {&dm->QryCad(), &clean.cad}, {&dm->QryEmp(), &clean.emp}, {&dm->QryReg(), &clean.reg}};
-        for (const auto& [set, values] : typed) {
-            for (const QString& field : set->schema().fieldNames())
-                set->setValue(field, values->value(field));
-        }
-        dm->QryCad().setValue(QStringLiteral("MARCAERRO"), QStringLiteral("E"));
-        // The totals kept while typing move the calculated profit away from the
-        // typed one; a justified error counts as none.
-        addJustification(root, QStringLiteral("115"));
-    }
+    void typeCleanQuestionnaire() { CompanyStore::typeCleanQuestionnaire(root); }
 };
 
 } // namespace

@@ -113,7 +113,7 @@ protected:
 
     QString packagePath() const
     {
-        return out.filePath(QStringLiteral("SPRUZIV2300-") + DeliveryCompanies::cnpj(root) + QStringLiteral(".pck"));
+        return out.filePath(QStringLiteral("SPQOVXX2300-") + DeliveryCompanies::cnpj(root) + QStringLiteral(".pck"));
     }
 
     QStringList outFiles() const { return QDir(out.path()).entryList(QDir::Files | QDir::Hidden); }
@@ -285,7 +285,7 @@ TEST_F(DeliveryExportTest, ExistingPackageIsKeptOnNoAndReplacedOnYes)
     const DeliveryExport::Result declined = run(company());
     EXPECT_EQ(declined.outcome, Outcome::OverwriteDeclined);
     EXPECT_TRUE(declined.refused());
-    EXPECT_EQ(interaction.texts(), (QStringList{question, failureWarning}));
+    EXPECT_EQ(interaction.texts(), QStringList{question}); // a choice, not a failure
     EXPECT_EQ(readAll(packagePath()), QByteArray("the package delivered last week"));
     EXPECT_EQ(outFiles().size(), 1);
 
@@ -307,7 +307,7 @@ TEST_F(DeliveryExportTest, FailureAfterPackingLeavesNoPackageAndKeepsTheOldOne)
     ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), later));
     storedBefore = DeliveryCompanies::tableFiles(store.folder());
     DeliveryExport::CompanyRow row = company(later.root);
-    const QString path = out.filePath(QStringLiteral("SPRUZIV2300-") + DeliveryCompanies::cnpj(later.root) +
+    const QString path = out.filePath(QStringLiteral("SPQOVXX2300-") + DeliveryCompanies::cnpj(later.root) +
                                       QStringLiteral(".pck"));
     writeAll(path, "old package");
 
@@ -328,7 +328,7 @@ TEST(DeliveryExportFigures, KilobytesAndBaseName)
     for (const auto& [bytes, kb] : QList<std::pair<qint64, qint64>>{{0, 1}, {100, 1}, {1023, 1}, {1024, 2}, {2048, 3}})
         EXPECT_EQ(DeliveryExport::kilobytes(bytes), kb) << bytes;
     const DeliveryExport::CompanyRow row{{"SGLUFUC", "SP"}, {"EMPRESA", "12345678"}, {"SEDE", "0001"}, {"DVCNPJ", "95"}};
-    EXPECT_EQ(DeliveryExport::baseName(row), QStringLiteral("SPRUZIV2300-12345678000195"));
+    EXPECT_EQ(DeliveryExport::baseName(row), QStringLiteral("SPQOVXX2300-12345678000195"));
 }
 
 } // namespace

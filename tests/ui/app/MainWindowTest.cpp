@@ -1,3 +1,4 @@
+#include "DeliveryCompanies.h"
 #include "ModalDriver.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
@@ -120,6 +121,44 @@ TEST_F(MainWindow, MenusHoldEveryCommandInOrder)
     EXPECT_FALSE(window->toolAction(Command::GravarDisquete)->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Morvandia de Comércio 2023 - Completo"));
     EXPECT_EQ(window->versionPanelText(), QStringLiteral("Versão 1.02 - 30/09/2024"));
+}
+
+// The theme's icons are mostly grey: a disabled one must fade, not only turn grey.
+TEST_F(MainWindow, DisabledToolbarIconsAreFadedGrey)
+{
+    const auto opacity = [](const QImage& image) {
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                sum += qAlpha(image.pixel(x, y));
+        }
+        return sum;
+    };
+    const auto grey = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (qAlpha(p) > 0 && (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)))
+                    return false;
+            }
+        }
+        return true;
+    };
+    int icons = 0;
+    for (QAction* a : window->toolBar()->actions()) {
+        if (a->isSeparator())
+            continue;
+        SCOPED_TRACE(a->objectName().toStdString());
+        const QSize size = window->toolBar()->iconSize();
+        const QImage normal = a->icon().pixmap(size, QIcon::Normal).toImage();
+        const QImage disabled = a->icon().pixmap(size, QIcon::Disabled).toImage();
+        ASSERT_FALSE(normal.isNull());
+        EXPECT_EQ(disabled.size(), normal.size());
+        EXPECT_LE(opacity(disabled) * 2, opacity(normal));
+        EXPECT_TRUE(grey(disabled));
+        ++icons;
+    }
+    EXPECT_EQ(icons, 19);
 }
 
 TEST_F(MainWindow, ToolbarButtonsShowTheirHintsInGroups)
@@ -343,15 +382,26 @@ TEST_F(MainWindow, ImportCancelledStillRereadsTheCompanyList)
     interaction.answer(QString()); // cancel in the file dialog
     window->runCommand(Command::ImportarQuestionario);
     EXPECT_TRUE(imported.isEmpty());
-    // The store is empty: nothing to open; the backup menu item goes off, its button stays.
-    EXPECT_FALSE(enabled(Command::AbrirCnpj, TFrmQovInfC::Place::Menu));
-    EXPECT_FALSE(enabled(Command::AbrirCnpj, TFrmQovInfC::Place::Tool));
-    EXPECT_FALSE(enabled(Command::CopiaSeguranca, TFrmQovInfC::Place::Menu));
-    EXPECT_TRUE(enabled(Command::CopiaSeguranca, TFrmQovInfC::Place::Tool));
+    // The store is empty: nothing to open, nothing to back up.
+    for (Command c : {Command::AbrirCnpj, Command::CopiaSeguranca}) {
+        EXPECT_FALSE(enabled(c, TFrmQovInfC::Place::Menu)) << MainCommands::info(c).name.toStdString();
+        EXPECT_FALSE(enabled(c, TFrmQovInfC::Place::Tool)) << MainCommands::info(c).name.toStdString();
+    }
 
+    // The importer wrote a company: both can work now, from the menu and the toolbar.
+    window->setLayoutImporter([&](const QString& file, std::function<void()> done) {
+        imported << file;
+        EXPECT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(),
+                                             DeliveryCompanies::Company{QStringLiteral("11222333")}));
+        done();
+    });
     interaction.answer(QStringLiteral("/tmp/questionarios.csv"));
     window->runCommand(Command::ImportarQuestionario);
     EXPECT_EQ(imported, QStringList{"/tmp/questionarios.csv"});
+    for (Command c : {Command::AbrirCnpj, Command::CopiaSeguranca}) {
+        EXPECT_TRUE(enabled(c, TFrmQovInfC::Place::Menu)) << MainCommands::info(c).name.toStdString();
+        EXPECT_TRUE(enabled(c, TFrmQovInfC::Place::Tool)) << MainCommands::info(c).name.toStdString();
+    }
 }
 
 TEST_F(MainWindow, SurveyContextIsTheMainWindow)

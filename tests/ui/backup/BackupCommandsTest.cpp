@@ -226,4 +226,49 @@ TEST_F(BackupCommandsTest, TheRecoveryQuestionImportsTheTypedCompanyOnly)
               QStringLiteral("2023"));
 }
 
+// Keeping the registered company restores nothing: the package commands go
+// off with that outcome, but the backup still has a company to copy.
+TEST_F(BackupCommandsTest, ARestoreThatRestoredNothingLeavesTheBackupOn)
+{
+    ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(),
+                                         DeliveryCompanies::Company{root}));
+    start();
+    interaction.answer(destination.path());
+    TBackup(*dm, interaction, store.root()).run([] {
+        return std::optional<QStringList>(QStringList{root});
+    });
+    interaction.clear();
+
+    QString title;
+    chooseInSelection(&title);
+    interaction.answer(archive());
+    interaction.answerNo(); // keep the company's registration
+    window->menuAction(Command::RestaurarDados)->trigger();
+    EXPECT_EQ(interaction.last().text,
+              QStringLiteral("Nenhuma cópia de segurança foi restaurada."));
+    using P = TFrmQovInfC::Place;
+    EXPECT_FALSE(window->isCommandEnabled(Command::GravarInternet, P::Tool));
+    EXPECT_TRUE(window->isCommandEnabled(Command::CopiaSeguranca, P::Menu));
+    EXPECT_TRUE(window->isCommandEnabled(Command::CopiaSeguranca, P::Tool));
+    EXPECT_TRUE(window->isCommandEnabled(Command::AbrirCnpj, P::Tool));
+}
+
+// A cancelled file dialog is the user's choice: the import ends without a
+// message; a path that is no backup is still refused.
+TEST_F(BackupCommandsTest, CancellingTheImportFileDialogEndsQuietly)
+{
+    start();
+    interaction.answer(QString());
+    window->runCommand(Command::ImportarDadosAnterior);
+    ASSERT_EQ(interaction.messages().size(), 1) << qPrintable(interaction.texts().join(u'|'));
+    EXPECT_TRUE(interaction.last().text.startsWith(QStringLiteral(
+        "Para efetuar a importação dos dados de 2022, você deve ter a cópia de segurança")));
+
+    interaction.clear();
+    interaction.answer(QDir(destination.path()).filePath(QStringLiteral("Bkp-nada.dat")));
+    window->runCommand(Command::ImportarDadosAnterior);
+    EXPECT_EQ(interaction.texts().mid(1), QStringList{"Cópia de segurança não encontrada."});
+    EXPECT_EQ(interaction.last().caption, QStringLiteral("Erro!"));
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "store/TDmquestionario.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -116,6 +117,36 @@ TEST_F(DeliveryCommandsTest, PackageCommandYieldsToAnUnsavedJustification)
     window->toolAction(Command::GravarInternet)->trigger();
     EXPECT_TRUE(interaction.messages().isEmpty());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A restored company carries the mark: the refusal offers the closing
+// critique, which counts the errors left and opens nothing.
+TEST_F(DeliveryCommandsTest, AMarkedCompanyIsOfferedTheCheckOfItsQuestionnaire)
+{
+    DeliveryCompanies::Company marked{QStringLiteral("11222333")};
+    marked.errorMark = QStringLiteral("E");
+    ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), marked));
+    start();
+    interaction.answerYes();
+    QStringList grid;
+    whenModalShown([&grid](QWidget* modal) {
+        QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("btnGravar")), Qt::LeftButton);
+        grid << QApplication::activeModalWidget()->objectName()
+             << modal->findChild<QTreeWidget*>(QStringLiteral("grdEmpresas"))->topLevelItem(0)->text(4);
+        modal->close();
+    });
+    window->toolAction(Command::GravarInternet)->trigger();
+
+    const QStringList texts = interaction.texts();
+    ASSERT_EQ(texts.size(), 3) << qPrintable(texts.join(u'|'));
+    EXPECT_EQ(texts.at(0),
+              QStringLiteral("Há pendências para o Cnpj selecionado: 11222333.\rNão será possível efetuar a Gravação!!"));
+    EXPECT_EQ(texts.at(1), QStringLiteral("Deseja verificar agora as pendências do questionário do CNPJ 11222333?"));
+    EXPECT_TRUE(texts.at(2).startsWith(QStringLiteral("Restam "))) << qPrintable(texts.at(2));
+    EXPECT_TRUE(texts.at(2).contains(QStringLiteral(" pendências no questionário do CNPJ 11222333.\r")));
+    EXPECT_EQ(grid, (QStringList{"FrmGravaCnpj", "E"}));
+    EXPECT_EQ(QuestionnaireWindow::current(*window), nullptr);
+    EXPECT_EQ(interaction.pendingAnswers(), 0);
 }
 
 } // namespace

@@ -128,7 +128,7 @@ TEST_F(DeliveryWindow, RecordShowsTheResultsPageAndClosingCleansUp)
     EXPECT_FALSE(record->isEnabled());
     EXPECT_EQ(child<QPushButton>(*w, "btnCancelar")->text(), QStringLiteral("Fechar"));
     const QString path = QDir::toNativeSeparators(
-        out.filePath(QStringLiteral("SPRUZIV2300-") + DeliveryCompanies::cnpj(first) + QStringLiteral(".pck")));
+        out.filePath(QStringLiteral("SPQOVXX2300-") + DeliveryCompanies::cnpj(first) + QStringLiteral(".pck")));
     const qint64 kb = QFileInfo(path).size() / 1024 + 1;
     EXPECT_EQ(child<QLabel>(*w, "lblPacote")->text(),
               QStringLiteral("ATENÇÃO!!! Pacote gerado: %1  (%2 KB)").arg(path).arg(kb));
@@ -167,6 +167,29 @@ TEST_F(DeliveryWindow, MarkedCompanyIsRefusedAndTheGridStays)
     EXPECT_FALSE(w->resultsShown());
     EXPECT_TRUE(child<QPushButton>(*w, "btnGravar")->isEnabled());
     EXPECT_TRUE(QDir(out.path()).isEmpty());
+}
+
+TEST_F(DeliveryWindow, AMarkedCompanyCheckedCleanGoesOnAndLosesItsMark)
+{
+    DeliveryCompanies::Company marked{first};
+    marked.errorMark = QStringLiteral("E");
+    ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), marked));
+    auto w = window();
+    QStringList checked;
+    w->setPendingCheck([&checked](const QString& root) {
+        checked << root;
+        return true;
+    });
+    ASSERT_TRUE(w->load(db));
+    w->show();
+    interaction.answer(out.path());
+    QTest::mouseClick(child<QPushButton>(*w, "btnGravar"), Qt::LeftButton);
+    EXPECT_EQ(checked, QStringList{first});
+    EXPECT_EQ(interaction.texts(),
+              (QStringList{"Há pendências para o Cnpj selecionado: 11222333.\rNão será possível efetuar a Gravação!!",
+                           "Questionário do CNPJ 11222333,gravado com sucesso!"}));
+    EXPECT_TRUE(w->resultsShown());
+    EXPECT_TRUE(child<QTreeWidget>(*w, "grdEmpresas")->topLevelItem(0)->text(4).isEmpty());
 }
 
 // A transmitter that writes each argument it gets, NUL-terminated, into a file of its own.
