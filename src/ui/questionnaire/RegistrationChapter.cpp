@@ -192,9 +192,10 @@ AddressBlock::Controls RegistrationChapter::addressRows(QGridLayout* grid, const
     auto* caption = new QLabel(QStringLiteral("(Nome do Bairro)"), this);
     caption->setObjectName(QStringLiteral("lblNomeBairro"));
     QLineEdit* neighbourhood = lineField(name("BAIRRO"), Casing::Upper);
-    addRow(grid, item(3), QStringLiteral("Bairro/Distrito/Localidade"), {neighbourhoods, marker, caption, neighbourhood});
+    QHBoxLayout* neighbourhoodRow = addRow(grid, item(3), QStringLiteral("Bairro/Distrito/Localidade"),
+                                           {neighbourhoods, marker, caption, neighbourhood});
     QLineEdit* postalCode = lineField(name("CEP"));
-    addRow(grid, item(4), QStringLiteral("CEP"), {postalCode});
+    QHBoxLayout* postalCodeRow = addRow(grid, item(4), QStringLiteral("CEP"), {postalCode});
     addRow(grid, item(5), QStringLiteral("DDD/Telefone/Ramal"),
            {lineField(name("DDD")), lineField(name("TEL")), lineField(name("RAMAL"))});
 
@@ -202,10 +203,10 @@ AddressBlock::Controls RegistrationChapter::addressRows(QGridLayout* grid, const
             qobject_cast<TSelectComboBox*>(controlForField(name("NMUN"))),
             qobject_cast<TSelectComboBox*>(controlForField(name("NDISTR"))),
             neighbourhoods, neighbourhood, caption, marker, streetTypes, federalDistrictTypes, otherNote,
-            grid->parentWidget(), streetName, postalCode};
+            grid->parentWidget(), streetName, postalCode, neighbourhoodRow, postalCodeRow};
 }
 
-void RegistrationChapter::addRow(QGridLayout* grid, const QString& item, const QString& label,
+QHBoxLayout* RegistrationChapter::addRow(QGridLayout* grid, const QString& item, const QString& label,
                                  const QList<QWidget*>& fields)
 {
     const int line = grid->rowCount();
@@ -225,6 +226,7 @@ void RegistrationChapter::addRow(QGridLayout* grid, const QString& item, const Q
     grid->setColumnMinimumWidth(0, digit * 4);
     grid->setColumnMinimumWidth(1, digit * 26);
     grid->setColumnStretch(2, 1);
+    return row;
 }
 
 QLabel* RegistrationChapter::noteLabel(const QString& text, const QString& objectName)
