@@ -10,15 +10,16 @@
 #include "app/Interaction.h"
 #include "app/OwnHelpKey.h"
 #include "app/ProgramConstants.h"
+#include "app/ShellOpen.h"
 #include "app/TFrmQovInfC.h"
 #include "company/Cnpj.h"
 #include "company/QuestionnaireClose.h"
 #include "critique/TmdicJust.h"
 #include "questionnaire/VariableCatalogue.h"
+#include "store/DataSet.h"
 #include "store/TDmquestionario.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -89,14 +90,14 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     headingLayout->addWidget(m_nameLabel, 1);
     rightLayout->addWidget(heading);
 
-    auto* scroll = new QScrollArea(right);
-    scroll->setObjectName(QStringLiteral("sbCapitulo"));
-    scroll->setWidgetResizable(true);
-    auto* area = new QWidget(scroll);
+    m_scroll = new QScrollArea(right);
+    m_scroll->setObjectName(QStringLiteral("sbCapitulo"));
+    m_scroll->setWidgetResizable(true);
+    auto* area = new QWidget(m_scroll);
     area->setObjectName(QStringLiteral("pnlCapitulo"));
     m_areaLayout = new QVBoxLayout(area);
-    scroll->setWidget(area);
-    rightLayout->addWidget(scroll, 1);
+    m_scroll->setWidget(area);
+    rightLayout->addWidget(m_scroll, 1);
 
     splitter->addWidget(left);
     splitter->addWidget(right);
@@ -112,8 +113,14 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     connect(m_outline, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { onItemClicked(item); });
     m_outline->viewport()->installEventFilter(this);
+    // The heading's name follows the company's name as soon as it is stored.
+    DataSet& cad = m_dm.QryCad();
+    connect(&cad, &DataSet::fieldChanged, this, [this, &cad](int field) {
+        if (field == cad.fieldIndex(QStringLiteral("RAZAO")))
+            m_nameLabel->setText(QStringLiteral("Razão: ") + cad.text(QStringLiteral("RAZAO")));
+    });
     // F1 on the outline: the help page at its contents.
-    new OwnHelpKey(m_outline, [this] { QDesktopServices::openUrl(QUrl(m_main.helpAddress())); });
+    new OwnHelpKey(m_outline, [this] { openExternally(QUrl(m_main.helpAddress()), m_interaction); });
 
     // Opening the window puts the main window in the open state.
     m_main.setQuestionnaireOpen(true);
@@ -296,6 +303,12 @@ bool TmcForm::locateField(const QString& controlName, const QString& errorCode)
                             controlName + QStringLiteral(" não encontrada!"));
         return false;
     }
+    // Brought into view once the new page is laid out, also a field that cannot take the focus (a total).
+    QPointer<QWidget> target(control);
+    QMetaObject::invokeMethod(this, [this, target] {
+        if (target && m_page && m_page->isAncestorOf(target))
+            m_scroll->ensureWidgetVisible(target);
+    }, Qt::QueuedConnection);
     if (!control->isEnabled() || !control->isVisible() || control->focusPolicy() == Qt::NoFocus)
         return false;
     control->setFocus(Qt::OtherFocusReason);
