@@ -3,6 +3,7 @@
 #include "critique/ErrorListPanel.h"
 
 #include "AboutBox.h"
+#include "ShellOpen.h"
 #include "app/Documents.h"
 #include "app/Interaction.h"
 #include "app/MachineIdentity.h"
@@ -14,7 +15,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -227,7 +227,7 @@ void TFrmQovInfC::connectOwnCommands()
     setCommandHandler(Command::Sair, [this] { close(); });
     setCommandHandler(Command::Calculadora, [this] { startCalculator(); });
     setCommandHandler(Command::PesquisarEmpresa, [this] {
-        QDesktopServices::openUrl(QUrl(m_settings.companySearchAddress()));
+        openExternally(QUrl(m_settings.companySearchAddress()), m_interaction);
     });
     setCommandHandler(Command::ConteudoGeral, [this] { openDocument(Documents::generalHelp); });
     setCommandHandler(Command::ManualImportacao, [this] { openDocument(Documents::importManual); });
@@ -432,7 +432,7 @@ void TFrmQovInfC::keyPressEvent(QKeyEvent* event)
 {
     // F1 that no control took: the help page.
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        QDesktopServices::openUrl(QUrl(m_helpAddress));
+        openExternally(QUrl(m_helpAddress), m_interaction);
         return;
     }
     TFormFrame::keyPressEvent(event);
@@ -459,7 +459,7 @@ void TFrmQovInfC::openDocument(const QString& fileName)
     // Looked up in the current folder by bare name; a missing document shows nothing.
     const QString path = QDir::current().absoluteFilePath(fileName);
     if (QFileInfo::exists(path))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        openExternally(QUrl::fromLocalFile(path), m_interaction);
 }
 
 void TFrmQovInfC::startCalculator()
