@@ -19,6 +19,7 @@
 #include "store/DataSet.h"
 #include "store/TDmquestionario.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -306,8 +307,14 @@ bool TmcForm::locateField(const QString& controlName, const QString& errorCode)
     // Brought into view once the new page is laid out, also a field that cannot take the focus (a total).
     QPointer<QWidget> target(control);
     QMetaObject::invokeMethod(this, [this, target] {
-        if (target && m_page && m_page->isAncestorOf(target))
-            m_scroll->ensureWidgetVisible(target);
+        if (!target || !m_page || !m_page->isAncestorOf(target))
+            return;
+        // The chapter's nested layouts place the field first; then the whole field is shown.
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect field(target->mapTo(m_scroll->widget(), QPoint(0, 0)), target->size());
+        const int margin = target->height();
+        m_scroll->ensureVisible(field.center().x(), field.center().y(), field.width() / 2 + margin,
+                                field.height() / 2 + margin);
     }, Qt::QueuedConnection);
     if (!control->isEnabled() || !control->isVisible() || control->focusPolicy() == Qt::NoFocus)
         return false;
