@@ -1,5 +1,6 @@
 #include "CnaeConsultation.h"
 
+#include "questionnaire/AccentFolding.h"
 #include "store/SqlDatabase.h"
 
 #include <sqlite3.h>
@@ -7,25 +8,31 @@
 namespace {
 
 // The name the statements below call.
-constexpr const char* upperFunction = "qov_upper";
+constexpr const char* plainUpperFunction = "qov_plain_upper";
 
-void unicodeUpper(sqlite3_context* context, int, sqlite3_value** arguments)
+// Without accents and in upper case: how both sides of a comparison are put.
+QString plainUpper(const QString& text)
+{
+    return foldAccents(text).toUpper();
+}
+
+void plainUpperOf(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
     if (!text) {
         sqlite3_result_null(context);
         return;
     }
-    const QByteArray upper = QString::fromUtf8(text).toUpper().toUtf8();
+    const QByteArray upper = plainUpper(QString::fromUtf8(text)).toUtf8();
     sqlite3_result_text(context, upper.constData(), int(upper.size()), SQLITE_TRANSIENT);
 }
 
 // Registered before each statement: the connection may have been reopened since.
-bool registerUpper(SqlDatabase& db)
+bool registerPlainUpper(SqlDatabase& db)
 {
     return db.isOpen() &&
-           sqlite3_create_function_v2(db.handle(), upperFunction, 1,
-                                      SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, unicodeUpper,
+           sqlite3_create_function_v2(db.handle(), plainUpperFunction, 1,
+                                      SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, plainUpperOf,
                                       nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
@@ -43,11 +50,11 @@ QString column(const SqlStatement& row, const QString& name)
 std::optional<QList<CnaeConsultation::Row>> CnaeConsultation::read(const QString& sql,
                                                                    const QString& text)
 {
-    if (!registerUpper(m_db))
+    if (!registerPlainUpper(m_db))
         return std::nullopt;
     QVariantMap params;
     if (!text.isNull())
-        params.insert(QStringLiteral("pTexto"), text.toUpper());
+        params.insert(QStringLiteral("pTexto"), plainUpper(text));
     QList<Row> rows;
     if (!readRows(m_db, sql, params, [&rows](const SqlStatement& row) {
             rows << Row{column(row, QStringLiteral("CNAE")), column(row, QStringLiteral("DVCNAE")),
@@ -68,9 +75,9 @@ std::optional<QList<CnaeConsultation::Row>> CnaeConsultation::search(const QStri
     if (trimmed.isEmpty())
         return all();
     static const QString byDescription = QStringLiteral(
-        "SELECT * FROM CNAE WHERE instr(qov_upper(DSCCNAE), :pTexto) > 0 ORDER BY CNAE");
+        "SELECT * FROM CNAE WHERE instr(qov_plain_upper(DSCCNAE), :pTexto) > 0 ORDER BY CNAE");
     static const QString byCode =
-        QStringLiteral("SELECT * FROM CNAE WHERE instr(qov_upper(CNAE), :pTexto) > 0 ORDER BY CNAE");
+        QStringLiteral("SELECT * FROM CNAE WHERE instr(qov_plain_upper(CNAE), :pTexto) > 0 ORDER BY CNAE");
     return read(trimmed.front().isDigit() ? byCode : byDescription, trimmed);
 }
 

@@ -8,8 +8,9 @@
 class SqlDatabase;
 
 // The statements of the CNAE lookup window over the CNAE table. Texts are
-// compared in upper case with Unicode rules (the engine's own UPPER knows
-// ASCII only) and always reach the statement as a parameter.
+// compared without accents and in upper case with Unicode rules (the
+// engine's own UPPER knows ASCII only) and always reach the statement as a
+// parameter.
 class CnaeConsultation {
 public:
     using Row = ReferenceLookups::Cnae;

@@ -35,13 +35,6 @@ QRegularExpressionMatch numberedParts(const QString& variableName)
     return pattern.match(variableName);
 }
 
-// The code printed beside a grid cell: three digits and the letter suffix ("050", "105A").
-QString printedCode(const QString& variableName)
-{
-    const auto parts = numberedParts(variableName);
-    return u"%1%2"_s.arg(parts.captured(1).toInt(), 3, 10, QLatin1Char('0')).arg(parts.captured(2));
-}
-
 struct Catalogue {
     QList<CatalogueVariable> variables;
     QHash<QString, int> byName;
@@ -264,6 +257,12 @@ QString displayText(const CatalogueVariable& variable, const QVariant& stored)
 QString editText(const CatalogueVariable& variable, const QVariant& stored)
 {
     return VariableFormat::formatValue(stored, variable.editFormat);
+}
+
+QString printedCode(const QString& variableName)
+{
+    const auto parts = numberedParts(variableName);
+    return u"%1%2"_s.arg(parts.captured(1).toInt(), 3, 10, QLatin1Char('0')).arg(parts.captured(2));
 }
 
 } // namespace VariableCatalogue

@@ -34,6 +34,8 @@ const CatalogueVariable* variable(const QString& name);
 const CatalogueVariable* variableByControlName(const QString& controlName);
 // Empty for unknown and reserved variables.
 QString controlName(const QString& variableName);
+// The code of a numbered variable as the form prints it: three digits and the letter suffix ("050", "105A").
+QString printedCode(const QString& variableName);
 
 // "dbc" + chapter code + "V" + the variable's code with four digits and its letter
 // suffix: V021A in chapter 006 is dbc006V0021A. Empty when the name is not a

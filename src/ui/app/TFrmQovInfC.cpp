@@ -4,6 +4,7 @@
 
 #include "AboutBox.h"
 #include "PendingPanel.h"
+#include "ShellOpen.h"
 #include "ToolbarIcon.h"
 #include "app/Documents.h"
 #include "app/Interaction.h"
@@ -16,7 +17,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -254,7 +254,7 @@ void TFrmQovInfC::connectOwnCommands()
     setCommandHandler(Command::Sair, [this] { close(); });
     setCommandHandler(Command::Calculadora, [this] { startCalculator(); });
     setCommandHandler(Command::PesquisarEmpresa, [this] {
-        QDesktopServices::openUrl(QUrl(m_settings.companySearchAddress()));
+        openExternally(QUrl(m_settings.companySearchAddress()), m_interaction);
     });
     setCommandHandler(Command::ConteudoGeral, [this] { openDocument(Documents::generalHelp); });
     setCommandHandler(Command::ManualImportacao, [this] { openDocument(Documents::importManual); });
@@ -469,7 +469,7 @@ void TFrmQovInfC::keyPressEvent(QKeyEvent* event)
 {
     // F1 that no control took: the help page.
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        QDesktopServices::openUrl(QUrl(m_helpAddress));
+        openExternally(QUrl(m_helpAddress), m_interaction);
         return;
     }
     TFormFrame::keyPressEvent(event);
@@ -503,7 +503,7 @@ void TFrmQovInfC::openDocument(const QString& fileName)
     // folder; a missing document shows nothing.
     const QString path = QDir(m_documentsFolder).absoluteFilePath(fileName);
     if (QFileInfo::exists(path))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        openExternally(QUrl::fromLocalFile(path), m_interaction);
 }
 
 void TFrmQovInfC::startCalculator()

@@ -2,10 +2,10 @@
 
 #include "app/Interaction.h"
 #include "app/ProgramConstants.h"
+#include "app/ShellOpen.h"
 #include "company/QuestionnaireDeletion.h"
 #include "store/TDmquestionario.h"
 
-#include <QDesktopServices>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -218,6 +218,14 @@ void TFrmAbreCnpj::fillList()
         auto* line = new QTreeWidgetItem(m_list, {company.root, company.name});
         line->setIcon(0, image);
     }
+    // Opening and restoring start on the first line, chosen: OK and Enter work at once.
+    if (m_mode == Mode::Open || m_mode == Mode::Restore) {
+        if (QTreeWidgetItem* first = m_list->topLevelItem(0)) {
+            m_list->setCurrentItem(first);
+            first->setSelected(true);
+            m_list->setFocus(Qt::OtherFocusReason);
+        }
+    }
 }
 
 QTreeWidgetItem* TFrmAbreCnpj::selectedLine() const
@@ -281,5 +289,5 @@ void TFrmAbreCnpj::openHelp()
 {
     QUrl page(m_helpAddress);
     page.setFragment(QStringLiteral("Ferramentas"));
-    QDesktopServices::openUrl(page);
+    openExternally(page, m_interaction);
 }

@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 ErrorDetailWindow::ErrorDetailWindow(const QString& code, const QString& referenceYear,
@@ -12,6 +13,8 @@ ErrorDetailWindow::ErrorDetailWindow(const QString& code, const QString& referen
                           Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     setWindowTitle(QStringLiteral("Informações detalhadas do Erro: ") + code);
     setFixedSize(500, 300);
 

@@ -7,11 +7,14 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -19,6 +22,8 @@ namespace
 {
 
 enum Role { KindRole = Qt::UserRole, SequenceRole, FieldsRole };
+
+constexpr int visibleLines = 8;
 
 // A round badge with a sign; the kinds only need to look different.
 QIcon badge(const QColor& colour, const QString& sign)
@@ -84,6 +89,12 @@ ErrorListPanel::ErrorListPanel(QWidget* parent) : QWidget(parent)
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_list->installEventFilter(this);
+    // Room for eight lines at least, whatever height the panel is given.
+    const int lineHeight =
+        qMax(m_list->fontMetrics().height(), style()->pixelMetric(QStyle::PM_SmallIconSize)) + 4;
+    m_list->setMinimumHeight(m_list->header()->sizeHint().height() + visibleLines * lineHeight +
+                             2 * m_list->frameWidth());
 
     m_print = new QAction(QStringLiteral("Imprimir Erros"), this);
     m_print->setEnabled(false);
@@ -141,6 +152,14 @@ QFrame* ErrorListPanel::buildTitleBar()
 
 bool ErrorListPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    // Enter on the highlighted line follows it, as a click does.
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_list->currentItem()) {
+            onItemClicked(m_list->currentItem());
+            return true;
+        }
+    }
     if (watched == m_titleBar && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         hide();

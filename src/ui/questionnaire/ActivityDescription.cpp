@@ -4,11 +4,11 @@
 #include "TfrmCnae.h"
 #include "TmcForm.h"
 #include "app/Interaction.h"
+#include "app/ShellOpen.h"
 #include "app/TFrmQovInfC.h"
 #include "store/DataSet.h"
 #include "store/TDmquestionario.h"
 
-#include <QDesktopServices>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,6 +95,9 @@ void ActivityDescription::check()
         if (m_description)
             m_description->setFocus(Qt::OtherFocusReason);
         break;
+    case TPesqCNAE::Incomplete:
+        // Still pending, but the user is not held in the field: entering it again locks again.
+        break;
     default:
         m_pending = false;
         break;
@@ -122,5 +125,5 @@ void ActivityDescription::lookUpCode()
 void ActivityDescription::openActivityList()
 {
     if (TFrmQovInfC* main = m_context.mainWindow)
-        QDesktopServices::openUrl(QUrl(main->helpAddress() + helpAnchor));
+        openExternally(QUrl(main->helpAddress() + helpAnchor), m_context.interaction);
 }

@@ -5,7 +5,7 @@
 #include "store/DataSet.h"
 #include "store/FederativeUnits.h"
 
-#include <QAbstractItemView>
+#include <QBoxLayout>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -98,12 +98,14 @@ void AddressBlock::connectControls()
     });
     for (TSelectComboBox* list : {c.streetTypes, c.federalDistrictStreetTypes}) {
         connect(list, &QComboBox::currentIndexChanged, this, [this, list](int index) {
-            if (!m_filling && index >= 0)
-                setValue(m_fields.streetType, list->itemText(index));
+            if (m_filling || index < 0)
+                return;
+            setValue(m_fields.streetType, list->itemText(index));
+            // Both lists edit the one field: the other list shows the choice too.
+            showStreetType();
         });
-        // A street type picked from the open list is a choice made: on to the street's name.
-        m_streetTypeViews.append(list->view()->viewport());
-        list->view()->viewport()->installEventFilter(this);
+        // A street type picked from the open list, by mouse or keyboard, is a choice made: on to the street's name.
+        connect(list, &QComboBox::activated, this, &AddressBlock::moveToStreetName);
         list->installEventFilter(this);
     }
     c.municipality->installEventFilter(this);
@@ -114,16 +116,9 @@ void AddressBlock::connectControls()
 bool AddressBlock::eventFilter(QObject* watched, QEvent* event)
 {
     const Controls& c = m_controls;
-    const bool pickedFromView = event->type() == QEvent::MouseButtonRelease && m_streetTypeViews.contains(watched);
-    const bool enterInList = (watched == c.streetTypes || watched == c.federalDistrictStreetTypes) && isEnter(event);
-    if (pickedFromView || enterInList) {
-        QPointer<QWidget> next(c.streetName);
-        QMetaObject::invokeMethod(this, [next] {
-            if (next && next->isEnabled())
-                next->setFocus(Qt::TabFocusReason);
-        }, Qt::QueuedConnection);
-        if (enterInList)
-            return true;
+    if ((watched == c.streetTypes || watched == c.federalDistrictStreetTypes) && isEnter(event)) {
+        moveToStreetName();
+        return true;
     }
     if (watched == c.streetTypes && leftByUser(event))
         c.otherStreetNote->setVisible(value(m_fields.streetType) == otherStreetType);
@@ -142,6 +137,15 @@ bool AddressBlock::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void AddressBlock::moveToStreetName()
+{
+    QPointer<QWidget> next(m_controls.streetName);
+    QMetaObject::invokeMethod(this, [next] {
+        if (next && next->isEnabled())
+            next->setFocus(Qt::TabFocusReason);
+    }, Qt::QueuedConnection);
 }
 
 void AddressBlock::load()
@@ -320,6 +324,7 @@ void AddressBlock::applyNeighbourhoodChoice()
     const int index = c.neighbourhoods->currentIndex();
     const bool textShown = !listShown || index == 0;
     c.neighbourhoods->setVisible(listShown);
+    placeNeighbourhoodText(listShown);
     c.neighbourhoodText->setVisible(textShown);
     c.neighbourhoodCaption->setVisible(listShown && textShown);
     c.neighbourhoodMarker->setVisible(listShown && textShown);
@@ -327,6 +332,21 @@ void AddressBlock::applyNeighbourhoodChoice()
         const QString name = c.neighbourhoods->itemText(index);
         setValue(m_fields.neighbourhood, name);
         deriveCodes(name);
+    }
+}
+
+void AddressBlock::placeNeighbourhoodText(bool besidePostalCode)
+{
+    const Controls& c = m_controls;
+    QBoxLayout* row = besidePostalCode ? c.postalCodeRow : c.neighbourhoodRow;
+    if (row->indexOf(c.neighbourhoodText) >= 0)
+        return;
+    QBoxLayout* from = besidePostalCode ? c.neighbourhoodRow : c.postalCodeRow;
+    for (QWidget* part : {static_cast<QWidget*>(c.neighbourhoodMarker), static_cast<QWidget*>(c.neighbourhoodCaption),
+                          static_cast<QWidget*>(c.neighbourhoodText)}) {
+        from->removeWidget(part);
+        // Before the row's closing stretch.
+        row->insertWidget(row->count() - 1, part);
     }
 }
 

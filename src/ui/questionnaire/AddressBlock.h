@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class AddressCodes;
+class QBoxLayout;
 class DataSet;
 class QComboBox;
 class QLabel;
@@ -46,6 +47,10 @@ public:
         QWidget* addressGroup;
         QWidget* streetName; // where a chosen street type sends the focus
         QWidget* postalCode; // where Enter in the neighbourhood list goes when the text cannot take it
+        // The free text (with its caption and marker) stands in the list's row, or beside the postal code
+        // while the list shows.
+        QBoxLayout* neighbourhoodRow;
+        QBoxLayout* postalCodeRow;
     };
 
     AddressBlock(const Fields& fields, const Controls& controls, DataSet& row, ReferenceLookups& lookups,
@@ -90,7 +95,8 @@ private:
     void clear(const QStringList& fields);
     void showInList(TSelectComboBox* list, const QString& text);
     void showStreetType();
-    void chooseStreetType(TSelectComboBox* list);
+    void moveToStreetName();
+    void placeNeighbourhoodText(bool besidePostalCode);
     void connectControls();
 
     Fields m_fields;
@@ -98,6 +104,5 @@ private:
     DataSet& m_row;
     ReferenceLookups& m_lookups;
     AddressCodes& m_codes;
-    QList<QObject*> m_streetTypeViews;
     bool m_filling = false; // the program is filling or showing: no choice is being made
 };

@@ -70,7 +70,8 @@ public:
         return control;
     }
 
-    // One row per label; fields that share a label share its row.
+    // One row per label; fields that share a label share its row, except that each
+    // description (a text among numbers) begins a line of its own under the label.
     void list(const Variables& variables, QGridLayout* grid)
     {
         int row = -1;
@@ -83,11 +84,14 @@ public:
         for (const CatalogueVariable* variable : variables) {
             if (const QString caption = m_notes.captionBefore.value(variable->name); !caption.isEmpty())
                 grid->addWidget(captionLabel(caption), ++row, 0, 1, 3);
-            if (!fields || variable->label != lastLabel) {
+            const bool sameLabel = fields && variable->label == lastLabel;
+            if (!sameLabel || (variable->kind == VariableKind::Text && fields->count() > 0)) {
                 ++row;
                 lastLabel = variable->label;
-                grid->addWidget(itemLabel(variable->item, &m_form), row, 0);
-                grid->addWidget(wrappedLabel(variable->label, &m_form), row, 1);
+                if (!sameLabel) {
+                    grid->addWidget(itemLabel(variable->item, &m_form), row, 0);
+                    grid->addWidget(wrappedLabel(variable->label, &m_form), row, 1);
+                }
                 fields = new QHBoxLayout;
                 grid->addLayout(fields, row, 2, Qt::AlignLeft);
             }
@@ -99,8 +103,9 @@ public:
                 fields = nullptr;
             }
         }
-        grid->setColumnMinimumWidth(1, m_form.fontMetrics().horizontalAdvance(u'0') * 30);
-        grid->setColumnStretch(2, 1);
+        // The labels take the width the fields leave.
+        grid->setColumnMinimumWidth(1, m_form.fontMetrics().horizontalAdvance(u'0') * 20);
+        grid->setColumnStretch(1, 1);
     }
 
     // Rows by label and columns by heading, both in the order they first appear;
@@ -141,7 +146,11 @@ public:
         for (const CatalogueVariable* variable : variables) {
             const int row = rowAt.value(variable->label);
             const int column = int(columns.indexOf(variable->column)) * 2 + 1;
-            grid->addWidget(itemLabel(variable->item, &m_form), row, column);
+            // The totals carry their codes even where the cells do not: the chapter's note names them.
+            const QString item = variable->item.isEmpty() && variable->total
+                                     ? VariableCatalogue::printedCode(variable->name)
+                                     : variable->item;
+            grid->addWidget(itemLabel(item, &m_form), row, column);
             grid->addWidget(field(*variable), row, column + 1);
         }
         grid->setColumnStretch(0, 1);
@@ -185,12 +194,18 @@ QWidget* addField(ChapterForm& form, const CatalogueVariable& variable)
             edit->setMaxLength(variable.entryWidth);
         if (variable.kind != VariableKind::Text)
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        const int characters = variable.entryWidth > 0 ? qMin(variable.entryWidth, 48) : 30;
+        const int characters = variable.entryWidth > 0 ? qMin(variable.entryWidth, 32) : 30;
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(u'0') * (characters + 2));
         control = edit;
     }
     control->setObjectName(variable.controlName);
-    control->setEnabled(variable.typed);
+    if (auto* edit = qobject_cast<QLineEdit*>(control); edit && !variable.typed && variable.kind != VariableKind::Text) {
+        // A total reads like a field, but is never typed in nor reached by the keyboard.
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+    } else {
+        control->setEnabled(variable.typed);
+    }
     if (!variable.item.isEmpty())
         control->setToolTip(QStringLiteral("Código ") + variable.item);
     auto* binding = new FieldBinding(control, *form.dataSet(), variable, control);

@@ -19,6 +19,15 @@
 #include <QLineEdit>
 #include <QPointer>
 
+namespace {
+
+// Widths in characters of the widest text box, of a look-up list and of the labels' column.
+constexpr int widestField = 28;
+constexpr int listWidth = 20;
+constexpr int labelWidth = 20;
+
+} // namespace
+
 RegistrationChapter::RegistrationChapter(const OutlineLine& line, const ChapterContext& context, QWidget* parent)
     : ChapterForm(line, &context.dm.QryCad(), parent), m_context(context)
 {
@@ -53,6 +62,8 @@ QLineEdit* RegistrationChapter::lineField(const QString& field, Casing casing)
     const CatalogueVariable* variable = VariableCatalogue::variable(field);
     Q_ASSERT(variable);
     auto* box = static_cast<QLineEdit*>(ChapterBuilder::addField(*this, *variable));
+    // Long texts scroll inside a narrower box, so that each chapter fits the screen's width.
+    box->setFixedWidth(qMin(box->minimumWidth(), fontMetrics().horizontalAdvance(u'0') * widestField));
     if (casing != Casing::AsTyped) {
         connect(box, &QLineEdit::textEdited, box, [box, casing](const QString& text) {
             const QString cased = casing == Casing::Upper ? text.toUpper() : text.toLower();
@@ -120,7 +131,7 @@ TSelectComboBox* RegistrationChapter::lookupList(const QString& field, const QSt
     auto* list = new TSelectComboBox(this);
     list->setObjectName(controlName);
     list->setTypeAhead(true);
-    list->setMinimumContentsLength(qMin(variable->entryWidth > 0 ? variable->entryWidth : 24, 24));
+    list->setMinimumContentsLength(qMin(variable->entryWidth > 0 ? variable->entryWidth : listWidth, listWidth));
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMaxVisibleItems(16);
     if (controlName.compare(variable->controlName, Qt::CaseInsensitive) == 0) {
@@ -192,9 +203,10 @@ AddressBlock::Controls RegistrationChapter::addressRows(QGridLayout* grid, const
     auto* caption = new QLabel(QStringLiteral("(Nome do Bairro)"), this);
     caption->setObjectName(QStringLiteral("lblNomeBairro"));
     QLineEdit* neighbourhood = lineField(name("BAIRRO"), Casing::Upper);
-    addRow(grid, item(3), QStringLiteral("Bairro/Distrito/Localidade"), {neighbourhoods, marker, caption, neighbourhood});
+    QHBoxLayout* neighbourhoodRow = addRow(grid, item(3), QStringLiteral("Bairro/Distrito/Localidade"),
+                                           {neighbourhoods, marker, caption, neighbourhood});
     QLineEdit* postalCode = lineField(name("CEP"));
-    addRow(grid, item(4), QStringLiteral("CEP"), {postalCode});
+    QHBoxLayout* postalCodeRow = addRow(grid, item(4), QStringLiteral("CEP"), {postalCode});
     addRow(grid, item(5), QStringLiteral("DDD/Telefone/Ramal"),
            {lineField(name("DDD")), lineField(name("TEL")), lineField(name("RAMAL"))});
 
@@ -202,10 +214,10 @@ AddressBlock::Controls RegistrationChapter::addressRows(QGridLayout* grid, const
             qobject_cast<TSelectComboBox*>(controlForField(name("NMUN"))),
             qobject_cast<TSelectComboBox*>(controlForField(name("NDISTR"))),
             neighbourhoods, neighbourhood, caption, marker, streetTypes, federalDistrictTypes, otherNote,
-            grid->parentWidget(), streetName, postalCode};
+            grid->parentWidget(), streetName, postalCode, neighbourhoodRow, postalCodeRow};
 }
 
-void RegistrationChapter::addRow(QGridLayout* grid, const QString& item, const QString& label,
+QHBoxLayout* RegistrationChapter::addRow(QGridLayout* grid, const QString& item, const QString& label,
                                  const QList<QWidget*>& fields)
 {
     const int line = grid->rowCount();
@@ -223,8 +235,9 @@ void RegistrationChapter::addRow(QGridLayout* grid, const QString& item, const Q
     // The same columns in every block, so the chapter reads as one form.
     const int digit = fontMetrics().horizontalAdvance(u'0');
     grid->setColumnMinimumWidth(0, digit * 4);
-    grid->setColumnMinimumWidth(1, digit * 26);
+    grid->setColumnMinimumWidth(1, digit * labelWidth);
     grid->setColumnStretch(2, 1);
+    return row;
 }
 
 QLabel* RegistrationChapter::noteLabel(const QString& text, const QString& objectName)

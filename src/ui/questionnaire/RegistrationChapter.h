@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class TSelectComboBox;
@@ -58,8 +59,8 @@ protected:
     // from `firstItem`; the place lists must exist already.
     AddressBlock::Controls addressRows(QGridLayout* grid, const QString& suffix, int firstItem);
 
-    // Item code, label and fields on one line of a grid.
-    void addRow(QGridLayout* grid, const QString& item, const QString& label, const QList<QWidget*>& fields);
+    // Item code, label and fields on one line of a grid; the fields' row.
+    QHBoxLayout* addRow(QGridLayout* grid, const QString& item, const QString& label, const QList<QWidget*>& fields);
     QLabel* noteLabel(const QString& text, const QString& objectName);
 
     // Typing the field up to that length moves the focus to the target (only

@@ -26,7 +26,7 @@ int TPesqCNAE::check(const QString& description)
     dialog.setSearchText(description);
     if (dialog.runSearch() == CnaeSearch::Outcome::SynonymFileMissing) {
         m_interaction.error(missingStoreFileMessage(m_storeFolder, CnaeSearch::synonymFileName));
-        return Cancelled;
+        return Incomplete;
     }
     const CnaeSearch& search = dialog.search();
     if (search.rowCount() > 0 &&

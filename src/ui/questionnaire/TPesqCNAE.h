@@ -14,7 +14,8 @@ class QWidget;
 // is already nearly the typed text.
 class TPesqCNAE {
 public:
-    enum Result { NothingToDo = 0, Chosen = 1, Cancelled = 2 };
+    // Incomplete: the search could not run (its message was shown); nothing was decided.
+    enum Result { NothingToDo = 0, Chosen = 1, Cancelled = 2, Incomplete = 3 };
 
     static constexpr double acceptedSimilarity = 0.9;
 

@@ -44,6 +44,17 @@ TSelectComboBox::TSelectComboBox(QWidget* parent) : QComboBox(parent)
 
 void TSelectComboBox::keyPressEvent(QKeyEvent* event)
 {
+    // Home and End go to the first and the last item, as in any list; typing then starts a new match.
+    const int key = event->key();
+    if (m_typeAhead && count() > 0 && event->modifiers() == Qt::NoModifier &&
+        (key == Qt::Key_Home || key == Qt::Key_End)) {
+        const int item = key == Qt::Key_Home ? 0 : count() - 1;
+        setCurrentIndex(item);
+        lineEdit()->setText(itemText(item));
+        lineEdit()->selectAll();
+        event->accept();
+        return;
+    }
     const std::optional<QChar> typed = m_typeAhead ? typedCharacter(event) : std::nullopt;
     if (!typed || !typeAhead(*typed)) {
         QComboBox::keyPressEvent(event);

@@ -21,7 +21,7 @@ TfrmCnae::TfrmCnae(TDmquestionario& dm, Interaction& interaction, QWidget* paren
                                              "pressione o botão Consultar"),
                               this);
     m_text = new QLineEdit(this);
-    m_consult = new QPushButton(QStringLiteral("Consultar"), this);
+    m_consult = new QPushButton(QStringLiteral("Con&sultar"), this);
     m_consult->setDefault(true);
     m_list = new QTableWidget(0, 3, this);
     m_list->setHorizontalHeaderLabels(
@@ -31,6 +31,9 @@ TfrmCnae::TfrmCnae(TDmquestionario& dm, Interaction& interaction, QWidget* paren
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->verticalHeader()->hide();
     m_list->horizontalHeader()->setStretchLastSection(true);
+    m_noResult = new QLabel(QStringLiteral("Nenhum registro encontrado !"), this);
+    m_noResult->setObjectName(QStringLiteral("lblNenhum"));
+    m_noResult->hide();
     m_ok = new QPushButton(QStringLiteral("&OK"), this);
     m_ok->setAutoDefault(false);
     m_cancel = new QPushButton(QStringLiteral("&Cancelar"), this);
@@ -40,6 +43,7 @@ TfrmCnae::TfrmCnae(TDmquestionario& dm, Interaction& interaction, QWidget* paren
     searchRow->addWidget(m_text, 1);
     searchRow->addWidget(m_consult);
     auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(m_noResult);
     buttonRow->addStretch(1);
     buttonRow->addWidget(m_ok);
     buttonRow->addWidget(m_cancel);
@@ -82,6 +86,7 @@ void TfrmCnae::reject()
 bool TfrmCnae::showRows(const std::optional<QList<CnaeConsultation::Row>>& rows)
 {
     m_rows = rows.value_or(QList<CnaeConsultation::Row>());
+    m_noResult->hide();
     m_list->clearContents();
     m_list->setRowCount(int(m_rows.size()));
     for (int i = 0; i < m_rows.size(); ++i) {
@@ -111,7 +116,8 @@ void TfrmCnae::typed(const QString& text)
 
 void TfrmCnae::consultText()
 {
-    showRows(m_consultation.search(m_text->text()));
+    const bool read = showRows(m_consultation.search(m_text->text()));
+    m_noResult->setVisible(read && m_rows.isEmpty());
 }
 
 QString TfrmCnae::currentCode() const

@@ -6,6 +6,7 @@
 
 class Interaction;
 class QLineEdit;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 class TDmquestionario;
@@ -34,6 +35,8 @@ public:
     QPushButton* okButton() const { return m_ok; }
     QPushButton* cancelButton() const { return m_cancel; }
     QPushButton* consultButton() const { return m_consult; }
+    // "Nenhum registro encontrado !" after a consultation that found nothing.
+    QLabel* noResultNote() const { return m_noResult; }
 
     void reject() override;
 
@@ -52,4 +55,5 @@ private:
     QPushButton* m_ok;
     QPushButton* m_cancel;
     QPushButton* m_consult;
+    QLabel* m_noResult;
 };

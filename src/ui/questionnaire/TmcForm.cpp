@@ -11,16 +11,17 @@
 #include "app/OwnHelpKey.h"
 #include "app/PendingPanel.h"
 #include "app/ProgramConstants.h"
+#include "app/ShellOpen.h"
 #include "app/TFrmQovInfC.h"
 #include "company/Cnpj.h"
 #include "company/QuestionnaireClose.h"
 #include "critique/TmdicJust.h"
 #include "questionnaire/VariableCatalogue.h"
+#include "store/DataSet.h"
 #include "store/TDmquestionario.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -91,14 +92,14 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     headingLayout->addWidget(m_nameLabel, 1);
     rightLayout->addWidget(heading);
 
-    auto* scroll = new QScrollArea(right);
-    scroll->setObjectName(QStringLiteral("sbCapitulo"));
-    scroll->setWidgetResizable(true);
-    auto* area = new QWidget(scroll);
+    m_scroll = new QScrollArea(right);
+    m_scroll->setObjectName(QStringLiteral("sbCapitulo"));
+    m_scroll->setWidgetResizable(true);
+    auto* area = new QWidget(m_scroll);
     area->setObjectName(QStringLiteral("pnlCapitulo"));
     m_areaLayout = new QVBoxLayout(area);
-    scroll->setWidget(area);
-    rightLayout->addWidget(scroll, 1);
+    m_scroll->setWidget(area);
+    rightLayout->addWidget(m_scroll, 1);
 
     splitter->addWidget(left);
     splitter->addWidget(right);
@@ -120,8 +121,14 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
         if (ChapterForm* chapter = currentChapter(); chapter && old && chapter->isAncestorOf(old))
             m_dm.saveEditedRows();
     });
+    // The heading's name follows the company's name as soon as it is stored.
+    DataSet& cad = m_dm.QryCad();
+    connect(&cad, &DataSet::fieldChanged, this, [this, &cad](int field) {
+        if (field == cad.fieldIndex(QStringLiteral("RAZAO")))
+            m_nameLabel->setText(QStringLiteral("Razão: ") + cad.text(QStringLiteral("RAZAO")));
+    });
     // F1 on the outline: the help page at its contents.
-    new OwnHelpKey(m_outline, [this] { QDesktopServices::openUrl(QUrl(m_main.helpAddress())); });
+    new OwnHelpKey(m_outline, [this] { openExternally(QUrl(m_main.helpAddress()), m_interaction); });
 
     // The status bar's pending count follows every page opened.
     connect(this, &TmcForm::pageOpened, m_main.pendingPanel(), &PendingPanel::requestRefresh);
@@ -308,6 +315,18 @@ bool TmcForm::locateField(const QString& controlName, const QString& errorCode)
                             controlName + QStringLiteral(" não encontrada!"));
         return false;
     }
+    // Brought into view once the new page is laid out, also a field that cannot take the focus (a total).
+    QPointer<QWidget> target(control);
+    QMetaObject::invokeMethod(this, [this, target] {
+        if (!target || !m_page || !m_page->isAncestorOf(target))
+            return;
+        // The chapter's nested layouts place the field first; then the whole field is shown.
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect field(target->mapTo(m_scroll->widget(), QPoint(0, 0)), target->size());
+        const int margin = target->height();
+        m_scroll->ensureVisible(field.center().x(), field.center().y(), field.width() / 2 + margin,
+                                field.height() / 2 + margin);
+    }, Qt::QueuedConnection);
     if (!control->isEnabled() || !control->isVisible() || control->focusPolicy() == Qt::NoFocus)
         return false;
     control->setFocus(Qt::OtherFocusReason);

@@ -7,6 +7,7 @@ class ChapterForm;
 class FieldContextMenu;
 class Interaction;
 class QLabel;
+class QScrollArea;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
@@ -85,6 +86,7 @@ private:
     QLabel* m_cnpjLabel;
     QLabel* m_nameLabel;
     QTreeWidget* m_outline;
+    QScrollArea* m_scroll;
     QVBoxLayout* m_areaLayout;
     FieldContextMenu* m_fieldMenu;
     QPointer<QWidget> m_page;

@@ -1,5 +1,7 @@
 #include "TmdicCad004.h"
 
+#include "questionnaire/VariableCatalogue.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -27,6 +29,12 @@ TmdicCad004::TmdicCad004(const OutlineLine& line, const ChapterContext& context,
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(headingLabel(line.heading));
+    // The chapter's texts refer to these questions by their item numbers.
+    const auto numbered = [](ChoiceGroup* group, const QString& field) {
+        const CatalogueVariable* variable = VariableCatalogue::variable(field);
+        group->setTitle(QStringLiteral(" %1. %2 ").arg(variable->item, variable->label));
+        return group;
+    };
 
     // The caption carries the survey year from the catalogue.
     layout->addWidget(choiceGroup(QStringLiteral("SITCAD"),
@@ -42,15 +50,15 @@ TmdicCad004::TmdicCad004(const OutlineLine& line, const ChapterContext& context,
            {month, lineField(QStringLiteral("DATANO"))});
     layout->addLayout(grid);
 
-    layout->addWidget(choiceGroup(
+    layout->addWidget(numbered(choiceGroup(
         QStringLiteral("MUDESTR"),
         {{QStringLiteral("01"), QStringLiteral("01 - Fusão ou cisão total")},
          {QStringLiteral("02"), QStringLiteral("02 - Cisão parcial")},
          {QStringLiteral("03"), QStringLiteral("03 -  Incorporação de/ por outra(s) empresa(s)")},
          {QStringLiteral("06"), QStringLiteral("06 - Alteração de CNPJ por outros motivos (esclareça em \"OBSERVAÇÕES\")")},
          {QStringLiteral("00"), QStringLiteral("00 - Não houve mudanças")}},
-        Qt::Vertical));
-    layout->addWidget(choiceGroup(
+        Qt::Vertical), QStringLiteral("MUDESTR")));
+    layout->addWidget(numbered(choiceGroup(
         QStringLiteral("OUTFORMASLIG"),
         {{QStringLiteral("01"),
           QStringLiteral("01 - A empresa fornece mão de obra que atua na atividade-fim de outra(s) empresa(s)")},
@@ -59,7 +67,7 @@ TmdicCad004::TmdicCad004(const OutlineLine& line, const ChapterContext& context,
          {QStringLiteral("03"), QStringLiteral("03 - A empresa recebe/envia valores a título de compartilhamento ou "
                                                "concentração de custos e despesas")},
          {QStringLiteral("00"), QStringLiteral("00 - Não há outras formas de ligação entre empresas")}},
-        Qt::Vertical));
+        Qt::Vertical), QStringLiteral("OUTFORMASLIG")));
 
     auto* linked = new QGridLayout;
     auto* note = new QLabel(QStringLiteral(
@@ -95,11 +103,11 @@ TmdicCad004::TmdicCad004(const OutlineLine& line, const ChapterContext& context,
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         addAutoMove(order[i], lengths[i % 3], order[i + 1], false);
 
-    layout->addWidget(choiceGroup(QStringLiteral("SIMPLES"),
+    layout->addWidget(numbered(choiceGroup(QStringLiteral("SIMPLES"),
                                   {{QStringLiteral("1"), QStringLiteral("1 - Lucro Real")},
                                    {QStringLiteral("2"), QStringLiteral("2 - Lucro Presumido ou Arbitrado")},
                                    {QStringLiteral("3"), QStringLiteral("3 - Simples Nacional")},
                                    {QStringLiteral("4"), QStringLiteral("4 - Imune ou Isenta")}},
-                                  Qt::Vertical));
+                                  Qt::Vertical), QStringLiteral("SIMPLES")));
     layout->addStretch(1);
 }

@@ -1,12 +1,14 @@
 #include "TmdicCad03B.h"
 
 #include "AddressBlock.h"
+#include "FieldBinding.h"
 #include "TSelectComboBox.h"
 #include "TmcForm.h"
 #include "company/Cnpj.h"
 #include "store/ReferenceLookups.h"
 #include "store/TDmquestionario.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -113,7 +115,7 @@ TmdicCad03B::TmdicCad03B(const OutlineLine& line, const ChapterContext& context,
     }
     m_address->updateAddressGroup();
 
-    connect(edit(suffixField), &QLineEdit::textEdited, this, &TmdicCad03B::suffixEdited);
+    connect(edit(suffixField), &QLineEdit::textEdited, this, &TmdicCad03B::suffixChanged);
     connect(m_copy, &QCheckBox::toggled, this, &TmdicCad03B::copyToggled);
     connect(m_group, &QCheckBox::toggled, this, &TmdicCad03B::groupToggled);
 }
@@ -225,7 +227,7 @@ void TmdicCad03B::enterPressed(QWidget* control)
     m_address->fillNeighbourhoods();
 }
 
-void TmdicCad03B::suffixEdited(const QString& text)
+void TmdicCad03B::suffixChanged(const QString& text)
 {
     const QString suffix = text.trimmed();
     if (isReady() && !m_copy->isChecked()) {
@@ -234,7 +236,9 @@ void TmdicCad03B::suffixEdited(const QString& text)
             uf->setEnabled(true);
             focusLater(uf);
             setValue(QStringLiteral("DVUCALT"), Cnpj::checkDigits(value(QStringLiteral("EMPRESA")) + suffix));
-            setAddressChangeWritable(value(changeField) != newCompany);
+            // A new company's answer stays as the head office set it.
+            if (value(changeField) != newCompany)
+                setAddressChangeWritable(true);
             m_address->updateAddressGroup();
         } else if (suffix.isEmpty()) {
             m_copy->setChecked(false);
@@ -287,6 +291,9 @@ void TmdicCad03B::copyToggled(bool ticked)
         if (value(QStringLiteral("MUDLOGEMP")) != newCompany)
             showThreeOptionChange(false);
         m_address->clearNeighbourhoodList();
+        // The suffix being typed shows the emptied row too: leaving it then stores no part of a suffix.
+        if (FieldBinding* typing = bindingOf(QApplication::focusWidget()))
+            typing->refresh();
         focusField(suffixField);
     }
     m_address->updateAddressGroup();
@@ -324,6 +331,7 @@ void TmdicCad03B::groupToggled(bool ticked)
             uf->setEnabled(true);
             if (canTakeFocus(uf))
                 focusLater(uf);
+            suffixChanged(groupSuffix);
         }
         suffix->setEnabled(false);
     } else {
@@ -331,6 +339,7 @@ void TmdicCad03B::groupToggled(bool ticked)
         clearValues({suffixField, QStringLiteral("DVUCALT")});
         clearChangeAnswer();
         suffix->setEnabled(true);
+        suffixChanged(QString());
     }
     m_address->load();
     m_address->updateAddressGroup();

@@ -28,7 +28,8 @@ private:
     QGroupBox* buildAddress();
     QGroupBox* buildResponsible();
 
-    void suffixEdited(const QString& text);
+    // Every change of the suffix, typed or set by the group option.
+    void suffixChanged(const QString& text);
     void copyToggled(bool ticked);
     void copyHeadOffice();
     void groupToggled(bool ticked);

@@ -127,8 +127,11 @@ TEST_F(SelectCompany, EachModeHasItsTextsButtonsAndCompanies)
         if (!c.action.isEmpty()) {
             EXPECT_EQ(button("btnAcao")->text(), c.action);
         }
+        // Opening and restoring start with the first line chosen; the others with none.
+        const bool firstChosen = c.mode == Mode::Open || c.mode == Mode::Restore;
+        EXPECT_EQ(dialog->selectedRoots(), firstChosen ? QStringList{c.companies.first()} : QStringList{});
         for (const char* name : {"btnOK", "btnExcluir", "btnAcao"})
-            EXPECT_FALSE(button(name)->isEnabled()) << name;
+            EXPECT_EQ(button(name)->isEnabled(), firstChosen) << name;
         EXPECT_TRUE(interaction.messages().isEmpty());
     }
     const QStringList header{list()->headerItem()->text(0), list()->headerItem()->text(1)};
@@ -335,6 +338,15 @@ TEST_F(SelectCompany, TheWholeRootShowsAndEnterActsAsTheModesButton)
     QTest::keyClick(list(), Qt::Key_Return);
     EXPECT_EQ(asked, QStringList{second});
     EXPECT_FALSE(dialog->isVisible());
+
+    // Without touching the list: Enter opens its first line.
+    asked.clear();
+    show(Mode::Open).setOpener([&](const QString& root) {
+        asked << root;
+        return true;
+    });
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_EQ(asked, QStringList{first});
 
     show(Mode::Backup);
     click(line(first));

@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace {
 
@@ -231,6 +232,77 @@ TEST_F(Following, DetailWindowsAndTheListGoWithTheQuestionnaire)
     EXPECT_EQ(list()->topLevelItemCount(), 0);
     EXPECT_FALSE(window->errorPanel()->isVisible());
     EXPECT_EQ(window->menuAction(Command::ExibirListaErros)->text(), QStringLiteral("Exibir Lista de &Erros"));
+}
+
+// Followed from the keyboard on a 1024x768 screen: every error's field comes
+// into view, totals included, and so does the next field of the error.
+TEST_F(Following, EnterOnALineShowsItsFieldAndTheNextButtonTheNextOne)
+{
+    window->resize(1024, 768);
+    // Leaving the web address empty would ask about it on the way.
+    dm->QryCad().setValue(QStringLiteral("SITE"), QStringLiteral("N/T"));
+    verify();
+    auto* scroll = form->findChild<QScrollArea*>(QStringLiteral("sbCapitulo"));
+    ASSERT_NE(scroll, nullptr);
+    const auto inView = [&](const QString& name) {
+        QWidget* page = form->currentPage();
+        for (QWidget* control : page->findChildren<QWidget*>()) {
+            if (control->objectName().compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            if (!control->isVisibleTo(page))
+                return true; // a field the chapter hides has no place to show
+            const QRect at(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
+            return scroll->viewport()->rect().contains(at);
+        }
+        return false;
+    };
+    EXPECT_GE(list()->viewport()->height(), 8 * list()->visualItemRect(list()->topLevelItem(0)).height());
+
+    QTreeWidgetItem* longest = nullptr;
+    for (int i = 0; i < list()->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* line = list()->topLevelItem(i);
+        const ErrorLine error = window->errorPanel()->lineAt(line);
+        if (!longest || error.fields.size() > window->errorPanel()->lineAt(longest).fields.size())
+            longest = line;
+        list()->setFocus();
+        list()->setCurrentItem(line);
+        QTest::keyClick(list(), Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_TRUE(inView(error.fields.first())) << error.text.toStdString();
+    }
+
+    ASSERT_NE(longest, nullptr);
+    const QStringList fields = window->errorPanel()->lineAt(longest).fields;
+    ASSERT_GT(fields.size(), 1);
+    list()->setFocus();
+    list()->setCurrentItem(longest);
+    QTest::keyClick(list(), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_NE(bar(), nullptr);
+    QPushButton* next = nullptr;
+    for (QPushButton* button : bar()->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Próximo >>>"))
+            next = button;
+    }
+    ASSERT_NE(next, nullptr);
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key_Space);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(inView(fields[1])) << fields[1].toStdString();
+
+    // The detail of the line, and Escape closes it.
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_F1);
+    QApplication::processEvents();
+    const QList<ErrorDetailWindow*> details = form->findChildren<ErrorDetailWindow*>();
+    ASSERT_EQ(details.size(), 1);
+    const QPointer<ErrorDetailWindow> detail(details[0]);
+    detail->activateWindow();
+    QTest::keyClick(detail, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(detail.isNull());
 }
 
 TEST_F(Following, WhileAnErrorIsFollowedTheOutlineLeadsBackToItsChapter)

@@ -130,6 +130,21 @@ TEST_F(ErrorListPanelTest, DetailIsForTheLineClickedLast)
     EXPECT_EQ(detail.last().at(0).value<ErrorLine>().code(), "077");
 }
 
+TEST_F(ErrorListPanelTest, EnterFollowsTheHighlightedLineAsAClickDoes)
+{
+    showLines();
+    click(0);
+    QTest::keyClick(panel.list(), Qt::Key_Down);
+    QTest::keyClick(panel.list(), Qt::Key_Down);
+    EXPECT_EQ(clicked.count(), 1);
+    QTest::keyClick(panel.list(), Qt::Key_Return);
+    ASSERT_EQ(clicked.count(), 2);
+    EXPECT_EQ(clicked.last().at(0).value<ErrorLine>().code(), "077");
+    QTest::keyClick(panel.list(), Qt::Key_F1);
+    ASSERT_GE(detail.count(), 1);
+    EXPECT_EQ(detail.last().at(0).value<ErrorLine>().code(), "077");
+}
+
 TEST_F(ErrorListPanelTest, TwoSelectedLinesFollowNothingAndCopyBoth)
 {
     showLines();

@@ -93,7 +93,7 @@ TEST_F(Typing, ATotalChangesWhenOneOfItsPartsIsLeft)
 {
     openChapter(QStringLiteral("005"));
     QLineEdit* total = field(QStringLiteral("dbc005V0005"));
-    ASSERT_FALSE(total->isEnabled());
+    ASSERT_TRUE(total->isReadOnly());
     type(field(QStringLiteral("dbc005V0001")), QStringLiteral("1200"));
     EXPECT_EQ(total->text(), QStringLiteral("0"));
     type(field(QStringLiteral("dbc005V0002")), QStringLiteral("30"));

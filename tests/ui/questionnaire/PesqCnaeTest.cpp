@@ -185,7 +185,7 @@ TEST_F(PesqCnaeTest, MissingFiles)
 {
     remove(u"SrcSIN.dat"_s);
     TPesqCNAE pesq(folder(), u"Pesquisa"_s, interaction, nullptr);
-    EXPECT_EQ(check(pesq, u"Comércio varejista"_s), TPesqCNAE::Cancelled);
+    EXPECT_EQ(check(pesq, u"Comércio varejista"_s), TPesqCNAE::Incomplete);
     ASSERT_EQ(interaction.messages().size(), 1);
     EXPECT_EQ(interaction.last().caption, u"Erro!"_s);
     EXPECT_EQ(interaction.last().text, missingStoreFileMessage(folder(), u"SrcSIN.dat"_s));

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QMenu>
 #include <QToolBar>
 
@@ -61,11 +63,70 @@ TEST_F(Window, EveryChapterShowsItsFieldsBoundUnderTheirControlNames)
             QWidget* control = chapter->findControl(variable->controlName);
             ASSERT_NE(control, nullptr) << variable->controlName.toStdString();
             // Registration fields also wait for what they depend on (the place, the suffix).
-            if (!variable->typed || line.table != QStringLiteral("InfCadc")) {
+            // Totals are read only, readable in full; other untyped fields are disabled.
+            if (auto* edit = qobject_cast<QLineEdit*>(control); edit && !variable->typed &&
+                                                                variable->kind != VariableKind::Text) {
+                EXPECT_TRUE(edit->isReadOnly() && edit->isEnabled()) << variable->controlName.toStdString();
+            } else if (!variable->typed || line.table != QStringLiteral("InfCadc")) {
                 EXPECT_EQ(control->isEnabled(), variable->typed) << variable->controlName.toStdString();
             }
         }
     }
+}
+
+// Every chapter fits the chapter area of a 1024x768 screen, the registration
+// chapters with the most they show: the neighbourhood list beside its free text.
+TEST_F(Window, NoChapterIsWiderThanTheChapterAreaAt1024By768)
+{
+    DataSet& cad = dm->QryCad();
+    for (const QString& suffix : {QStringLiteral("EMP"), QStringLiteral("UC")}) {
+        for (const auto& [field, text] : QList<std::pair<QString, QString>>{
+                 {QStringLiteral("SGLUF"), QStringLiteral("SP")}, {QStringLiteral("CODUF"), QStringLiteral("35")},
+                 {QStringLiteral("NMUN"), QStringLiteral("Sao Paulo")}, {QStringLiteral("CODMUN"), QStringLiteral("50308")},
+                 {QStringLiteral("NDISTR"), QStringLiteral("Bela Vista")}, {QStringLiteral("CODDISTR"), QStringLiteral("08")},
+                 {QStringLiteral("BAIRRO"), QStringLiteral("VILA QUE A LISTA NAO TEM")}})
+            cad.setValue(field + suffix, text);
+    }
+    cad.setValue(QStringLiteral("UCALT"), QStringLiteral("0002"));
+    ASSERT_TRUE(dm->savePending(cad));
+
+    window->resize(1024, 768);
+    QApplication::processEvents();
+    auto* scroll = form->findChild<QScrollArea*>(QStringLiteral("sbCapitulo"));
+    ASSERT_NE(scroll, nullptr);
+    for (const OutlineLine& line : VariableCatalogue::outline()) {
+        form->selectPosition(line.position);
+        QApplication::processEvents();
+        if (line.chapterCode == QStringLiteral("03A") || line.chapterCode == QStringLiteral("03B")) {
+            EXPECT_TRUE(form->currentPage()->findChild<QWidget*>(QStringLiteral("lblNomeBairro"))->isVisible());
+        }
+        EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width())
+            << line.text.toStdString();
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << line.text.toStdString();
+    }
+}
+
+TEST_F(Window, TheCodesTheRegionalNoteNamesStandBesideTheirTotals)
+{
+    openChapter(QStringLiteral("021"));
+    const QStringList texts = labelTexts(form->currentPage());
+    EXPECT_TRUE(texts.contains(QStringLiteral("150")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("178")));
+}
+
+TEST_F(Window, TheHeadingFollowsTheCompanysNameAsSoonAsItIsLeft)
+{
+    openChapter(QStringLiteral("03A"));
+    QLineEdit* name = field(QStringLiteral("dbc03aRAZAO"));
+    name->setFocus(Qt::MouseFocusReason);
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Loja Nova"));
+    EXPECT_EQ(form->nameCaption(), QStringLiteral("Razão: ") + companyName);
+    QTest::keyClick(name, Qt::Key_Tab);
+    QApplication::processEvents();
+    const QString stored = dm->QryCad().text(QStringLiteral("RAZAO"));
+    EXPECT_TRUE(stored.startsWith(QStringLiteral("Loja Nova"), Qt::CaseInsensitive));
+    EXPECT_EQ(form->nameCaption(), QStringLiteral("Razão: ") + stored);
 }
 
 TEST_F(Window, AChapterOpensOnItsFirstFieldAndTheHeadOfficeOnItsName)

@@ -5,9 +5,13 @@
 #include "questionnaire/TfrmPesqCNAEDlg.h"
 #include "questionnaire/TSelectComboBox.h"
 #include "questionnaire/TmdicCad03B.h"
+#include "questionnaire/StoreTextFile.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -322,6 +326,19 @@ TEST_F(RegistrationChaptersTest, AChangedDescriptionLocksUntilLeftAndIsCheckedTh
     EXPECT_FALSE(window->isLocked());
 }
 
+TEST_F(RegistrationChaptersTest, ActivityListThatCannotBeShownIsNamedInABox)
+{
+    openChapter(QStringLiteral("03A"));
+    auto* help = control<QPushButton>(QStringLiteral("btnAjudaCnae"));
+    ASSERT_NE(help, nullptr);
+    // Nothing on this desktop shows the help page.
+    QTest::mouseClick(help, Qt::LeftButton);
+    settle();
+    ASSERT_FALSE(interaction.messages().isEmpty());
+    EXPECT_EQ(interaction.last().text,
+              QStringLiteral("Não foi possível abrir:\r\n") + window->helpAddress() + ActivityDescription::helpAnchor);
+}
+
 TEST_F(RegistrationChaptersTest, EmptyingTheCnaeEmptiesItsCheckDigit)
 {
     setValues({{QStringLiteral("CNAE"), QStringLiteral("4711")}, {QStringLiteral("DVCNAE"), QStringLiteral("3")}});
@@ -437,12 +454,132 @@ TEST_F(CollectionUnitTest, GroupOptionMakesTheSuffix9999WithItsCheckDigits)
     EXPECT_TRUE(field(QStringLiteral("dbc03bUCALT"))->isEnabled());
 }
 
+TEST_F(CollectionUnitTest, GroupOptionIsAChangeOfTheSuffix)
+{
+    openChapter(QStringLiteral("03B"));
+    auto* twoOptions = control<ChoiceGroup>(QStringLiteral("DBC03BMudLogUC1"));
+    auto* uf = control<QComboBox>(QStringLiteral("dbc03bSGLUFUC"));
+    EXPECT_TRUE(twoOptions->isReadOnly()); // a new questionnaire: no suffix yet
+
+    click(unit()->groupOption());
+    EXPECT_FALSE(twoOptions->isReadOnly());
+    EXPECT_FALSE(control<ChoiceGroup>(QStringLiteral("DBC03BMudLogUC"))->isReadOnly());
+    EXPECT_EQ(focused(), uf);
+    choose(uf, QStringLiteral("SP"));
+    choose(control<QComboBox>(QStringLiteral("dbC03BNMUNUC")), QStringLiteral("Sao Paulo"));
+    choose(control<QComboBox>(QStringLiteral("dbc03BNDISTRUC")), QStringLiteral("Bela Vista"));
+    auto* neighbourhoods = control<QComboBox>(QStringLiteral("cbxBairros"));
+    EXPECT_GT(neighbourhoods->count(), 1);
+
+    click(unit()->groupOption());
+    EXPECT_TRUE(value(QStringLiteral("UCALT")).isEmpty());
+    EXPECT_FALSE(uf->isEnabled());
+    EXPECT_TRUE(twoOptions->isReadOnly());
+    EXPECT_EQ(neighbourhoods->count(), 0);
+    EXPECT_TRUE(value(QStringLiteral("SGLUFUC")).isEmpty());
+}
+
+TEST_F(CollectionUnitTest, TypingOverTheCopiedSuffixStoresNoPartOfIt)
+{
+    setValues(headOffice);
+    openChapter(QStringLiteral("03B"));
+    click(unit()->copyOption());
+    settle();
+    QLineEdit* suffix = field(QStringLiteral("dbc03bUCALT"));
+    ASSERT_EQ(focused(), suffix);
+    QTest::keyClick(suffix, Qt::Key_End);
+    QTest::keyClick(suffix, Qt::Key_Backspace);
+    settle();
+    EXPECT_FALSE(unit()->copyOption()->isChecked());
+    EXPECT_TRUE(value(QStringLiteral("UCALT")).isEmpty());
+    EXPECT_TRUE(value(QStringLiteral("DVUCALT")).isEmpty());
+    suffix = field(QStringLiteral("dbc03bUCALT"));
+    EXPECT_EQ(focused(), suffix);
+    EXPECT_TRUE(suffix->text().isEmpty());
+
+    field(QStringLiteral("dbc03bEMAILUC"))->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_TRUE(value(QStringLiteral("UCALT")).isEmpty());
+}
+
+TEST_F(CollectionUnitTest, ANewCompanysAnswerStaysAsItIsWhenTheSuffixIsTyped)
+{
+    setValues({{QStringLiteral("MUDLOGEMP"), QStringLiteral("2")}, {QStringLiteral("MUDLOGUC"), QStringLiteral("3")},
+               {QStringLiteral("UCALT"), QStringLiteral("0002")},
+               {QStringLiteral("DVUCALT"), Cnpj::checkDigits(root + QStringLiteral("0002"))}});
+    openChapter(QStringLiteral("03B"));
+    auto* twoOptions = control<ChoiceGroup>(QStringLiteral("DBC03BMudLogUC1"));
+    ASSERT_FALSE(twoOptions->isReadOnly());
+    QLineEdit* suffix = field(QStringLiteral("dbc03bUCALT"));
+    suffix->setFocus(Qt::MouseFocusReason);
+    suffix->selectAll();
+    QTest::keyClicks(suffix, QStringLiteral("0003"));
+    settle();
+    EXPECT_EQ(value(QStringLiteral("DVUCALT")), Cnpj::checkDigits(root + QStringLiteral("0003")));
+    EXPECT_FALSE(twoOptions->isReadOnly());
+    EXPECT_EQ(value(QStringLiteral("MUDLOGUC")), QStringLiteral("3"));
+}
+
+TEST_F(RegistrationChaptersTest, FederalDistrictStreetTypeListsShowOneChoiceAndSendTheFocusOn)
+{
+    setValues({{QStringLiteral("SGLUFEMP"), QStringLiteral("DF")}, {QStringLiteral("NMUNEMP"), QStringLiteral("Brasília")},
+               {QStringLiteral("CODUFEMP"), QStringLiteral("53")}, {QStringLiteral("CODMUNEMP"), QStringLiteral("00108")}});
+    openChapter(QStringLiteral("03A"));
+    auto* general = control<QComboBox>(QStringLiteral("DBC03ADESC_LOG_EMP"));
+    auto* federal = control<QComboBox>(QStringLiteral("DBC03ADESC_LOGDF_EMP"));
+    choose(federal, QStringLiteral("Superquadra S"));
+    EXPECT_EQ(value(QStringLiteral("DESC_LOG_EMP")), QStringLiteral("Superquadra Sul"));
+    EXPECT_EQ(general->currentText(), QStringLiteral("Superquadra Sul"));
+    choose(general, QStringLiteral("Aven"));
+    EXPECT_EQ(value(QStringLiteral("DESC_LOG_EMP")), QStringLiteral("Avenida"));
+    EXPECT_EQ(federal->currentText(), QStringLiteral("Avenida"));
+
+    // Picked from the open list with the keyboard, as with the mouse: on to the street's name.
+    general->showPopup();
+    settle();
+    QTest::keyClick(general->view(), Qt::Key_Down);
+    QTest::keyClick(general->view(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(focused(), field(QStringLiteral("dbc03aNOMLOGEMP")));
+    EXPECT_EQ(value(QStringLiteral("DESC_LOG_EMP")), general->currentText());
+    EXPECT_NE(general->currentText(), QStringLiteral("Avenida"));
+}
+
+TEST_F(RegistrationChaptersTest, MissingSynonymsAreToldWithoutHoldingTheUserInTheField)
+{
+    ASSERT_TRUE(QFile::remove(QDir(dm->storeFolder()).filePath(QStringLiteral("SrcSIN.dat"))));
+    openChapter(QStringLiteral("03A"));
+    QLineEdit* description = field(QStringLiteral("dbc03aDATIVEMP"));
+    typeIn(description, QStringLiteral("comercio varejista"));
+    QLineEdit* cnae = field(QStringLiteral("dbc03aCNAE"));
+    cnae->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(interaction.last().caption, QStringLiteral("Erro!"));
+    EXPECT_EQ(interaction.last().text, missingStoreFileMessage(dm->storeFolder(), QStringLiteral("SrcSIN.dat")));
+    EXPECT_EQ(focused(), cnae);
+    EXPECT_FALSE(window->isLocked());
+    const qsizetype told = interaction.messages().size();
+    field(QStringLiteral("dbc03aDVCNAE"))->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(interaction.messages().size(), told);
+    // Still pending: back in the field the program is locked again.
+    description->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_TRUE(window->isLocked());
+}
+
 TEST_F(RegistrationChaptersTest, ComplementaryDataShowsTheYearAndMovesAlongTheLinkedCnpjs)
 {
     openChapter(QStringLiteral("004"));
     auto* situation = control<ChoiceGroup>(QStringLiteral("dbc004SITCAD"));
     ASSERT_NE(situation, nullptr);
     EXPECT_EQ(situation->title(), QStringLiteral(" 01. Situação Cadastral em 31/12/23 "));
+    // The items the chapter's note refers to carry their numbers.
+    EXPECT_EQ(control<ChoiceGroup>(QStringLiteral("dbc004MUDESTR"))->title(), QStringLiteral(" 02. Mudanças Estruturais "));
+    EXPECT_EQ(control<ChoiceGroup>(QStringLiteral("dbc004OUTFORMASLIG"))->title(),
+              QStringLiteral(" 02A. Outras formas de ligação entre empresas "));
+    EXPECT_EQ(control<ChoiceGroup>(QStringLiteral("dbc004SIMPLES"))->title(),
+              QStringLiteral(" 05. Forma de Tributação Utilizada pela Empresa "));
     click(situation->button(QStringLiteral("03")));
     EXPECT_EQ(value(QStringLiteral("SITCAD")), QStringLiteral("03"));
 

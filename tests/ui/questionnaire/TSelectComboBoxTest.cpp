@@ -96,3 +96,17 @@ TEST_F(TypeAhead, OffItIsAPlainEditableList)
     EXPECT_EQ(list.count(), 3); // Enter adds nothing to the list
     EXPECT_TRUE(handled.isEmpty());
 }
+
+TEST_F(TypeAhead, HomeAndEndGoToTheEndsOfTheListAndTypingStartsAfresh)
+{
+    place(QStringLiteral("Centro"), 3, 0);
+    QTest::keyClick(&list, Qt::Key_Home);
+    EXPECT_EQ(list.currentIndex(), 0);
+    EXPECT_EQ(list.lineEdit()->selectedText(), QStringLiteral("OUTRO BAIRRO"));
+    QTest::keyClick(&list, Qt::Key_End);
+    EXPECT_EQ(list.currentIndex(), 2);
+    EXPECT_EQ(list.lineEdit()->selectedText(), QStringLiteral("Centro"));
+    QTest::keyClick(&list, Qt::Key_A);
+    EXPECT_EQ(list.currentIndex(), 1);
+    EXPECT_EQ(list.lineEdit()->text(), QStringLiteral("Água Verde"));
+}

@@ -3,6 +3,7 @@
 #include "QtPrinters.h"
 #include "questionnaire/TfrmCnae.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -79,13 +80,23 @@ TEST_F(TfrmCnaeTest, ConsultarSearchesCodesByDigitsAndDescriptionsByLetters)
         EXPECT_EQ(codes(w), QStringList{u"47822"_s});
         consultFor(w, u"criação de bovinos"_s);
         EXPECT_EQ(codes(w), QStringList{u"01512"_s});
-        // Wildcards and quotes are plain text.
+        // Accents or none, on either side.
+        consultFor(w, u"criacao de bovinos"_s);
+        EXPECT_EQ(codes(w), QStringList{u"01512"_s});
+        EXPECT_FALSE(w.noResultNote()->isVisible());
+        // Wildcards and quotes are plain text; finding nothing is said.
         consultFor(w, u"%"_s);
         EXPECT_TRUE(codes(w).isEmpty());
+        EXPECT_TRUE(w.noResultNote()->isVisible());
+        EXPECT_EQ(w.noResultNote()->text(), u"Nenhum registro encontrado !"_s);
         consultFor(w, u"x' OR '1'='1"_s);
         EXPECT_TRUE(codes(w).isEmpty());
         consultFor(w, u"  "_s);
         EXPECT_EQ(w.list()->rowCount(), total);
+        EXPECT_FALSE(w.noResultNote()->isVisible());
+        // Every button has its access key.
+        for (const QPushButton* button : {w.okButton(), w.cancelButton(), w.consultButton()})
+            EXPECT_TRUE(button->text().contains(u'&')) << button->text().toStdString();
 
         consultFor(w, u"calçados"_s);
         ASSERT_EQ(w.list()->rowCount(), 3);

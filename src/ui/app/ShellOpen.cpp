@@ -1,0 +1,18 @@
+#include "ShellOpen.h"
+
+#include "app/Interaction.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
+bool openExternally(const QUrl& address, Interaction& interaction)
+{
+    if (QDesktopServices::openUrl(address))
+        return true;
+    const QString named = address.isLocalFile() && !address.hasFragment()
+                              ? QDir::toNativeSeparators(address.toLocalFile())
+                              : address.toString();
+    interaction.plainMessage(QStringLiteral("Não foi possível abrir:\r\n") + named);
+    return false;
+}
