@@ -20,6 +20,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Qt's own dialogs speak the program's language.
+    QtInteraction::installQtTranslations(app);
     QtInteraction interaction;
 
     SingleInstance instance;
