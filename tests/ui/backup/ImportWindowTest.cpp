@@ -1,5 +1,7 @@
+#include "../app/ModalDriver.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
+#include "app/QtInteraction.h"
 #include "app/TFrmQovInfC.h"
 #include "app/Windows1252.h"
 #include "backup/LayoutImportCommand.h"
@@ -7,12 +9,16 @@
 #include "store/TDmquestionario.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -143,3 +149,77 @@ TEST_F(ImportWindowTest, WhileRunningTheLogWindowCannotBeClosed)
 }
 
 } // namespace
+
+// The layout file dialog offers every file beside the CSV ones.
+TEST_F(ImportWindowTest, TheFileDialogOffersAllFilesBesideCsv)
+{
+    QtInteraction real(window.get());
+    TFrmQovInfC own(real, Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini")),
+                    store.root());
+    own.setDataModule(dm.get());
+    own.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&own));
+    QStringList filters;
+    whenModalShown([&filters](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        dialog->reject();
+    });
+    own.runCommand(Command::ImportarQuestionario);
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("CSV (*.csv)"), QStringLiteral("Todos os arquivos (*)")}));
+    EXPECT_EQ(own.findChild<TfrmImportaQuest*>(), nullptr);
+}
+
+// Value lines stand out and can be shown alone; the texts stay as written.
+// The window opens centred on the main window, wide enough for its summary.
+TEST_F(ImportWindowTest, ValueLinesStandOutAndCanBeShownAlone)
+{
+    auto* log = new TfrmImportaQuest(window.get());
+    const QPoint centre = window->frameGeometry().center();
+    EXPECT_LE((log->frameGeometry().center() - centre).manhattanLength(), 2);
+    log->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(log));
+    const QString summary = QString(29, u' ') +
+                            QStringLiteral("Todos os questionários foram importados, mas possuem "
+                                           "restrições. Verifique nas mensagens acima.");
+    log->appendLog({QString(73, u'-'),
+                    QStringLiteral("-----------Inicializando a importação da empresa: 1"),
+                    QStringLiteral("   Posição: 2 - Variável: RAZAO - Valor: ABC"),
+                    QStringLiteral("   Dados na posição 4 excedeu o tamanho do campo (RAZAO) que é de 5 "
+                                   "caracteres. O valor para este campo será truncado. Valor informado: "
+                                   "ABCDEFG\r - Valor truncado: ABCDE"),
+                    QStringLiteral("   Dados na posição 9 para inclusão no campo (CEPEMP) não deve possuir "
+                                   "caracteres alfanuméricos. O valor será gravado vazio para este campo. "
+                                   "Valor Informado: 7O123"),
+                    QString(), summary});
+    QPlainTextEdit* memo = log->memoLog();
+    const QString text = memo->toPlainText();
+    const QStringList lines = text.split(u'\n');
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines.last(), summary);
+    const QList<bool> standing{false, false, false, true, true, true, false, false};
+    QTextBlock block = memo->document()->firstBlock();
+    for (int i = 0; i < 8; ++i, block = block.next()) {
+        EXPECT_EQ(!block.layout()->formats().isEmpty(), standing[i]) << lines[i].toStdString();
+        EXPECT_TRUE(block.isVisible());
+    }
+    // The summary on one line, unless the screen is narrower than it.
+    const QTextBlock last = memo->document()->lastBlock();
+    const QRect screen = log->screen()->availableGeometry();
+    EXPECT_TRUE(last.layout()->lineCount() == 1 || log->frameGeometry().width() >= screen.width() - 1);
+    EXPECT_LE((log->frameGeometry().center() - centre).manhattanLength(), 2);
+
+    log->onlyValuesBox()->click();
+    block = memo->document()->firstBlock();
+    for (int i = 0; i < 8; ++i, block = block.next())
+        EXPECT_EQ(block.isVisible(), standing[i]) << lines[i].toStdString();
+    // Lines that come while it is ticked are sorted too.
+    log->appendLog({QStringLiteral("   Posição: 5 - Variável: NFANTEMP - Valor: S/D")});
+    EXPECT_FALSE(memo->document()->lastBlock().isVisible());
+    EXPECT_EQ(memo->toPlainText(), text + QStringLiteral("\n   Posição: 5 - Variável: NFANTEMP - Valor: S/D"));
+    log->onlyValuesBox()->click();
+    for (block = memo->document()->firstBlock(); block.isValid(); block = block.next())
+        EXPECT_TRUE(block.isVisible());
+    log->close();
+}
