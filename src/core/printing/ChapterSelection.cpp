@@ -1,7 +1,5 @@
 #include "ChapterSelection.h"
 
-#include "questionnaire/VariableCatalogue.h"
-
 const QList<ChapterSelection::Section>& ChapterSelection::sections()
 {
     static const QList<Section> list{
@@ -19,14 +17,14 @@ const QList<ChapterSelection::Section>& ChapterSelection::sections()
 
 const QList<ChapterSelection::Box>& ChapterSelection::boxes()
 {
-    // The outline's own numbers and titles, so the window, the outline and
-    // the printed headings always name a chapter alike.
+    // One per outline line of the sections, so the window, the outline and
+    // the printed headings always name a chapter alike. Only numbers here:
+    // flags may be worked out before the catalogue's texts exist.
     static const QList<Box> list = [] {
         QList<Box> l;
         for (const Section& section : sections())
             for (int position : section.positions)
-                l.append({int(l.size()) + 1, section.number, position,
-                          VariableCatalogue::outlineLine(position)->text});
+                l.append({int(l.size()) + 1, section.number, position});
         return l;
     }();
     return list;

@@ -22,11 +22,11 @@ public:
     };
     static const QList<Section>& sections();
 
+    // The box names its line as the outline does.
     struct Box {
         int bit;
         int section;  // 1 to 8
         int position; // the outline line it stands for
-        QString text; // as the outline shows it
     };
     // The chapter boxes in bit order.
     static const QList<Box>& boxes();

@@ -42,28 +42,30 @@ void MenuBarKeys::open(QAction* title)
 
 bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event)
 {
-    // From the window: Qt would take turns between the menus sharing the
-    // key; the first one opens, so Alt+A is always "&Arquivo" first.
+    // The key reaches the bar as its shortcut, or the open menu as a key press
+    // (Alt and a key belong to the bar; a key alone stays the menu's own).
+    // Qt would take turns between the menus sharing the key, from wherever it
+    // last was: here the first opens, so Alt+A is always "&Arquivo" first.
+    QKeySequence key;
     if (watched == &m_bar && event->type() == QEvent::Shortcut) {
-        const QList<QAction*> titles = titlesWith(static_cast<QShortcutEvent*>(event)->key());
-        if (titles.isEmpty())
+        key = static_cast<QShortcutEvent*>(event)->key();
+    } else if (watched != &m_bar && event->type() == QEvent::KeyPress) {
+        const auto* press = static_cast<QKeyEvent*>(event);
+        // Alt pressed again would close the menu before its key comes.
+        if (press->key() == Qt::Key_Alt)
+            return true;
+        if (press->modifiers() != Qt::AltModifier)
             return false;
-        open(titles.first());
-        return true;
+        key = QKeySequence(Qt::ALT | Qt::Key(press->key()));
+    } else {
+        return false;
     }
-    // From an open menu: Alt and a key belong to the bar, moving on to the
-    // next menu with that key; a key alone stays the menu's own.
-    if (event->type() != QEvent::KeyPress || watched == &m_bar)
-        return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() != Qt::AltModifier)
-        return false;
-    const QList<QAction*> titles = titlesWith(QKeySequence(Qt::ALT | Qt::Key(key->key())));
+    const QList<QAction*> titles = titlesWith(key);
     if (titles.isEmpty())
         return false;
     qsizetype current = -1;
     for (qsizetype i = 0; i < titles.size(); ++i)
-        if (titles[i]->menu() == watched)
+        if (titles[i]->menu() && titles[i]->menu()->isVisible())
             current = i;
     open(titles[(current + 1) % titles.size()]);
     return true;

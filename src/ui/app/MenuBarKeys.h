@@ -8,8 +8,8 @@ class QMenuBar;
 
 // Access keys of the menu bar as on the program's home platform: Alt and a
 // key that several menus share ("&Arquivo", "&Ajuda") opens the first of
-// them, each further press moves on to the next one, round, and Enter
-// chooses in the menu that is open. Within a menu Qt already moves between
+// them, each further press moves on from the open one to the next, round,
+// and Enter chooses in the menu that is open. Within a menu Qt already moves between
 // the items that share a key.
 class MenuBarKeys : public QObject
 {

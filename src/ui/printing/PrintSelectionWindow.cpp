@@ -49,7 +49,8 @@ PrintSelectionWindow::PrintSelectionWindow(std::function<void(quint32)> print, Q
             groups.insert(title, boxLayout);
             layout->addWidget(group);
         }
-        auto* check = new QCheckBox(chapter.text, boxLayout->parentWidget());
+        auto* check = new QCheckBox(VariableCatalogue::outlineLine(chapter.position)->text,
+                                    boxLayout->parentWidget());
         check->setObjectName(u"chkCapitulo%1"_s.arg(chapter.bit));
         boxLayout->addWidget(check);
         m_boxes.insert(chapter.bit, check);

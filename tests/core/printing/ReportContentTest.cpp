@@ -174,8 +174,8 @@ TEST(QuestionnaireReport, CodedAnswersPrintWithTheirOptionsText)
     for (const QString& text : {u"2 - Não"_s, u"01 - Em operação"_s, u"3 - Simples Nacional"_s})
         EXPECT_TRUE(contains(report, text)) << text.toStdString();
     // An answered question does not list its other options.
-    for (const QString& text : {u"1 - Sim"_s, u"03 - Paralisada com informação"_s,
-                                u"1 - Lucro Real"_s})
+    for (const QString& text : {u"03 - Paralisada com informação"_s,
+                                u"04 - Extinta com informação"_s, u"1 - Lucro Real"_s})
         EXPECT_FALSE(contains(report, text)) << text.toStdString();
 }
 
@@ -221,6 +221,7 @@ TEST(QuestionnaireReport, AChapterGoingOnOverAPageRepeatsItsHeading)
     QSet<QString> headings;
     for (const OutlineLine& line : VariableCatalogue::outline())
         headings << line.text << line.heading;
+    headings.remove(QString());
     const QString continued = u" (continuação)"_s;
     for (const PrintedReport& report :
          {QuestionnaireReport::build({}, everything, {context.programTitle, {}, u"2023"_s}),

@@ -409,8 +409,5 @@ TEST_F(MainWindow, SharedAccessKeysMoveBetweenTheirEntriesAndEnterChooses)
     EXPECT_EQ(QApplication::activePopupWidget(), tools);
     QTest::keyClick(tools, Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), file);
-    QTest::keyClick(file, Qt::Key_Escape);
-    QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                                                      : static_cast<QWidget*>(window.get()),
-                    Qt::Key_Escape);
+    file->close();
 }

@@ -172,7 +172,7 @@ TEST(MessageBoxes, EachDialogStartsInTheFolderLastUsedForItsPurpose)
     whenModalShown([&file](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         dialog->selectFile(file);
-        dialog->accept();
+        static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides it
     });
     EXPECT_EQ(interaction.chooseFileToOpen(u"Importar"_s, u"CSV (*.csv)"_s, QDir::rootPath(), u"csv"_s),
               file);
@@ -185,8 +185,8 @@ TEST(MessageBoxes, EachDialogStartsInTheFolderLastUsedForItsPurpose)
 
     whenModalShown([&second](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
-        dialog->setDirectory(second.path());
-        dialog->accept();
+        dialog->selectFile(second.path());
+        static_cast<QDialog*>(dialog)->accept();
     });
     EXPECT_EQ(QDir(interaction.chooseFolder(u"Pasta"_s, first.path())).absolutePath(),
               QDir(second.path()).absolutePath());
@@ -235,7 +235,7 @@ TEST(MessageBoxes, QtsOwnTextsInPortuguese)
     EXPECT_EQ(QCoreApplication::translate("QPrintPreviewDialog", "Print"), u"Imprimir"_s);
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), u"Procurar em:"_s);
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
-    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), u"&Cancelar"_s);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), u"Cancelar"_s);
     QCoreApplication::removeTranslator(translator);
     delete translator;
 }

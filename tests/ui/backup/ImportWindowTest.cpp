@@ -175,6 +175,7 @@ TEST_F(ImportWindowTest, TheFileDialogOffersAllFilesBesideCsv)
 // The window opens centred on the main window, wide enough for its summary.
 TEST_F(ImportWindowTest, ValueLinesStandOutAndCanBeShownAlone)
 {
+    window->setGeometry(window->screen()->availableGeometry());
     auto* log = new TfrmImportaQuest(window.get());
     const QPoint centre = window->frameGeometry().center();
     EXPECT_LE((log->frameGeometry().center() - centre).manhattanLength(), 2);

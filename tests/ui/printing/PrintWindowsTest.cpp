@@ -312,7 +312,7 @@ TEST(PrintCommands, ThePreviewPrintsWhereThePrintDialogChose)
                 box->accept();
             });
             dialog->selectFile(saved);
-            dialog->accept();
+            static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides it
         });
         preview->findChild<QAction*>(u"actSalvarPdf"_s)->trigger();
         whenModalShown([&](QWidget* modal) {
@@ -328,7 +328,7 @@ TEST(PrintCommands, ThePreviewPrintsWhereThePrintDialogChose)
         ASSERT_NE(print, nullptr);
         print->trigger();
     });
-    window.menuAction(Command::Recibo)->trigger();
+    window.runCommand(Command::Recibo);
 
     EXPECT_FALSE(askedAgain);
     EXPECT_EQ(filters, QStringList{u"PDF (*.pdf)"_s});
