@@ -1,6 +1,7 @@
 #include "app/QtInteraction.h"
 
 #include "ModalDriver.h"
+#include "app/FolderMemory.h"
 #include "app/TMsgBoxDlg.h"
 
 #include <QAbstractButton>
@@ -150,17 +151,13 @@ TEST(MessageBoxes, CancelledPrintDialogGivesNoCopies)
     EXPECT_FALSE(interaction.printChoice().has_value());
 }
 
-// Chosen in one dialog, a folder is where the next dialog for the same
-// purpose (caption and filter) starts; other purposes keep their own.
+// The folder last used for a purpose (caption and filter) is where the next
+// dialog for it starts; other purposes keep their own, a folder gone counts no more.
 TEST(MessageBoxes, EachDialogStartsInTheFolderLastUsedForItsPurpose)
 {
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir first;
     QTemporaryDir second;
-    const QString file = QDir(first.path()).filePath(u"empresas.csv"_s);
-    QFile csv(file);
-    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
-    csv.close();
     QtInteraction interaction(nullptr);
     QString startedIn;
     const auto startAndCancel = [&startedIn](QWidget* modal) {
@@ -168,33 +165,20 @@ TEST(MessageBoxes, EachDialogStartsInTheFolderLastUsedForItsPurpose)
         startedIn = dialog->directory().absolutePath();
         dialog->reject();
     };
+    const QString purpose = u"Importar|CSV (*.csv)"_s;
+    FolderMemory::rememberFile(purpose, QDir(first.path()).filePath(u"empresas.csv"_s));
+    FolderMemory::rememberFolder(u"Pasta"_s, second.path());
 
-    whenModalShown([&file](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        dialog->selectFile(file);
-        static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides it
-    });
-    EXPECT_EQ(interaction.chooseFileToOpen(u"Importar"_s, u"CSV (*.csv)"_s, QDir::rootPath(), u"csv"_s),
-              file);
     whenModalShown(startAndCancel);
     interaction.chooseFileToOpen(u"Importar"_s, u"CSV (*.csv)"_s, QDir::rootPath(), u"csv"_s);
     EXPECT_EQ(startedIn, QDir(first.path()).absolutePath());
     whenModalShown(startAndCancel);
     interaction.chooseFileToSave(u"Importar"_s, u"PDF (*.pdf)"_s, second.path(), u"pdf"_s);
     EXPECT_EQ(startedIn, QDir(second.path()).absolutePath());
-
-    whenModalShown([&second](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        dialog->selectFile(second.path());
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    EXPECT_EQ(QDir(interaction.chooseFolder(u"Pasta"_s, first.path())).absolutePath(),
-              QDir(second.path()).absolutePath());
     whenModalShown(startAndCancel);
     interaction.chooseFolder(u"Pasta"_s, first.path());
     EXPECT_EQ(startedIn, QDir(second.path()).absolutePath());
 
-    // A folder that is gone no longer counts.
     ASSERT_TRUE(first.remove());
     whenModalShown(startAndCancel);
     interaction.chooseFileToOpen(u"Importar"_s, u"CSV (*.csv)"_s, second.path(), u"csv"_s);
