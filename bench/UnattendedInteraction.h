@@ -23,7 +23,7 @@ public:
     {
         return m_file;
     }
-    std::optional<int> printCopies() override { return std::nullopt; }
+    std::optional<PrintChoice> printChoice() override { return std::nullopt; }
     bool customQuestion(const QString&, const QString&) override { return true; }
     void errorBox(const QString&, const QString&) override {}
     QString chooseFileToSave(const QString&, const QString&, const QString&, const QString&) override

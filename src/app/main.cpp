@@ -53,6 +53,8 @@ int main(int argc, char** argv)
     if (answeredInformationOption(argc, argv))
         return 0;
     QApplication app(argc, argv);
+    // Qt's own dialogs speak the program's language.
+    QtInteraction::installQtTranslations(app);
     QtInteraction interaction;
 
     SingleInstance instance;

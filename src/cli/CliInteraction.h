@@ -24,7 +24,7 @@ public:
     void refusal(const QString& text) override { say(text); }
     QString chooseFolder(const QString&, const QString&) override { return {}; }
     QString chooseFileToOpen(const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<int> printCopies() override { return std::nullopt; }
+    std::optional<PrintChoice> printChoice() override { return std::nullopt; }
     void errorBox(const QString& caption, const QString& text) override
     {
         say(caption + u' ' + QString(text).replace(u'\r', u' ').simplified());

@@ -57,7 +57,7 @@ int printCommand(const QStringList& arguments, QTextStream&, QTextStream& err)
         err << "esperado: [--db DIR] --what questionnaire|blank|errors|receipt [--chapters LIST] "
                "[ROOT] OUT.pdf\n"
                "          (ROOT: os oito dígitos da raiz do CNPJ, opcional para blank; LIST: números "
-               "dos quadros de 1 a 25)\n";
+               "dos quadros de 1 a 24)\n";
         return Usage;
     }
     const QString storeFolder = CliFolders::store(*options, err);

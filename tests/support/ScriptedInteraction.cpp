@@ -86,12 +86,12 @@ QString ScriptedInteraction::chooseFileToOpen(const QString& caption, const QStr
     return nextAnswer(QStringLiteral("file choice: ") + caption).toString();
 }
 
-std::optional<int> ScriptedInteraction::printCopies()
+std::optional<Interaction::PrintChoice> ScriptedInteraction::printChoice()
 {
     const QVariant v = nextAnswer(QStringLiteral("print dialog"));
     if (!v.isValid())
         return std::nullopt;
-    return v.toInt();
+    return PrintChoice{v.toInt(), {}, {}};
 }
 
 void ScriptedInteraction::errorBox(const QString& caption, const QString& text)

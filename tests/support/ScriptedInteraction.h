@@ -42,7 +42,7 @@ public:
     QString chooseFolder(const QString& caption, const QString& startFolder) override;
     QString chooseFileToOpen(const QString& caption, const QString& filter,
                              const QString& startFolder, const QString& defaultSuffix) override;
-    std::optional<int> printCopies() override;
+    std::optional<PrintChoice> printChoice() override;
     void errorBox(const QString& caption, const QString& text) override;
     QString chooseFileToSave(const QString& caption, const QString& filter,
                              const QString& startFolder, const QString& defaultSuffix) override;

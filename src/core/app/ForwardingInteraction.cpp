@@ -89,9 +89,9 @@ QString ForwardingInteraction::chooseFileToOpen(const QString& caption, const QS
     });
 }
 
-std::optional<int> ForwardingInteraction::printCopies()
+std::optional<Interaction::PrintChoice> ForwardingInteraction::printChoice()
 {
-    return answered([](Interaction& i) { return i.printCopies(); });
+    return answered([](Interaction& i) { return i.printChoice(); });
 }
 
 void ForwardingInteraction::errorBox(const QString& caption, const QString& text)

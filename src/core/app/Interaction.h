@@ -35,8 +35,14 @@ public:
                                      const QString& startFolder,
                                      const QString& defaultSuffix) = 0;
 
-    // The print dialog: the number of copies, or nothing when cancelled.
-    virtual std::optional<int> printCopies() = 0;
+    // What the print dialog chose: the copies and where they go.
+    struct PrintChoice {
+        int copies = 1;
+        QString printer;    // the printer's name; empty for the default one
+        QString outputFile; // "Print to File": the PDF to write; empty for a printer
+    };
+    // The print dialog; nothing when cancelled.
+    virtual std::optional<PrintChoice> printChoice() = 0;
 
     // An error box with its own caption (error icon, OK).
     virtual void errorBox(const QString& caption, const QString& text) = 0;

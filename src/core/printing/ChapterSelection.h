@@ -5,18 +5,28 @@
 #include <QString>
 
 // The choice of chapters in the "Impressão" window: "Imprimir todos os
-// capítulos" (bit 0) and one box per chapter (bits 1 to 25), grouped into the
-// eight sections of the printed questionnaire. A ticked box prints its whole section.
+// capítulos" (bit 0) and one box per outline line of the printed
+// questionnaire (bits from 1, in outline order), grouped into the eight
+// sections of the printout. A ticked box prints its whole section.
 class ChapterSelection
 {
 public:
     static constexpr int sectionCount = 8;
     static constexpr int allBit = 0;
 
+    // A section of the printed questionnaire and the outline lines it prints.
+    struct Section {
+        int number;        // 1 to 8, the order on paper
+        int groupPosition; // the outline line whose text heads the section
+        QList<int> positions;
+    };
+    static const QList<Section>& sections();
+
+    // The box names its line as the outline does.
     struct Box {
         int bit;
-        int section; // 1 to 8
-        QString text;
+        int section;  // 1 to 8
+        int position; // the outline line it stands for
     };
     // The chapter boxes in bit order.
     static const QList<Box>& boxes();

@@ -74,6 +74,8 @@ void PageComposer::newPage()
                             true, Qt::AlignRight | Qt::AlignTop};
     p.boxes << PageBox{QRectF(left, headingTop + headingHeight, width, 0.0)};
     m_y = bodyTop;
+    if (!m_continued.isEmpty())
+        band(m_continued + u" (continuação)"_s);
 }
 
 double PageComposer::reserve(double height)

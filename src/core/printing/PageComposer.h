@@ -22,6 +22,9 @@ public:
 
     // Starts a page: the heading band, then the blocks below it.
     void newPage();
+    // The heading a page repeats, marked as continued, when a part goes on
+    // over it; empty for none.
+    void setContinued(const QString& heading) { m_continued = heading; }
     // Room for a block of the height below the last one, on a new page when it
     // does not fit; returns the block's top.
     double reserve(double height);
@@ -50,6 +53,7 @@ private:
     PrintedPage& page();
 
     Heading m_heading;
+    QString m_continued;
     QList<PrintedPage> m_pages;
     double m_y = 0.0;
 };

@@ -2,6 +2,7 @@
 
 #include "ChapterSelection.h"
 #include "PageComposer.h"
+#include "questionnaire/ChoiceOptions.h"
 #include "questionnaire/VariableCatalogue.h"
 #include "store/QuestionnaireTables.h"
 
@@ -57,13 +58,15 @@ public:
 
     PrintedReport build(quint32 flags)
     {
-        for (const Section& section : sections()) {
+        for (const ChapterSelection::Section& section : ChapterSelection::sections()) {
             if (!ChapterSelection::printsSection(flags, section.number))
                 continue;
+            m_page.setContinued({});
             m_page.newPage();
             const OutlineLine* group = VariableCatalogue::outlineLine(section.groupPosition);
             m_page.band(group->text, 10.0,
                         section.number == 6 ? u"31/12/"_s + m_context.year : QString());
+            m_page.setContinued(group->text);
             if (section.number == 7)
                 observations(section.positions.first());
             else if (section.number == 8)
@@ -88,8 +91,14 @@ private:
     {
         const OutlineLine* line = VariableCatalogue::outlineLine(position);
         const ChapterExtras extras = extrasOf(line->chapterCode, m_rows, m_context.year);
+        m_page.setContinued({});
         m_page.advance(2.0);
+        // A chapter's heading never stands alone at the foot of a page.
+        if (!m_page.fits(PageComposer::textHeight(line->heading, PageComposer::width, 9.0, true) +
+                         minimumRow + 4.0))
+            m_page.newPage();
         m_page.band(line->heading);
+        m_page.setContinued(line->heading);
         for (const QString& text : extras.lines)
             m_page.paragraph(text, valueSize, true);
         const QList<const CatalogueVariable*> variables = VariableCatalogue::variablesAt(position);
@@ -101,11 +110,21 @@ private:
     }
 
     // One row per item: variables sharing an item and a label (the parts of
-    // a CNPJ, of an address, of a telephone) print on one row.
+    // a CNPJ, of an address, of a telephone) print on one row. A coded answer
+    // prints with its option's text; unanswered, with its options to tick.
     void listOf(const QList<const CatalogueVariable*>& variables)
     {
         for (qsizetype i = 0; i < variables.size();) {
             const CatalogueVariable& first = *variables[i];
+            if (const QList<ChoiceOptions::Option>& options = ChoiceOptions::of(first.name);
+                !options.isEmpty()) {
+                if (const QString value = valueOf(first); value.isEmpty())
+                    optionsRow(first, options);
+                else
+                    listRow(first, ChoiceOptions::withText(first.name, value));
+                ++i;
+                continue;
+            }
             QStringList values;
             qsizetype j = i;
             for (; j < variables.size() && variables[j]->item == first.item &&
@@ -136,6 +155,38 @@ private:
         m_page.addBox(QRectF(valueLeft, top, valueWidth, height));
         m_page.addText({QRectF(valueLeft + 1.0, top, valueWidth - 2.0, height), value, valueSize,
                         false, (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter});
+    }
+
+    // The question, then each option beside a box to tick; kept on one page.
+    void optionsRow(const CatalogueVariable& variable, const QList<ChoiceOptions::Option>& options)
+    {
+        constexpr double tick = 3.0;
+        const double labelWidth = PageComposer::width - itemWidth;
+        const double optionWidth = labelWidth - tick - 3.0;
+        const double question =
+            qMax(minimumRow, PageComposer::textHeight(variable.label, labelWidth, labelSize, true));
+        QList<std::pair<QString, double>> lines;
+        double height = question;
+        for (const ChoiceOptions::Option& option : options) {
+            const QString text = option.value + u" - "_s + option.text;
+            const double lineHeight =
+                qMax(tick + 1.5, PageComposer::textHeight(text, optionWidth, labelSize));
+            lines.append({text, lineHeight});
+            height += lineHeight;
+        }
+        double top = m_page.reserve(height + 1.0);
+        m_page.addText(
+            {QRectF(PageComposer::left, top, itemWidth, question), variable.item, labelSize, true});
+        m_page.addText({QRectF(PageComposer::left + itemWidth, top, labelWidth, question),
+                        variable.label, labelSize, true});
+        top += question;
+        const double boxLeft = PageComposer::left + itemWidth;
+        for (const auto& [text, lineHeight] : lines) {
+            m_page.addBox(QRectF(boxLeft, top + 0.5, tick, tick));
+            m_page.addText(
+                {QRectF(boxLeft + tick + 3.0, top, optionWidth, lineHeight), text, labelSize});
+            top += lineHeight;
+        }
     }
 
     // Rows by label, columns by heading, both in the order the catalogue first names them.
@@ -252,21 +303,6 @@ private:
 };
 
 } // namespace
-
-const QList<Section>& sections()
-{
-    static const QList<Section> list{
-        {1, 1, {2, 3, 4}},
-        {2, 5, {6, 7, 8}},
-        {3, 5, {9, 10, 11, 12, 13, 14}},
-        {4, 5, {15}},
-        {5, 5, {16, 17, 18, 19, 20, 21, 22}},
-        {6, 23, {24, 25}},
-        {7, 26, {26}},
-        {8, 27, {27}},
-    };
-    return list;
-}
 
 PrintedReport build(const QuestionnaireRows& rows, quint32 flags, const Context& context)
 {

@@ -1,13 +1,16 @@
 #include "QtInteraction.h"
 
+#include "FolderMemory.h"
 #include "TMsgBoxDlg.h"
 #include "app/ProgramConstants.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLibraryInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace
 {
@@ -133,35 +136,47 @@ void QtInteraction::refusal(const QString& text)
     run(Box::Refusal, text);
 }
 
+// Each dialog's caption and filter tell its purpose: the folder last used
+// for that purpose is where it starts next time.
 QString QtInteraction::chooseFolder(const QString& caption, const QString& startFolder)
 {
     uncover();
-    return QFileDialog::getExistingDirectory(m_parent, caption, startFolder);
+    const QString folder = QFileDialog::getExistingDirectory(
+        m_parent, caption, FolderMemory::startFolder(caption, startFolder));
+    FolderMemory::rememberFolder(caption, folder);
+    return folder;
 }
 
 QString QtInteraction::chooseFileToOpen(const QString& caption, const QString& filter,
                                         const QString& startFolder, const QString& defaultSuffix)
 {
     uncover();
-    QFileDialog dialog(m_parent, caption, startFolder, filter);
+    const QString purpose = caption + u'|' + filter;
+    QFileDialog dialog(m_parent, caption, FolderMemory::startFolder(purpose, startFolder), filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(defaultSuffix);
     dialog.setWindowModality(Qt::ApplicationModal);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
-    return dialog.selectedFiles().value(0);
+    const QString file = dialog.selectedFiles().value(0);
+    FolderMemory::rememberFile(purpose, file);
+    return file;
 }
 
-std::optional<int> QtInteraction::printCopies()
+std::optional<Interaction::PrintChoice> QtInteraction::printChoice()
 {
     uncover();
     QPrinter printer;
     QPrintDialog dialog(&printer, m_parent);
+    // Each copy is its own preview, printed whole: no page ranges to offer.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
     dialog.setWindowModality(Qt::ApplicationModal);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return printer.copyCount();
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    return PrintChoice{printer.copyCount(), toFile ? QString() : printer.printerName(),
+                       toFile ? printer.outputFileName() : QString()};
 }
 
 void QtInteraction::errorBox(const QString& caption, const QString& text)
@@ -174,11 +189,24 @@ void QtInteraction::errorBox(const QString& caption, const QString& text)
 QString QtInteraction::chooseFileToSave(const QString& caption, const QString& filter,
                                         const QString& startFolder, const QString& defaultSuffix)
 {
-    QFileDialog dialog(m_parent, caption, startFolder, filter);
+    const QString purpose = caption + u'|' + filter;
+    QFileDialog dialog(m_parent, caption, FolderMemory::startFolder(purpose, startFolder), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
     dialog.setWindowModality(Qt::ApplicationModal);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
-    return dialog.selectedFiles().value(0);
+    const QString file = dialog.selectedFiles().value(0);
+    FolderMemory::rememberFile(purpose, file);
+    return file;
+}
+
+QTranslator* QtInteraction::installQtTranslations(QCoreApplication& application)
+{
+    auto translator = std::make_unique<QTranslator>(&application);
+    if (!translator->load(QStringLiteral("qtbase_pt_BR"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator.get()))
+        return nullptr;
+    return translator.release();
 }

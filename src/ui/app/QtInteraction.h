@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <memory>
 
+class QCoreApplication;
+class QTranslator;
+
 // Interaction answered by the user through real application-modal dialogs.
 class QtInteraction : public Interaction
 {
@@ -14,6 +17,11 @@ public:
     enum class Box { Warning, Information, Confirmation, Error, UserQuestion, UserNotice, Plain, Refusal };
 
     explicit QtInteraction(QWidget* parent = nullptr);
+
+    // Qt's own dialogs (file, folder, print, page set-up, its buttons) in
+    // Brazilian Portuguese: the translator installed, owned by the
+    // application; nullptr when Qt's translations are not installed.
+    static QTranslator* installQtTranslations(QCoreApplication& application);
 
     // A window that stays on top of everything (the splash): it is closed
     // before the first dialog, which it would otherwise hide.
@@ -35,7 +43,7 @@ public:
     QString chooseFolder(const QString& caption, const QString& startFolder) override;
     QString chooseFileToOpen(const QString& caption, const QString& filter,
                              const QString& startFolder, const QString& defaultSuffix) override;
-    std::optional<int> printCopies() override;
+    std::optional<PrintChoice> printChoice() override;
     void errorBox(const QString& caption, const QString& text) override;
     QString chooseFileToSave(const QString& caption, const QString& filter,
                              const QString& startFolder, const QString& defaultSuffix) override;

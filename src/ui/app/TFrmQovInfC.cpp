@@ -3,6 +3,7 @@
 #include "critique/ErrorListPanel.h"
 
 #include "AboutBox.h"
+#include "MenuBarKeys.h"
 #include "PendingPanel.h"
 #include "ShellOpen.h"
 #include "ToolbarIcon.h"
@@ -25,9 +26,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProcess>
-#include <QSplitter>
 #include <QShortcut>
-#include <QShortcutEvent>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -94,7 +94,7 @@ TFrmQovInfC::TFrmQovInfC(Interaction& interaction, const Settings& settings,
     setProgramTitle(Program::programTitle());
 
     buildMenus();
-    menuBar()->installEventFilter(this);
+    MenuBarKeys::install(*menuBar());
     buildToolBar();
     buildStatusBar();
     buildErrorPanel();
@@ -475,22 +475,6 @@ void TFrmQovInfC::keyPressEvent(QKeyEvent* event)
     TFormFrame::keyPressEvent(event);
 }
 
-bool TFrmQovInfC::eventFilter(QObject* watched, QEvent* event)
-{
-    // "&Arquivo" and "&Ajuda" share Alt+A. Qt would take turns between them;
-    // the first menu with the access key always opens, so Alt+A, S always leaves.
-    if (watched == menuBar() && event->type() == QEvent::Shortcut) {
-        const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
-        for (QAction* title : menuBar()->actions()) {
-            if (title->isVisible() && title->isEnabled() && QKeySequence::mnemonic(title->text()) == key) {
-                menuBar()->setActiveAction(title);
-                return true;
-            }
-        }
-    }
-    return TFormFrame::eventFilter(watched, event);
-}
-
 void TFrmQovInfC::setDocumentsFolder(const QString& folder)
 {
     m_documentsFolder = folder;
@@ -525,7 +509,8 @@ void TFrmQovInfC::showAbout()
 void TFrmQovInfC::importQuestionnaires()
 {
     const QString file = m_interaction.chooseFileToOpen(
-        QStringLiteral("Escolha o arquivo que deseja importar"), QStringLiteral("CSV (*.csv)"),
+        QStringLiteral("Escolha o arquivo que deseja importar"),
+        QStringLiteral("CSV (*.csv);;Todos os arquivos (*)"),
         QDir::rootPath(), QStringLiteral("CSV"));
     if (!file.isEmpty() && m_layoutImporter)
         m_layoutImporter(file, [this] { readCompanyList(); });

@@ -22,7 +22,8 @@ TfrmObterRecibo::TfrmObterRecibo(Interaction& interaction, const QString& execut
     m_cnpj->setInputMask(QStringLiteral("99.999.999/9999-99;_"));
     m_obtain = new QPushButton(QStringLiteral("Obter Recibo"), this);
     m_obtain->setObjectName(QStringLiteral("btnObterRecibo"));
-    m_obtain->setAutoDefault(false);
+    // Enter in the CNPJ field asks for the receipt.
+    m_obtain->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Informe o CNPJ para obter o Recibo de Entrega:"), this));

@@ -6,8 +6,9 @@ class Interaction;
 class QPrinter;
 class QWidget;
 
-// Shows each report in the print preview, from which the user prints or
-// saves a PDF, and returns when the preview is closed.
+// Shows each report in the print preview, from which the user prints to
+// the printer or file chosen in the print dialog, or saves a PDF; returns
+// when the preview is closed.
 class PreviewOutput : public ReportOutput
 {
 public:
@@ -16,6 +17,8 @@ public:
     std::optional<QString> deliver(const PrintedReport& report) override;
 
     static inline const QString savePdfText = QStringLiteral("Salvar PDF");
+    // Where a PDF was written, as the user is told.
+    static QString savedText(const QString& path);
 
 private:
     QPrinter& m_printer;

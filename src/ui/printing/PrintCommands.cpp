@@ -27,6 +27,31 @@ struct Printing {
     Interaction& interaction;
     QPrinter printer{QPrinter::HighResolution};
 
+    // The printouts go where the print dialog said.
+    void aim(const Interaction::PrintChoice& choice)
+    {
+        if (!choice.outputFile.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(choice.outputFile);
+            return;
+        }
+        printer.setOutputFileName(QString());
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        if (!choice.printer.isEmpty())
+            printer.setPrinterName(choice.printer);
+    }
+
+    // The print dialog, then the printer aimed at its choice; the copies, or
+    // nothing when the user cancelled.
+    std::optional<int> askCopies()
+    {
+        const std::optional<Interaction::PrintChoice> choice = interaction.printChoice();
+        if (!choice)
+            return std::nullopt;
+        aim(*choice);
+        return choice->copies;
+    }
+
     // False only when an edit could not be saved (the store said why).
     bool savePending(DataSet& set) { return !set.isEditing() || dm.savePending(set); }
 
@@ -84,11 +109,11 @@ void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
     window.setCommandHandler(Command::Recibo, [printing] {
         if (!printing->savePending(printing->dm.QryCad()))
             return;
-        if (const std::optional<int> copies = printing->interaction.printCopies())
+        if (const std::optional<int> copies = printing->askCopies())
             printing->receipt(*copies);
     });
     window.setCommandHandler(Command::QuestionarioBranco, [printing] {
-        if (const std::optional<int> copies = printing->interaction.printCopies())
+        if (const std::optional<int> copies = printing->askCopies())
             printing->questionnaire(QString(), *copies);
     });
     window.setCommandHandler(Command::QuestionarioPreenchido, [printing] {
@@ -100,11 +125,11 @@ void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
                 QStringLiteral("Não existe nenhuma impressora instalada no sistema."));
             return;
         }
-        if (const std::optional<int> copies = printing->interaction.printCopies())
+        if (const std::optional<int> copies = printing->askCopies())
             printing->questionnaire(printing->window.currentCompany(), *copies);
     });
     QObject::connect(window.errorPanel(), &ErrorListPanel::printRequested, &window, [printing] {
-        if (const std::optional<int> copies = printing->interaction.printCopies())
+        if (const std::optional<int> copies = printing->askCopies())
             printing->errors(*copies);
     });
 }

@@ -1,5 +1,7 @@
 #include "PrintSelectionWindow.h"
 
+#include "questionnaire/VariableCatalogue.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -15,22 +17,14 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-// The window's four groups and the sections whose boxes each holds.
-struct Group {
-    QString title;
-    int firstSection;
-    int lastSection;
-};
-
-const QList<Group>& groups()
+// The window groups the boxes under the outline's groups; the lines the
+// outline shows on their own share the last group.
+QString groupTitleOf(const ChapterSelection::Box& box)
 {
-    static const QList<Group> list{
-        {u"I - Informações Cadastrais"_s, 1, 1},
-        {u"II - Informações da Empresa"_s, 2, 5},
-        {u"III - Dados de Regionalização"_s, 6, 6},
-        {u"Observações Gerais e Justificativas"_s, 7, 8},
-    };
-    return list;
+    const int head = ChapterSelection::sections().at(box.section - 1).groupPosition;
+    const OutlineLine* line = VariableCatalogue::outlineLine(head);
+    return line->level == OutlineLevel::Group ? line->text
+                                              : u"Observações Gerais e Justificativas"_s;
 }
 
 } // namespace
@@ -45,22 +39,25 @@ PrintSelectionWindow::PrintSelectionWindow(std::function<void(quint32)> print, Q
     m_all->setObjectName(u"chkTodos"_s);
     layout->addWidget(m_all);
     layout->addWidget(new QLabel(u"Selecione os Capítulos que deverão ser impressos:"_s, this));
-    for (const Group& group : groups()) {
-        auto* box = new QGroupBox(group.title, this);
-        auto* boxLayout = new QVBoxLayout(box);
-        for (const ChapterSelection::Box& chapter : ChapterSelection::boxes()) {
-            if (chapter.section < group.firstSection || chapter.section > group.lastSection)
-                continue;
-            auto* check = new QCheckBox(chapter.text, box);
-            check->setObjectName(u"chkCapitulo%1"_s.arg(chapter.bit));
-            boxLayout->addWidget(check);
-            m_boxes.insert(chapter.bit, check);
-            connect(check, &QCheckBox::clicked, this, [this, bit = chapter.bit](bool ticked) {
-                m_selection.setBox(bit, ticked);
-                showSelection();
-            });
+    QHash<QString, QVBoxLayout*> groups;
+    for (const ChapterSelection::Box& chapter : ChapterSelection::boxes()) {
+        const QString title = groupTitleOf(chapter);
+        QVBoxLayout* boxLayout = groups.value(title);
+        if (!boxLayout) {
+            auto* group = new QGroupBox(title, this);
+            boxLayout = new QVBoxLayout(group);
+            groups.insert(title, boxLayout);
+            layout->addWidget(group);
         }
-        layout->addWidget(box);
+        auto* check = new QCheckBox(VariableCatalogue::outlineLine(chapter.position)->text,
+                                    boxLayout->parentWidget());
+        check->setObjectName(u"chkCapitulo%1"_s.arg(chapter.bit));
+        boxLayout->addWidget(check);
+        m_boxes.insert(chapter.bit, check);
+        connect(check, &QCheckBox::clicked, this, [this, bit = chapter.bit](bool ticked) {
+            m_selection.setBox(bit, ticked);
+            showSelection();
+        });
     }
     connect(m_all, &QCheckBox::clicked, this, [this](bool ticked) {
         m_selection.setAll(ticked);

@@ -149,7 +149,7 @@ TEST_F(PrintFixture, JustificationsOnlyAndNoneStored)
     ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), other));
     const QString pdf = out(u"j.pdf"_s);
     const CliRun r =
-        print({u"--what"_s, u"questionnaire"_s, u"--chapters"_s, u"25"_s, u"44555666"_s, pdf});
+        print({u"--what"_s, u"questionnaire"_s, u"--chapters"_s, u"24"_s, u"44555666"_s, pdf});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(pageCount(pdf), 1);
     const QString text = pdfText(pdf);
@@ -200,7 +200,7 @@ TEST_F(PrintFixture, RefusalsAndFailures)
         {"unknown --what", {u"--what"_s, u"cover"_s, root, pdf}, 64},
         {"no root for a company's printout", {u"--what"_s, u"receipt"_s, pdf}, 64},
         {"chapter number out of range",
-         {u"--what"_s, u"questionnaire"_s, u"--chapters"_s, u"26"_s, root, pdf},
+         {u"--what"_s, u"questionnaire"_s, u"--chapters"_s, u"25"_s, root, pdf},
          64},
         {"chapters for the receipt",
          {u"--what"_s, u"receipt"_s, u"--chapters"_s, u"1"_s, root, pdf},

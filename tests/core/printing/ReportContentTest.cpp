@@ -7,8 +7,10 @@
 #include "printing/QuestionnaireReport.h"
 #include "printing/ReceiptReport.h"
 #include "printing/ReportOutput.h"
+#include "questionnaire/VariableCatalogue.h"
 #include "store/TDmquestionario.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -76,7 +78,7 @@ TEST(QuestionnaireReport, EverySectionOnItsOwnPagesWithTheCompanysValues)
     EXPECT_EQ(report.title, u"Impressão de Questionário"_s);
     // Sections in order, each starting a page: the group band opens the page's body.
     int previous = -1;
-    for (const QuestionnaireReport::Section& section : QuestionnaireReport::sections()) {
+    for (const ChapterSelection::Section& section : ChapterSelection::sections()) {
         const QString heading = section.number <= 1   ? groupBands[0]
                                 : section.number <= 5 ? groupBands[1]
                                 : section.number == 6 ? groupBands[2]
@@ -159,6 +161,95 @@ TEST(QuestionnaireReport, FlagsChooseTheSections)
         EXPECT_FALSE(contains(report, other)) << other.toStdString();
     EXPECT_TRUE(contains(report, u"4.321"_s));
     EXPECT_FALSE(contains(report, u"1.234.567"_s));
+}
+
+TEST(QuestionnaireReport, CodedAnswersPrintWithTheirOptionsText)
+{
+    QuestionnaireRows rows = filledRows();
+    rows.cad.insert({{u"MUDRAZAOEMP"_s, u"2"_s},
+                     {u"SITCAD"_s, u"01"_s},
+                     {u"SIMPLES"_s, u"3"_s}});
+    const PrintedReport report =
+        QuestionnaireReport::build(rows, ChapterSelection::sectionFlags(1), context);
+    for (const QString& text : {u"2 - Não"_s, u"01 - Em operação"_s, u"3 - Simples Nacional"_s})
+        EXPECT_TRUE(contains(report, text)) << text.toStdString();
+    // An answered question does not list its other options.
+    for (const QString& text : {u"03 - Paralisada com informação"_s,
+                                u"04 - Extinta com informação"_s, u"1 - Lucro Real"_s})
+        EXPECT_FALSE(contains(report, text)) << text.toStdString();
+}
+
+// Every option of an unanswered coded question, each with a box to tick at its left.
+TEST(QuestionnaireReport, BlankQuestionnaireListsTheOptionsToTick)
+{
+    const PrintedReport blank =
+        QuestionnaireReport::build({}, ChapterSelection::sectionFlags(1), {context.programTitle, {}, u"2023"_s});
+    const QStringList options{u"1 - Sim"_s,
+                              u"2 - Não"_s,
+                              u"3 - Empresa NOVA na Pesquisa"_s,
+                              u"04 - Extinta com informação"_s,
+                              u"06 - Alteração de CNPJ por outros motivos (esclareça em \"OBSERVAÇÕES\")"_s,
+                              u"00 - Não há outras formas de ligação entre empresas"_s,
+                              u"4 - Imune ou Isenta"_s};
+    for (const QString& option : options) {
+        const int page = pageOf(blank, option);
+        ASSERT_GE(page, 0) << option.toStdString();
+        const PrintedPage& onPage = blank.pages[page];
+        for (const PageText& text : onPage.texts) {
+            if (text.text != option)
+                continue;
+            bool ticked = false;
+            for (const PageBox& box : onPage.boxes)
+                ticked = ticked || (box.rect.width() < 5.0 && box.rect.height() < 5.0 &&
+                                    box.rect.right() < text.rect.left() &&
+                                    box.rect.top() >= text.rect.top() &&
+                                    box.rect.bottom() <= text.rect.bottom());
+            EXPECT_TRUE(ticked) << option.toStdString();
+        }
+    }
+    // "Sim" and "Não" stand under each of the three yes-or-no questions.
+    int yes = 0;
+    for (const QString& text : blank.texts())
+        yes += text == u"1 - Sim"_s;
+    EXPECT_EQ(yes, 3);
+}
+
+// A page's body always opens with a band: a section's, a chapter's, or the
+// heading of the chapter it goes on with.
+TEST(QuestionnaireReport, AChapterGoingOnOverAPageRepeatsItsHeading)
+{
+    QSet<QString> headings;
+    for (const OutlineLine& line : VariableCatalogue::outline())
+        headings << line.text << line.heading;
+    headings.remove(QString());
+    const QString continued = u" (continuação)"_s;
+    for (const PrintedReport& report :
+         {QuestionnaireReport::build({}, everything, {context.programTitle, {}, u"2023"_s}),
+          QuestionnaireReport::build(filledRows(), everything, context)}) {
+        int continuations = 0;
+        QString lastHeading;
+        for (qsizetype p = 0; p < report.pages.size(); ++p) {
+            const PrintedPage& page = report.pages[p];
+            QString opening;
+            double openingTop = 1000.0;
+            for (const PageText& text : page.texts)
+                if (text.rect.top() > 30.0 && text.rect.top() < openingTop && text.bold) {
+                    openingTop = text.rect.top();
+                    opening = text.text;
+                }
+            ASSERT_LT(openingTop, 36.0) << "page " << p + 1;
+            if (opening.endsWith(continued)) {
+                ++continuations;
+                EXPECT_EQ(opening.chopped(continued.size()), lastHeading) << "page " << p + 1;
+            } else {
+                EXPECT_TRUE(headings.contains(opening)) << opening.toStdString();
+            }
+            for (const PageText& text : page.texts)
+                if (text.bold && headings.contains(text.text))
+                    lastHeading = text.text;
+        }
+        EXPECT_GT(continuations, 0);
+    }
 }
 
 TEST(ReceiptReport, StreetLineDropsTheTypeInTheFederalDistrict)

@@ -426,3 +426,41 @@ TEST_F(MainWindow, AboutBoxOpensFromTheHelpMenu)
     });
     window->menuAction(Command::SobrePrograma)->trigger();
 }
+
+// Alt and a key two menus share ("&Arquivo", "&Ajuda") opens the first and
+// moves on to the next at each press; in a menu, items sharing a key take
+// turns, and Enter chooses the one reached.
+TEST_F(MainWindow, SharedAccessKeysMoveBetweenTheirEntriesAndEnterChooses)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QMenu* file = window->menu(QStringLiteral("mnuArquivo"));
+    QMenu* help = window->menu(QStringLiteral("mnuAjuda"));
+    QTest::keyClick(window.get(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), file);
+    QTest::keyClick(file, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), help);
+    QTest::keyClick(help, Qt::Key_A, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), file);
+
+    int printerSetUp = 0;
+    int receipt = 0;
+    window->setCommandHandler(Command::ConfigurarImpressora, [&printerSetUp] { ++printerSetUp; });
+    window->setCommandHandler(Command::ObterRecibo, [&receipt] { ++receipt; });
+    QTest::keyClick(file, Qt::Key_O);
+    EXPECT_EQ(file->activeAction(), window->menuAction(Command::ConfigurarImpressora));
+    QTest::keyClick(file, Qt::Key_O);
+    EXPECT_EQ(file->activeAction(), window->menuAction(Command::ObterRecibo));
+    EXPECT_EQ(printerSetUp + receipt, 0);
+    QTest::keyClick(file, Qt::Key_Return);
+    EXPECT_EQ(receipt, 1);
+    EXPECT_EQ(printerSetUp, 0);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    // A key of one menu only opens that menu, from another one as well.
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
+    QMenu* tools = window->menu(QStringLiteral("mnuFerramentas"));
+    EXPECT_EQ(QApplication::activePopupWidget(), tools);
+    QTest::keyClick(tools, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), file);
+    file->close();
+}

@@ -1,16 +1,26 @@
 #include "app/QtInteraction.h"
 
 #include "ModalDriver.h"
+#include "app/FolderMemory.h"
 #include "app/TMsgBoxDlg.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QMessageBox>
+#include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -138,7 +148,80 @@ TEST(MessageBoxes, CancelledPrintDialogGivesNoCopies)
 {
     QtInteraction interaction(nullptr);
     whenModalShown([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
-    EXPECT_EQ(interaction.printCopies(), std::nullopt);
+    EXPECT_FALSE(interaction.printChoice().has_value());
+}
+
+// The folder last used for a purpose (caption and filter) is where the next
+// dialog for it starts; other purposes keep their own, a folder gone counts no more.
+TEST(MessageBoxes, EachDialogStartsInTheFolderLastUsedForItsPurpose)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QtInteraction interaction(nullptr);
+    QString startedIn;
+    const auto startAndCancel = [&startedIn](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        startedIn = dialog->directory().absolutePath();
+        dialog->reject();
+    };
+    const QString purpose = u"Importar|CSV (*.csv)"_s;
+    FolderMemory::rememberFile(purpose, QDir(first.path()).filePath(u"empresas.csv"_s));
+    FolderMemory::rememberFolder(u"Pasta"_s, second.path());
+
+    whenModalShown(startAndCancel);
+    interaction.chooseFileToOpen(u"Importar"_s, u"CSV (*.csv)"_s, QDir::rootPath(), u"csv"_s);
+    EXPECT_EQ(startedIn, QDir(first.path()).absolutePath());
+    whenModalShown(startAndCancel);
+    interaction.chooseFileToSave(u"Importar"_s, u"PDF (*.pdf)"_s, second.path(), u"pdf"_s);
+    EXPECT_EQ(startedIn, QDir(second.path()).absolutePath());
+    whenModalShown(startAndCancel);
+    interaction.chooseFolder(u"Pasta"_s, first.path());
+    EXPECT_EQ(startedIn, QDir(second.path()).absolutePath());
+
+    ASSERT_TRUE(first.remove());
+    whenModalShown(startAndCancel);
+    interaction.chooseFileToOpen(u"Importar"_s, u"CSV (*.csv)"_s, second.path(), u"csv"_s);
+    EXPECT_EQ(startedIn, QDir(second.path()).absolutePath());
+}
+
+// The print dialog's "Print to File" with its file and copies, as the
+// printing then uses them.
+TEST(MessageBoxes, PrintDialogTellsThePdfFileAndTheCopies)
+{
+    QTemporaryDir folder;
+    const QString pdf = QDir(folder.path()).filePath(u"questionario.pdf"_s);
+    QtInteraction interaction(nullptr);
+    whenModalShown([&pdf](QWidget* modal) {
+        auto* printers = modal->findChild<QComboBox*>(u"printers"_s);
+        ASSERT_NE(printers, nullptr);
+        printers->setCurrentIndex(printers->count() - 1); // "Print to File (PDF)" comes last
+        auto* name = modal->findChild<QLineEdit*>(u"filename"_s);
+        ASSERT_NE(name, nullptr);
+        name->setText(pdf);
+        auto* copies = modal->findChild<QSpinBox*>(u"copies"_s);
+        ASSERT_NE(copies, nullptr);
+        copies->setValue(2);
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    const std::optional<Interaction::PrintChoice> choice = interaction.printChoice();
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->copies, 2);
+    EXPECT_EQ(choice->outputFile, pdf);
+    EXPECT_TRUE(choice->printer.isEmpty());
+}
+
+// Qt's own dialogs and buttons speak Portuguese.
+TEST(MessageBoxes, QtsOwnTextsInPortuguese)
+{
+    QTranslator* translator = QtInteraction::installQtTranslations(*qApp);
+    ASSERT_NE(translator, nullptr);
+    EXPECT_EQ(QCoreApplication::translate("QPrintPreviewDialog", "Print"), u"Imprimir"_s);
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), u"Procurar em:"_s);
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), u"Cancelar"_s);
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
 }
 
 TEST(MessageBoxes, CustomQuestionIsTheOwnConfirmationDialogWithNoFocused)

@@ -1,5 +1,7 @@
+#include "../app/ModalDriver.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
+#include "app/QtInteraction.h"
 #include "app/TFrmQovInfC.h"
 #include "app/Windows1252.h"
 #include "backup/ImportLogModel.h"
@@ -10,16 +12,17 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
-#include <QScreen>
 #include <QFile>
+#include <QFileDialog>
 #include <QListView>
 #include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QThread>
 #include <future>
@@ -316,3 +319,24 @@ TEST(ImportLogModel, LinesComeBackAsAppended)
 }
 
 } // namespace
+
+// The layout file dialog offers every file beside the CSV ones.
+TEST_F(ImportWindowTest, TheFileDialogOffersAllFilesBesideCsv)
+{
+    QtInteraction real(window.get());
+    TFrmQovInfC own(real, Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini")),
+                    store.root());
+    own.setDataModule(dm.get());
+    own.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&own));
+    QStringList filters;
+    whenModalShown([&filters](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        dialog->reject();
+    });
+    own.runCommand(Command::ImportarQuestionario);
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("CSV (*.csv)"), QStringLiteral("Todos os arquivos (*)")}));
+    EXPECT_EQ(own.findChild<TfrmImportaQuest*>(), nullptr);
+}

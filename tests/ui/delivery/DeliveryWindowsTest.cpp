@@ -313,7 +313,10 @@ TEST_F(Transmission, ReceiptChecksTheCnpjBeforeAsking)
     cnpj->home(false);
     QTest::keyClicks(cnpj, QStringLiteral("12345678000195"));
     EXPECT_EQ(cnpj->text(), QStringLiteral("12.345.678/0001-95"));
-    QTest::mouseClick(obtain, Qt::LeftButton);
+    // OK is the default button: Enter in the field asks for the receipt.
+    EXPECT_TRUE(obtain->isDefault());
+    ASSERT_TRUE(cnpj->hasFocus());
+    QTest::keyClick(cnpj, Qt::Key_Return);
     EXPECT_EQ(received(1), (QList<QStringList>{{"-c", "2023", "12345678000195", "RUZIV", "C"}}));
     EXPECT_TRUE(interaction.messages().isEmpty());
 }

@@ -4,15 +4,24 @@
 #include "TempStore.h"
 #include "app/TFrmQovInfC.h"
 #include "critique/ErrorListPanel.h"
+#include "app/QtInteraction.h"
+#include "printing/PreviewOutput.h"
 #include "printing/PrintCommands.h"
 #include "printing/PrintSelectionWindow.h"
 #include "store/TDmquestionario.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -47,8 +56,8 @@ TEST(PrintSelectionWindow, TicksAsTheRulesSayAndHandsTheFlagsOnOk)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.windowTitle(), u"Impressão"_s);
     EXPECT_TRUE(window.allBox()->isChecked());
-    for (int bit = 1; bit <= 25; ++bit)
-        ASSERT_FALSE(window.chapterBox(bit)->isChecked()) << bit;
+    for (const ChapterSelection::Box& box : ChapterSelection::boxes())
+        ASSERT_FALSE(window.chapterBox(box.bit)->isChecked()) << box.bit;
 
     click(window.chapterBox(10));
     EXPECT_TRUE(window.chapterBox(10)->isChecked());
@@ -67,6 +76,51 @@ TEST(PrintSelectionWindow, TicksAsTheRulesSayAndHandsTheFlagsOnOk)
     QTest::mouseClick(window.findChild<QPushButton*>(u"btnOK"_s), Qt::LeftButton);
     EXPECT_EQ(printed, QList<quint32>{ChapterSelection::sectionFlags(3)});
     EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+// The boxes name the chapters as the outline and the printed headings do,
+// under the outline's groups.
+TEST(PrintSelectionWindow, ListsTheOutlinesChaptersUnderItsGroups)
+{
+    quint32 printed = 0;
+    PrintSelectionWindow window([&printed](quint32 flags) { printed = flags; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QStringList titles;
+    for (const QGroupBox* group : window.findChildren<QGroupBox*>())
+        titles << group->title();
+    EXPECT_EQ(titles, (QStringList{u"I - Informações Cadastrais"_s, u"II - Informações da Empresa"_s,
+                                   u"III - Dados de Regionalização"_s,
+                                   u"Observações Gerais e Justificativas"_s}));
+    struct Case {
+        int bit;
+        QString text;
+        QString group;
+    };
+    for (const Case& c :
+         {Case{1, u"03 - Da Sede da Empresa (Matriz)"_s, u"I - Informações Cadastrais"_s},
+          Case{11, u"12 - Custos das Mercadorias Revendidas"_s, u"II - Informações da Empresa"_s},
+          Case{17, u"18 - Aquisições, Produção própria e Melhorias do Ativo Imobilizado no Ano"_s,
+               u"II - Informações da Empresa"_s},
+          Case{21, u"20 - De Toda a Empresa"_s, u"III - Dados de Regionalização"_s},
+          Case{23, u"Observações Gerais/Comentários e/ou Sugestões"_s,
+               u"Observações Gerais e Justificativas"_s}}) {
+        const QCheckBox* box = window.chapterBox(c.bit);
+        ASSERT_NE(box, nullptr) << c.bit;
+        EXPECT_EQ(box->text(), c.text) << c.bit;
+        EXPECT_EQ(qobject_cast<QGroupBox*>(box->parentWidget())->title(), c.group) << c.bit;
+    }
+    QStringList boxTexts;
+    for (const QCheckBox* box : window.findChildren<QCheckBox*>())
+        boxTexts << box->text();
+    for (const QString& other : {u"12 - Método de Valoração dos Estoques"_s, u"21 - De Toda a Empresa"_s,
+                                 u"19 - Aquisições (exceto leasing), Produção Própria e Melhorias do Ativo "
+                                 u"Imobilizado no Ano"_s})
+        EXPECT_FALSE(boxTexts.contains(other)) << other.toStdString();
+    // A box still prints its whole section: "12 - Custos…" prints chapters 08 to 13.
+    click(window.chapterBox(11));
+    QTest::mouseClick(window.findChild<QPushButton*>(u"btnOK"_s), Qt::LeftButton);
+    EXPECT_EQ(printed, ChapterSelection::sectionFlags(3));
 }
 
 TEST(PrintSelectionWindow, CancelPrintsNothing)
@@ -120,7 +174,8 @@ TEST(PrintCommands, BlankQuestionnaireShowsOnePreviewPerCopyAndSavesPdf)
     QFile written(pdf);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().startsWith("%PDF"));
-    EXPECT_TRUE(interaction.messages().isEmpty()) << interaction.texts().join(u'|').toStdString();
+    EXPECT_EQ(interaction.texts(), QStringList{PreviewOutput::savedText(pdf)});
+    EXPECT_EQ(interaction.last().caption, u"Informação!"_s);
     EXPECT_EQ(interaction.pendingAnswers(), 0);
 }
 
@@ -181,5 +236,106 @@ TEST(PrintCommands, ErrorListPrintsItsLinesForTheCurrentCompany)
     EXPECT_TRUE(text.contains(u"CNPJ Raiz: 11222333/0001"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"002: CNPJ da Empresa inválido."_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"286: Despesa com energia."_s)) << text.toStdString();
-    EXPECT_TRUE(interaction.messages().isEmpty()) << interaction.texts().join(u'|').toStdString();
+    EXPECT_EQ(interaction.texts(), QStringList{PreviewOutput::savedText(pdf)});
+}
+
+namespace
+{
+
+// Runs the action on the next modal dialog of that class.
+template <typename Dialog> void whenShownAs(std::function<void(Dialog*)> action)
+{
+    whenModalShown([action = std::move(action)](QWidget* modal) mutable {
+        if (auto* dialog = qobject_cast<Dialog*>(modal))
+            action(dialog);
+        else
+            whenShownAs<Dialog>(std::move(action));
+    });
+}
+
+QAction* previewPrintAction(QWidget* preview)
+{
+    for (QAction* action : preview->findChildren<QAction*>())
+        if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print"))
+            return action;
+    return nullptr;
+}
+
+QString pdfText(const QString& path)
+{
+    QProcess reader;
+    reader.start(u"pdftotext"_s, {path, u"-"_s});
+    reader.waitForFinished(30000);
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+} // namespace
+
+// With the real dialogs: "Print to File" in the print dialog is where the
+// preview's print goes, without asking again; "Salvar PDF" offers PDF files;
+// both say where they wrote.
+TEST(PrintCommands, ThePreviewPrintsWhereThePrintDialogChose)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    TempStore store;
+    ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(),
+                                         DeliveryCompanies::Company{u"11222333"_s}));
+    ScriptedInteraction scripted;
+    const Settings settings = Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"));
+    TFrmQovInfC window(scripted, settings, store.root());
+    TDmquestionario dm(scripted);
+    dm.openStore(window.storeFolder(), TempStore::password());
+    window.setDataModule(&dm);
+    window.setCurrentCompany(u"11222333"_s);
+    QtInteraction interaction(&window);
+    PrintCommands::install(window, dm, interaction);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QTemporaryDir out;
+    const QString printed = out.filePath(u"impresso.pdf"_s);
+    const QString saved = out.filePath(u"salvo.pdf"_s);
+    whenShownAs<QPrintDialog>([&printed](QPrintDialog* dialog) {
+        auto* printers = dialog->findChild<QComboBox*>(u"printers"_s);
+        printers->setCurrentIndex(printers->count() - 1); // "Print to File (PDF)"
+        dialog->findChild<QLineEdit*>(u"filename"_s)->setText(printed);
+        dialog->accept();
+    });
+    QStringList filters;
+    QStringList told;
+    bool askedAgain = false;
+    whenShown(u"frmPreview"_s, [&](QWidget* preview) {
+        whenShownAs<QFileDialog>([&](QFileDialog* dialog) {
+            filters = dialog->nameFilters();
+            whenShownAs<QMessageBox>([&told](QMessageBox* box) {
+                told << box->text();
+                box->accept();
+            });
+            dialog->selectFile(saved);
+            static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides it
+        });
+        preview->findChild<QAction*>(u"actSalvarPdf"_s)->trigger();
+        whenModalShown([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                told << box->text();
+                box->accept();
+                return;
+            }
+            askedAgain = true;
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        QAction* print = previewPrintAction(preview);
+        ASSERT_NE(print, nullptr);
+        print->trigger();
+    });
+    window.runCommand(Command::Recibo);
+
+    EXPECT_FALSE(askedAgain);
+    EXPECT_EQ(filters, QStringList{u"PDF (*.pdf)"_s});
+    EXPECT_EQ(told, (QStringList{PreviewOutput::savedText(saved), PreviewOutput::savedText(printed)}));
+    for (const QString& pdf : {saved, printed})
+        EXPECT_TRUE(pdfText(pdf).contains(u"RECIBO DE DEVOLUÇÃO DO QUESTIONÁRIO"_s))
+            << pdf.toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(scripted.messages().isEmpty()) << scripted.texts().join(u'|').toStdString();
 }
