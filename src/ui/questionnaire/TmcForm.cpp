@@ -121,6 +121,8 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
         if (ChapterForm* chapter = currentChapter(); chapter && old && chapter->isAncestorOf(old))
             m_dm.saveEditedRows();
     });
+    // Without its data module (the program ending in the other order) there is nothing to save to.
+    connect(&m_dm, &QObject::destroyed, this, [this] { disconnect(m_focusWatch); });
     // The heading's name follows the company's name as soon as it is stored.
     DataSet& cad = m_dm.QryCad();
     connect(&cad, &DataSet::fieldChanged, this, [this, &cad](int field) {
