@@ -1,4 +1,5 @@
 #include "../app/ModalDriver.h"
+#include "OtherProgram.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "app/QtInteraction.h"
@@ -24,10 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QThread>
-#include <future>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace
 {
@@ -80,33 +78,6 @@ protected:
     ScriptedInteraction interaction;
     std::unique_ptr<TFrmQovInfC> window;
     std::unique_ptr<TDmquestionario> dm;
-};
-
-// Another program's connection holding a write lock on a table file for a while.
-class OtherProgram
-{
-public:
-    OtherProgram(const QString& file, int holdMs)
-    {
-        std::promise<void> locked;
-        m_locked = locked.get_future();
-        m_thread = std::thread([file, holdMs, locked = std::move(locked)]() mutable {
-            SqlDatabase db;
-            const bool held =
-                db.open(file, TempStore::password()) && db.exec(QStringLiteral("BEGIN EXCLUSIVE"));
-            locked.set_value();
-            if (!held)
-                return;
-            QThread::msleep(holdMs);
-            db.exec(QStringLiteral("COMMIT"));
-        });
-        m_locked.wait();
-    }
-    ~OtherProgram() { m_thread.join(); }
-
-private:
-    std::future<void> m_locked;
-    std::thread m_thread;
 };
 
 TEST_F(ImportWindowTest, TheLogGrowsInItsOwnWindowWhileTheMainWindowWaits)
