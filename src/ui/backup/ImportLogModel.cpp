@@ -31,21 +31,32 @@ bool ImportLogModel::reportsValue(const QString& line)
 
 void ImportLogModel::append(const QStringList& lines)
 {
-    QStringList split;
-    split.reserve(lines.size());
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    const auto hasBreak = [](const QString& line) {
+        return line.contains(u'\r') || line.contains(u'\n');
+    };
+    const auto shownOf = [this](const QString& line) {
+        return !m_onlyValues || reportsValue(line) ? 1 : 0;
+    };
+    qsizetype shown = 0;
     for (const QString& line : lines) {
-        if (line.contains(u'\r') || line.contains(u'\n'))
-            split += line.split(lineBreak);
-        else
-            split << line;
+        if (!hasBreak(line)) {
+            shown += shownOf(line);
+            continue;
+        }
+        for (const QString& part : line.split(lineBreak))
+            shown += shownOf(part);
     }
-    const auto shown = m_onlyValues ? std::count_if(split.cbegin(), split.cend(), reportsValue)
-                                    : split.size();
     if (shown > 0)
         beginInsertRows(QModelIndex(), rowCount(), rowCount() + int(shown) - 1);
-    for (const QString& line : std::as_const(split))
-        appendLine(line);
+    for (const QString& line : lines) {
+        if (!hasBreak(line)) {
+            appendLine(line);
+            continue;
+        }
+        for (const QString& part : line.split(lineBreak))
+            appendLine(part);
+    }
     if (shown > 0)
         endInsertRows();
 }
@@ -53,11 +64,12 @@ void ImportLogModel::append(const QStringList& lines)
 void ImportLogModel::appendLine(const QString& line)
 {
     const qsizetype cut = startLength(line);
-    const QByteArray start = line.left(cut).toUtf8();
+    // Looked up in place: only a start not seen before is copied.
+    const QString start = QString::fromRawData(line.constData(), cut);
     auto known = m_startIndex.constFind(start);
     if (known == m_startIndex.cend()) {
-        known = m_startIndex.insert(start, quint32(m_starts.size()));
-        m_starts << start;
+        known = m_startIndex.insert(QString(start.constData(), cut), quint32(m_starts.size()));
+        m_starts << start.toUtf8();
     }
     if (reportsValue(line))
         m_valueRows.push_back(quint32(m_startOf.size()));
@@ -66,8 +78,25 @@ void ImportLogModel::appendLine(const QString& line)
         m_longestRow = m_startOf.size();
     }
     m_startOf.push_back(*known);
-    m_rests += QStringView(line).mid(cut).toUtf8();
+    appendUtf8(QStringView(line).mid(cut));
     m_restBegin.push_back(quint64(m_rests.size()));
+}
+
+// The rests are mostly short ASCII values: those are copied byte by byte
+// instead of through a converted copy of their own.
+void ImportLogModel::appendUtf8(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            m_rests += text.toUtf8();
+            return;
+        }
+    }
+    const qsizetype at = m_rests.size();
+    m_rests.resize(at + text.size());
+    char* out = m_rests.data() + at;
+    for (const QChar c : text)
+        *out++ = char(c.unicode());
 }
 
 void ImportLogModel::setOnlyValues(bool only)

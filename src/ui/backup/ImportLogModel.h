@@ -40,11 +40,12 @@ public:
 
 private:
     void appendLine(const QString& line);
+    void appendUtf8(QStringView text);
     QString line(std::size_t logRow) const;
     std::size_t logRow(int shownRow) const;
 
     QList<QByteArray> m_starts;
-    QHash<QByteArray, quint32> m_startIndex;
+    QHash<QString, quint32> m_startIndex;
     QByteArray m_rests;
     std::vector<quint32> m_startOf;
     std::vector<quint64> m_restBegin; // one past the last line: the end of the last rest
