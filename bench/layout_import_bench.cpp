@@ -245,6 +245,7 @@ static void BM_LayoutImportAgainstRawInsert(benchmark::State& state)
         state.counters["raw_cpu_lines_per_s"] = lineCount / rawCpu;
         state.counters["import_over_raw_cpu"] = importCpu / rawCpu;
         state.counters["log_lines"] = double(logLines);
+        state.counters["peak_resident_MB"] = peakResidentMegabytes();
     }
 }
 BENCHMARK(BM_LayoutImportAgainstRawInsert)

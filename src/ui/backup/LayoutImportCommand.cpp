@@ -47,10 +47,15 @@ TfrmImportaQuest* run(QWidget& parent, TDmquestionario& dm, Interaction& interac
                 QMetaObject::invokeMethod(
                     guarded, [guarded, call] { call(*guarded); }, Qt::QueuedConnection);
             };
+            // The batch before the one just sent is let go here, once the window has
+            // read it: its millions of texts are then freed on the thread that made
+            // them, not on the interface thread.
+            QStringList previousBatch;
             LayoutImport import(
                 db, asked, machineIdentity,
-                {[&toWindow](const QStringList& lines) {
+                {[&toWindow, &previousBatch](const QStringList& lines) {
                      toWindow([lines](TfrmImportaQuest& w) { w.appendLog(lines); });
+                     previousBatch = lines;
                  },
                  [&toWindow, &sinceProgress](int linesDone, int lineCount) {
                      if (linesDone < lineCount && sinceProgress.isValid() &&
