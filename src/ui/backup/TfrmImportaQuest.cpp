@@ -14,10 +14,13 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace
 {
+
+constexpr int followInterval = 200;
 
 // The view takes one size for every line (it lays out only what it shows):
 // the size of the longest line, so no line is cut and the view scrolls
@@ -87,6 +90,10 @@ TfrmImportaQuest::TfrmImportaQuest(QWidget* parent) : QWidget(parent, Qt::Window
     m_memoLog->setTextElideMode(Qt::ElideNone);
     m_memoLog->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_memoLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_follow = new QTimer(this);
+    m_follow->setSingleShot(true);
+    m_follow->setInterval(followInterval);
+    connect(m_follow, &QTimer::timeout, m_memoLog, &QListView::scrollToBottom);
 
     m_onlyValues =
         new QCheckBox(QStringLiteral("Mostrar somente os valores recusados ou alterados"), this);
@@ -118,8 +125,9 @@ void TfrmImportaQuest::appendLog(const QStringList& lines)
     const bool atEnd = bar->value() == bar->maximum();
     m_log->append(lines);
     fitToLongestLine();
-    if (atEnd)
-        m_memoLog->scrollToBottom();
+    // Scrolling lays out every line at once: a few times a second is enough to follow.
+    if (atEnd && !m_follow->isActive())
+        m_follow->start();
 }
 
 // The window widens to the longest line as far as the screen allows; beyond

@@ -7,6 +7,7 @@ class QCheckBox;
 class QListView;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 
 // "Importação de questionário": the log of a layout import, growing while the
 // file is read, with the lines done of the file's lines. It stays open after
@@ -45,6 +46,7 @@ private:
     QCheckBox* m_onlyValues;
     QProgressBar* m_progress;
     QPushButton* m_btnFechar;
+    QTimer* m_follow;
     QString m_longestShown;
     bool m_running = false;
 };

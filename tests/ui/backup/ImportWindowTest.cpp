@@ -24,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -102,6 +103,10 @@ TEST_F(ImportWindowTest, TheLogGrowsInItsOwnWindowWhileTheMainWindowWaits)
     EXPECT_TRUE(log->isVisible());
 
     EXPECT_EQ(log->windowTitle(), QStringLiteral("Importação de questionário"));
+    // The view follows the end of the log.
+    const QScrollBar* bar = log->memoLog()->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([bar] { return bar->value() == bar->maximum(); }, 2000));
     const QStringList lines = log->log().lines();
     // The truncation message takes two lines.
     const qsizetype truncated =
