@@ -1,8 +1,8 @@
 #pragma once
 
 #include "TempStore.h"
-#include "store/SqlDatabase.h"
-#include "store/TableFiles.h"
+#include "core/store/SqlDatabase.h"
+#include "core/store/TableFiles.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Interaction.h"
+#include "core/app/Interaction.h"
 
 // Answers for a workflow run without anyone at the screen: Yes to every
 // question, the given folder and file, no print dialog, nothing shown.

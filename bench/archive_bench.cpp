@@ -1,6 +1,6 @@
 // Backup archive: create the 15 entries of a backup, then open and extract it.
 // Target: under 20 ms for the archive of 15 entries.
-#include "backup/TZLBArchive.h"
+#include "formats/archive/TZLBArchive.h"
 
 #include <QDir>
 #include <QFile>

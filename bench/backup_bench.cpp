@@ -8,11 +8,11 @@
 #include "TableOpenBenchmark.h"
 #include "TempStore.h"
 #include "UnattendedInteraction.h"
-#include "backup/TBackup.h"
-#include "backup/TRestore.h"
-#include "store/SqlDatabase.h"
-#include "store/TDmquestionario.h"
-#include "store/TableFiles.h"
+#include "core/backup/TBackup.h"
+#include "core/backup/TRestore.h"
+#include "core/store/SqlDatabase.h"
+#include "core/store/TDmquestionario.h"
+#include "core/store/TableFiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>

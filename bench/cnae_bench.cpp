@@ -2,8 +2,8 @@
 // widened by their synonym groups, over the shipped CNAE description list, and
 // over a list twelve times as long (about the size of the full classification).
 #include "StoreTextFiles.h"
-#include "questionnaire/CnaeSearch.h"
-#include "questionnaire/StoreTextFile.h"
+#include "core/questionnaire/CnaeSearch.h"
+#include "core/questionnaire/StoreTextFile.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -4,10 +4,10 @@
 #include "CritiqueFixture.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "app/ProgramConstants.h"
-#include "critique/CritiqueRun.h"
-#include "critique/TCriticaCQOVINF.h"
-#include "store/TDmquestionario.h"
+#include "core/app/ProgramConstants.h"
+#include "core/critique/CritiqueRun.h"
+#include "core/critique/TCriticaCQOVINF.h"
+#include "core/store/TDmquestionario.h"
 
 #include <benchmark/benchmark.h>
 

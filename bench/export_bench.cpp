@@ -8,10 +8,10 @@
 #include "TableOpenBenchmark.h"
 #include "TempStore.h"
 #include "UnattendedInteraction.h"
-#include "app/Settings.h"
-#include "delivery/DeliveryExport.h"
-#include "store/SqlDatabase.h"
-#include "store/TableFiles.h"
+#include "core/app/Settings.h"
+#include "core/delivery/DeliveryExport.h"
+#include "core/store/SqlDatabase.h"
+#include "core/store/TableFiles.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

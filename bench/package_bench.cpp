@@ -1,6 +1,6 @@
 // Delivery package: Pack + UnpackAll + CheckIntegrity of the twelve delivery files
 // (about 200 KB; the encrypted table files do not compress). Target: under 30 ms.
-#include "delivery/TPacker.h"
+#include "formats/package/TPacker.h"
 
 #include <QDir>
 #include <QFile>

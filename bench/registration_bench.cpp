@@ -3,8 +3,8 @@
 // lists refilled, the address emptied).
 #include "GuiBenchmarkMain.h"
 #include "OpenQuestionnaire.h"
-#include "questionnaire/ChapterForm.h"
-#include "questionnaire/VariableCatalogue.h"
+#include "ui/questionnaire/ChapterForm.h"
+#include "core/questionnaire/VariableCatalogue.h"
 
 #include <QComboBox>
 #include <benchmark/benchmark.h>

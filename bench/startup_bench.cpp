@@ -4,9 +4,9 @@
 #include "GuiBenchmarkMain.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "app/TFrmQovInfC.h"
-#include "questionnaire/QuestionnaireWindow.h"
-#include "store/TDmquestionario.h"
+#include "ui/app/TFrmQovInfC.h"
+#include "ui/questionnaire/QuestionnaireWindow.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

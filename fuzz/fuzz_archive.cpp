@@ -1,7 +1,7 @@
 // Backup archive reader. The footer's CRC is set to match the input, so the
 // fuzzer reaches the registry and the data blocks instead of stopping at the CRC.
 #include "FuzzWorkspace.h"
-#include "backup/TZLBArchive.h"
+#include "formats/archive/TZLBArchive.h"
 
 #include <QtEndian>
 #include <zlib.h>

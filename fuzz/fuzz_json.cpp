@@ -1,6 +1,6 @@
 // Table JSON reader: any bytes give rows or a message; what the writer makes of
 // the rows read must read back without error.
-#include "delivery/TableJson.h"
+#include "formats/table/TableJson.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
 // Layout import reader and value check: any bytes give lines and values, and
 // every value's check ends with a value that fits its field and a log line.
-#include "backup/LayoutFile.h"
-#include "backup/LayoutReference.h"
-#include "backup/LayoutValueCheck.h"
+#include "formats/layout/LayoutFile.h"
+#include "formats/layout/LayoutReference.h"
+#include "formats/layout/LayoutValueCheck.h"
 
 #include <QFile>
 #include <QHash>

@@ -2,7 +2,7 @@
 // own (trailer checks, listing, header) and then with a valid trailer appended, so
 // extraction and the integrity check see every entry name the fuzzer invents.
 #include "FuzzWorkspace.h"
-#include "delivery/TPacker.h"
+#include "formats/package/TPacker.h"
 
 namespace
 {

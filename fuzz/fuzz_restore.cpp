@@ -2,10 +2,10 @@
 // of each store table it may hold, and the keys of every registration row
 // checked. Keys that are accepted name the company's archive and package
 // later on, so they must make plain file names.
-#include "backup/BackupCompany.h"
-#include "delivery/EntryPath.h"
-#include "delivery/TableJson.h"
-#include "store/QuestionnaireTables.h"
+#include "formats/archive/BackupCompany.h"
+#include "formats/common/EntryPath.h"
+#include "formats/table/TableJson.h"
+#include "formats/table/QuestionnaireTables.h"
 
 #include <cstdlib>
 

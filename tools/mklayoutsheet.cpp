@@ -1,7 +1,7 @@
 // Writes the import layout spreadsheet of the help menu from the layout
 // definition the store is built with, so the two can never disagree.
-#include "delivery/ZipWriter.h"
-#include "questionnaire/VariableCatalogue.h"
+#include "formats/package/ZipWriter.h"
+#include "core/questionnaire/VariableCatalogue.h"
 
 #include <QCoreApplication>
 #include <QFile>

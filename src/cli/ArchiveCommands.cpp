@@ -1,8 +1,8 @@
-#include "ArchiveCommands.h"
+#include "cli/ArchiveCommands.h"
 
-#include "CliFileArgument.h"
+#include "cli/CliFileArgument.h"
 
-#include "backup/TZLBArchive.h"
+#include "formats/archive/TZLBArchive.h"
 
 namespace
 {

@@ -1,12 +1,12 @@
-#include "BackupCommands.h"
+#include "cli/BackupCommands.h"
 
-#include "CliInteraction.h"
-#include "CliFolders.h"
-#include "CliOptions.h"
-#include "app/Settings.h"
-#include "backup/TBackup.h"
-#include "backup/TRestore.h"
-#include "store/TDmquestionario.h"
+#include "cli/CliInteraction.h"
+#include "cli/CliFolders.h"
+#include "cli/CliOptions.h"
+#include "core/app/Settings.h"
+#include "core/backup/TBackup.h"
+#include "core/backup/TRestore.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QDir>
 #include <QRegularExpression>

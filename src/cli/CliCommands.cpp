@@ -1,11 +1,11 @@
-#include "ArchiveCommands.h"
-#include "BackupCommands.h"
-#include "CliCommand.h"
-#include "CritiqueCommand.h"
-#include "ExportCommand.h"
-#include "ImportLayoutCommand.h"
-#include "PackageCommands.h"
-#include "PrintCommand.h"
+#include "cli/ArchiveCommands.h"
+#include "cli/BackupCommands.h"
+#include "cli/CliCommand.h"
+#include "cli/CritiqueCommand.h"
+#include "cli/ExportCommand.h"
+#include "cli/ImportLayoutCommand.h"
+#include "cli/PackageCommands.h"
+#include "cli/PrintCommand.h"
 
 const QList<CliCommand>& cliCommands()
 {

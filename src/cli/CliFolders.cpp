@@ -1,6 +1,6 @@
-#include "CliFolders.h"
+#include "cli/CliFolders.h"
 
-#include "app/DataFolders.h"
+#include "core/app/DataFolders.h"
 
 #include <QCoreApplication>
 

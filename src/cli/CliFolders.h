@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CliOptions.h"
-#include "app/Settings.h"
+#include "cli/CliOptions.h"
+#include "core/app/Settings.h"
 
 #include <QString>
 #include <QTextStream>

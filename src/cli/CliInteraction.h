@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Interaction.h"
+#include "core/app/Interaction.h"
 
 #include <QTextStream>
 

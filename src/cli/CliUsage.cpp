@@ -1,8 +1,8 @@
-#include "CliUsage.h"
+#include "cli/CliUsage.h"
 
-#include "CliCommand.h"
-#include "app/DataFolders.h"
-#include "app/ProgramConstants.h"
+#include "cli/CliCommand.h"
+#include "core/app/DataFolders.h"
+#include "core/app/ProgramConstants.h"
 
 namespace
 {

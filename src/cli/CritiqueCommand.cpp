@@ -1,13 +1,13 @@
-#include "CritiqueCommand.h"
+#include "cli/CritiqueCommand.h"
 
-#include "CliFolders.h"
-#include "CliInteraction.h"
-#include "CliOptions.h"
-#include "app/ProgramConstants.h"
-#include "app/Settings.h"
-#include "critique/CritiqueRun.h"
-#include "critique/ErrorMark.h"
-#include "store/TDmquestionario.h"
+#include "cli/CliFolders.h"
+#include "cli/CliInteraction.h"
+#include "cli/CliOptions.h"
+#include "core/app/ProgramConstants.h"
+#include "core/app/Settings.h"
+#include "core/critique/CritiqueRun.h"
+#include "core/critique/ErrorMark.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QRegularExpression>
 

@@ -1,12 +1,12 @@
-#include "ExportCommand.h"
+#include "cli/ExportCommand.h"
 
-#include "CliFolders.h"
-#include "CliInteraction.h"
-#include "CliOptions.h"
-#include "app/Settings.h"
-#include "delivery/DeliveryExport.h"
-#include "delivery/TCustomPacker.h"
-#include "store/TDmquestionario.h"
+#include "cli/CliFolders.h"
+#include "cli/CliInteraction.h"
+#include "cli/CliOptions.h"
+#include "core/app/Settings.h"
+#include "core/delivery/DeliveryExport.h"
+#include "formats/package/TCustomPacker.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,14 +1,14 @@
-#include "ImportLayoutCommand.h"
+#include "cli/ImportLayoutCommand.h"
 
-#include "CliFolders.h"
-#include "CliInteraction.h"
-#include "CliOptions.h"
-#include "app/MachineIdentity.h"
-#include "app/ProgramConstants.h"
-#include "app/Settings.h"
-#include "backup/LayoutImport.h"
-#include "critique/CritiqueRun.h"
-#include "store/TDmquestionario.h"
+#include "cli/CliFolders.h"
+#include "cli/CliInteraction.h"
+#include "cli/CliOptions.h"
+#include "core/app/MachineIdentity.h"
+#include "core/app/ProgramConstants.h"
+#include "core/app/Settings.h"
+#include "core/layoutimport/LayoutImport.h"
+#include "core/critique/CritiqueRun.h"
+#include "core/store/TDmquestionario.h"
 
 
 namespace

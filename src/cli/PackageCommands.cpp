@@ -1,9 +1,9 @@
-#include "PackageCommands.h"
+#include "cli/PackageCommands.h"
 
-#include "CliFileArgument.h"
-#include "CliFolders.h"
-#include "app/Settings.h"
-#include "delivery/TPacker.h"
+#include "cli/CliFileArgument.h"
+#include "cli/CliFolders.h"
+#include "core/app/Settings.h"
+#include "formats/package/TPacker.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,15 +1,15 @@
-#include "PrintCommand.h"
+#include "cli/PrintCommand.h"
 
-#include "CliFolders.h"
-#include "CliInteraction.h"
-#include "CliOptions.h"
-#include "PdfOutput.h"
-#include "app/ProgramConstants.h"
-#include "app/Settings.h"
-#include "critique/CritiqueRun.h"
-#include "printing/ChapterSelection.h"
-#include "printing/PrintWorkflow.h"
-#include "store/TDmquestionario.h"
+#include "cli/CliFolders.h"
+#include "cli/CliInteraction.h"
+#include "cli/CliOptions.h"
+#include "print/PdfOutput.h"
+#include "core/app/ProgramConstants.h"
+#include "core/app/Settings.h"
+#include "core/critique/CritiqueRun.h"
+#include "core/printing/ChapterSelection.h"
+#include "core/printing/PrintWorkflow.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "CliCommand.h"
-#include "CliUsage.h"
-#include "app/ProgramConstants.h"
+#include "cli/CliCommand.h"
+#include "cli/CliUsage.h"
+#include "core/app/ProgramConstants.h"
 
 #include <QGuiApplication>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/PageModel.h"
+#include "core/printing/PageModel.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
-#include "PdfOutput.h"
+#include "print/PdfOutput.h"
 
-#include "PagePainter.h"
-#include "app/ProgramConstants.h"
+#include "print/PagePainter.h"
+#include "core/app/ProgramConstants.h"
 
 #include <QPdfWriter>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/ReportOutput.h"
+#include "core/printing/ReportOutput.h"
 
 // Writes each report it is given to one PDF file, under a temporary name
 // renamed into place when complete.

@@ -1,9 +1,9 @@
 #include "CraftedBackups.h"
 
-#include "backup/BackupFiles.h"
-#include "backup/TZLBArchive.h"
-#include "delivery/TableJson.h"
-#include "store/QuestionnaireTables.h"
+#include "core/backup/BackupFiles.h"
+#include "formats/archive/TZLBArchive.h"
+#include "formats/table/TableJson.h"
+#include "formats/table/QuestionnaireTables.h"
 
 #include <QDir>
 #include <QFile>

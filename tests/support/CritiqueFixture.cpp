@@ -1,7 +1,7 @@
 #include "CritiqueFixture.h"
 
-#include "critique/TCriticaCQOVINF.h"
-#include "store/QuestionnaireTables.h"
+#include "core/critique/TCriticaCQOVINF.h"
+#include "formats/table/QuestionnaireTables.h"
 
 CritiqueFixture::CritiqueFixture()
     : cad(*QuestionnaireTables::schema(QuestionnaireTables::InfCadc)),

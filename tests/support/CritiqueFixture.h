@@ -2,8 +2,8 @@
 
 #include "MemoryCritiqueEnvironment.h"
 #include "QtPrinters.h"
-#include "critique/ErrorLine.h"
-#include "critique/RowValues.h"
+#include "core/critique/ErrorLine.h"
+#include "core/critique/RowValues.h"
 
 #include <optional>
 

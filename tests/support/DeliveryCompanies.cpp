@@ -1,9 +1,9 @@
 #include "DeliveryCompanies.h"
 
-#include "company/Cnpj.h"
-#include "store/QuestionnaireTables.h"
-#include "store/SqlDatabase.h"
-#include "store/TableFiles.h"
+#include "formats/common/Cnpj.h"
+#include "formats/table/QuestionnaireTables.h"
+#include "core/store/SqlDatabase.h"
+#include "core/store/TableFiles.h"
 
 #include <QFileInfo>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "critique/CritiqueEnvironment.h"
+#include "core/critique/CritiqueEnvironment.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TempStore.h"
-#include "store/SqlDatabase.h"
+#include "core/store/SqlDatabase.h"
 
 #include <QThread>
 #include <future>

@@ -1,6 +1,6 @@
 #include "ScriptedInteraction.h"
 
-#include "app/ProgramConstants.h"
+#include "core/app/ProgramConstants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QtPrinters.h"
-#include "app/Interaction.h"
+#include "core/app/Interaction.h"
 
 #include <QList>
 #include <QQueue>

@@ -1,6 +1,6 @@
 #include "StoreTextFiles.h"
 
-#include "app/Windows1252.h"
+#include "formats/common/Windows1252.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "TempStore.h"
 
-#include "app/Settings.h"
+#include "core/app/Settings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "DataFolders.h"
+#include "core/app/DataFolders.h"
 
-#include "Settings.h"
+#include "core/app/Settings.h"
 
 #include <QDir>
 #include <QFile>

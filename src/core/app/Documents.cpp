@@ -1,6 +1,6 @@
-#include "Documents.h"
+#include "core/app/Documents.h"
 
-#include "ProgramConstants.h"
+#include "core/app/ProgramConstants.h"
 
 namespace Documents {
 

@@ -1,4 +1,4 @@
-#include "ForwardingInteraction.h"
+#include "core/app/ForwardingInteraction.h"
 
 #include <QMetaObject>
 #include <QObject>

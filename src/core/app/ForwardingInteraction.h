@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Interaction.h"
+#include "core/app/Interaction.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "MachineIdentity.h"
+#include "core/app/MachineIdentity.h"
 
 #include <QHostInfo>
 #include <QSysInfo>

@@ -1,4 +1,4 @@
-#include "MemoryStatus.h"
+#include "core/app/MemoryStatus.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>

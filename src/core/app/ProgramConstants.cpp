@@ -1,4 +1,4 @@
-#include "ProgramConstants.h"
+#include "core/app/ProgramConstants.h"
 
 namespace Program {
 

@@ -1,4 +1,4 @@
-#include "Settings.h"
+#include "core/app/Settings.h"
 
 #include <QDir>
 #include <QSettings>

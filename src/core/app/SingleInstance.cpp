@@ -1,6 +1,6 @@
-#include "SingleInstance.h"
+#include "core/app/SingleInstance.h"
 
-#include "app/ProgramConstants.h"
+#include "core/app/ProgramConstants.h"
 
 #include <QCryptographicHash>
 #include <QLocalServer>

@@ -1,4 +1,4 @@
-#include "SystemCalculator.h"
+#include "core/app/SystemCalculator.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "AddressNormalization.h"
+#include "core/backup/AddressNormalization.h"
 
-#include "critique/ErrorMark.h"
-#include "questionnaire/AddressCodes.h"
-#include "store/FederativeUnits.h"
-#include "store/ReferenceLookups.h"
-#include "store/TDmquestionario.h"
+#include "core/critique/ErrorMark.h"
+#include "core/questionnaire/AddressCodes.h"
+#include "formats/common/FederativeUnits.h"
+#include "core/store/ReferenceLookups.h"
+#include "core/store/TDmquestionario.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "BackupFiles.h"
+#include "core/backup/BackupFiles.h"
 
-#include "store/QuestionnaireTables.h"
+#include "formats/table/QuestionnaireTables.h"
 
 namespace BackupFiles
 {

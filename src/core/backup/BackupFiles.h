@@ -1,6 +1,6 @@
 #pragma once
 
-#include "delivery/TableCopies.h"
+#include "core/delivery/TableCopies.h"
 
 #include <QString>
 #include <QStringList>

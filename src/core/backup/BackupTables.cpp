@@ -1,10 +1,10 @@
-#include "BackupTables.h"
+#include "core/backup/BackupTables.h"
 
-#include "BackupFiles.h"
-#include "TZLBArchive.h"
-#include "delivery/TableJson.h"
-#include "store/QuestionnaireTables.h"
-#include "store/SqlDatabase.h"
+#include "core/backup/BackupFiles.h"
+#include "formats/archive/TZLBArchive.h"
+#include "formats/table/TableJson.h"
+#include "formats/table/QuestionnaireTables.h"
+#include "core/store/SqlDatabase.h"
 
 BackupTables::BackupTables(SqlDatabase& db) : m_db(db) {}
 

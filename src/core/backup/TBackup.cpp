@@ -1,13 +1,13 @@
-#include "TBackup.h"
+#include "core/backup/TBackup.h"
 
-#include "BackupFiles.h"
-#include "TZLBArchive.h"
-#include "app/Interaction.h"
-#include "app/ProgramConstants.h"
-#include "delivery/EntryPath.h"
-#include "delivery/TableCopies.h"
-#include "delivery/WholeFile.h"
-#include "store/TDmquestionario.h"
+#include "core/backup/BackupFiles.h"
+#include "formats/archive/TZLBArchive.h"
+#include "core/app/Interaction.h"
+#include "core/app/ProgramConstants.h"
+#include "formats/common/EntryPath.h"
+#include "core/delivery/TableCopies.h"
+#include "formats/common/WholeFile.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QDir>
 #include <QFile>

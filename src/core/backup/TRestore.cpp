@@ -1,16 +1,16 @@
-#include "TRestore.h"
+#include "core/backup/TRestore.h"
 
-#include "AddressNormalization.h"
-#include "BackupCompany.h"
-#include "BackupFiles.h"
-#include "BackupTables.h"
-#include "app/Interaction.h"
-#include "app/ProgramConstants.h"
-#include "company/Cnpj.h"
-#include "critique/ErrorMark.h"
-#include "store/QuestionnaireTables.h"
-#include "store/TDmquestionario.h"
-#include "store/Transaction.h"
+#include "core/backup/AddressNormalization.h"
+#include "formats/archive/BackupCompany.h"
+#include "core/backup/BackupFiles.h"
+#include "core/backup/BackupTables.h"
+#include "core/app/Interaction.h"
+#include "core/app/ProgramConstants.h"
+#include "formats/common/Cnpj.h"
+#include "core/critique/ErrorMark.h"
+#include "formats/table/QuestionnaireTables.h"
+#include "core/store/TDmquestionario.h"
+#include "core/store/Transaction.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -1,8 +1,8 @@
-#include "QuestionnaireClose.h"
+#include "core/company/QuestionnaireClose.h"
 
-#include "app/ProgramConstants.h"
-#include "critique/ErrorMark.h"
-#include "store/TDmquestionario.h"
+#include "core/app/ProgramConstants.h"
+#include "core/critique/ErrorMark.h"
+#include "core/store/TDmquestionario.h"
 
 QuestionnaireClose::QuestionnaireClose(TDmquestionario& dm, Interaction& interaction)
     : m_dm(dm), m_interaction(interaction)

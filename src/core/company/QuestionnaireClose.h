@@ -1,6 +1,6 @@
 #pragma once
 
-#include "critique/CritiqueRun.h"
+#include "core/critique/CritiqueRun.h"
 
 class Interaction;
 class TDmquestionario;

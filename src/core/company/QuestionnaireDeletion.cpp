@@ -1,9 +1,9 @@
-#include "QuestionnaireDeletion.h"
+#include "core/company/QuestionnaireDeletion.h"
 
-#include "app/Interaction.h"
-#include "store/QuestionnaireTables.h"
-#include "store/TDmquestionario.h"
-#include "store/Transaction.h"
+#include "core/app/Interaction.h"
+#include "formats/table/QuestionnaireTables.h"
+#include "core/store/TDmquestionario.h"
+#include "core/store/Transaction.h"
 
 namespace {
 

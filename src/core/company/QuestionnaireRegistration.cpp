@@ -1,12 +1,12 @@
-#include "QuestionnaireRegistration.h"
+#include "core/company/QuestionnaireRegistration.h"
 
-#include "Cnpj.h"
-#include "app/Interaction.h"
-#include "app/ProgramConstants.h"
-#include "critique/ErrorMark.h"
-#include "store/ReferenceLookups.h"
-#include "store/TDmquestionario.h"
-#include "store/Transaction.h"
+#include "formats/common/Cnpj.h"
+#include "core/app/Interaction.h"
+#include "core/app/ProgramConstants.h"
+#include "core/critique/ErrorMark.h"
+#include "core/store/ReferenceLookups.h"
+#include "core/store/TDmquestionario.h"
+#include "core/store/Transaction.h"
 
 namespace {
 

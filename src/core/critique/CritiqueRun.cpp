@@ -1,9 +1,9 @@
-#include "CritiqueRun.h"
+#include "core/critique/CritiqueRun.h"
 
-#include "RowValues.h"
-#include "StoreCritiqueEnvironment.h"
-#include "TCriticaCQOVINF.h"
-#include "store/TDmquestionario.h"
+#include "core/critique/RowValues.h"
+#include "core/critique/StoreCritiqueEnvironment.h"
+#include "core/critique/TCriticaCQOVINF.h"
+#include "core/store/TDmquestionario.h"
 
 CritiqueRun::CritiqueRun(TDmquestionario& dm, Interaction& interaction, const QString& referenceYear)
     : m_dm(dm), m_interaction(interaction), m_year(referenceYear)

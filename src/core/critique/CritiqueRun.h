@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ErrorLine.h"
-#include "RowValues.h"
+#include "core/critique/ErrorLine.h"
+#include "core/critique/RowValues.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
-#include "DetailedInformation.h"
+#include "core/critique/DetailedInformation.h"
 
-#include "TCustomCritica.h"
-#include "rules/RegionalRules.h"
-#include "store/FederativeUnits.h"
+#include "core/critique/TCustomCritica.h"
+#include "core/critique/rules/RegionalRules.h"
+#include "formats/common/FederativeUnits.h"
 
 #include <QStringList>
 

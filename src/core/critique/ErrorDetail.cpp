@@ -1,8 +1,8 @@
-#include "ErrorDetail.h"
+#include "core/critique/ErrorDetail.h"
 
-#include "CritiqueEnvironment.h"
-#include "DetailedInformation.h"
-#include "TCriticaCQOVINF.h"
+#include "core/critique/CritiqueEnvironment.h"
+#include "core/critique/DetailedInformation.h"
+#include "core/critique/TCriticaCQOVINF.h"
 
 namespace
 {

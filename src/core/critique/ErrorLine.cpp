@@ -1,4 +1,4 @@
-#include "ErrorLine.h"
+#include "core/critique/ErrorLine.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "ErrorMark.h"
+#include "core/critique/ErrorMark.h"
 
-#include "store/TDmquestionario.h"
+#include "core/store/TDmquestionario.h"
 
 namespace ErrorMark {
 

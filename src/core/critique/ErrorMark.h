@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CritiqueRun.h"
+#include "core/critique/CritiqueRun.h"
 
 class TDmquestionario;
 

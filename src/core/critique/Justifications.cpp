@@ -1,4 +1,4 @@
-#include "Justifications.h"
+#include "core/critique/Justifications.h"
 
 Justifications::Lookup Justifications::exists(const QString& companyRoot, const QString& code)
 {

@@ -1,10 +1,10 @@
-#include "PendingCount.h"
+#include "core/critique/PendingCount.h"
 
-#include "CritiqueRun.h"
-#include "RowValues.h"
-#include "StoreCritiqueEnvironment.h"
-#include "TCriticaCQOVINF.h"
-#include "store/TDmquestionario.h"
+#include "core/critique/CritiqueRun.h"
+#include "core/critique/RowValues.h"
+#include "core/critique/StoreCritiqueEnvironment.h"
+#include "core/critique/TCriticaCQOVINF.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QSet>
 #include <optional>

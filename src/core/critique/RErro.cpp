@@ -1,4 +1,4 @@
-#include "RErro.h"
+#include "core/critique/RErro.h"
 
 void TArrRecErro::add(const RErro& entry)
 {

@@ -1,7 +1,7 @@
-#include "RowValues.h"
+#include "core/critique/RowValues.h"
 
-#include "store/DataSet.h"
-#include "store/QuestionnaireTables.h"
+#include "core/store/DataSet.h"
+#include "formats/table/QuestionnaireTables.h"
 
 #include <array>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/TableSchema.h"
+#include "formats/table/TableSchema.h"
 
 #include <QVariantList>
 

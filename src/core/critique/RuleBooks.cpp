@@ -1,13 +1,13 @@
-#include "RuleBook.h"
+#include "core/critique/RuleBook.h"
 
-#include "rules/CollectionUnitRules.h"
-#include "rules/CompanyRules.h"
-#include "rules/ComplementaryRules.h"
-#include "rules/CostRules.h"
-#include "rules/PersonnelRules.h"
-#include "rules/RegionalRules.h"
-#include "rules/RevenueRules.h"
-#include "rules/TradeClassRules.h"
+#include "core/critique/rules/CollectionUnitRules.h"
+#include "core/critique/rules/CompanyRules.h"
+#include "core/critique/rules/ComplementaryRules.h"
+#include "core/critique/rules/CostRules.h"
+#include "core/critique/rules/PersonnelRules.h"
+#include "core/critique/rules/RegionalRules.h"
+#include "core/critique/rules/RevenueRules.h"
+#include "core/critique/rules/TradeClassRules.h"
 
 const QList<const RuleBook*>& ruleBooks()
 {

@@ -1,7 +1,7 @@
-#include "StoreCritiqueEnvironment.h"
+#include "core/critique/StoreCritiqueEnvironment.h"
 
-#include "app/Interaction.h"
-#include "store/TDmquestionario.h"
+#include "core/app/Interaction.h"
+#include "core/store/TDmquestionario.h"
 
 StoreCritiqueEnvironment::StoreCritiqueEnvironment(TDmquestionario& dm, Interaction& interaction)
     : m_dm(dm), m_interaction(interaction)

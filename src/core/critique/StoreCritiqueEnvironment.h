@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CritiqueEnvironment.h"
+#include "core/critique/CritiqueEnvironment.h"
 
 class Interaction;
 class TDmquestionario;

@@ -1,4 +1,4 @@
-#include "TCriticaCQOV.h"
+#include "core/critique/TCriticaCQOV.h"
 
 #include <QHash>
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RowValues.h"
-#include "RuleBook.h"
-#include "TCustomCritica.h"
+#include "core/critique/RowValues.h"
+#include "core/critique/RuleBook.h"
+#include "core/critique/TCustomCritica.h"
 
 #include <optional>
 

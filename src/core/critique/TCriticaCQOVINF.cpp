@@ -1,4 +1,4 @@
-#include "TCriticaCQOVINF.h"
+#include "core/critique/TCriticaCQOVINF.h"
 
 void TCriticaCQOVINF::CriticaAnoAnterior(const RowValues& reg, const RowValues& cad,
                                          const std::optional<RowValues>& regAnterior)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TCriticaCQOV.h"
+#include "core/critique/TCriticaCQOV.h"
 
 // The class a run instantiates: the survey's critique plus the comparison
 // with the previous year's regionalization.

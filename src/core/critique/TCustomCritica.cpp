@@ -1,6 +1,6 @@
-#include "TCustomCritica.h"
+#include "core/critique/TCustomCritica.h"
 
-#include "CritiqueEnvironment.h"
+#include "core/critique/CritiqueEnvironment.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ErrorLine.h"
-#include "RErro.h"
+#include "core/critique/ErrorLine.h"
+#include "core/critique/RErro.h"
 
 class CritiqueEnvironment;
 

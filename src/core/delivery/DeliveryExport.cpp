@@ -1,16 +1,16 @@
-#include "DeliveryExport.h"
+#include "core/delivery/DeliveryExport.h"
 
-#include "EntryPath.h"
-#include "RemovableDrive.h"
-#include "TPacker.h"
-#include "TableCopies.h"
-#include "TableJson.h"
-#include "WholeFile.h"
-#include "app/Interaction.h"
-#include "app/ProgramConstants.h"
-#include "critique/ErrorMark.h"
-#include "store/QuestionnaireTables.h"
-#include "store/TableFiles.h"
+#include "formats/common/EntryPath.h"
+#include "core/delivery/RemovableDrive.h"
+#include "formats/package/TPacker.h"
+#include "core/delivery/TableCopies.h"
+#include "formats/table/TableJson.h"
+#include "formats/common/WholeFile.h"
+#include "core/app/Interaction.h"
+#include "core/app/ProgramConstants.h"
+#include "core/critique/ErrorMark.h"
+#include "formats/table/QuestionnaireTables.h"
+#include "core/store/TableFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "PendingCheck.h"
+#include "core/delivery/PendingCheck.h"
 
-#include "app/Interaction.h"
-#include "company/QuestionnaireClose.h"
-#include "store/TDmquestionario.h"
+#include "core/app/Interaction.h"
+#include "core/company/QuestionnaireClose.h"
+#include "core/store/TDmquestionario.h"
 
 PendingCheck::PendingCheck(TDmquestionario& dm, Interaction& interaction,
                            const QString& machineIdentity)

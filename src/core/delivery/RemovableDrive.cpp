@@ -1,4 +1,4 @@
-#include "RemovableDrive.h"
+#include "core/delivery/RemovableDrive.h"
 
 #include <QDir>
 #include <QFile>

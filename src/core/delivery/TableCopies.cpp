@@ -1,9 +1,9 @@
-#include "TableCopies.h"
+#include "core/delivery/TableCopies.h"
 
-#include "TableJson.h"
-#include "store/QuestionnaireTables.h"
-#include "store/SqlDatabase.h"
-#include "store/TableFiles.h"
+#include "formats/table/TableJson.h"
+#include "formats/table/QuestionnaireTables.h"
+#include "core/store/SqlDatabase.h"
+#include "core/store/TableFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "Transmitter.h"
+#include "core/delivery/Transmitter.h"
 
-#include "app/Interaction.h"
+#include "core/app/Interaction.h"
 
 #include <QDir>
 #include <QProcess>

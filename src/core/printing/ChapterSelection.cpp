@@ -1,4 +1,4 @@
-#include "ChapterSelection.h"
+#include "core/printing/ChapterSelection.h"
 
 const QList<ChapterSelection::Section>& ChapterSelection::sections()
 {

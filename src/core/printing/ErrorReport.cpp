@@ -1,7 +1,7 @@
-#include "ErrorReport.h"
+#include "core/printing/ErrorReport.h"
 
-#include "PageComposer.h"
-#include "app/NumberFormat.h"
+#include "core/printing/PageComposer.h"
+#include "core/app/NumberFormat.h"
 
 using namespace Qt::StringLiterals;
 

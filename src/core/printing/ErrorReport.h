@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageModel.h"
+#include "core/printing/PageModel.h"
 
 #include <QDateTime>
 #include <QVariantMap>

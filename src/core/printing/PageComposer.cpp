@@ -1,4 +1,4 @@
-#include "PageComposer.h"
+#include "core/printing/PageComposer.h"
 
 #include <QtMath>
 

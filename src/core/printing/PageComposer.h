@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageModel.h"
+#include "core/printing/PageModel.h"
 
 // Lays blocks out from the top of a page down, starting a new page with the
 // heading band whenever a block does not fit. Blocks are never split.

@@ -1,4 +1,4 @@
-#include "PageModel.h"
+#include "core/printing/PageModel.h"
 
 QStringList PrintedReport::texts() const
 {

@@ -1,8 +1,8 @@
-#include "PrintRows.h"
+#include "core/printing/PrintRows.h"
 
-#include "ChapterSelection.h"
-#include "store/ReferenceLookups.h"
-#include "store/TDmquestionario.h"
+#include "core/printing/ChapterSelection.h"
+#include "core/store/ReferenceLookups.h"
+#include "core/store/TDmquestionario.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,13 @@
-#include "PrintWorkflow.h"
+#include "core/printing/PrintWorkflow.h"
 
-#include "ErrorReport.h"
-#include "PrintRows.h"
-#include "QuestionnaireReport.h"
-#include "ReceiptReport.h"
-#include "ReportOutput.h"
-#include "app/Clock.h"
-#include "app/Interaction.h"
-#include "store/TDmquestionario.h"
+#include "core/printing/ErrorReport.h"
+#include "core/printing/PrintRows.h"
+#include "core/printing/QuestionnaireReport.h"
+#include "core/printing/ReceiptReport.h"
+#include "core/printing/ReportOutput.h"
+#include "formats/common/Clock.h"
+#include "core/app/Interaction.h"
+#include "core/store/TDmquestionario.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
-#include "QuestionnaireReport.h"
+#include "core/printing/QuestionnaireReport.h"
 
-#include "ChapterSelection.h"
-#include "PageComposer.h"
-#include "questionnaire/ChoiceOptions.h"
-#include "questionnaire/VariableCatalogue.h"
-#include "store/QuestionnaireTables.h"
+#include "core/printing/ChapterSelection.h"
+#include "core/printing/PageComposer.h"
+#include "core/questionnaire/ChoiceOptions.h"
+#include "core/questionnaire/VariableCatalogue.h"
+#include "formats/table/QuestionnaireTables.h"
 
 #include <QHash>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PageModel.h"
-#include "PrintRows.h"
+#include "core/printing/PageModel.h"
+#include "core/printing/PrintRows.h"
 
 // The printed questionnaire: up to eight sections, each on pages of its own,
 // laid out from the variable catalogue. Empty rows print the blank questionnaire.

@@ -1,6 +1,6 @@
-#include "ReceiptReport.h"
+#include "core/printing/ReceiptReport.h"
 
-#include "PageComposer.h"
+#include "core/printing/PageComposer.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "AccentFolding.h"
+#include "core/questionnaire/AccentFolding.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "AddressCodes.h"
+#include "core/questionnaire/AddressCodes.h"
 
-#include "store/SqlDatabase.h"
+#include "core/store/SqlDatabase.h"
 
 #include <optional>
 

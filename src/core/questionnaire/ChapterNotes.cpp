@@ -1,6 +1,6 @@
-#include "ChapterNotes.h"
+#include "core/questionnaire/ChapterNotes.h"
 
-#include "CatalogueSource.h"
+#include "core/questionnaire/CatalogueSource.h"
 
 using namespace Qt::StringLiterals;
 

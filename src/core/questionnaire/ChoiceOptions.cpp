@@ -1,4 +1,4 @@
-#include "ChoiceOptions.h"
+#include "core/questionnaire/ChoiceOptions.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
-#include "CnaeConsultation.h"
+#include "core/questionnaire/CnaeConsultation.h"
 
-#include "questionnaire/AccentFolding.h"
-#include "store/SqlDatabase.h"
+#include "core/questionnaire/AccentFolding.h"
+#include "core/store/SqlDatabase.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/ReferenceLookups.h"
+#include "core/store/ReferenceLookups.h"
 
 #include <QList>
 #include <optional>

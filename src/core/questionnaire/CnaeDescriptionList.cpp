@@ -1,7 +1,7 @@
-#include "CnaeDescriptionList.h"
+#include "core/questionnaire/CnaeDescriptionList.h"
 
-#include "AccentFolding.h"
-#include "StoreTextFile.h"
+#include "core/questionnaire/AccentFolding.h"
+#include "core/questionnaire/StoreTextFile.h"
 
 #include <QDir>
 #include <QHash>

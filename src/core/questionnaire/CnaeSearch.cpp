@@ -1,7 +1,7 @@
-#include "CnaeSearch.h"
+#include "core/questionnaire/CnaeSearch.h"
 
-#include "StoreTextFile.h"
-#include "TValidText.h"
+#include "core/questionnaire/StoreTextFile.h"
+#include "core/questionnaire/TValidText.h"
 
 #include <QRegularExpression>
 #include <algorithm>

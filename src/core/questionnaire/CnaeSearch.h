@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CnaeDescriptionList.h"
+#include "core/questionnaire/CnaeDescriptionList.h"
 
 #include <QStringList>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "FieldKeyHandling.h"
+#include "core/questionnaire/FieldKeyHandling.h"
 
-#include "VariableCatalogue.h"
+#include "core/questionnaire/VariableCatalogue.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KeyFilters.h"
+#include "core/questionnaire/KeyFilters.h"
 
 #include <QStringList>
 

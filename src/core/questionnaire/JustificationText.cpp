@@ -1,6 +1,6 @@
-#include "JustificationText.h"
+#include "core/questionnaire/JustificationText.h"
 
-#include "StoreTextFile.h"
+#include "core/questionnaire/StoreTextFile.h"
 
 #include <algorithm>
 

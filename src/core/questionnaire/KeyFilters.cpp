@@ -1,4 +1,4 @@
-#include "KeyFilters.h"
+#include "core/questionnaire/KeyFilters.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "CatalogueSource.h"
+#include "core/questionnaire/CatalogueSource.h"
 
-#include "store/QuestionnaireTables.h"
+#include "formats/table/QuestionnaireTables.h"
 
 namespace CatalogueSource {
 

@@ -1,4 +1,4 @@
-#include "PasteRule.h"
+#include "core/questionnaire/PasteRule.h"
 
 using namespace KeyFilters;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KeyFilters.h"
+#include "core/questionnaire/KeyFilters.h"
 
 // "Colar" of the chapter fields' context menu: the clipboard text replaces the
 // whole field, but only as far as the field's key filter would let it be typed.

@@ -1,4 +1,4 @@
-#include "CatalogueSource.h"
+#include "core/questionnaire/CatalogueSource.h"
 
 namespace CatalogueSource {
 

@@ -1,7 +1,7 @@
-#include "TValidText.h"
+#include "core/questionnaire/TValidText.h"
 
-#include "AccentFolding.h"
-#include "StoreTextFile.h"
+#include "core/questionnaire/AccentFolding.h"
+#include "core/questionnaire/StoreTextFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "TextSimilarity.h"
+#include "core/questionnaire/TextSimilarity.h"
 
-#include "AccentFolding.h"
+#include "core/questionnaire/AccentFolding.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "VariableCatalogue.h"
+#include "core/questionnaire/VariableCatalogue.h"
 
-#include "CatalogueSource.h"
-#include "VariableFormat.h"
-#include "app/ProgramConstants.h"
-#include "store/QuestionnaireTables.h"
+#include "core/questionnaire/CatalogueSource.h"
+#include "core/questionnaire/VariableFormat.h"
+#include "core/app/ProgramConstants.h"
+#include "formats/table/QuestionnaireTables.h"
 
 #include <QHash>
 #include <QRegularExpression>

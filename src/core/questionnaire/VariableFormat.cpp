@@ -1,6 +1,6 @@
-#include "VariableFormat.h"
+#include "core/questionnaire/VariableFormat.h"
 
-#include "app/NumberFormat.h"
+#include "core/app/NumberFormat.h"
 
 #include <cmath>
 

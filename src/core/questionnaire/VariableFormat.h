@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CatalogueTypes.h"
+#include "core/questionnaire/CatalogueTypes.h"
 
 #include <QVariant>
 

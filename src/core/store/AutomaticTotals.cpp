@@ -1,6 +1,6 @@
-#include "AutomaticTotals.h"
+#include "core/store/AutomaticTotals.h"
 
-#include "DataSet.h"
+#include "core/store/DataSet.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "DataSet.h"
+#include "core/store/DataSet.h"
 
 DataSet::DataSet(const QString& name, SqlDatabase& db, const TableSchema& schema, QObject* parent)
     : QObject(parent), m_db(db), m_schema(schema)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SqlDatabase.h"
-#include "TableSchema.h"
+#include "core/store/SqlDatabase.h"
+#include "formats/table/TableSchema.h"
 
 #include <QObject>
 #include <QVariantList>

@@ -1,9 +1,9 @@
-#include "ReferenceLookups.h"
+#include "core/store/ReferenceLookups.h"
 
-#include "FederativeUnits.h"
-#include "QuestionnaireTables.h"
-#include "TDmquestionario.h"
-#include "app/Interaction.h"
+#include "formats/common/FederativeUnits.h"
+#include "formats/table/QuestionnaireTables.h"
+#include "core/store/TDmquestionario.h"
+#include "core/app/Interaction.h"
 
 #include <functional>
 

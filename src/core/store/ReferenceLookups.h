@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataSet.h"
+#include "core/store/DataSet.h"
 
 #include <QObject>
 #include <QVariantMap>

@@ -1,6 +1,6 @@
-#include "SqlDatabase.h"
+#include "core/store/SqlDatabase.h"
 
-#include "StoreKeys.h"
+#include "core/store/StoreKeys.h"
 
 #include <sqlite3.h>
 

@@ -1,10 +1,10 @@
-#include "StoreConnection.h"
+#include "core/store/StoreConnection.h"
 
-#include "QuestionnaireTables.h"
-#include "StoreKeys.h"
-#include "TDmquestionario.h"
-#include "TableFiles.h"
-#include "app/Settings.h"
+#include "formats/table/QuestionnaireTables.h"
+#include "core/store/StoreKeys.h"
+#include "core/store/TDmquestionario.h"
+#include "core/store/TableFiles.h"
+#include "core/app/Settings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "StoreKeys.h"
+#include "core/store/StoreKeys.h"
 
 #include <openssl/evp.h>
 

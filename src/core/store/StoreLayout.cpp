@@ -1,11 +1,11 @@
-#include "StoreLayout.h"
+#include "core/store/StoreLayout.h"
 
-#include "QuestionnaireTables.h"
-#include "StoreKeys.h"
-#include "TDmquestionario.h"
-#include "TableFiles.h"
-#include "Transaction.h"
-#include "app/Windows1252.h"
+#include "formats/table/QuestionnaireTables.h"
+#include "core/store/StoreKeys.h"
+#include "core/store/TDmquestionario.h"
+#include "core/store/TableFiles.h"
+#include "core/store/Transaction.h"
+#include "formats/common/Windows1252.h"
 
 #include <QDir>
 #include <QFile>

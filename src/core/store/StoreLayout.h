@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SqlDatabase.h"
+#include "core/store/SqlDatabase.h"
 
 // Lays out a store folder: the reference tables generated from the data
 // sources, and the questionnaire tables, created empty where missing.

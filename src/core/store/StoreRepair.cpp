@@ -1,10 +1,10 @@
-#include "StoreRepair.h"
+#include "core/store/StoreRepair.h"
 
-#include "QuestionnaireTables.h"
-#include "TDmquestionario.h"
-#include "TableFiles.h"
-#include "TableRepair.h"
-#include "app/Interaction.h"
+#include "formats/table/QuestionnaireTables.h"
+#include "core/store/TDmquestionario.h"
+#include "core/store/TableFiles.h"
+#include "core/store/TableRepair.h"
+#include "core/app/Interaction.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "StoreWorker.h"
+#include "core/store/StoreWorker.h"
 
-#include "SqlDatabase.h"
-#include "StoreConnection.h"
-#include "app/ForwardingInteraction.h"
+#include "core/store/SqlDatabase.h"
+#include "core/store/StoreConnection.h"
+#include "core/app/ForwardingInteraction.h"
 
 #include <QThread>
 

@@ -1,11 +1,11 @@
-#include "TDmquestionario.h"
+#include "core/store/TDmquestionario.h"
 
-#include "QuestionnaireTables.h"
-#include "StoreConnection.h"
-#include "TableFiles.h"
-#include "TableRepair.h"
-#include "Transaction.h"
-#include "app/Interaction.h"
+#include "formats/table/QuestionnaireTables.h"
+#include "core/store/StoreConnection.h"
+#include "core/store/TableFiles.h"
+#include "core/store/TableRepair.h"
+#include "core/store/Transaction.h"
+#include "core/app/Interaction.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AutomaticTotals.h"
-#include "DataSet.h"
-#include "SqlDatabase.h"
+#include "core/store/AutomaticTotals.h"
+#include "core/store/DataSet.h"
+#include "core/store/SqlDatabase.h"
 
 #include <QObject>
 #include <memory>

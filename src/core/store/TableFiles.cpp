@@ -1,4 +1,4 @@
-#include "TableFiles.h"
+#include "core/store/TableFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SqlDatabase.h"
-#include "TableSchema.h"
+#include "core/store/SqlDatabase.h"
+#include "formats/table/TableSchema.h"
 
 // A table is a pair of files in the store folder: T.dat (the encrypted table
 // and its indexes) and T.idx (the statements that define it).

@@ -1,9 +1,9 @@
-#include "TableRepair.h"
+#include "core/store/TableRepair.h"
 
-#include "QuestionnaireTables.h"
-#include "TableFiles.h"
-#include "Transaction.h"
-#include "app/Clock.h"
+#include "formats/table/QuestionnaireTables.h"
+#include "core/store/TableFiles.h"
+#include "core/store/Transaction.h"
+#include "formats/common/Clock.h"
 
 #include <QFile>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SqlDatabase.h"
-#include "TableSchema.h"
+#include "core/store/SqlDatabase.h"
+#include "formats/table/TableSchema.h"
 
 // Repair of one table's file pair in the store folder. The table must not be
 // attached to any connection while it runs.

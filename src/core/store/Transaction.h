@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SqlDatabase.h"
+#include "core/store/SqlDatabase.h"
 
 // Multi-row changes of one company: committed at the end, rolled back when
 // the object goes out of scope uncommitted.

@@ -1,9 +1,9 @@
-#include "AboutBox.h"
+#include "ui/app/AboutBox.h"
 
-#include "app/MemoryStatus.h"
-#include "app/NumberFormat.h"
-#include "app/ProgramConstants.h"
-#include "app/SplashWindow.h"
+#include "core/app/MemoryStatus.h"
+#include "core/app/NumberFormat.h"
+#include "core/app/ProgramConstants.h"
+#include "ui/app/SplashWindow.h"
 
 #include <QDesktopServices>
 #include <QFormLayout>

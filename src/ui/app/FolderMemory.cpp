@@ -1,6 +1,6 @@
-#include "FolderMemory.h"
+#include "ui/app/FolderMemory.h"
 
-#include "app/ProgramConstants.h"
+#include "core/app/ProgramConstants.h"
 
 #include <QFileInfo>
 #include <QSettings>

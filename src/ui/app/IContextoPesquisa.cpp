@@ -1,4 +1,4 @@
-#include "IContextoPesquisa.h"
+#include "ui/app/IContextoPesquisa.h"
 
 namespace {
 IContextoPesquisa* current = nullptr;

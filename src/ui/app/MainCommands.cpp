@@ -1,6 +1,6 @@
-#include "MainCommands.h"
+#include "ui/app/MainCommands.h"
 
-#include "app/ProgramConstants.h"
+#include "core/app/ProgramConstants.h"
 
 namespace MainCommands {
 

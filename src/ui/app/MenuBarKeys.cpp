@@ -1,4 +1,4 @@
-#include "MenuBarKeys.h"
+#include "ui/app/MenuBarKeys.h"
 
 #include <QKeyEvent>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "OwnHelpKey.h"
+#include "ui/app/OwnHelpKey.h"
 
 #include <QKeyEvent>
 #include <QWidget>

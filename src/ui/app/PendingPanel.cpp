@@ -1,4 +1,4 @@
-#include "PendingPanel.h"
+#include "ui/app/PendingPanel.h"
 
 #include <QMouseEvent>
 

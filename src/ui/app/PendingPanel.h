@@ -1,6 +1,6 @@
 #pragma once
 
-#include "critique/PendingCount.h"
+#include "core/critique/PendingCount.h"
 
 #include <QKeySequence>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "QtInteraction.h"
+#include "ui/app/QtInteraction.h"
 
-#include "FolderMemory.h"
-#include "TMsgBoxDlg.h"
-#include "app/ProgramConstants.h"
+#include "ui/app/FolderMemory.h"
+#include "ui/app/TMsgBoxDlg.h"
+#include "core/app/ProgramConstants.h"
 
 #include <QApplication>
 #include <QFileDialog>

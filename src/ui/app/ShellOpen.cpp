@@ -1,6 +1,6 @@
-#include "ShellOpen.h"
+#include "ui/app/ShellOpen.h"
 
-#include "app/Interaction.h"
+#include "core/app/Interaction.h"
 
 #include <QDesktopServices>
 #include <QDir>

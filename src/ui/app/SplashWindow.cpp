@@ -1,6 +1,6 @@
-#include "SplashWindow.h"
+#include "ui/app/SplashWindow.h"
 
-#include "app/ProgramConstants.h"
+#include "core/app/ProgramConstants.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "StoredLengthLimit.h"
+#include "ui/app/StoredLengthLimit.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>

@@ -1,4 +1,4 @@
-#include "TFormFrame.h"
+#include "ui/app/TFormFrame.h"
 
 #include <QPainter>
 

@@ -1,19 +1,19 @@
-#include "TFrmQovInfC.h"
+#include "ui/app/TFrmQovInfC.h"
 
-#include "critique/ErrorListPanel.h"
+#include "ui/critique/ErrorListPanel.h"
 
-#include "AboutBox.h"
-#include "MenuBarKeys.h"
-#include "PendingPanel.h"
-#include "ShellOpen.h"
-#include "ToolbarIcon.h"
-#include "app/Documents.h"
-#include "app/Interaction.h"
-#include "app/MachineIdentity.h"
-#include "app/ProgramConstants.h"
-#include "app/SystemCalculator.h"
-#include "store/QuestionnaireTables.h"
-#include "store/TDmquestionario.h"
+#include "ui/app/AboutBox.h"
+#include "ui/app/MenuBarKeys.h"
+#include "ui/app/PendingPanel.h"
+#include "ui/app/ShellOpen.h"
+#include "ui/app/ToolbarIcon.h"
+#include "core/app/Documents.h"
+#include "core/app/Interaction.h"
+#include "core/app/MachineIdentity.h"
+#include "core/app/ProgramConstants.h"
+#include "core/app/SystemCalculator.h"
+#include "formats/table/QuestionnaireTables.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "IContextoPesquisa.h"
-#include "MainCommands.h"
-#include "TFormFrame.h"
-#include "app/Settings.h"
+#include "ui/app/IContextoPesquisa.h"
+#include "ui/app/MainCommands.h"
+#include "ui/app/TFormFrame.h"
+#include "core/app/Settings.h"
 
 #include <QEvent>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "TMsgBoxDlg.h"
+#include "ui/app/TMsgBoxDlg.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "ToolbarIcon.h"
+#include "ui/app/ToolbarIcon.h"
 
 #include <QImage>
 #include <QPainter>

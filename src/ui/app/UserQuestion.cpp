@@ -1,6 +1,6 @@
-#include "UserQuestion.h"
+#include "ui/app/UserQuestion.h"
 
-#include "app/Interaction.h"
+#include "core/app/Interaction.h"
 
 #include <QApplication>
 #include <QFocusEvent>

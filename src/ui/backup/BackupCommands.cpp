@@ -1,10 +1,10 @@
-#include "BackupCommands.h"
+#include "ui/backup/BackupCommands.h"
 
-#include "app/TFrmQovInfC.h"
-#include "backup/TBackup.h"
-#include "backup/TRestore.h"
-#include "company/TFrmAbreCnpj.h"
-#include "questionnaire/QuestionnaireWindow.h"
+#include "ui/app/TFrmQovInfC.h"
+#include "core/backup/TBackup.h"
+#include "core/backup/TRestore.h"
+#include "ui/company/TFrmAbreCnpj.h"
+#include "ui/questionnaire/QuestionnaireWindow.h"
 
 #include <QApplication>
 #include <QDialog>

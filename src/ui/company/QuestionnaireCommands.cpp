@@ -1,10 +1,10 @@
-#include "QuestionnaireCommands.h"
+#include "ui/company/QuestionnaireCommands.h"
 
-#include "TFrmAbreCnpj.h"
-#include "TfrmNovoCnpj.h"
-#include "app/TFrmQovInfC.h"
-#include "backup/BackupCommands.h"
-#include "questionnaire/QuestionnaireWindow.h"
+#include "ui/company/TFrmAbreCnpj.h"
+#include "ui/company/TfrmNovoCnpj.h"
+#include "ui/app/TFrmQovInfC.h"
+#include "ui/backup/BackupCommands.h"
+#include "ui/questionnaire/QuestionnaireWindow.h"
 
 namespace QuestionnaireCommands {
 

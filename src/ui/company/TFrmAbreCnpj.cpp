@@ -1,10 +1,10 @@
-#include "TFrmAbreCnpj.h"
+#include "ui/company/TFrmAbreCnpj.h"
 
-#include "app/Interaction.h"
-#include "app/ProgramConstants.h"
-#include "app/ShellOpen.h"
-#include "company/QuestionnaireDeletion.h"
-#include "store/TDmquestionario.h"
+#include "core/app/Interaction.h"
+#include "core/app/ProgramConstants.h"
+#include "ui/app/ShellOpen.h"
+#include "core/company/QuestionnaireDeletion.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QHeaderView>
 #include <QLabel>

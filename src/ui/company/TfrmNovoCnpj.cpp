@@ -1,10 +1,10 @@
-#include "TfrmNovoCnpj.h"
+#include "ui/company/TfrmNovoCnpj.h"
 
-#include "app/Interaction.h"
-#include "app/ProgramConstants.h"
-#include "company/Cnpj.h"
-#include "company/QuestionnaireRegistration.h"
-#include "store/TDmquestionario.h"
+#include "core/app/Interaction.h"
+#include "core/app/ProgramConstants.h"
+#include "formats/common/Cnpj.h"
+#include "core/company/QuestionnaireRegistration.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>

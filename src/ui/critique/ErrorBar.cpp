@@ -1,4 +1,4 @@
-#include "ErrorBar.h"
+#include "ui/critique/ErrorBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

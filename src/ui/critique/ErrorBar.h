@@ -1,6 +1,6 @@
 #pragma once
 
-#include "critique/ErrorLine.h"
+#include "core/critique/ErrorLine.h"
 
 #include <QFrame>
 

@@ -1,6 +1,6 @@
-#include "ErrorDetailWindow.h"
+#include "ui/critique/ErrorDetailWindow.h"
 
-#include "critique/ErrorDetail.h"
+#include "core/critique/ErrorDetail.h"
 
 #include <QPlainTextEdit>
 #include <QScreen>

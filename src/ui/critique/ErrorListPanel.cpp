@@ -1,6 +1,6 @@
-#include "ErrorListPanel.h"
+#include "ui/critique/ErrorListPanel.h"
 
-#include "app/OwnHelpKey.h"
+#include "ui/app/OwnHelpKey.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "JustificationActions.h"
+#include "ui/critique/JustificationActions.h"
 
-#include "TfrmJust.h"
-#include "app/Interaction.h"
-#include "critique/Justifications.h"
-#include "store/TDmquestionario.h"
+#include "ui/critique/TfrmJust.h"
+#include "core/app/Interaction.h"
+#include "core/critique/Justifications.h"
+#include "core/store/TDmquestionario.h"
 
 namespace JustificationActions
 {

@@ -1,10 +1,10 @@
-#include "TfrmJust.h"
+#include "ui/critique/TfrmJust.h"
 
-#include "app/Interaction.h"
-#include "app/StoredLengthLimit.h"
-#include "critique/Justifications.h"
-#include "questionnaire/JustificationText.h"
-#include "store/TDmquestionario.h"
+#include "core/app/Interaction.h"
+#include "ui/app/StoredLengthLimit.h"
+#include "core/critique/Justifications.h"
+#include "core/questionnaire/JustificationText.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>

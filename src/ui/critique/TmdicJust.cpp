@@ -1,11 +1,11 @@
-#include "TmdicJust.h"
+#include "ui/critique/TmdicJust.h"
 
-#include "TfrmJust.h"
-#include "app/Interaction.h"
-#include "app/StoredLengthLimit.h"
-#include "critique/ErrorDetail.h"
-#include "critique/Justifications.h"
-#include "store/TDmquestionario.h"
+#include "ui/critique/TfrmJust.h"
+#include "core/app/Interaction.h"
+#include "ui/app/StoredLengthLimit.h"
+#include "core/critique/ErrorDetail.h"
+#include "core/critique/Justifications.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,14 +1,14 @@
-#include "DeliveryCommands.h"
+#include "ui/delivery/DeliveryCommands.h"
 
-#include "TFrmGravaCnpj.h"
-#include "TfrmEnviarQuestionario.h"
-#include "TfrmObterRecibo.h"
-#include "app/ProgramConstants.h"
-#include "app/Settings.h"
-#include "app/TFrmQovInfC.h"
-#include "delivery/PendingCheck.h"
-#include "questionnaire/QuestionnaireWindow.h"
-#include "store/TDmquestionario.h"
+#include "ui/delivery/TFrmGravaCnpj.h"
+#include "ui/delivery/TfrmEnviarQuestionario.h"
+#include "ui/delivery/TfrmObterRecibo.h"
+#include "core/app/ProgramConstants.h"
+#include "core/app/Settings.h"
+#include "ui/app/TFrmQovInfC.h"
+#include "core/delivery/PendingCheck.h"
+#include "ui/questionnaire/QuestionnaireWindow.h"
+#include "core/store/TDmquestionario.h"
 
 namespace DeliveryCommands {
 

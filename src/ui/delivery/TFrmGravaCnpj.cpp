@@ -1,8 +1,8 @@
-#include "TFrmGravaCnpj.h"
+#include "ui/delivery/TFrmGravaCnpj.h"
 
-#include "app/IContextoPesquisa.h"
-#include "app/Interaction.h"
-#include "app/SplashWindow.h"
+#include "ui/app/IContextoPesquisa.h"
+#include "core/app/Interaction.h"
+#include "ui/app/SplashWindow.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "delivery/DeliveryExport.h"
+#include "core/delivery/DeliveryExport.h"
 
 #include <QDialog>
 #include <functional>

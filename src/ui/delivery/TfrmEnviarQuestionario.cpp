@@ -1,7 +1,7 @@
-#include "TfrmEnviarQuestionario.h"
+#include "ui/delivery/TfrmEnviarQuestionario.h"
 
-#include "app/Interaction.h"
-#include "delivery/Transmitter.h"
+#include "core/app/Interaction.h"
+#include "core/delivery/Transmitter.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "TfrmObterRecibo.h"
+#include "ui/delivery/TfrmObterRecibo.h"
 
-#include "app/Interaction.h"
-#include "company/Cnpj.h"
-#include "delivery/Transmitter.h"
+#include "core/app/Interaction.h"
+#include "formats/common/Cnpj.h"
+#include "core/delivery/Transmitter.h"
 
 #include <QLabel>
 #include <QLineEdit>

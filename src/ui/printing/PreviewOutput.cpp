@@ -1,9 +1,9 @@
-#include "PreviewOutput.h"
+#include "ui/printing/PreviewOutput.h"
 
-#include "PagePainter.h"
-#include "PdfOutput.h"
-#include "app/Interaction.h"
-#include "printing/PrintWorkflow.h"
+#include "print/PagePainter.h"
+#include "print/PdfOutput.h"
+#include "core/app/Interaction.h"
+#include "core/printing/PrintWorkflow.h"
 
 #include <QAction>
 #include <QCoreApplication>

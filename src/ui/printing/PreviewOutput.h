@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/ReportOutput.h"
+#include "core/printing/ReportOutput.h"
 
 class Interaction;
 class QPrinter;

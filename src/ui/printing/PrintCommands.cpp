@@ -1,12 +1,12 @@
-#include "PrintCommands.h"
+#include "ui/printing/PrintCommands.h"
 
-#include "PreviewOutput.h"
-#include "PrintSelectionWindow.h"
-#include "app/Interaction.h"
-#include "app/TFrmQovInfC.h"
-#include "critique/ErrorListPanel.h"
-#include "printing/PrintWorkflow.h"
-#include "store/TDmquestionario.h"
+#include "ui/printing/PreviewOutput.h"
+#include "ui/printing/PrintSelectionWindow.h"
+#include "core/app/Interaction.h"
+#include "ui/app/TFrmQovInfC.h"
+#include "ui/critique/ErrorListPanel.h"
+#include "core/printing/PrintWorkflow.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QPageSetupDialog>
 #include <QPrinter>

@@ -1,6 +1,6 @@
-#include "PrintSelectionWindow.h"
+#include "ui/printing/PrintSelectionWindow.h"
 
-#include "questionnaire/VariableCatalogue.h"
+#include "core/questionnaire/VariableCatalogue.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

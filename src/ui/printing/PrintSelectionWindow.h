@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/ChapterSelection.h"
+#include "core/printing/ChapterSelection.h"
 
 #include <QDialog>
 #include <QHash>

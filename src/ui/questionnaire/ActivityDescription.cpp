@@ -1,13 +1,13 @@
-#include "ActivityDescription.h"
+#include "ui/questionnaire/ActivityDescription.h"
 
-#include "TPesqCNAE.h"
-#include "TfrmCnae.h"
-#include "TmcForm.h"
-#include "app/Interaction.h"
-#include "app/ShellOpen.h"
-#include "app/TFrmQovInfC.h"
-#include "store/DataSet.h"
-#include "store/TDmquestionario.h"
+#include "ui/questionnaire/TPesqCNAE.h"
+#include "ui/questionnaire/TfrmCnae.h"
+#include "ui/questionnaire/TmcForm.h"
+#include "core/app/Interaction.h"
+#include "ui/app/ShellOpen.h"
+#include "ui/app/TFrmQovInfC.h"
+#include "core/store/DataSet.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
-#include "AddressBlock.h"
+#include "ui/questionnaire/AddressBlock.h"
 
-#include "TSelectComboBox.h"
-#include "questionnaire/AddressCodes.h"
-#include "store/DataSet.h"
-#include "store/FederativeUnits.h"
+#include "ui/questionnaire/TSelectComboBox.h"
+#include "core/questionnaire/AddressCodes.h"
+#include "core/store/DataSet.h"
+#include "formats/common/FederativeUnits.h"
 
 #include <QBoxLayout>
 #include <QFocusEvent>

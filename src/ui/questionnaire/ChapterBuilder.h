@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChapterContext.h"
+#include "ui/questionnaire/ChapterContext.h"
 
 struct CatalogueVariable;
 struct OutlineLine;

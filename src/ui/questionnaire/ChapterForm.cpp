@@ -1,6 +1,6 @@
-#include "ChapterForm.h"
+#include "ui/questionnaire/ChapterForm.h"
 
-#include "FieldBinding.h"
+#include "ui/questionnaire/FieldBinding.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "questionnaire/CatalogueTypes.h"
+#include "core/questionnaire/CatalogueTypes.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "ChapterTexts.h"
+#include "ui/questionnaire/ChapterTexts.h"
 
 namespace ChapterTexts {
 

@@ -1,7 +1,7 @@
-#include "ChoiceBinding.h"
+#include "ui/questionnaire/ChoiceBinding.h"
 
-#include "ChoiceGroup.h"
-#include "store/DataSet.h"
+#include "ui/questionnaire/ChoiceGroup.h"
+#include "core/store/DataSet.h"
 
 #include <QComboBox>
 

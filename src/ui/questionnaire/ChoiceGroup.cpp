@@ -1,4 +1,4 @@
-#include "ChoiceGroup.h"
+#include "ui/questionnaire/ChoiceGroup.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "FieldBinding.h"
+#include "ui/questionnaire/FieldBinding.h"
 
-#include "questionnaire/VariableCatalogue.h"
-#include "store/DataSet.h"
+#include "core/questionnaire/VariableCatalogue.h"
+#include "core/store/DataSet.h"
 
 #include <QEvent>
 #include <QLineEdit>

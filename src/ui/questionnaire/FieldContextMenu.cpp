@@ -1,10 +1,10 @@
-#include "FieldContextMenu.h"
+#include "ui/questionnaire/FieldContextMenu.h"
 
-#include "ChapterForm.h"
-#include "FieldBinding.h"
-#include "FieldKeyController.h"
-#include "app/Interaction.h"
-#include "questionnaire/PasteRule.h"
+#include "ui/questionnaire/ChapterForm.h"
+#include "ui/questionnaire/FieldBinding.h"
+#include "ui/questionnaire/FieldKeyController.h"
+#include "core/app/Interaction.h"
+#include "core/questionnaire/PasteRule.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

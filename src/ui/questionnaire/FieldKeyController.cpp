@@ -1,7 +1,7 @@
-#include "FieldKeyController.h"
+#include "ui/questionnaire/FieldKeyController.h"
 
-#include "ChapterForm.h"
-#include "app/Interaction.h"
+#include "ui/questionnaire/ChapterForm.h"
+#include "core/app/Interaction.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "questionnaire/FieldKeyHandling.h"
+#include "core/questionnaire/FieldKeyHandling.h"
 
 #include <QHash>
 #include <QObject>

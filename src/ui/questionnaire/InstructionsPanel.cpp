@@ -1,6 +1,6 @@
-#include "InstructionsPanel.h"
+#include "ui/questionnaire/InstructionsPanel.h"
 
-#include "ChapterTexts.h"
+#include "ui/questionnaire/ChapterTexts.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

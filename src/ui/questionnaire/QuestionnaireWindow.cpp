@@ -1,9 +1,9 @@
-#include "QuestionnaireWindow.h"
+#include "ui/questionnaire/QuestionnaireWindow.h"
 
-#include "TmcForm.h"
-#include "app/Interaction.h"
-#include "app/TFrmQovInfC.h"
-#include "store/TDmquestionario.h"
+#include "ui/questionnaire/TmcForm.h"
+#include "core/app/Interaction.h"
+#include "ui/app/TFrmQovInfC.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QMdiSubWindow>
 

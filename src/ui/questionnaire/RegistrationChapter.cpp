@@ -1,13 +1,13 @@
-#include "RegistrationChapter.h"
+#include "ui/questionnaire/RegistrationChapter.h"
 
-#include "ChapterBuilder.h"
-#include "ChoiceBinding.h"
-#include "FieldKeyController.h"
-#include "TSelectComboBox.h"
-#include "questionnaire/FieldKeyHandling.h"
-#include "questionnaire/VariableCatalogue.h"
-#include "store/DataSet.h"
-#include "store/TDmquestionario.h"
+#include "ui/questionnaire/ChapterBuilder.h"
+#include "ui/questionnaire/ChoiceBinding.h"
+#include "ui/questionnaire/FieldKeyController.h"
+#include "ui/questionnaire/TSelectComboBox.h"
+#include "core/questionnaire/FieldKeyHandling.h"
+#include "core/questionnaire/VariableCatalogue.h"
+#include "core/store/DataSet.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AddressBlock.h"
-#include "ChapterContext.h"
-#include "ChapterForm.h"
-#include "ChoiceGroup.h"
+#include "ui/questionnaire/AddressBlock.h"
+#include "ui/questionnaire/ChapterContext.h"
+#include "ui/questionnaire/ChapterForm.h"
+#include "ui/questionnaire/ChoiceGroup.h"
 
 #include <QList>
 #include <QPointer>

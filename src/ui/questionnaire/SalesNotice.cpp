@@ -1,9 +1,9 @@
-#include "SalesNotice.h"
+#include "ui/questionnaire/SalesNotice.h"
 
-#include "ChapterForm.h"
-#include "ChapterTexts.h"
-#include "FieldBinding.h"
-#include "questionnaire/CatalogueTypes.h"
+#include "ui/questionnaire/ChapterForm.h"
+#include "ui/questionnaire/ChapterTexts.h"
+#include "ui/questionnaire/FieldBinding.h"
+#include "core/questionnaire/CatalogueTypes.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "questionnaire/TValidText.h"
+#include "core/questionnaire/TValidText.h"
 
 #include <QPointer>
 #include <QString>

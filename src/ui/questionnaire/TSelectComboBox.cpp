@@ -1,6 +1,6 @@
-#include "TSelectComboBox.h"
+#include "ui/questionnaire/TSelectComboBox.h"
 
-#include "questionnaire/AccentFolding.h"
+#include "core/questionnaire/AccentFolding.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "TfrmCnae.h"
+#include "ui/questionnaire/TfrmCnae.h"
 
-#include "app/Interaction.h"
-#include "store/TDmquestionario.h"
+#include "core/app/Interaction.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

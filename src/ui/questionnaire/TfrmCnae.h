@@ -1,6 +1,6 @@
 #pragma once
 
-#include "questionnaire/CnaeConsultation.h"
+#include "core/questionnaire/CnaeConsultation.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
-#include "TfrmPesqCNAEDlg.h"
+#include "ui/questionnaire/TfrmPesqCNAEDlg.h"
 
-#include "app/Interaction.h"
-#include "questionnaire/StoreTextFile.h"
+#include "core/app/Interaction.h"
+#include "core/questionnaire/StoreTextFile.h"
 
 #include <QApplication>
 #include <QComboBox>

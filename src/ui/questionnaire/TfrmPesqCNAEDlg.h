@@ -1,6 +1,6 @@
 #pragma once
 
-#include "questionnaire/CnaeSearch.h"
+#include "core/questionnaire/CnaeSearch.h"
 
 #include <QDialog>
 

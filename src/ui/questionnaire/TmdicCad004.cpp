@@ -1,6 +1,6 @@
-#include "TmdicCad004.h"
+#include "ui/questionnaire/TmdicCad004.h"
 
-#include "questionnaire/VariableCatalogue.h"
+#include "core/questionnaire/VariableCatalogue.h"
 
 #include <QComboBox>
 #include <QGridLayout>

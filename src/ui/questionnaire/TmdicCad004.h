@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RegistrationChapter.h"
+#include "ui/questionnaire/RegistrationChapter.h"
 
 // Chapter 004, complementary data: the registration situation and its date,
 // structural changes and other links, the linked CNPJs, the main goods and

@@ -1,14 +1,14 @@
-#include "TmdicCad03A.h"
+#include "ui/questionnaire/TmdicCad03A.h"
 
-#include "ActivityDescription.h"
-#include "AddressBlock.h"
-#include "TSelectComboBox.h"
-#include "app/Interaction.h"
-#include "app/ProgramConstants.h"
-#include "app/TFrmQovInfC.h"
-#include "company/Cnpj.h"
-#include "store/ReferenceLookups.h"
-#include "store/TDmquestionario.h"
+#include "ui/questionnaire/ActivityDescription.h"
+#include "ui/questionnaire/AddressBlock.h"
+#include "ui/questionnaire/TSelectComboBox.h"
+#include "core/app/Interaction.h"
+#include "core/app/ProgramConstants.h"
+#include "ui/app/TFrmQovInfC.h"
+#include "formats/common/Cnpj.h"
+#include "core/store/ReferenceLookups.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

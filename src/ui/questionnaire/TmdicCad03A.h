@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RegistrationChapter.h"
-#include "questionnaire/AddressCodes.h"
+#include "ui/questionnaire/RegistrationChapter.h"
+#include "core/questionnaire/AddressCodes.h"
 
 class ActivityDescription;
 class AddressBlock;

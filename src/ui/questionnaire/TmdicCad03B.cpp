@@ -1,12 +1,12 @@
-#include "TmdicCad03B.h"
+#include "ui/questionnaire/TmdicCad03B.h"
 
-#include "AddressBlock.h"
-#include "FieldBinding.h"
-#include "TSelectComboBox.h"
-#include "TmcForm.h"
-#include "company/Cnpj.h"
-#include "store/ReferenceLookups.h"
-#include "store/TDmquestionario.h"
+#include "ui/questionnaire/AddressBlock.h"
+#include "ui/questionnaire/FieldBinding.h"
+#include "ui/questionnaire/TSelectComboBox.h"
+#include "ui/questionnaire/TmcForm.h"
+#include "formats/common/Cnpj.h"
+#include "core/store/ReferenceLookups.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "RepairCommand.h"
+#include "ui/store/RepairCommand.h"
 
-#include "app/TFrmQovInfC.h"
-#include "store/StoreRepair.h"
+#include "ui/app/TFrmQovInfC.h"
+#include "core/store/StoreRepair.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "StoreCommands.h"
+#include "ui/store/StoreCommands.h"
 
-#include "app/TFrmQovInfC.h"
+#include "ui/app/TFrmQovInfC.h"
 
 namespace StoreCommands
 {

@@ -1,6 +1,6 @@
 #include "QtPrinters.h"
-#include "app/Documents.h"
-#include "app/SystemCalculator.h"
+#include "core/app/Documents.h"
+#include "core/app/SystemCalculator.h"
 
 #include <QDir>
 #include <QFile>

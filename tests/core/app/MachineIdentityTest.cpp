@@ -1,4 +1,4 @@
-#include "app/MachineIdentity.h"
+#include "core/app/MachineIdentity.h"
 
 #include <gtest/gtest.h>
 

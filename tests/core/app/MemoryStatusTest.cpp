@@ -1,4 +1,4 @@
-#include "app/MemoryStatus.h"
+#include "core/app/MemoryStatus.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app/NumberFormat.h"
-#include "app/ProgramConstants.h"
+#include "core/app/NumberFormat.h"
+#include "core/app/ProgramConstants.h"
 
 #include <gtest/gtest.h>
 

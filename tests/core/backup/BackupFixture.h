@@ -3,12 +3,12 @@
 #include "CraftedBackups.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "backup/AddressNormalization.h"
-#include "backup/TBackup.h"
-#include "backup/TRestore.h"
-#include "company/Cnpj.h"
-#include "store/QuestionnaireTables.h"
-#include "store/TDmquestionario.h"
+#include "core/backup/AddressNormalization.h"
+#include "core/backup/TBackup.h"
+#include "core/backup/TRestore.h"
+#include "formats/common/Cnpj.h"
+#include "formats/table/QuestionnaireTables.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "BackupFixture.h"
 #include "StoreRows.h"
-#include "backup/BackupFiles.h"
-#include "backup/TZLBArchive.h"
-#include "delivery/TableJson.h"
+#include "core/backup/BackupFiles.h"
+#include "formats/archive/TZLBArchive.h"
+#include "formats/table/TableJson.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "../delivery/FileBytes.h"
+#include "FileBytes.h"
 #include "CliProcess.h"
-#include "backup/TZLBArchive.h"
+#include "formats/archive/TZLBArchive.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "CliProcess.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "store/TDmquestionario.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 #include "CliProcess.h"
 #include "DeliveryCompanies.h"
 #include "TempStore.h"
-#include "store/SqlDatabase.h"
-#include "store/TableFiles.h"
+#include "core/store/SqlDatabase.h"
+#include "core/store/TableFiles.h"
 
 #include <QDir>
 #include <QFile>

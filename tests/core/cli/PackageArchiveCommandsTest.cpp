@@ -1,8 +1,8 @@
-#include "../delivery/FileBytes.h"
+#include "FileBytes.h"
 #include "CliProcess.h"
-#include "app/Settings.h"
-#include "backup/TZLBArchive.h"
-#include "delivery/TPacker.h"
+#include "core/app/Settings.h"
+#include "formats/archive/TZLBArchive.h"
+#include "formats/package/TPacker.h"
 
 #include <QDir>
 #include <QFile>

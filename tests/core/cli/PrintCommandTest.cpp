@@ -2,7 +2,7 @@
 #include "DeliveryCompanies.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "store/TDmquestionario.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QFile>
 #include <QRegularExpression>

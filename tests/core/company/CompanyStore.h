@@ -3,7 +3,7 @@
 #include "../store/StoreFixture.h"
 #include "CritiqueFixture.h"
 #include "StoreRows.h"
-#include "company/Cnpj.h"
+#include "formats/common/Cnpj.h"
 
 #include <QVariantMap>
 

@@ -1,5 +1,5 @@
 #include "CompanyStore.h"
-#include "company/QuestionnaireClose.h"
+#include "core/company/QuestionnaireClose.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "CompanyStore.h"
-#include "company/QuestionnaireDeletion.h"
+#include "core/company/QuestionnaireDeletion.h"
 
 #include <QFile>
 

@@ -1,5 +1,5 @@
 #include "CompanyStore.h"
-#include "company/QuestionnaireRegistration.h"
+#include "core/company/QuestionnaireRegistration.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "CritiqueFixture.h"
-#include "critique/RuleBook.h"
-#include "critique/TCriticaCQOVINF.h"
+#include "core/critique/RuleBook.h"
+#include "core/critique/TCriticaCQOVINF.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "critique/DetailedInformation.h"
+#include "core/critique/DetailedInformation.h"
 #include "MemoryCritiqueEnvironment.h"
 #include "QtPrinters.h"
-#include "critique/TCriticaCQOVINF.h"
+#include "core/critique/TCriticaCQOVINF.h"
 
 #include <gtest/gtest.h>
 

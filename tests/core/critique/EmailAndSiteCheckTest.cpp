@@ -1,6 +1,6 @@
 #include "QtPrinters.h"
-#include "critique/rules/EmailCheck.h"
-#include "critique/rules/WebAddressCheck.h"
+#include "core/critique/rules/EmailCheck.h"
+#include "core/critique/rules/WebAddressCheck.h"
 
 #include <gtest/gtest.h>
 

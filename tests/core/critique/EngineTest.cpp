@@ -1,6 +1,6 @@
 #include "MemoryCritiqueEnvironment.h"
 #include "QtPrinters.h"
-#include "critique/TCustomCritica.h"
+#include "core/critique/TCustomCritica.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "critique/ErrorMark.h"
-#include "store/TDmquestionario.h"
+#include "core/critique/ErrorMark.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

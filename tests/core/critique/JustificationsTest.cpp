@@ -1,6 +1,6 @@
-#include "critique/Justifications.h"
+#include "core/critique/Justifications.h"
 #include "../store/StoreFixture.h"
-#include "critique/ErrorDetail.h"
+#include "core/critique/ErrorDetail.h"
 
 #include <gtest/gtest.h>
 

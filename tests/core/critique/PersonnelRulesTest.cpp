@@ -1,5 +1,5 @@
 #include "RuleCases.h"
-#include "critique/TCriticaCQOVINF.h"
+#include "core/critique/TCriticaCQOVINF.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "CritiqueFixture.h"
-#include "critique/TCriticaCQOVINF.h"
-#include "critique/rules/TradeClassRules.h"
+#include "core/critique/TCriticaCQOVINF.h"
+#include "core/critique/rules/TradeClassRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "QtPrinters.h"
-#include "critique/RowValues.h"
-#include "store/QuestionnaireTables.h"
+#include "core/critique/RowValues.h"
+#include "formats/table/QuestionnaireTables.h"
 
 #include <gtest/gtest.h>
 

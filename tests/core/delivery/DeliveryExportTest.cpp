@@ -3,11 +3,11 @@
 #include "PasswordReader.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "app/Settings.h"
-#include "app/Windows1252.h"
-#include "delivery/DeliveryExport.h"
-#include "delivery/TCustomPacker.h"
-#include "store/SqlDatabase.h"
+#include "core/app/Settings.h"
+#include "formats/common/Windows1252.h"
+#include "core/delivery/DeliveryExport.h"
+#include "formats/package/TCustomPacker.h"
+#include "core/store/SqlDatabase.h"
 
 #include <QCryptographicHash>
 #include <QDir>

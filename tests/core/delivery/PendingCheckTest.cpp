@@ -1,8 +1,8 @@
-#include "delivery/PendingCheck.h"
+#include "core/delivery/PendingCheck.h"
 #include "../company/CompanyStore.h"
-#include "app/Settings.h"
-#include "critique/CritiqueRun.h"
-#include "delivery/DeliveryExport.h"
+#include "core/app/Settings.h"
+#include "core/critique/CritiqueRun.h"
+#include "core/delivery/DeliveryExport.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "ReferenceFixture.h"
 
-#include "questionnaire/AddressCodes.h"
+#include "core/questionnaire/AddressCodes.h"
 
 namespace {
 

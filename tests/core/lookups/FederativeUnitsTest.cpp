@@ -1,4 +1,4 @@
-#include "store/FederativeUnits.h"
+#include "formats/common/FederativeUnits.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "ReferenceFixture.h"
 
-#include "store/ReferenceLookups.h"
+#include "core/store/ReferenceLookups.h"
 
 namespace
 {

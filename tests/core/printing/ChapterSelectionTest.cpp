@@ -1,5 +1,5 @@
-#include "printing/ChapterSelection.h"
-#include "questionnaire/VariableCatalogue.h"
+#include "core/printing/ChapterSelection.h"
+#include "core/questionnaire/VariableCatalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 #include "DeliveryCompanies.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "printing/ChapterSelection.h"
-#include "printing/ErrorReport.h"
-#include "printing/PrintWorkflow.h"
-#include "printing/QuestionnaireReport.h"
-#include "printing/ReceiptReport.h"
-#include "printing/ReportOutput.h"
-#include "questionnaire/VariableCatalogue.h"
-#include "store/TDmquestionario.h"
+#include "core/printing/ChapterSelection.h"
+#include "core/printing/ErrorReport.h"
+#include "core/printing/PrintWorkflow.h"
+#include "core/printing/QuestionnaireReport.h"
+#include "core/printing/ReceiptReport.h"
+#include "core/printing/ReportOutput.h"
+#include "core/questionnaire/VariableCatalogue.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

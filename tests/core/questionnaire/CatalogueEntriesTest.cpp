@@ -1,5 +1,5 @@
 #include "QtPrinters.h"
-#include "questionnaire/VariableCatalogue.h"
+#include "core/questionnaire/VariableCatalogue.h"
 
 #include <gtest/gtest.h>
 

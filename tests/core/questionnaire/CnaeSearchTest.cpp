@@ -1,8 +1,8 @@
 #include "QtPrinters.h"
 #include "StoreTextFiles.h"
-#include "questionnaire/CnaeSearch.h"
-#include "questionnaire/StoreTextFile.h"
-#include "questionnaire/TextSimilarity.h"
+#include "core/questionnaire/CnaeSearch.h"
+#include "core/questionnaire/StoreTextFile.h"
+#include "core/questionnaire/TextSimilarity.h"
 
 #include <QDir>
 #include <QFile>

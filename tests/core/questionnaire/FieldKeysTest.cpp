@@ -1,7 +1,7 @@
 #include "QtPrinters.h"
-#include "questionnaire/FieldKeyHandling.h"
-#include "questionnaire/PasteRule.h"
-#include "questionnaire/VariableCatalogue.h"
+#include "core/questionnaire/FieldKeyHandling.h"
+#include "core/questionnaire/PasteRule.h"
+#include "core/questionnaire/VariableCatalogue.h"
 
 #include <gtest/gtest.h>
 

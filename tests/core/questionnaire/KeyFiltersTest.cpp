@@ -1,6 +1,6 @@
 #include "QtPrinters.h"
-#include "questionnaire/AccentFolding.h"
-#include "questionnaire/KeyFilters.h"
+#include "core/questionnaire/AccentFolding.h"
+#include "core/questionnaire/KeyFilters.h"
 
 #include <gtest/gtest.h>
 

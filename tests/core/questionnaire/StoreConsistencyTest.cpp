@@ -1,7 +1,7 @@
 #include "QtPrinters.h"
-#include "questionnaire/VariableCatalogue.h"
-#include "store/AutomaticTotals.h"
-#include "store/QuestionnaireTables.h"
+#include "core/questionnaire/VariableCatalogue.h"
+#include "core/store/AutomaticTotals.h"
+#include "formats/table/QuestionnaireTables.h"
 
 #include <QRegularExpression>
 #include <QSet>

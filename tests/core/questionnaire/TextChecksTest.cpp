@@ -1,8 +1,8 @@
 #include "QtPrinters.h"
 #include "TempStore.h"
-#include "app/Windows1252.h"
-#include "questionnaire/JustificationText.h"
-#include "questionnaire/TValidText.h"
+#include "formats/common/Windows1252.h"
+#include "core/questionnaire/JustificationText.h"
+#include "core/questionnaire/TValidText.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

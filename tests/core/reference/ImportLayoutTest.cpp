@@ -1,6 +1,6 @@
 #include "ReferenceFixture.h"
 
-#include "store/QuestionnaireTables.h"
+#include "formats/table/QuestionnaireTables.h"
 
 using ImportLayout = ReferenceFixture;
 

@@ -1,7 +1,7 @@
-#include "store/StoreRepair.h"
+#include "core/store/StoreRepair.h"
 #include "../store/StoreFixture.h"
-#include "store/Transaction.h"
-#include "app/Clock.h"
+#include "core/store/Transaction.h"
+#include "formats/common/Clock.h"
 
 #include <QDir>
 #include <QFile>

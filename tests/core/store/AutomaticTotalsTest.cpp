@@ -1,6 +1,6 @@
 #include "StoreFixture.h"
 
-#include "store/AutomaticTotals.h"
+#include "core/store/AutomaticTotals.h"
 
 class Totals : public StoreFixture {
 protected:

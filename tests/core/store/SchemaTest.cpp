@@ -1,4 +1,4 @@
-#include "store/QuestionnaireTables.h"
+#include "formats/table/QuestionnaireTables.h"
 
 #include <gtest/gtest.h>
 

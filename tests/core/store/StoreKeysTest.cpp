@@ -1,11 +1,11 @@
 #include "StoreFixture.h"
 
 #include "PasswordReader.h"
-#include "store/QuestionnaireTables.h"
-#include "store/StoreKeys.h"
-#include "store/StoreLayout.h"
-#include "store/TableFiles.h"
-#include "store/TableRepair.h"
+#include "formats/table/QuestionnaireTables.h"
+#include "core/store/StoreKeys.h"
+#include "core/store/StoreLayout.h"
+#include "core/store/TableFiles.h"
+#include "core/store/TableRepair.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "StoreFixture.h"
 
-#include "store/StoreLayout.h"
-#include "store/TableFiles.h"
+#include "core/store/StoreLayout.h"
+#include "core/store/TableFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,15 +3,15 @@
 // be killed: what a crash leaves behind is then read by the test that started it.
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "app/Settings.h"
-#include "app/TFrmQovInfC.h"
-#include "company/Cnpj.h"
-#include "company/QuestionnaireRegistration.h"
-#include "questionnaire/ChapterForm.h"
-#include "questionnaire/QuestionnaireWindow.h"
-#include "questionnaire/TmcForm.h"
-#include "questionnaire/VariableCatalogue.h"
-#include "store/TDmquestionario.h"
+#include "core/app/Settings.h"
+#include "ui/app/TFrmQovInfC.h"
+#include "formats/common/Cnpj.h"
+#include "core/company/QuestionnaireRegistration.h"
+#include "ui/questionnaire/ChapterForm.h"
+#include "ui/questionnaire/QuestionnaireWindow.h"
+#include "ui/questionnaire/TmcForm.h"
+#include "core/questionnaire/VariableCatalogue.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QApplication>
 #include <QLineEdit>

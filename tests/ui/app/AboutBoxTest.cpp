@@ -1,6 +1,6 @@
-#include "app/AboutBox.h"
+#include "ui/app/AboutBox.h"
 
-#include "app/MemoryStatus.h"
+#include "core/app/MemoryStatus.h"
 
 #include <QDesktopServices>
 #include <QLabel>

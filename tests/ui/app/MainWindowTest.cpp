@@ -2,9 +2,9 @@
 #include "ModalDriver.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "app/TFrmQovInfC.h"
-#include "store/QuestionnaireTables.h"
-#include "store/TDmquestionario.h"
+#include "ui/app/TFrmQovInfC.h"
+#include "formats/table/QuestionnaireTables.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QAction>
 #include <QFile>

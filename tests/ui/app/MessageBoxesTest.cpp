@@ -1,8 +1,8 @@
-#include "app/QtInteraction.h"
+#include "ui/app/QtInteraction.h"
 
 #include "ModalDriver.h"
-#include "app/FolderMemory.h"
-#include "app/TMsgBoxDlg.h"
+#include "ui/app/FolderMemory.h"
+#include "ui/app/TMsgBoxDlg.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

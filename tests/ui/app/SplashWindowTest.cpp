@@ -1,7 +1,7 @@
-#include "app/SplashWindow.h"
+#include "ui/app/SplashWindow.h"
 
 #include "ModalDriver.h"
-#include "app/QtInteraction.h"
+#include "ui/app/QtInteraction.h"
 
 #include <QDialog>
 

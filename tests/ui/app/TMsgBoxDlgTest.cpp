@@ -1,4 +1,4 @@
-#include "app/TMsgBoxDlg.h"
+#include "ui/app/TMsgBoxDlg.h"
 
 #include "ModalDriver.h"
 

@@ -1,4 +1,4 @@
-#include "app/UserQuestion.h"
+#include "ui/app/UserQuestion.h"
 
 #include "ScriptedInteraction.h"
 

@@ -1,11 +1,11 @@
 #include "../app/ModalDriver.h"
 #include "CompanyDialogStore.h"
 #include "QtPrinters.h"
-#include "app/TFrmQovInfC.h"
-#include "company/Cnpj.h"
-#include "company/QuestionnaireCommands.h"
-#include "questionnaire/QuestionnaireWindow.h"
-#include "questionnaire/TmcForm.h"
+#include "ui/app/TFrmQovInfC.h"
+#include "formats/common/Cnpj.h"
+#include "ui/company/QuestionnaireCommands.h"
+#include "ui/questionnaire/QuestionnaireWindow.h"
+#include "ui/questionnaire/TmcForm.h"
 
 #include <QMenu>
 #include <QTreeWidget>

@@ -1,5 +1,5 @@
 #include "CompanyDialogStore.h"
-#include "company/TFrmAbreCnpj.h"
+#include "ui/company/TFrmAbreCnpj.h"
 
 #include <QDesktopServices>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "CompanyDialogStore.h"
-#include "company/Cnpj.h"
-#include "company/TfrmNovoCnpj.h"
+#include "formats/common/Cnpj.h"
+#include "ui/company/TfrmNovoCnpj.h"
 
 #include <QFocusEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "critique/ErrorBar.h"
+#include "ui/critique/ErrorBar.h"
 #include "QtPrinters.h"
-#include "critique/ErrorDetailWindow.h"
+#include "ui/critique/ErrorDetailWindow.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

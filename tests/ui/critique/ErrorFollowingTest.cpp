@@ -1,10 +1,10 @@
 #include "../app/ModalDriver.h"
 #include "../questionnaire/QuestionnaireWindowFixture.h"
-#include "critique/ErrorBar.h"
-#include "critique/ErrorDetailWindow.h"
-#include "critique/ErrorListController.h"
-#include "critique/ErrorListPanel.h"
-#include "critique/TmdicJust.h"
+#include "ui/critique/ErrorBar.h"
+#include "ui/critique/ErrorDetailWindow.h"
+#include "ui/critique/ErrorListController.h"
+#include "ui/critique/ErrorListPanel.h"
+#include "ui/critique/TmdicJust.h"
 
 #include <QAction>
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "critique/ErrorListPanel.h"
+#include "ui/critique/ErrorListPanel.h"
 #include "QtPrinters.h"
 
 #include <QAction>

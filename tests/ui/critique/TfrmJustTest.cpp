@@ -1,8 +1,8 @@
-#include "critique/Justifications.h"
-#include "critique/TfrmJust.h"
+#include "core/critique/Justifications.h"
+#include "ui/critique/TfrmJust.h"
 #include "../app/ModalDriver.h"
 #include "JustificationStore.h"
-#include "critique/JustificationActions.h"
+#include "ui/critique/JustificationActions.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,6 +1,6 @@
-#include "critique/TmdicJust.h"
+#include "ui/critique/TmdicJust.h"
 #include "JustificationStore.h"
-#include "critique/ErrorDetail.h"
+#include "core/critique/ErrorDetail.h"
 
 #include <QApplication>
 #include <QClipboard>

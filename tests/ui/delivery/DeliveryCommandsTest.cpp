@@ -2,11 +2,11 @@
 #include "DeliveryCompanies.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "app/TFrmQovInfC.h"
-#include "delivery/DeliveryCommands.h"
-#include "delivery/TFrmGravaCnpj.h"
-#include "questionnaire/QuestionnaireWindow.h"
-#include "store/TDmquestionario.h"
+#include "ui/app/TFrmQovInfC.h"
+#include "ui/delivery/DeliveryCommands.h"
+#include "ui/delivery/TFrmGravaCnpj.h"
+#include "ui/questionnaire/QuestionnaireWindow.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -1,14 +1,14 @@
 #include "DeliveryCompanies.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "app/IContextoPesquisa.h"
-#include "app/Settings.h"
-#include "delivery/TFrmGravaCnpj.h"
-#include "delivery/TfrmEnviarQuestionario.h"
-#include "delivery/TfrmObterRecibo.h"
-#include "delivery/Transmitter.h"
-#include "store/SqlDatabase.h"
-#include "store/TableFiles.h"
+#include "ui/app/IContextoPesquisa.h"
+#include "core/app/Settings.h"
+#include "ui/delivery/TFrmGravaCnpj.h"
+#include "ui/delivery/TfrmEnviarQuestionario.h"
+#include "ui/delivery/TfrmObterRecibo.h"
+#include "core/delivery/Transmitter.h"
+#include "core/store/SqlDatabase.h"
+#include "core/store/TableFiles.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>

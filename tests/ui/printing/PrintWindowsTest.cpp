@@ -2,13 +2,13 @@
 #include "DeliveryCompanies.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "app/TFrmQovInfC.h"
-#include "critique/ErrorListPanel.h"
-#include "app/QtInteraction.h"
-#include "printing/PreviewOutput.h"
-#include "printing/PrintCommands.h"
-#include "printing/PrintSelectionWindow.h"
-#include "store/TDmquestionario.h"
+#include "ui/app/TFrmQovInfC.h"
+#include "ui/critique/ErrorListPanel.h"
+#include "ui/app/QtInteraction.h"
+#include "ui/printing/PreviewOutput.h"
+#include "ui/printing/PrintCommands.h"
+#include "ui/printing/PrintSelectionWindow.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "QuestionnaireWindowFixture.h"
 
-#include "app/ProgramConstants.h"
-#include "questionnaire/FieldContextMenu.h"
+#include "core/app/ProgramConstants.h"
+#include "ui/questionnaire/FieldContextMenu.h"
 
 #include <QAction>
 #include <QPlainTextEdit>

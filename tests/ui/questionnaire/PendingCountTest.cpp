@@ -1,8 +1,8 @@
 #include "QuestionnaireWindowFixture.h"
 
-#include "app/PendingPanel.h"
-#include "critique/ErrorListController.h"
-#include "critique/TfrmJust.h"
+#include "ui/app/PendingPanel.h"
+#include "ui/critique/ErrorListController.h"
+#include "ui/critique/TfrmJust.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

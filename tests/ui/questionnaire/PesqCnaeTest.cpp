@@ -1,9 +1,9 @@
 #include "QtPrinters.h"
 #include "ScriptedInteraction.h"
 #include "StoreTextFiles.h"
-#include "questionnaire/StoreTextFile.h"
-#include "questionnaire/TPesqCNAE.h"
-#include "questionnaire/TfrmPesqCNAEDlg.h"
+#include "core/questionnaire/StoreTextFile.h"
+#include "ui/questionnaire/TPesqCNAE.h"
+#include "ui/questionnaire/TfrmPesqCNAEDlg.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,13 +3,13 @@
 #include "../../core/store/StoreFixture.h"
 #include "QtPrinters.h"
 #include "StoreRows.h"
-#include "app/TFrmQovInfC.h"
-#include "company/Cnpj.h"
-#include "critique/ErrorListPanel.h"
-#include "questionnaire/ChapterForm.h"
-#include "questionnaire/QuestionnaireWindow.h"
-#include "questionnaire/TmcForm.h"
-#include "questionnaire/VariableCatalogue.h"
+#include "ui/app/TFrmQovInfC.h"
+#include "formats/common/Cnpj.h"
+#include "ui/critique/ErrorListPanel.h"
+#include "ui/questionnaire/ChapterForm.h"
+#include "ui/questionnaire/QuestionnaireWindow.h"
+#include "ui/questionnaire/TmcForm.h"
+#include "core/questionnaire/VariableCatalogue.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #include "QuestionnaireWindowFixture.h"
 
-#include "critique/TmdicJust.h"
-#include "questionnaire/ChapterNotes.h"
-#include "questionnaire/ChapterTexts.h"
+#include "ui/critique/TmdicJust.h"
+#include "core/questionnaire/ChapterNotes.h"
+#include "ui/questionnaire/ChapterTexts.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "QuestionnaireWindowFixture.h"
 
-#include "questionnaire/ActivityDescription.h"
-#include "questionnaire/ChoiceGroup.h"
-#include "questionnaire/TfrmPesqCNAEDlg.h"
-#include "questionnaire/TSelectComboBox.h"
-#include "questionnaire/TmdicCad03B.h"
-#include "questionnaire/StoreTextFile.h"
+#include "ui/questionnaire/ActivityDescription.h"
+#include "ui/questionnaire/ChoiceGroup.h"
+#include "ui/questionnaire/TfrmPesqCNAEDlg.h"
+#include "ui/questionnaire/TSelectComboBox.h"
+#include "ui/questionnaire/TmdicCad03B.h"
+#include "core/questionnaire/StoreTextFile.h"
 
 #include <QCheckBox>
 #include <QAbstractItemView>

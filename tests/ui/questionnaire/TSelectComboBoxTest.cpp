@@ -1,5 +1,5 @@
 #include "QtPrinters.h"
-#include "questionnaire/TSelectComboBox.h"
+#include "ui/questionnaire/TSelectComboBox.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

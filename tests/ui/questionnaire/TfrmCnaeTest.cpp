@@ -1,7 +1,7 @@
 #include "../../core/store/StoreFixture.h"
 #include "../app/ModalDriver.h"
 #include "QtPrinters.h"
-#include "questionnaire/TfrmCnae.h"
+#include "ui/questionnaire/TfrmCnae.h"
 
 #include <QLabel>
 #include <QLineEdit>

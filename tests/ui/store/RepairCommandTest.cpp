@@ -1,8 +1,8 @@
-#include "store/RepairCommand.h"
+#include "ui/store/RepairCommand.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "app/TFrmQovInfC.h"
-#include "store/TDmquestionario.h"
+#include "ui/app/TFrmQovInfC.h"
+#include "core/store/TDmquestionario.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "store/StoreCommands.h"
+#include "ui/store/StoreCommands.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "app/TFrmQovInfC.h"
-#include "store/TDmquestionario.h"
+#include "ui/app/TFrmQovInfC.h"
+#include "core/store/TDmquestionario.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "CollectionUnitRules.h"
+#include "core/critique/rules/CollectionUnitRules.h"
 
-#include "RegistrationChecks.h"
-#include "RuleText.h"
-#include "company/Cnpj.h"
-#include "critique/TCriticaCQOV.h"
-#include "store/FederativeUnits.h"
+#include "core/critique/rules/RegistrationChecks.h"
+#include "core/critique/rules/RuleText.h"
+#include "formats/common/Cnpj.h"
+#include "core/critique/TCriticaCQOV.h"
+#include "formats/common/FederativeUnits.h"
 
 using namespace Qt::StringLiterals;
 using namespace RegistrationChecks;

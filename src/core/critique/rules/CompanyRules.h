@@ -1,6 +1,6 @@
 #pragma once
 
-#include "critique/RuleBook.h"
+#include "core/critique/RuleBook.h"
 
 // The company's registration data (chapter 03A): CNPJ, names, head-office
 // address and telephone, activity, CNAE, e-mail and site.

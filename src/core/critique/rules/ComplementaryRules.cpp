@@ -1,7 +1,7 @@
-#include "ComplementaryRules.h"
+#include "core/critique/rules/ComplementaryRules.h"
 
-#include "company/Cnpj.h"
-#include "critique/TCriticaCQOV.h"
+#include "formats/common/Cnpj.h"
+#include "core/critique/TCriticaCQOV.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "critique/RuleBook.h"
+#include "core/critique/RuleBook.h"
 
 // The complementary registration data (chapter 004): registration situation,
 // structural change and linked companies, main goods, tax regime.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "critique/RuleBook.h"
+#include "core/critique/RuleBook.h"
 
 // Purchases, stocks and the cost of goods resold, the result of the year, the
 // value added, operating expenses and fixed assets.

@@ -1,4 +1,4 @@
-#include "EmailCheck.h"
+#include "core/critique/rules/EmailCheck.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "LimitComparison.h"
+#include "core/critique/rules/LimitComparison.h"
 
 #include <QtMath>
 

@@ -1,8 +1,8 @@
-#include "PersonnelRules.h"
+#include "core/critique/rules/PersonnelRules.h"
 
-#include "LimitComparison.h"
-#include "RuleText.h"
-#include "critique/TCriticaCQOV.h"
+#include "core/critique/rules/LimitComparison.h"
+#include "core/critique/rules/RuleText.h"
+#include "core/critique/TCriticaCQOV.h"
 
 using namespace Qt::StringLiterals;
 

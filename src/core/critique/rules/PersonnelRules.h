@@ -1,6 +1,6 @@
 #pragma once
 
-#include "critique/RuleBook.h"
+#include "core/critique/RuleBook.h"
 
 // Persons employed against the company's situation, revenue and payroll, and
 // the payroll charges against each other and against the tax regime.

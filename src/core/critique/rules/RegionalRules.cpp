@@ -1,9 +1,9 @@
-#include "RegionalRules.h"
+#include "core/critique/rules/RegionalRules.h"
 
-#include "LimitComparison.h"
-#include "RuleText.h"
-#include "critique/TCriticaCQOV.h"
-#include "store/FederativeUnits.h"
+#include "core/critique/rules/LimitComparison.h"
+#include "core/critique/rules/RuleText.h"
+#include "core/critique/TCriticaCQOV.h"
+#include "formats/common/FederativeUnits.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "critique/RuleBook.h"
+#include "core/critique/RuleBook.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "RegistrationChecks.h"
+#include "core/critique/rules/RegistrationChecks.h"
 
-#include "EmailCheck.h"
-#include "critique/TCriticaCQOV.h"
-#include "store/FederativeUnits.h"
+#include "core/critique/rules/EmailCheck.h"
+#include "core/critique/TCriticaCQOV.h"
+#include "formats/common/FederativeUnits.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "critique/RuleBook.h"
+#include "core/critique/RuleBook.h"
 
 // Revenues, sales and taxes checked against each other and against the
 // company's situation, tax regime and activity.

@@ -1,6 +1,6 @@
-#include "RuleText.h"
+#include "core/critique/rules/RuleText.h"
 
-#include "app/NumberFormat.h"
+#include "core/app/NumberFormat.h"
 
 namespace RuleText
 {

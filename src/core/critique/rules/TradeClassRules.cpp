@@ -1,7 +1,7 @@
-#include "TradeClassRules.h"
+#include "core/critique/rules/TradeClassRules.h"
 
-#include "RuleText.h"
-#include "critique/TCriticaCQOV.h"
+#include "core/critique/rules/RuleText.h"
+#include "core/critique/TCriticaCQOV.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "WebAddressCheck.h"
+#include "core/critique/rules/WebAddressCheck.h"
 
 namespace
 {

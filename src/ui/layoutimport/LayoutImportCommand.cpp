@@ -1,0 +1,83 @@
+#include "ui/layoutimport/LayoutImportCommand.h"
+
+#include "ui/layoutimport/TfrmImportaQuest.h"
+#include "ui/app/TFrmQovInfC.h"
+#include "core/layoutimport/LayoutImport.h"
+#include "core/store/StoreWorker.h"
+#include "core/store/TDmquestionario.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+
+namespace LayoutImportCommand
+{
+
+namespace
+{
+
+// The window's progress bar gets a step at most this often: thousands of
+// lines a second need not be thousands of repaints.
+constexpr int progressInterval = 50;
+
+} // namespace
+
+TfrmImportaQuest* run(QWidget& parent, TDmquestionario& dm, Interaction& interaction,
+                      const QString& machineIdentity, const QString& file,
+                      std::function<void()> done)
+{
+    auto* window = new TfrmImportaQuest(&parent);
+    window->setRunning(true);
+    window->show();
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+
+    auto* worker = new StoreWorker(interaction, window);
+    QObject::connect(worker, &StoreWorker::finished, window, [window, done = std::move(done)] {
+        QApplication::restoreOverrideCursor();
+        window->setRunning(false);
+        if (done)
+            done();
+    });
+    const QPointer<TfrmImportaQuest> guarded(window);
+    worker->start(
+        dm.storeFolder(), dm.tablePassword(),
+        [guarded, machineIdentity, file](SqlDatabase& db, Interaction& asked) {
+            QElapsedTimer sinceProgress;
+            const auto toWindow = [guarded](auto call) {
+                QMetaObject::invokeMethod(
+                    guarded, [guarded, call] { call(*guarded); }, Qt::QueuedConnection);
+            };
+            // The batch before the one just sent is let go here, once the window has
+            // read it: its millions of texts are then freed on the thread that made
+            // them, not on the interface thread.
+            QStringList previousBatch;
+            LayoutImport import(
+                db, asked, machineIdentity,
+                {[&toWindow, &previousBatch](const QStringList& lines) {
+                     toWindow([lines](TfrmImportaQuest& w) { w.appendLog(lines); });
+                     previousBatch = lines;
+                 },
+                 [&toWindow, &sinceProgress](int linesDone, int lineCount) {
+                     if (linesDone < lineCount && sinceProgress.isValid() &&
+                         sinceProgress.elapsed() < progressInterval)
+                         return;
+                     sinceProgress.start();
+                     toWindow([linesDone, lineCount](TfrmImportaQuest& w) {
+                         w.setProgress(linesDone, lineCount);
+                     });
+                 }});
+            const LayoutImport::Result result = import.run(file);
+            toWindow([read = result.linesRead](TfrmImportaQuest& w) { w.setProgress(read, read); });
+        });
+    return window;
+}
+
+void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
+{
+    window.setLayoutImporter([&window, &dm, &interaction](const QString& file,
+                                                           std::function<void()> done) {
+        run(window, dm, interaction, window.machineIdentity(), file, std::move(done));
+    });
+}
+
+} // namespace LayoutImportCommand
