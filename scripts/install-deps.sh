@@ -7,7 +7,7 @@ packages=(
     qt6-translations-l10n
     libsqlcipher-dev libssl-dev libzip-dev zlib1g-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     xvfb xauth
     poppler-utils
     librsvg2-bin dpkg-dev lintian desktop-file-utils appstream
