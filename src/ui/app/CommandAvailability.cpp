@@ -2,9 +2,11 @@
 
 #include <QHash>
 
-namespace CommandAvailability {
+namespace CommandAvailability
+{
 
-namespace {
+namespace
+{
 
 using Condition = bool (*)(const ProgramState&);
 
@@ -24,6 +26,21 @@ bool storeWithoutQuestionnaire(const ProgramState& s)
     return s.storeUsable && !s.questionnaireOpen;
 }
 
+bool companyToOpen(const ProgramState& s)
+{
+    return storeWithoutQuestionnaire(s) && s.companiesRegistered;
+}
+
+bool companyToBackUp(const ProgramState& s)
+{
+    return storeWithoutQuestionnaire(s) && s.backupHasCompanies;
+}
+
+bool errorsToShow(const ProgramState& s)
+{
+    return s.questionnaireOpen && s.errorsListed;
+}
+
 bool packagesRecordable(const ProgramState& s)
 {
     return s.storeUsable && s.packagesRecordable;
@@ -34,19 +51,16 @@ const QHash<Command, Condition>& conditions()
 {
     static const QHash<Command, Condition> table{
         {Command::CadastrarCnpj, storeWithoutQuestionnaire},
-        {Command::AbrirCnpj,
-         [](const ProgramState& s) { return storeWithoutQuestionnaire(s) && s.companiesRegistered; }},
+        {Command::AbrirCnpj, companyToOpen},
         {Command::FecharCnpj, withQuestionnaire},
         {Command::Recibo, withQuestionnaire},
         {Command::QuestionarioBranco, withoutQuestionnaire},
         {Command::QuestionarioPreenchido, withQuestionnaire},
         {Command::VerificarPendencias, withQuestionnaire},
-        {Command::ExibirListaErros,
-         [](const ProgramState& s) { return s.questionnaireOpen && s.errorsListed; }},
+        {Command::ExibirListaErros, errorsToShow},
         {Command::GravarDisquete, packagesRecordable},
         {Command::GravarInternet, packagesRecordable},
-        {Command::CopiaSeguranca,
-         [](const ProgramState& s) { return storeWithoutQuestionnaire(s) && s.backupHasCompanies; }},
+        {Command::CopiaSeguranca, companyToBackUp},
         {Command::RestaurarDados, storeWithoutQuestionnaire},
         {Command::ImportarDadosAnterior, storeWithoutQuestionnaire},
         {Command::RepararBanco, storeWithoutQuestionnaire},

@@ -5,7 +5,8 @@
 
 // Which commands of the main window are on in a state: the one place that
 // decides it.
-namespace CommandAvailability {
+namespace CommandAvailability
+{
 
 // The command's menu item and toolbar button alike.
 bool enabled(Command command, const ProgramState& state);

@@ -520,5 +520,7 @@ void TFrmQovInfC::readCompanyList()
     }
     // A backup can work whenever a company is registered; the package commands stay as they were.
     const bool registered = !m_dm->QryCad().isEmpty();
-    updateState([registered](ProgramState& s) { s.companiesRegistered = s.backupHasCompanies = registered; });
+    updateState([registered](ProgramState& s) {
+        s.companiesRegistered = s.backupHasCompanies = registered;
+    });
 }

@@ -1,10 +1,10 @@
 #include "DeliveryCompanies.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
+#include "core/store/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/critique/ErrorListController.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
-#include "core/store/TDmquestionario.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,13 +16,15 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace
+{
 
 const QString root = QStringLiteral("11222333");
 
 // The main window as the program starts it on a private store, taken on to
 // a state the way the program gets there.
-class Session {
+class Session
+{
 public:
     enum class Start { WrongPassword, EmptyStore, OneCompany };
 
@@ -143,7 +145,8 @@ const QList<State> states{
     {"errors listed", Start::OneCompany, {&Session::openQuestionnaire, &Session::listErrors}},
     {"chapter locked", Start::OneCompany, {&Session::openQuestionnaire, &Session::lockChapter}},
     {"suffix locked", Start::OneCompany, {&Session::openQuestionnaire, &Session::lockSuffix}},
-    {"questionnaire closed", Start::OneCompany,
+    {"questionnaire closed",
+     Start::OneCompany,
      {&Session::openQuestionnaire, &Session::listErrors, &Session::closeQuestionnaire}},
 };
 
