@@ -12,7 +12,6 @@
 #include "ui/delivery/DeliveryCommands.h"
 #include "ui/printing/PrintCommands.h"
 #include "ui/store/RepairCommand.h"
-#include "ui/store/StoreCommands.h"
 #include "core/store/TDmquestionario.h"
 
 #include <QApplication>
@@ -90,10 +89,11 @@ int main(int argc, char** argv)
 
     const TDmquestionario::OpenOutcome store =
         dataModule.openStore(mainWindow.storeFolder(), settings.storePassword());
+    // Without a usable store no command may reach the tables and start a row of failure boxes.
     if (store.connected)
         mainWindow.setCompaniesRegistered(store.companiesRegistered);
     else
-        StoreCommands::disableWithoutStore(mainWindow);
+        mainWindow.updateState([](ProgramState& s) { s.storeUsable = false; });
     mainWindow.setDataModule(&dataModule);
     RepairCommand::install(mainWindow, dataModule, interaction);
     QuestionnaireCommands::install(mainWindow, dataModule, interaction);

@@ -3,6 +3,7 @@
 #include "ui/critique/ErrorListPanel.h"
 
 #include "ui/app/AboutBox.h"
+#include "ui/app/CommandAvailability.h"
 #include "ui/app/MenuBarKeys.h"
 #include "ui/app/PendingPanel.h"
 #include "ui/app/ShellOpen.h"
@@ -102,11 +103,7 @@ TFrmQovInfC::TFrmQovInfC(Interaction& interaction, const Settings& settings,
 
     setWindowTitle(programTitle());
     m_helpAddress = Documents::helpAddress(executableFolder);
-
-    // Disabled until a questionnaire is open and checked.
-    for (Command c : {Command::VerificarPendencias, Command::ExibirListaErros})
-        setCommandEnabled(c, false);
-    setCommandEnabled(Command::QuestionarioPreenchido, false, Place::Tool);
+    applyState();
     QApplication::restoreOverrideCursor();
 }
 
@@ -211,7 +208,7 @@ void TFrmQovInfC::buildStatusBar()
     m_pendingPanel->setFrameShape(QFrame::StyledPanel);
     statusBar()->addWidget(m_pendingPanel);
     m_pendingPanel->setCounter([this]() -> std::optional<PendingCount> {
-        if (!m_questionnaireOpen || !m_dm || m_pendingLocked || m_suffixLocked)
+        if (!m_state.questionnaireOpen || !m_dm || isLocked())
             return std::nullopt;
         return PendingCount::of(*m_dm, m_interaction, m_surveyYear);
     });
@@ -293,40 +290,48 @@ void TFrmQovInfC::runCommand(Command command)
         handler();
 }
 
-void TFrmQovInfC::setCommandEnabled(Command command, bool enabled, Place place)
-{
-    if (QAction* a = menuAction(command); a && (int(place) & int(Place::Menu)))
-        a->setEnabled(enabled);
-    if (QAction* a = toolAction(command); a && (int(place) & int(Place::Tool)))
-        a->setEnabled(enabled);
-}
-
 bool TFrmQovInfC::isCommandEnabled(Command command, Place place) const
 {
     const QAction* a = place == Place::Tool ? toolAction(command) : menuAction(command);
     return a && a->isEnabled();
 }
 
+void TFrmQovInfC::updateState(const std::function<void(ProgramState&)>& change)
+{
+    change(m_state);
+    applyState();
+}
+
+void TFrmQovInfC::applyState()
+{
+    for (const auto& [command, action] : m_menuActions.asKeyValueRange())
+        action->setEnabled(CommandAvailability::enabled(command, m_state));
+    for (const auto& [command, action] : m_toolActions.asKeyValueRange())
+        action->setEnabled(CommandAvailability::enabled(command, m_state));
+    const CommandAvailability::Frame frame = CommandAvailability::frame(m_state);
+    m_toolBar->setEnabled(frame.toolBar);
+    m_errorList->setEnabled(frame.errorList);
+    m_menus.value(QStringLiteral("mnuArquivo"))->menuAction()->setEnabled(frame.fileMenu);
+    m_menus.value(QStringLiteral("mnuFerramentas"))->menuAction()->setEnabled(frame.toolsMenu);
+}
+
 void TFrmQovInfC::setCompaniesRegistered(bool registered)
 {
-    for (Command c : {Command::AbrirCnpj, Command::CopiaSeguranca, Command::GravarDisquete,
-                      Command::GravarInternet})
-        setCommandEnabled(c, registered);
+    updateState([registered](ProgramState& s) {
+        s.companiesRegistered = s.backupHasCompanies = s.packagesRecordable = registered;
+    });
 }
 
 void TFrmQovInfC::setQuestionnaireOpen(bool open)
 {
-    for (Command c : {Command::FecharCnpj, Command::VerificarPendencias, Command::QuestionarioPreenchido,
-                      Command::Recibo})
-        setCommandEnabled(c, open);
-    for (Command c : {Command::CadastrarCnpj, Command::AbrirCnpj, Command::QuestionarioBranco,
-                      Command::CopiaSeguranca, Command::RestaurarDados, Command::ImportarQuestionario,
-                      Command::ImportarDadosAnterior, Command::RepararBanco})
-        setCommandEnabled(c, !open);
-    // Opening leaves the error list to the critique; closing always disables it.
-    if (!open)
-        setCommandEnabled(Command::ExibirListaErros, false);
-    m_questionnaireOpen = open;
+    updateState([open](ProgramState& s) {
+        s.questionnaireOpen = open;
+        // Opening leaves the error list to the check; the closed one's company is registered.
+        if (!open) {
+            s.errorsListed = false;
+            s.companiesRegistered = s.backupHasCompanies = true;
+        }
+    });
     if (open)
         m_pendingPanel->requestRefresh();
     else
@@ -335,11 +340,10 @@ void TFrmQovInfC::setQuestionnaireOpen(bool open)
 
 void TFrmQovInfC::clearErrorList()
 {
-    setCommandEnabled(Command::VerificarPendencias, false, Place::Tool);
     m_errorPanel->clear();
     setErrorListShown(false);
     m_errorPanel->resize(m_errorPanel->width(), errorPanelHeight);
-    setCommandEnabled(Command::ExibirListaErros, false, Place::Tool);
+    updateState([](ProgramState& s) { s.errorsListed = false; });
 }
 
 void TFrmQovInfC::setErrorListShown(bool shown)
@@ -356,26 +360,19 @@ void TFrmQovInfC::setErrorListShown(bool shown)
 
 bool TFrmQovInfC::isLocked() const
 {
-    return !m_toolBar->isEnabled();
+    return m_state.pendingLocked || m_state.suffixLocked;
 }
 
 void TFrmQovInfC::setSuffixLock(bool locked)
 {
-    m_suffixLocked = locked;
-    applyLocks();
+    updateState([locked](ProgramState& s) { s.suffixLocked = locked; });
+    followLocks();
 }
 
-// The pending-operation lock and the suffix lock overlap; each part stays off
-// while either lock that covers it is on.
-void TFrmQovInfC::applyLocks()
+// The pending count is blank at once while locked, and counted again once the field is settled.
+void TFrmQovInfC::followLocks()
 {
-    const bool any = m_pendingLocked || m_suffixLocked;
-    m_toolBar->setEnabled(!any);
-    m_errorList->setEnabled(!any);
-    m_menus.value(QStringLiteral("mnuFerramentas"))->menuAction()->setEnabled(!any);
-    m_menus.value(QStringLiteral("mnuArquivo"))->menuAction()->setEnabled(!m_pendingLocked);
-    // Blank at once while locked; counted again once the field is settled.
-    if (any)
+    if (isLocked())
         m_pendingPanel->refreshNow();
     else
         m_pendingPanel->requestRefresh();
@@ -401,11 +398,11 @@ bool TFrmQovInfC::event(QEvent* event)
     if (event->type() == pendingOperationEventType) {
         const auto* lock = static_cast<PendingOperationEvent*>(event);
         const int argument = lock->argument;
-        m_pendingLocked = argument == Lock;
-        m_lockText = m_pendingLocked ? lock->text : QString();
+        updateState([argument](ProgramState& s) { s.pendingLocked = argument == Lock; });
+        m_lockText = m_state.pendingLocked ? lock->text : QString();
         // The user reads why everything else is off.
         m_hintPanel->setText(m_lockText.isEmpty() ? readyHint : m_lockText);
-        applyLocks();
+        followLocks();
         // The questionnaire window hears the same message.
         if (QMdiSubWindow* chapterWindow = clientArea()->subWindowList().value(0)) {
             if (QWidget* content = chapterWindow->widget()) {
@@ -427,9 +424,6 @@ void TFrmQovInfC::showEvent(QShowEvent* event)
     QFont bold = statusBar()->font();
     bold.setBold(true);
     statusBar()->setFont(bold);
-    setCommandEnabled(Command::Recibo, false);
-    setCommandEnabled(Command::QuestionarioPreenchido, false, Place::Menu);
-    setCommandEnabled(Command::FecharCnpj, false);
     m_machineIdentity = MachineIdentity::current();
 }
 
@@ -524,7 +518,9 @@ void TFrmQovInfC::readCompanyList()
         m_interaction.error(QStringLiteral("Não foi possível abrir a tabela InfCadC"));
         return;
     }
-    // A backup can work whenever a company is registered.
-    for (Command command : {Command::AbrirCnpj, Command::CopiaSeguranca})
-        setCommandEnabled(command, !m_dm->QryCad().isEmpty());
+    // A backup can work whenever a company is registered; the package commands stay as they were.
+    const bool registered = !m_dm->QryCad().isEmpty();
+    updateState([registered](ProgramState& s) {
+        s.companiesRegistered = s.backupHasCompanies = registered;
+    });
 }

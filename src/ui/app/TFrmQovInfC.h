@@ -2,6 +2,7 @@
 
 #include "ui/app/IContextoPesquisa.h"
 #include "ui/app/MainCommands.h"
+#include "ui/app/ProgramState.h"
 #include "ui/app/TFormFrame.h"
 #include "core/app/Settings.h"
 
@@ -71,22 +72,24 @@ public:
         m_layoutImporter = std::move(importer);
     }
 
-    enum class Place { Menu = 1, Tool = 2, Both = 3 };
-    void setCommandEnabled(Command command, bool enabled, Place place = Place::Both);
+    enum class Place { Menu, Tool };
     bool isCommandEnabled(Command command, Place place) const;
     // While a command runs: whether its toolbar button or anything else started it.
     Place triggeredFrom() const { return m_triggeredFrom; }
 
-    // After the store opened: the commands that need a registered company.
+    // What the commands depend on; every change sets them all again.
+    const ProgramState& programState() const { return m_state; }
+    void updateState(const std::function<void(ProgramState&)>& change);
+    // The company list was read: whether it holds a company.
     void setCompaniesRegistered(bool registered);
-    // The two command states: with or without an open questionnaire.
+    // The questionnaire window opened or closed.
     void setQuestionnaireOpen(bool open);
     bool isLocked() const;
     QString lockText() const { return m_lockText; }
     // While the head office's suffix is invalid: the toolbar, the error list
     // and "&Ferramentas" are off; the outline and the other menus stay usable.
     void setSuffixLock(bool locked);
-    bool isSuffixLocked() const { return m_suffixLocked; }
+    bool isSuffixLocked() const { return m_state.suffixLocked; }
     // The questionnaire closed: the critique's list emptied and put away.
     void clearErrorList();
     // Shows or hides the error list; the toggle command's caption and hint follow.
@@ -124,7 +127,8 @@ private:
     void buildErrorPanel();
     void connectOwnCommands();
     QAction* createAction(const CommandInfo& info, const QString& prefix);
-    void applyLocks();
+    void applyState();
+    void followLocks();
     bool closeStep();
     void openDocument(const QString& fileName);
     void startCalculator();
@@ -159,9 +163,7 @@ private:
     ErrorListPanel* m_errorPanel = nullptr;
     QTreeWidget* m_errorList = nullptr;
     bool m_shown = false;
-    bool m_pendingLocked = false;
-    bool m_suffixLocked = false;
-    bool m_questionnaireOpen = false;
+    ProgramState m_state;
     QString m_lockText;
     Place m_triggeredFrom = Place::Menu;
 };

@@ -48,16 +48,16 @@ chooser(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction, TFrm
     };
 }
 
-// After a restore or an import: the package commands by its outcome; the
-// backup whenever the store holds a company, since it can work then.
-void setCommandStates(TFrmQovInfC& window, const TRestore::Result& result, bool succeeded)
+// After a restore or an import: the packages by its outcome; the backup
+// whenever the store holds a company, since it can work then.
+void reportOutcome(TFrmQovInfC& window, const TRestore::Result& result, bool succeeded)
 {
-    for (Command command : {Command::GravarDisquete, Command::GravarInternet})
-        window.setCommandEnabled(command, succeeded);
-    window.setCommandEnabled(Command::CopiaSeguranca,
-                             result.companiesRegistered.value_or(succeeded));
-    if (result.companiesRegistered)
-        window.setCommandEnabled(Command::AbrirCnpj, *result.companiesRegistered);
+    window.updateState([&result, succeeded](ProgramState& s) {
+        s.packagesRecordable = succeeded;
+        s.backupHasCompanies = result.companiesRegistered.value_or(succeeded);
+        if (result.companiesRegistered)
+            s.companiesRegistered = *result.companiesRegistered;
+    });
 }
 
 void backUp(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
@@ -75,7 +75,7 @@ void restore(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
     const TRestore::Result result =
         restorer.restore(chooser(window, dm, interaction, TFrmAbreCnpj::Mode::Restore));
     if (result.ran())
-        setCommandStates(window, result, result.restored);
+        reportOutcome(window, result, result.restored);
 }
 
 void importPrevious(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
@@ -87,7 +87,7 @@ void importPrevious(TFrmQovInfC& window, TDmquestionario& dm, Interaction& inter
         chooser(window, dm, interaction, TFrmAbreCnpj::Mode::Import, registration, root));
     if (!result.ran())
         return;
-    setCommandStates(window, result, result.endedNormally);
+    reportOutcome(window, result, result.endedNormally);
     if (!result.currentCompany.isEmpty())
         window.setCurrentCompany(result.currentCompany);
     if (!result.companyToOpen.isEmpty() &&

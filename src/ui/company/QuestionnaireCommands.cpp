@@ -24,8 +24,7 @@ void registerCompany(TFrmQovInfC& window, TDmquestionario& dm, Interaction& inte
     // The new rows are open in edit mode with their totals: show them.
     QuestionnaireWindow::show(window, dm, interaction);
     // A store that started empty has something to deliver now.
-    for (Command package : {Command::GravarDisquete, Command::GravarInternet})
-        window.setCommandEnabled(package, true);
+    window.updateState([](ProgramState& s) { s.packagesRecordable = true; });
 }
 
 void openCompany(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)

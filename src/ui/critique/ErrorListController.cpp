@@ -90,7 +90,8 @@ void ErrorListController::verify()
     m_window.setErrorListShown(true);
     const CritiqueRun::Result result = CritiqueRun(m_dm, m_interaction, Program::surveyYear).run();
     m_window.errorPanel()->showResult(result);
-    m_window.setCommandEnabled(Command::ExibirListaErros, result.foundErrors());
+    const bool listed = result.foundErrors();
+    m_window.updateState([listed](ProgramState& s) { s.errorsListed = listed; });
 }
 
 void ErrorListController::toggleList()

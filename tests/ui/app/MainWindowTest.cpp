@@ -250,7 +250,8 @@ TEST_F(MainWindow, OpeningAndClosingAQuestionnaireSwitchTheCommands)
     // The package commands do not follow the questionnaire.
     EXPECT_TRUE(enabled(Command::GravarInternet));
 
-    window->setCommandEnabled(Command::ExibirListaErros, true);
+    window->updateState([](ProgramState& s) { s.errorsListed = true; });
+    EXPECT_TRUE(enabled(Command::ExibirListaErros));
     window->setQuestionnaireOpen(false);
     EXPECT_FALSE(enabled(Command::FecharCnpj));
     EXPECT_FALSE(enabled(Command::ExibirListaErros));
@@ -342,7 +343,7 @@ TEST_F(MainWindow, GuardedCommandsYieldToAnUnsavedJustification)
     window->runCommand(Command::FecharCnpj);
     EXPECT_EQ(ran.last(), QStringLiteral("FecharCnpj"));
     // A toolbar button runs the same command as its menu item.
-    window->setCommandEnabled(Command::VerificarPendencias, true);
+    window->setQuestionnaireOpen(true);
     window->toolAction(Command::VerificarPendencias)->trigger();
     EXPECT_EQ(ran.last(), QStringLiteral("VerificarPendencias"));
 }
