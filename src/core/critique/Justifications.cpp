@@ -17,8 +17,8 @@ StoreResult Justifications::insertConfirmation(const QString& referenceYear,
                                                const QString& companyRoot, const QString& code,
                                                const QString& lineText)
 {
-    return m_records.insertJustification(referenceYear, companyRoot, code,
-                                         confirmationText(code), messageOfLine(lineText));
+    return m_records.insertJustification(referenceYear, companyRoot, code, confirmationText(code),
+                                         messageOfLine(lineText));
 }
 
 StoreResult Justifications::updateText(const QString& companyRoot, const QString& code,

@@ -46,8 +46,7 @@ public:
     StoreResult insertJustification(const QString& referenceYear, const QString& root,
                                     const QString& code, const QString& text,
                                     const QString& message);
-    StoreResult updateJustification(const QString& root, const QString& code,
-                                    const QString& text);
+    StoreResult updateJustification(const QString& root, const QString& code, const QString& text);
     StoreResult deleteJustification(const QString& root, const QString& code);
     // Reopens the data module's justification set on the company's rows, by
     // code, for the justification chapter; the set keeps that statement.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "formats/layout/LayoutReference.h"
 #include "core/store/PlaceNames.h"
 #include "core/store/SqlDatabase.h"
+#include "formats/layout/LayoutReference.h"
 
 #include <QStringList>
 #include <optional>

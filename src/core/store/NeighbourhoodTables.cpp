@@ -22,9 +22,9 @@ QVariantMap place(const QString& neighbourhood, const QString& ufCode,
 
 NeighbourhoodTables::NeighbourhoodTables(TDmquestionario& dm) : m_db(dm.dbQovCom()) {}
 
-std::optional<QStringList> NeighbourhoodTables::neighbourhoodNames(const QString& ufCode,
-                                                                   const QString& municipalityCode,
-                                                                   const std::optional<QString>& districtCode) const
+std::optional<QStringList>
+NeighbourhoodTables::neighbourhoodNames(const QString& ufCode, const QString& municipalityCode,
+                                        const std::optional<QString>& districtCode) const
 {
     QVariantMap params{{QStringLiteral("pcoduf"), ufCode},
                        {QStringLiteral("pcodmunic"), municipalityCode}};
@@ -46,25 +46,28 @@ NeighbourhoodTables::districtsHolding(const QString& neighbourhood, const QStrin
                                       const QString& municipalityCode) const
 {
     QList<District> found;
-    readRows(m_db,
-             QStringLiteral(
-                 "select b.dist, d.dscdistrito from v_bairro b join distritos d "
-                 "on d.uf = b.coduf and d.codmunic = b.codmunic and d.coddistrito = b.dist "
-                 "where b.bairro = :pbairro and b.coduf = :puf and b.codmunic = :pcodmunic"),
-             place(neighbourhood, ufCode, municipalityCode),
-             [&found](const SqlStatement& row) { found << District{cell(row, 0), cell(row, 1)}; });
+    readRows(
+        m_db,
+        QStringLiteral("select b.dist, d.dscdistrito from v_bairro b join distritos d "
+                       "on d.uf = b.coduf and d.codmunic = b.codmunic and d.coddistrito = b.dist "
+                       "where b.bairro = :pbairro and b.coduf = :puf and b.codmunic = :pcodmunic"),
+        place(neighbourhood, ufCode, municipalityCode), [&found](const SqlStatement& row) {
+            found << District{cell(row, 0), cell(row, 1)};
+        });
     return found;
 }
 
-QList<NeighbourhoodTables::District> NeighbourhoodTables::districts(const QString& ufCode,
-                                                                    const QString& municipalityCode) const
+QList<NeighbourhoodTables::District>
+NeighbourhoodTables::districts(const QString& ufCode, const QString& municipalityCode) const
 {
     QList<District> found;
     readRows(m_db,
              QStringLiteral("select coddistrito, dscdistrito from distritos "
                             "where uf = :puf and codmunic = :pcodmunic"),
              {{QStringLiteral("puf"), ufCode}, {QStringLiteral("pcodmunic"), municipalityCode}},
-             [&found](const SqlStatement& row) { found << District{cell(row, 0), cell(row, 1)}; });
+             [&found](const SqlStatement& row) {
+                 found << District{cell(row, 0), cell(row, 1)};
+             });
     return found;
 }
 

@@ -21,9 +21,9 @@ StoreResult RegistrationRow::write(const QString& root, const QStringList& field
     QStringList assignments;
     for (const QString& field : fields)
         assignments << field + QStringLiteral(" = :") + field;
-    SqlStatement update =
-        m_db.prepare(QStringLiteral("Update InfCadc Set ") + assignments.join(QStringLiteral(", ")) +
-                     QStringLiteral(" Where Empresa = :pempresa"));
+    SqlStatement update = m_db.prepare(QStringLiteral("Update InfCadc Set ") +
+                                       assignments.join(QStringLiteral(", ")) +
+                                       QStringLiteral(" Where Empresa = :pempresa"));
     if (!update.isValid())
         return StoreResult::failure(update.error());
     for (const QString& field : fields)

@@ -29,8 +29,8 @@ bool confirm(TDmquestionario& dm, Interaction& interaction, const QString& refer
 {
     if (!interaction.confirmation(QStringLiteral("Confirmação do erro: ") + code))
         return true;
-    const StoreResult inserted =
-        Justifications(dm.companyRecords()).insertConfirmation(referenceYear, company, code, lineText);
+    const StoreResult inserted = Justifications(dm.companyRecords())
+                                     .insertConfirmation(referenceYear, company, code, lineText);
     if (!inserted) {
         interaction.error(inserted.message);
         return false;
