@@ -3,8 +3,9 @@
 #include "core/critique/ErrorMark.h"
 #include "core/questionnaire/AddressCodes.h"
 #include "formats/common/FederativeUnits.h"
+#include "core/store/PlaceNames.h"
 #include "core/store/ReferenceLookups.h"
-#include "core/store/TDmquestionario.h"
+#include "core/store/RegistrationRow.h"
 
 #include <array>
 
@@ -87,7 +88,7 @@ void AddressNormalization::apply(QVariantMap& row)
 {
     for (const QString& unit : units)
         place(row, unit);
-    const AddressCodes codes(m_dm.dbQovCom());
+    const AddressCodes codes(m_dm);
     for (const QString& unit : units) {
         const QString ufCode = FederativeUnits::code(text(row, QStringLiteral("SGLUF") + unit));
         setText(row, QStringLiteral("CODDISTR") + unit,
@@ -141,15 +142,14 @@ QString AddressNormalization::municipality(const QString& ufCode, const QString&
                                            QString* code)
 {
     // Compared here rather than by the engine, whose UPPER folds ASCII letters only.
-    std::optional<std::pair<QString, QString>> found;
-    readRows(m_dm.dbQovCom(),
-             QStringLiteral("SELECT CODMUNIC, DSCMUNIC FROM MUNICIPIOS WHERE UF = :CODUF"),
-             {{QStringLiteral("CODUF"), ufCode}}, [&](const SqlStatement& row) {
-                 if (!found && sameName(row.value(1).toString(), name))
-                     found = {row.value(0).toString(), withApostrophes(row.value(1).toString())};
-             });
-    *code = found ? found->first : QString();
-    return found ? found->second : QString();
+    for (const PlaceNames::Municipality& municipality : PlaceNames(m_dm).municipalities(ufCode)) {
+        if (sameName(municipality.name, name)) {
+            *code = municipality.code;
+            return withApostrophes(municipality.name);
+        }
+    }
+    code->clear();
+    return QString();
 }
 
 QString AddressNormalization::streetType(const QString& ufAbbreviation, const QString& name)
@@ -169,14 +169,8 @@ QString AddressNormalization::districtName(const QString& ufAbbreviation,
     for (const DistrictCity& city : districtCities) {
         if (ufAbbreviation != QStringView(city.uf) || municipalityName != QStringView(city.name))
             continue;
-        QStringList districts;
-        readRows(
-            m_dm.dbQovCom(),
-            QStringLiteral(
-                "SELECT DSCDISTRITO FROM DISTRITOS WHERE UF = :CODUF and CODMUNIC = :CODMUNIC"),
-            {{QStringLiteral("CODUF"), FederativeUnits::code(ufAbbreviation)},
-             {QStringLiteral("CODMUNIC"), QString::fromUtf16(city.code)}},
-            [&districts](const SqlStatement& row) { districts << row.value(0).toString(); });
+        const QStringList districts = PlaceNames(m_dm).districtNames(
+            FederativeUnits::code(ufAbbreviation), QString::fromUtf16(city.code));
         return firstMatch(districts, name).value_or(QString());
     }
     return name;
@@ -184,25 +178,10 @@ QString AddressNormalization::districtName(const QString& ufAbbreviation,
 
 StoreResult AddressNormalization::run(const QString& root)
 {
-    SqlDatabase& db = m_dm.dbQovCom();
+    RegistrationRow registration(m_dm);
     QVariantMap row;
-    if (!readRows(db, QStringLiteral("Select * from InfCadc Where Empresa = :pempresa"),
-                  {{QStringLiteral("pempresa"), root}}, [&row](const SqlStatement& query) {
-                      for (int c = 0; c < query.columnCount(); ++c)
-                          row.insert(query.columnName(c).toUpper(), query.value(c));
-                  }))
-        return StoreResult::failure(db.lastError());
+    if (StoreResult read = registration.read(root, row); !read)
+        return read;
     apply(row);
-    QStringList assignments;
-    for (const QString& field : fields())
-        assignments << field + QStringLiteral(" = :") + field;
-    SqlStatement update =
-        db.prepare(QStringLiteral("Update InfCadc Set ") + assignments.join(QStringLiteral(", ")) +
-                   QStringLiteral(" Where Empresa = :pempresa"));
-    if (!update.isValid())
-        return StoreResult::failure(update.error());
-    for (const QString& field : fields())
-        update.bind(field, row.value(field));
-    update.bind(QStringLiteral("pempresa"), root);
-    return update.run();
+    return registration.write(root, fields(), row);
 }

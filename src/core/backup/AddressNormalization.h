@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/store/SqlDatabase.h"
+#include "core/store/RegistrationRow.h"
 
 #include <QString>
 #include <QVariantMap>

@@ -1,21 +1,19 @@
 #pragma once
 
-#include "core/store/SqlDatabase.h"
+#include "core/store/CompanyRecords.h"
 
 #include <QString>
 
-// The statements on the stored justifications (InfJust) that the error list,
-// the justification window and the justification chapter run. One row per
-// company and code: the table's key refuses a second one.
+// The stored justifications (InfJust) as the error list, the justification
+// window and the justification chapter write them: texts cut to the field,
+// the message taken from the list line. One row per company and code: the
+// table's key refuses a second one.
 class Justifications
 {
 public:
-    explicit Justifications(SqlDatabase& db) : m_db(db) {}
+    explicit Justifications(CompanyRecords records) : m_records(records) {}
 
-    struct Lookup {
-        StoreResult result;
-        bool found = false;
-    };
+    using Lookup = CompanyRecords::JustificationLookup;
 
     // Whether the company has a justification of the code.
     Lookup exists(const QString& company, const QString& code);
@@ -40,10 +38,6 @@ public:
     // JUSTERRO holds this many characters; longer texts are cut, as a posted row would be.
     static constexpr int textSize = 200;
 
-    // The justification chapter's statement over the company's rows, by code.
-    inline static const QString chapterStatement =
-        QStringLiteral("Select * from InfJust where empresa =:pempresa Order by CodErro");
-
 private:
-    SqlDatabase& m_db;
+    CompanyRecords m_records;
 };

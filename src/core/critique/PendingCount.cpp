@@ -34,17 +34,6 @@ private:
     QString m_failure;
 };
 
-std::optional<QSet<QString>> justifiedCodes(TDmquestionario& dm, const QString& company)
-{
-    QSet<QString> codes;
-    if (!readRows(dm.dbQovCom(),
-                  QStringLiteral("select CODERRO from InfJust where EMPRESA = :pEmpresa"),
-                  {{QStringLiteral("pEmpresa"), company}},
-                  [&codes](const SqlStatement& row) { codes.insert(row.value(0).toString()); }))
-        return std::nullopt;
-    return codes;
-}
-
 } // namespace
 
 PendingCount PendingCount::of(TDmquestionario& dm, Interaction& interaction,
@@ -56,14 +45,14 @@ PendingCount PendingCount::of(TDmquestionario& dm, Interaction& interaction,
         count.reason = QStringLiteral("Os dados do questionário não estão abertos.");
         return count;
     }
-    const std::optional<QSet<QString>> justified =
-        justifiedCodes(dm, cad.text(QStringLiteral("EMPRESA")));
-    if (!justified) {
-        count.reason = QStringLiteral("Erro na Tabela InfJust: ") + dm.dbQovCom().lastError();
+    const CompanyRecords::JustifiedCodes justified =
+        dm.companyRecords().justifiedCodes(cad.text(QStringLiteral("EMPRESA")));
+    if (!justified.result) {
+        count.reason = QStringLiteral("Erro na Tabela InfJust: ") + justified.result.message;
         return count;
     }
     const std::optional<RowValues> previous = CritiqueRun::previousRegionalization(dm);
-    CountingEnvironment environment(dm, interaction, *justified);
+    CountingEnvironment environment(dm, interaction, justified.codes);
     TCriticaCQOVINF critique(environment, referenceYear);
     try {
         critique.CriticaCompleta(RowValues::fromCurrentRow(cad),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/critique/CritiqueEnvironment.h"
+#include "core/store/CritiqueReference.h"
 
 class Interaction;
 class TDmquestionario;
@@ -18,4 +19,5 @@ public:
 private:
     TDmquestionario& m_dm;
     Interaction& m_interaction;
+    CritiqueReference m_reference;
 };

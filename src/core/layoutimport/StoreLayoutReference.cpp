@@ -26,28 +26,7 @@ std::optional<QString> sameName(const QStringList& names, const QString& wanted)
 
 StoreResult StoreLayoutReference::load(int last)
 {
-    m_definitions.assign(std::size_t(last + 1), std::nullopt);
-    SqlStatement row =
-        m_db.prepare(QStringLiteral("SELECT TIPO, TAMANHO, CAMPO, IND_SONUMEROS, IND_VALIDACAO "
-                                    "FROM T_DEF_INF WHERE POSICAO = :POSICAO "));
-    if (!row.isValid())
-        return StoreResult::failure(row.error());
-    for (int position = 1; position <= last; ++position) {
-        row.reset();
-        row.bind(QStringLiteral("POSICAO"), position);
-        switch (row.step()) {
-        case SqlStatement::Step::Row:
-            m_definitions[std::size_t(position)] = LayoutDefinition{
-                row.value(2).toString(), row.value(0).toString(), row.value(1).toInt(),
-                row.value(3).toInt() == 1, row.value(4).toString()};
-            break;
-        case SqlStatement::Step::Done:
-            break;
-        case SqlStatement::Step::Error:
-            return StoreResult::failure(row.error());
-        }
-    }
-    return StoreResult::success();
+    return m_tables.definitions(last, m_definitions);
 }
 
 const LayoutDefinition* StoreLayoutReference::definition(int position)
@@ -58,21 +37,11 @@ const LayoutDefinition* StoreLayoutReference::definition(int position)
     return &*m_definitions[std::size_t(position)];
 }
 
-QStringList StoreLayoutReference::column(const QString& sql, const QVariantMap& params)
-{
-    QStringList values;
-    readRows(m_db, sql, params,
-             [&values](const SqlStatement& row) { values << row.value(0).toString(); });
-    return values;
-}
-
 const QStringList& StoreLayoutReference::checkDigits(const QString& cnae)
 {
     auto found = m_checkDigits.find(cnae);
     if (found == m_checkDigits.end())
-        found = m_checkDigits.insert(
-            cnae, column(QStringLiteral("SELECT DVCNAE FROM CNAE WHERE CNAE = :CNAE "),
-                         {{QStringLiteral("CNAE"), cnae}}));
+        found = m_checkDigits.insert(cnae, m_tables.cnaeCheckDigits(cnae));
     return *found;
 }
 
@@ -95,9 +64,7 @@ std::optional<QString> StoreLayoutReference::municipality(const QString& ufCode,
         return *known;
     auto names = m_municipalities.find(ufCode);
     if (names == m_municipalities.end())
-        names = m_municipalities.insert(
-            ufCode, column(QStringLiteral("SELECT DSCMUNIC FROM MUNICIPIOS WHERE UF = :CODUF"),
-                           {{QStringLiteral("CODUF"), ufCode}}));
+        names = m_municipalities.insert(ufCode, m_tables.places().municipalityNames(ufCode));
     std::optional<QString> spelling;
     if (sameName(*names, name)) {
         // The reference spelling: acute accents and apostrophes count as the same.
@@ -119,13 +86,8 @@ std::optional<QString> StoreLayoutReference::district(const QString& ufCode,
         return *known;
     auto names = m_districts.find(ufCode + municipalityCode);
     if (names == m_districts.end())
-        names = m_districts.insert(
-            ufCode + municipalityCode,
-            column(
-                QStringLiteral(
-                    "SELECT DSCDISTRITO FROM DISTRITOS WHERE UF = :CODUF and CODMUNIC = :CODMUNIC"),
-                {{QStringLiteral("CODUF"), ufCode},
-                 {QStringLiteral("CODMUNIC"), municipalityCode}}));
+        names = m_districts.insert(ufCode + municipalityCode,
+                                   m_tables.places().districtNames(ufCode, municipalityCode));
     const std::optional<QString> spelling = sameName(*names, name);
     m_spellings.insert(key, spelling);
     return spelling;
@@ -134,9 +96,9 @@ std::optional<QString> StoreLayoutReference::district(const QString& ufCode,
 bool StoreLayoutReference::streetType(const QString& name, bool federalDistrict)
 {
     if (!m_streetTypes) {
-        const QStringList types = column(QStringLiteral("SELECT DESC_LOG FROM LOGRAD"), {});
+        const QStringList types = m_tables.streetTypes();
         m_streetTypes = QSet<QString>(types.begin(), types.end());
-        const QStringList federal = column(QStringLiteral("SELECT DESC_LOGRAD FROM LOGRAD_DF"), {});
+        const QStringList federal = m_tables.federalDistrictStreetTypes();
         m_federalDistrictStreetTypes = QSet<QString>(federal.begin(), federal.end());
     }
     return m_streetTypes->contains(name) ||
@@ -147,12 +109,7 @@ int StoreLayoutReference::localUnitCount(const QString& root)
 {
     auto count = m_localUnitCounts.find(root);
     if (count == m_localUnitCounts.end())
-        count = m_localUnitCounts.insert(
-            root,
-            column(QStringLiteral("SELECT count(1) as QTDE FROM T_CADUL WHERE EMPRESA = :RAIZ "),
-                   {{QStringLiteral("RAIZ"), root}})
-                .value(0)
-                .toInt());
+        count = m_localUnitCounts.insert(root, m_tables.localUnitCount(root));
     return *count;
 }
 
@@ -161,12 +118,6 @@ bool StoreLayoutReference::localUnitExists(const QString& root, const QString& s
     const QString key = root + u'/' + suffix;
     auto found = m_localUnits.find(key);
     if (found == m_localUnits.end())
-        found = m_localUnits.insert(
-            key,
-            !column(QStringLiteral(
-                        "SELECT SUFIXOUL FROM INFCADUL WHERE EMPRESA = :EMPRESA AND SUFIXOUL = "
-                        ":SUFIXOUL"),
-                    {{QStringLiteral("EMPRESA"), root}, {QStringLiteral("SUFIXOUL"), suffix}})
-                 .isEmpty());
+        found = m_localUnits.insert(key, m_tables.localUnitExists(root, suffix));
     return *found;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "formats/layout/LayoutReference.h"
-#include "core/store/SqlDatabase.h"
+#include "core/store/LayoutReferenceTables.h"
 
 #include <QHash>
 #include <QSet>
@@ -14,7 +14,7 @@
 class StoreLayoutReference : public LayoutReference
 {
 public:
-    explicit StoreLayoutReference(SqlDatabase& db) : m_db(db) {}
+    explicit StoreLayoutReference(LayoutReferenceTables tables) : m_tables(tables) {}
 
     // Reads the T_DEF_INF rows of positions 1 to last; the engine's message
     // when the table cannot be read.
@@ -31,10 +31,9 @@ public:
     bool localUnitExists(const QString& root, const QString& suffix) override;
 
 private:
-    QStringList column(const QString& sql, const QVariantMap& params);
     const QStringList& checkDigits(const QString& cnae);
 
-    SqlDatabase& m_db;
+    LayoutReferenceTables m_tables;
     std::vector<std::optional<LayoutDefinition>> m_definitions; // index = position
     QHash<QString, QStringList> m_checkDigits;                  // by activity code
     QHash<QString, QStringList> m_municipalities;               // names by state code

@@ -1,7 +1,5 @@
 #include "core/questionnaire/AddressCodes.h"
 
-#include "core/store/SqlDatabase.h"
-
 #include <optional>
 
 namespace {
@@ -16,11 +14,6 @@ const QStringList neighbourhoodFirst{QStringLiteral("2611606"), QStringLiteral("
                                      QStringLiteral("3304557"), QStringLiteral("4106902"),
                                      QStringLiteral("4314902"), QStringLiteral("2304400"),
                                      QStringLiteral("1501402"), QStringLiteral("2927408")};
-
-QString cell(const SqlStatement& row, int column)
-{
-    return row.value(column).toString();
-}
 
 bool sameName(const QString& a, const QString& b)
 {
@@ -45,19 +38,14 @@ QStringList AddressCodes::neighbourhoodList(const QString& ufCode, const QString
 {
     if (!hasNeighbourhoodList(ufCode, municipalityCode))
         return {};
-    QVariantMap params{{QStringLiteral("pcoduf"), ufCode},
-                       {QStringLiteral("pcodmunic"), municipalityCode}};
-    QString sql = QStringLiteral(
-        "Select bairro From v_bairro Where coduf = :pcoduf and codmunic = :pcodmunic order by bairro");
-    if (keepsNeighbourhoodsByDistrict(ufCode, municipalityCode)) {
-        sql = QStringLiteral("Select bairro From v_bairro Where coduf = :pcoduf and codmunic = :pcodmunic "
-                             "and dist = :pdist order by bairro");
-        params.insert(QStringLiteral("pdist"), districtCode.left(2));
-    }
-    QStringList list{otherNeighbourhood};
-    if (!readRows(m_db, sql, params, [&list](const SqlStatement& row) { list << cell(row, 0); }))
+    const std::optional<QStringList> names =
+        m_tables.neighbourhoodNames(ufCode, municipalityCode,
+                                    keepsNeighbourhoodsByDistrict(ufCode, municipalityCode)
+                                        ? std::optional(districtCode.left(2))
+                                        : std::nullopt);
+    if (!names)
         return {};
-    return list;
+    return QStringList{otherNeighbourhood} + *names;
 }
 
 int AddressCodes::neighbourhoodChoice(const QStringList& list, const QString& name)
@@ -74,20 +62,17 @@ int AddressCodes::neighbourhoodChoice(const QStringList& list, const QString& na
 QString AddressCodes::districtCode(const QString& neighbourhood, const QString& districtName,
                                    const QString& municipalityCode, const QString& ufCode) const
 {
-    const QVariantMap place{{QStringLiteral("pbairro"), neighbourhood},
-                            {QStringLiteral("puf"), ufCode},
-                            {QStringLiteral("pcodmunic"), municipalityCode}};
+    const auto named = [&districtName](const QList<NeighbourhoodTables::District>& districts) {
+        std::optional<QString> code;
+        for (const NeighbourhoodTables::District& district : districts) {
+            if (!code && sameName(district.name, districtName))
+                code = district.code;
+        }
+        return code;
+    };
     // The neighbourhood inside the district of that name.
-    std::optional<QString> inDistrict;
-    readRows(m_db,
-             QStringLiteral("select b.dist, d.dscdistrito from v_bairro b join distritos d "
-                            "on d.uf = b.coduf and d.codmunic = b.codmunic and d.coddistrito = b.dist "
-                            "where b.bairro = :pbairro and b.coduf = :puf and b.codmunic = :pcodmunic"),
-             place, [&](const SqlStatement& row) {
-                 if (!inDistrict && sameName(cell(row, 1), districtName))
-                     inDistrict = cell(row, 0);
-             });
-    if (inDistrict)
+    if (const std::optional<QString> inDistrict =
+            named(m_tables.districtsHolding(neighbourhood, ufCode, municipalityCode)))
         return *inDistrict;
 
     const QString key = ufCode + municipalityCode;
@@ -95,23 +80,11 @@ QString AddressCodes::districtCode(const QString& neighbourhood, const QString& 
     if (!districtFirst && !neighbourhoodFirst.contains(key))
         return seatDistrict;
 
-    std::optional<QString> districtRow;
-    readRows(m_db,
-             QStringLiteral("select coddistrito, dscdistrito from distritos "
-                            "where uf = :puf and codmunic = :pcodmunic"),
-             {{QStringLiteral("puf"), ufCode}, {QStringLiteral("pcodmunic"), municipalityCode}},
-             [&](const SqlStatement& row) {
-                 if (!districtRow && sameName(cell(row, 1), districtName))
-                     districtRow = cell(row, 0);
-             });
-    std::optional<QString> neighbourhoodRow;
-    readRows(m_db,
-             QStringLiteral("select dist from v_bairro where bairro = :pbairro and coduf = :puf "
-                            "and codmunic = :pcodmunic order by bairro"),
-             place, [&](const SqlStatement& row) {
-                 if (!neighbourhoodRow)
-                     neighbourhoodRow = cell(row, 0);
-             });
+    const std::optional<QString> districtRow = named(m_tables.districts(ufCode, municipalityCode));
+    const QList<NeighbourhoodTables::Neighbourhood> neighbourhoods =
+        m_tables.neighbourhoods(neighbourhood, ufCode, municipalityCode);
+    const std::optional<QString> neighbourhoodRow =
+        neighbourhoods.isEmpty() ? std::nullopt : std::optional(neighbourhoods.first().district);
     const auto [first, second] =
         districtFirst ? std::pair{districtRow, neighbourhoodRow} : std::pair{neighbourhoodRow, districtRow};
     return first.value_or(second.value_or(QString()));
@@ -120,26 +93,15 @@ QString AddressCodes::districtCode(const QString& neighbourhood, const QString& 
 QString AddressCodes::neighbourhoodCode(const QString& neighbourhood, const QString& municipalityCode,
                                         const QString& ufCode, const QString& districtCode) const
 {
-    QVariantMap params{{QStringLiteral("pbairro"), neighbourhood},
-                       {QStringLiteral("puf"), ufCode},
-                       {QStringLiteral("pcodmunic"), municipalityCode}};
-    std::optional<QString> code;
     if (byDistrict.contains(ufCode + municipalityCode)) {
-        params.insert(QStringLiteral("pdist"), districtCode);
-        readRows(m_db,
-                 QStringLiteral("select 1 from v_bairro where bairro = :pbairro and coduf = :puf "
-                                "and codmunic = :pcodmunic and dist = :pdist"),
-                 params, [&](const SqlStatement&) {
-                     code = (ufCode + municipalityCode + districtCode).leftJustified(13, u'0');
-                 });
-    } else {
-        readRows(m_db,
-                 QStringLiteral("select coduf, codmunic, dist, setor from v_bairro where bairro = :pbairro "
-                                "and coduf = :puf and codmunic = :pcodmunic order by bairro"),
-                 params, [&](const SqlStatement& row) {
-                     if (!code)
-                         code = cell(row, 0) + cell(row, 1) + cell(row, 2).left(2) + cell(row, 3);
-                 });
+        if (!m_tables.holdsNeighbourhood(neighbourhood, ufCode, municipalityCode, districtCode))
+            return QString();
+        return (ufCode + municipalityCode + districtCode).leftJustified(13, u'0');
     }
-    return code.value_or(QString());
+    const QList<NeighbourhoodTables::Neighbourhood> found =
+        m_tables.neighbourhoods(neighbourhood, ufCode, municipalityCode);
+    if (found.isEmpty())
+        return QString();
+    const NeighbourhoodTables::Neighbourhood& first = found.first();
+    return first.uf + first.municipality + first.district.left(2) + first.sector;
 }

@@ -1,21 +1,21 @@
 #pragma once
 
+#include "core/store/NeighbourhoodTables.h"
+
 #include <QString>
 #include <QStringList>
-
-class SqlDatabase;
 
 // The codes derived from an address: the neighbourhood list of a municipality,
 // the district code and the 13-character neighbourhood code. Twelve large
 // municipalities keep neighbourhoods (three of them per district); everywhere
-// else the seat district "05" stands. Every value reaches the tables as a
-// bound parameter; district names compare without regard to letter case.
+// else the seat district "05" stands. District names compare without regard
+// to letter case.
 class AddressCodes {
 public:
     inline static const QString otherNeighbourhood = QStringLiteral("OUTRO BAIRRO");
     inline static const QString seatDistrict = QStringLiteral("05");
 
-    explicit AddressCodes(SqlDatabase& db) : m_db(db) {}
+    explicit AddressCodes(NeighbourhoodTables tables) : m_tables(tables) {}
 
     // The state code and the municipality code are each one of the twelve's
     // (tested separately, as the codes have always been tested).
@@ -40,5 +40,5 @@ public:
                               const QString& ufCode, const QString& districtCode) const;
 
 private:
-    SqlDatabase& m_db;
+    NeighbourhoodTables m_tables;
 };

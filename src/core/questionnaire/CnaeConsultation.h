@@ -1,24 +1,22 @@
 #pragma once
 
-#include "core/store/ReferenceLookups.h"
+#include "core/store/CnaeTable.h"
 
 #include <QList>
 #include <optional>
 
-class SqlDatabase;
+class TDmquestionario;
 
-// The statements of the CNAE lookup window over the CNAE table. Texts are
-// compared without accents and in upper case with Unicode rules (the
-// engine's own UPPER knows ASCII only) and always reach the statement as a
-// parameter.
+// The searches of the CNAE lookup window over the CNAE table. Texts are
+// compared without accents and in upper case with Unicode rules.
 class CnaeConsultation {
 public:
-    using Row = ReferenceLookups::Cnae;
+    using Row = CnaeTable::Row;
 
-    explicit CnaeConsultation(SqlDatabase& db) : m_db(db) {}
+    explicit CnaeConsultation(TDmquestionario& dm);
 
     // The whole table by code; nothing when it cannot be read.
-    std::optional<QList<Row>> all();
+    std::optional<QList<Row>> all() { return m_table.all(); }
     // The rows whose description contains the trimmed text, or whose code
     // does when the text begins with a digit; an empty text reads them all.
     std::optional<QList<Row>> search(const QString& text);
@@ -27,7 +25,5 @@ public:
     static int typeAheadRow(const QList<Row>& rows, const QString& text);
 
 private:
-    std::optional<QList<Row>> read(const QString& sql, const QString& text);
-
-    SqlDatabase& m_db;
+    CnaeTable m_table;
 };

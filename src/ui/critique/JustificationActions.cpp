@@ -11,7 +11,7 @@ namespace JustificationActions
 void justify(TDmquestionario& dm, Interaction& interaction, const QString& referenceYear,
              const QString& company, const QString& code, const QString& lineText, QWidget* parent)
 {
-    const Justifications::Lookup stored = Justifications(dm.dbQovCom()).exists(company, code);
+    const Justifications::Lookup stored = Justifications(dm.companyRecords()).exists(company, code);
     if (!stored.result) {
         interaction.error(QStringLiteral("Erro na Tabela InfJust"));
         return;
@@ -29,8 +29,8 @@ bool confirm(TDmquestionario& dm, Interaction& interaction, const QString& refer
 {
     if (!interaction.confirmation(QStringLiteral("Confirmação do erro: ") + code))
         return true;
-    const StoreResult inserted =
-        Justifications(dm.dbQovCom()).insertConfirmation(referenceYear, company, code, lineText);
+    const StoreResult inserted = Justifications(dm.companyRecords())
+                                     .insertConfirmation(referenceYear, company, code, lineText);
     if (!inserted) {
         interaction.error(inserted.message);
         return false;

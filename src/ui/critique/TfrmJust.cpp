@@ -75,7 +75,7 @@ bool TfrmJust::mayClose()
 
 bool TfrmJust::storeJustification(const QString& text)
 {
-    Justifications justifications(m_dm.dbQovCom());
+    Justifications justifications(m_dm.companyRecords());
     if (!justifications.insertJustification(m_year, m_company, m_code,
                                             Justifications::storedForm(text), m_lineText)) {
         // What was typed stays in the box for another try.

@@ -97,10 +97,7 @@ void TmdicJust::open()
 std::optional<QList<TmdicJust::Row>> TmdicJust::reopenRows()
 {
     DataSet& just = m_dm.QryJust();
-    just.close();
-    just.setSql(Justifications::chapterStatement);
-    just.setParam(QStringLiteral("pempresa"), m_company);
-    if (!just.open()) {
+    if (!CompanyRecords::openJustificationsByCode(just, m_company)) {
         m_interaction.error(QStringLiteral("Não foi possível abrir a tabela de Justificativas!!"));
         return std::nullopt;
     }
@@ -137,7 +134,7 @@ bool TmdicJust::writeText()
     if (m_code.isEmpty())
         return true;
     const QString text = Justifications::storedForm(m_text->toPlainText());
-    if (!Justifications(m_dm.dbQovCom()).updateText(m_company, m_code, text))
+    if (!Justifications(m_dm.companyRecords()).updateText(m_company, m_code, text))
         return false;
     m_changed = false;
     m_dm.justificationsWritten();
@@ -195,7 +192,7 @@ TmdicJust::Deletion TmdicJust::deleteJustification(QString code)
     if (!m_interaction.confirmation(QStringLiteral("Confirma a exclusão da justificativa ") + code +
                                     QStringLiteral("?")))
         return Deletion::Refused;
-    if (!Justifications(m_dm.dbQovCom()).remove(m_company, code)) {
+    if (!Justifications(m_dm.companyRecords()).remove(m_company, code)) {
         m_interaction.error(writeFailure);
         return Deletion::Failed;
     }

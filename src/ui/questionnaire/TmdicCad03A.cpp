@@ -38,7 +38,7 @@ bool leftByUser(const QEvent* event)
 
 TmdicCad03A::TmdicCad03A(const OutlineLine& line, const ChapterContext& context, QWidget* parent)
     : RegistrationChapter(line, context, parent),
-      m_lookups(new ReferenceLookups(context.dm, context.interaction, this)), m_codes(context.dm.dbQovCom())
+      m_lookups(new ReferenceLookups(context.dm, context.interaction, this)), m_codes(context.dm)
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(headingLabel(line.heading));

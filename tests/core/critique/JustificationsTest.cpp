@@ -28,7 +28,7 @@ protected:
         return list;
     }
 
-    Justifications justifications() { return Justifications(dm->dbQovCom()); }
+    Justifications justifications() { return Justifications(dm->companyRecords()); }
 
     const QString line =
         QStringLiteral(" 077: Pessoal ocupado sem salários. Favor retificar ou justificar.");

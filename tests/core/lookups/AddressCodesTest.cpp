@@ -28,7 +28,7 @@ public:
     static void SetUpTestSuite() { openStore(addressSources); }
 
 protected:
-    AddressCodes codes{dm->dbQovCom()};
+    AddressCodes codes{*dm};
 };
 
 struct DistrictCase {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/store/PlaceNames.h"
+#include "core/store/SqlDatabase.h"
+#include "formats/layout/LayoutReference.h"
+
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+// The reference tables the layout import checks its values against, read
+// as they are; a table that cannot be read answers as if it held no row.
+class LayoutReferenceTables
+{
+public:
+    // Made over the import's own connection.
+    LayoutReferenceTables(SqlDatabase& db) : m_db(db), m_places(db) {}
+
+    // The T_DEF_INF rows of positions 1 to last, by position (nothing where
+    // the layout has no row); the engine's message when the table cannot be read.
+    StoreResult definitions(int last, std::vector<std::optional<LayoutDefinition>>& rows);
+    QStringList cnaeCheckDigits(const QString& cnae);
+    QStringList streetTypes();
+    QStringList federalDistrictStreetTypes();
+    // Rows of T_CADUL for the company.
+    int localUnitCount(const QString& root);
+    bool localUnitExists(const QString& root, const QString& suffix);
+    PlaceNames& places() { return m_places; }
+
+private:
+    QStringList column(const QString& sql, const QVariantMap& params);
+
+    SqlDatabase& m_db;
+    PlaceNames m_places;
+};
