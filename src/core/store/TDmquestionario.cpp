@@ -20,7 +20,6 @@ const QString companySql = QStringLiteral("Select * from InfCadc Where Empresa =
 
 // The error mark of a questionnaire that still has to pass the critique.
 const QString errorMarkField = QStringLiteral("MARCAERRO");
-const QString errorMark = QStringLiteral("E");
 const QString machineField = QStringLiteral("NOMEMAQ");
 
 const QString damagedTableHint =
@@ -184,9 +183,9 @@ StoreResult TDmquestionario::writeRows(QList<DataSet*> sets)
         return !fields.isEmpty();
     });
     // A mark the caller has just assigned (the close's critique) is its to decide.
-    if (editsValues && cad.text(errorMarkField) != errorMark && !cad.unsavedFields().contains(errorMarkField) &&
+    if (editsValues && cad.text(errorMarkField) != CompanyRecords::errorMark && !cad.unsavedFields().contains(errorMarkField) &&
         cad.edit())
-        cad.setValue(errorMarkField, errorMark);
+        cad.setValue(errorMarkField, CompanyRecords::errorMark);
     // A mark that has not reached the table yet goes with the next save.
     if (!sets.contains(&cad) && cad.unsavedFields().contains(errorMarkField))
         sets.append(&cad);
