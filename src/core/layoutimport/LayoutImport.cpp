@@ -13,7 +13,6 @@
 #include "core/store/CompanyImportBatch.h"
 #include "core/store/CompanyRecords.h"
 #include "formats/common/FederativeUnits.h"
-#include "formats/table/QuestionnaireTables.h"
 #include "core/store/ReferenceLookups.h"
 #include "core/store/TDmquestionario.h"
 
@@ -140,7 +139,8 @@ private:
                      const LayoutValueCheck::Result& checked);
     void setImportFields(const CnpjRoot& root, std::array<Row, TableCount>& rows);
     void setAddressCodes(Row& cad, const QString& suffix);
-    static void written(const StoreResult& result);
+    // A write that failed fails the line.
+    static void stored(const StoreResult& result);
     void commitBatch();
     void lineFailed(Entry& entry, const QString& root, const QString& message);
     void failureLines(Entry& entry, const QString& root, const QString& message);
@@ -276,7 +276,7 @@ void LayoutImport::Run::importLine(int number, const QString& line)
     }
     try {
         writeLine(*root, values, entry);
-        written(m_writes.endCompany());
+        stored(m_writes.endCompany());
         entry.written = root->text();
     } catch (const LineFailure& failure) {
         m_writes.undoCompany();
@@ -299,8 +299,8 @@ void LayoutImport::Run::writeLine(const CnpjRoot& root, const QStringList& value
     }
     setImportFields(root, rows);
     for (int t = 0; t < TableCount; ++t)
-        written(m_writes.insert(Table(t), rows[std::size_t(t)]));
-    written(m_writes.copyPreviousRegionalization(root));
+        stored(m_writes.insert(Table(t), rows[std::size_t(t)]));
+    stored(m_writes.copyPreviousRegionalization(root));
 }
 
 QVariant LayoutImport::Run::treated(const LayoutPositions::Position& position,
@@ -394,7 +394,7 @@ void LayoutImport::Run::setAddressCodes(Row& cad, const QString& suffix)
     set(cad, Cad, name("CODBAIRRO"), codes->neighbourhood);
 }
 
-void LayoutImport::Run::written(const StoreResult& result)
+void LayoutImport::Run::stored(const StoreResult& result)
 {
     if (!result)
         throw LineFailure{result.message};

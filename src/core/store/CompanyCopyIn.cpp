@@ -60,10 +60,10 @@ std::optional<QList<BackupCompany::Keys>> CompanyRecords::archiveCompanies(const
 }
 
 QList<CompanyRecords::CopiedColumn> CompanyRecords::sameFields(const QString& table,
-                                                               const QString& archiveTable)
+                                                               const QString& sourceTable)
 {
     QList<CopiedColumn> columns;
-    const TableSchema* from = QuestionnaireTables::schema(archiveTable);
+    const TableSchema* from = QuestionnaireTables::schema(sourceTable);
     for (const QString& name : QuestionnaireTables::schema(table)->fieldNames()) {
         if (from->indexOf(name) >= 0)
             columns.append({name, name, {}});

@@ -98,8 +98,9 @@ public:
         QString from;
         QVariant value;
     };
-    // The fields of `table` that `archiveTable`'s schema also has, by name.
-    static QList<CopiedColumn> sameFields(const QString& table, const QString& archiveTable);
+    // The fields of `table` that `sourceTable` (a questionnaire table, as an
+    // archive holds it) also has, by name.
+    static QList<CopiedColumn> sameFields(const QString& table, const QString& sourceTable);
     // Last year's regionalization row as this year's InfRegc_Imp row.
     static QList<CopiedColumn> previousRegionalization(const QString& surveyYear);
 
@@ -112,6 +113,8 @@ public:
     enum class Copied { Failed, Skipped, Added, Replaced };
     Copied copyTable(const QString& table, const QList<CopiedColumn>& columns,
                      const QString& archiveTable, const CnpjRoot& root, bool overwritten);
+
+    // The layout import writes whole companies in batches: CompanyImportBatch.
 
     // --- Justifications ---
 

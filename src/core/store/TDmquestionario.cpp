@@ -1,4 +1,5 @@
 #include "core/store/TDmquestionario.h"
+#include "core/store/CompanyRecords.h"
 
 #include "formats/table/QuestionnaireTables.h"
 #include "core/store/StoreConnection.h"
@@ -117,6 +118,11 @@ QString TDmquestionario::inUseMessage(const QString& table)
     return QStringLiteral("A tabela %1 está em uso por outro programa.\r\n"
                           "Aguarde o fim da outra operação e tente de novo.")
         .arg(table);
+}
+
+CompanyRecords TDmquestionario::companyRecords()
+{
+    return CompanyRecords(m_db);
 }
 
 void TDmquestionario::switchToCompany(const QString& root)
