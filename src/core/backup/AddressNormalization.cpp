@@ -1,6 +1,6 @@
 #include "core/backup/AddressNormalization.h"
 
-#include "core/critique/ErrorMark.h"
+#include "core/store/CompanyRecords.h"
 #include "core/questionnaire/AddressCodes.h"
 #include "formats/common/FederativeUnits.h"
 #include "core/store/PlaceNames.h"
@@ -103,7 +103,7 @@ void AddressNormalization::apply(QVariantMap& row)
                                          text(row, QStringLiteral("CODMUN") + unit)))
             setText(row, QStringLiteral("BAIRRO") + unit, QString());
     }
-    row.insert(QStringLiteral("MARCAERRO"), ErrorMark::marked);
+    row.insert(QStringLiteral("MARCAERRO"), CompanyRecords::errorMark);
 }
 
 void AddressNormalization::place(QVariantMap& row, const QString& unit)

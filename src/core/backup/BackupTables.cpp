@@ -4,9 +4,9 @@
 #include "formats/archive/TZLBArchive.h"
 #include "formats/table/TableJson.h"
 #include "formats/table/QuestionnaireTables.h"
-#include "core/store/SqlDatabase.h"
+#include "core/store/CompanyRecords.h"
 
-BackupTables::BackupTables(SqlDatabase& db) : m_db(db) {}
+BackupTables::BackupTables(CompanyRecords& records) : m_records(records) {}
 
 QString BackupTables::damaged(const QString& entry, const QString& reason)
 {
@@ -22,7 +22,7 @@ BackupTables::~BackupTables()
 void BackupTables::drop()
 {
     for (const TableCopies::Copy& copy : BackupFiles::copies())
-        m_db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.\"%1\"").arg(copy.name));
+        m_records.dropArchiveTable(copy.name);
 }
 
 QString BackupTables::load(const QString& archivePath)
@@ -31,8 +31,6 @@ QString BackupTables::load(const QString& archivePath)
     TZLBArchive archive;
     if (const QString error = archive.openArchive(archivePath); !error.isEmpty())
         return error;
-    // Temporary tables in memory: the rows are never written unencrypted to disk.
-    m_db.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
     for (const TableCopies::Copy& copy : BackupFiles::copies()) {
         const QString entry = copy.name + QuestionnaireTables::jsonSuffix;
         int index = -1;
@@ -68,25 +66,7 @@ QString BackupTables::loadTable(const QString& copyName, const QString& table,
     if (read.tableName.compare(copyName, Qt::CaseInsensitive) != 0)
         return damaged(entry, QStringLiteral("não contém a tabela %1.").arg(copyName));
 
-    // Names come from the program's own schemas; the values are bound.
-    const QStringList names = schema.fieldNames();
-    QStringList parameters;
-    for (int f = 0; f < names.size(); ++f)
-        parameters << QStringLiteral(":p%1").arg(f);
-    StoreResult created = m_db.exec(QStringLiteral("CREATE TEMP TABLE \"%1\" (%2)")
-                                        .arg(copyName, names.join(QStringLiteral(", "))));
-    if (!created)
-        return created.message;
-    SqlStatement insert = m_db.prepare(QStringLiteral("INSERT INTO temp.\"%1\" (%2) VALUES (%3)")
-                                           .arg(copyName, names.join(u','), parameters.join(u',')));
-    if (!insert.isValid())
-        return insert.error();
-    for (const QVariantList& row : read.rows) {
-        insert.reset();
-        for (int f = 0; f < names.size(); ++f)
-            insert.bind(QStringLiteral("p%1").arg(f), row.value(f));
-        if (StoreResult inserted = insert.run(); !inserted)
-            return inserted.message;
-    }
+    if (StoreResult loaded = m_records.loadArchiveTable(copyName, schema, read.rows); !loaded)
+        return loaded.message;
     return QString();
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class SqlDatabase;
+class CompanyRecords;
 
 // The rows of a backup archive as tables of the connection (BkpRstInfCadc …),
 // read from the archive's JSON entries by the table JSON reader. The table
@@ -12,7 +12,7 @@ class SqlDatabase;
 class BackupTables
 {
 public:
-    explicit BackupTables(SqlDatabase& db);
+    explicit BackupTables(CompanyRecords& records);
     ~BackupTables();
     BackupTables(const BackupTables&) = delete;
     BackupTables& operator=(const BackupTables&) = delete;
@@ -28,5 +28,5 @@ private:
     QString loadTable(const QString& copyName, const QString& table, const QByteArray& json);
     void drop();
 
-    SqlDatabase& m_db;
+    CompanyRecords& m_records;
 };

@@ -7,15 +7,15 @@
 #include "core/app/Interaction.h"
 #include "core/app/ProgramConstants.h"
 #include "formats/common/Cnpj.h"
-#include "core/critique/ErrorMark.h"
 #include "formats/table/QuestionnaireTables.h"
+#include "core/store/CompanyRecords.h"
 #include "core/store/TDmquestionario.h"
-#include "core/store/Transaction.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <tuple>
+#include <utility>
 
 namespace
 {
@@ -37,25 +37,25 @@ const QString regFailure =
 const QString justFailure = QStringLiteral("Não foi possível abrir a tabela de justificativas");
 const QString importSuffix = QStringLiteral("(Importação)");
 
-// Last year's registration fields a new questionnaire starts from.
+// Last year's registration fields a new questionnaire starts from, besides
+// the set-up values every new questionnaire gets.
 const QStringList registrationFields{
-    QStringLiteral("ANOPESQ"),      QStringLiteral("EMPRESA"),     QStringLiteral("SEDE"),
-    QStringLiteral("DVCNPJ"),       QStringLiteral("RAZAO"),       QStringLiteral("NFANTEMP"),
-    QStringLiteral("NOMLOGEMP"),    QStringLiteral("NUMLOGEMP"),   QStringLiteral("COMPLEMP"),
-    QStringLiteral("BAIRROEMP"),    QStringLiteral("CEPEMP"),      QStringLiteral("DDDEMP"),
-    QStringLiteral("TELEMP"),       QStringLiteral("RAMALEMP"),    QStringLiteral("FAXEMP"),
-    QStringLiteral("SGLUFEMP"),     QStringLiteral("NMUNEMP"),     QStringLiteral("EMAILEMP"),
-    QStringLiteral("DATIVEMP"),     QStringLiteral("CNAE"),        QStringLiteral("DVCNAE"),
-    QStringLiteral("UCALT"),        QStringLiteral("DVUCALT"),     QStringLiteral("NOMLOGUC"),
-    QStringLiteral("NUMLOGUC"),     QStringLiteral("COMPLUC"),     QStringLiteral("BAIRROUC"),
-    QStringLiteral("CEPUC"),        QStringLiteral("DDDUC"),       QStringLiteral("TELUC"),
-    QStringLiteral("RAMALUC"),      QStringLiteral("FAXUC"),       QStringLiteral("SGLUFUC"),
-    QStringLiteral("NMUNUC"),       QStringLiteral("NRESPUC"),     QStringLiteral("EMAILUC"),
-    QStringLiteral("CODUFEMP"),     QStringLiteral("CODMUNEMP"),   QStringLiteral("CODDISTREMP"),
-    QStringLiteral("NDISTREMP"),    QStringLiteral("CODUFUC"),     QStringLiteral("CODMUNUC"),
-    QStringLiteral("CODDISTRUC"),   QStringLiteral("NDISTRUC"),    QStringLiteral("SITE"),
-    QStringLiteral("CODBAIRROEMP"), QStringLiteral("CODBAIRROUC"), QStringLiteral("DESC_LOG_EMP"),
-    QStringLiteral("DESC_LOG_UC"),
+    QStringLiteral("SEDE"),         QStringLiteral("DVCNPJ"),       QStringLiteral("RAZAO"),
+    QStringLiteral("NFANTEMP"),     QStringLiteral("NOMLOGEMP"),    QStringLiteral("NUMLOGEMP"),
+    QStringLiteral("COMPLEMP"),     QStringLiteral("BAIRROEMP"),    QStringLiteral("CEPEMP"),
+    QStringLiteral("DDDEMP"),       QStringLiteral("TELEMP"),       QStringLiteral("RAMALEMP"),
+    QStringLiteral("FAXEMP"),       QStringLiteral("SGLUFEMP"),     QStringLiteral("NMUNEMP"),
+    QStringLiteral("EMAILEMP"),     QStringLiteral("DATIVEMP"),     QStringLiteral("CNAE"),
+    QStringLiteral("DVCNAE"),       QStringLiteral("UCALT"),        QStringLiteral("DVUCALT"),
+    QStringLiteral("NOMLOGUC"),     QStringLiteral("NUMLOGUC"),     QStringLiteral("COMPLUC"),
+    QStringLiteral("BAIRROUC"),     QStringLiteral("CEPUC"),        QStringLiteral("DDDUC"),
+    QStringLiteral("TELUC"),        QStringLiteral("RAMALUC"),      QStringLiteral("FAXUC"),
+    QStringLiteral("SGLUFUC"),      QStringLiteral("NMUNUC"),       QStringLiteral("NRESPUC"),
+    QStringLiteral("EMAILUC"),      QStringLiteral("CODUFEMP"),     QStringLiteral("CODMUNEMP"),
+    QStringLiteral("CODDISTREMP"),  QStringLiteral("NDISTREMP"),    QStringLiteral("CODUFUC"),
+    QStringLiteral("CODMUNUC"),     QStringLiteral("CODDISTRUC"),   QStringLiteral("NDISTRUC"),
+    QStringLiteral("SITE"),         QStringLiteral("CODBAIRROEMP"), QStringLiteral("CODBAIRROUC"),
+    QStringLiteral("DESC_LOG_EMP"), QStringLiteral("DESC_LOG_UC"),
 };
 
 // This year's previous-year values and last year's fields they come from.
@@ -88,86 +88,8 @@ const QStringList importedTotalsOrder{
     QStringLiteral("V0151"), QStringLiteral("V0179"), QStringLiteral("V0207"),
 };
 
-// A column of an insert and the expression over the backup table that fills it.
-struct Column {
-    QString name;
-    QString expression;
-};
-
-QList<Column> sameNames(const QStringList& names)
-{
-    QList<Column> columns;
-    for (const QString& name : names)
-        columns.append({name, name});
-    return columns;
-}
-
-// The target table's fields that the source table also has, by name.
-QList<Column> commonFields(const QString& target, const QString& source)
-{
-    QStringList names;
-    const TableSchema* from = schema(source);
-    for (const QString& name : schema(target)->fieldNames()) {
-        if (from->indexOf(name) >= 0)
-            names << name;
-    }
-    return sameNames(names);
-}
-
-std::optional<bool> hasRows(SqlDatabase& db, const QString& table, const QString& root)
-{
-    bool found = false;
-    if (!readRows(db, QStringLiteral("Select 1 from %1 Where Empresa = :pempresa").arg(table),
-                  {{QStringLiteral("pempresa"), root}},
-                  [&found](const SqlStatement&) { found = true; }))
-        return std::nullopt;
-    return found;
-}
-
-bool deleteRows(SqlDatabase& db, const QString& table, const QString& root)
-{
-    SqlStatement remove =
-        db.prepare(QStringLiteral("Delete From %1 Where empresa = :pempresa").arg(table));
-    return remove.bind(QStringLiteral("pempresa"), root) && remove.run();
-}
-
-// Table and field names are the program's own; every value is bound.
-bool insertFrom(SqlDatabase& db, const QString& table, const QList<Column>& columns,
-                const QString& source, const QString& root, const QVariantMap& params = {})
-{
-    QStringList names;
-    QStringList expressions;
-    for (const Column& column : columns) {
-        names << column.name;
-        expressions << column.expression;
-    }
-    SqlStatement insert = db.prepare(
-        QStringLiteral("Insert Into %1 (%2) Select %3 from temp.\"%4\" Where Empresa = :pempresa")
-            .arg(table, names.join(u','), expressions.join(u','), source));
-    bool bound = insert.bind(QStringLiteral("pempresa"), root);
-    for (auto it = params.cbegin(); bound && it != params.cend(); ++it)
-        bound = insert.bind(it.key(), it.value());
-    return bound && insert.run();
-}
-
-// How one company's rows of a table came over from the backup.
-enum class Copied { Failed, Skipped, Added, Replaced };
-
-// The rows are written where the backup has them and the store has none, and
-// replace the stored ones when the company is overwritten.
-Copied copyTable(SqlDatabase& db, const QString& table, const QString& backup, const QList<Column>& columns,
-                 const QString& root, bool overwritten, const QVariantMap& params = {})
-{
-    const std::optional<bool> inBackup = hasRows(db, QStringLiteral("temp.\"%1\"").arg(backup), root);
-    const std::optional<bool> inStore = hasRows(db, table, root);
-    if (!inBackup || !inStore)
-        return Copied::Failed;
-    if (!*inBackup || (*inStore && !overwritten))
-        return Copied::Skipped;
-    if ((*inStore && !deleteRows(db, table, root)) || !insertFrom(db, table, columns, backup, root, params))
-        return Copied::Failed;
-    return *inStore ? Copied::Replaced : Copied::Added;
-}
+using Copied = CompanyRecords::Copied;
+using CopiedColumn = CompanyRecords::CopiedColumn;
 
 QString withCnpj(const QString& start, const QString& cnpj, const QString& verb)
 {
@@ -223,16 +145,13 @@ void TRestore::closeCompanySets()
 
 std::optional<QList<TRestore::BackupRow>> TRestore::backupCompanies()
 {
-    QList<BackupRow> rows;
-    if (!readRows(m_dm.dbQovCom(),
-                  QStringLiteral("Select ANOPESQ, EMPRESA, SEDE, DVCNPJ, SGLUFUC from temp.\"%1\"")
-                      .arg(backupCad),
-                  {}, [&rows](const SqlStatement& row) {
-                      rows.append({row.value(0).toString(), row.value(1).toString(),
-                                   row.value(2).toString(), row.value(3).toString(),
-                                   row.value(4).toString()});
-                  }))
+    const std::optional<QList<BackupCompany::Keys>> companies =
+        m_dm.companyRecords().archiveCompanies(backupCad);
+    if (!companies)
         return std::nullopt;
+    QList<BackupRow> rows;
+    for (const BackupCompany::Keys& keys : *companies)
+        rows.append({keys, BackupCompany::root(keys)});
     return rows;
 }
 
@@ -247,17 +166,16 @@ void TRestore::readCompanyList(Result& result)
 bool TRestore::refuseDamaged(const BackupRow& row, Run& run, Result& result,
                              const QString& participle)
 {
-    const QString field = BackupCompany::faultyField(
-        {row.year, row.root, row.suffix, row.checkDigits, row.collectionState});
-    if (field.isEmpty())
+    if (row.root)
         return false;
-    run.excluded.insert(row.root);
-    if (run.chosen.contains(row.root) && !result.damaged.contains(row.root)) {
-        result.damaged << row.root;
+    const QString& root = row.keys.root;
+    run.excluded.insert(root);
+    if (run.chosen.contains(root) && !result.damaged.contains(root)) {
+        result.damaged << root;
         m_interaction.error(BackupTables::damaged(
             backupCad + QuestionnaireTables::jsonSuffix,
             QStringLiteral("traz o campo %1 inválido na empresa \"%2\", que não foi %3.")
-                .arg(field, row.root, participle)));
+                .arg(BackupCompany::faultyField(row.keys), root, participle)));
     }
     return true;
 }
@@ -277,7 +195,8 @@ TRestore::Result TRestore::restore(const Chooser& chooseCompanies)
         return result;
     closeCompanySets();
     BackupFiles::removeScratchFiles(m_dm.storeFolder());
-    BackupTables tables(m_dm.dbQovCom());
+    CompanyRecords records = m_dm.companyRecords();
+    BackupTables tables(records);
     if (const QString error = tables.load(path); !error.isEmpty()) {
         m_interaction.error(error);
         result.outcome = Outcome::Unreadable;
@@ -289,7 +208,7 @@ TRestore::Result TRestore::restore(const Chooser& chooseCompanies)
         result.outcome = Outcome::Refused;
         return result;
     }
-    const QString firstYear = rows->isEmpty() ? QString() : rows->first().year;
+    const QString firstYear = rows->isEmpty() ? QString() : rows->first().keys.year;
     if (firstYear != m_surveyYear) {
         m_interaction.error(
             QStringLiteral("Não é possível recuperar backup. Ano da pesquisa inválido!!") +
@@ -306,24 +225,25 @@ TRestore::Result TRestore::restore(const Chooser& chooseCompanies)
     for (const BackupRow& row : *rows) {
         if (refuseDamaged(row, run, result, QStringLiteral("restaurada")))
             continue;
-        run.cnpj.insert(row.root, row.root + row.suffix + row.checkDigits);
-        if (row.year.toInt() == m_surveyYear.toInt())
+        const BackupCompany::Keys& keys = row.keys;
+        run.cnpj.insert(keys.root, keys.root + keys.suffix + keys.checkDigits);
+        if (keys.year.toInt() == m_surveyYear.toInt())
             continue;
         m_interaction.information(
             QStringLiteral("Os dados referentes ao CNPJ ") + QStringLiteral("\r") +
-            Cnpj::format(row.root + row.suffix + row.checkDigits) +
+            Cnpj::format(keys.root + keys.suffix + keys.checkDigits) +
             QStringLiteral(" não serão recuperados porque o ano da pesquisa para este CNPJ é "
                            "diferente do ano da pesquisa atual."));
-        run.excluded.insert(row.root);
+        run.excluded.insert(keys.root);
     }
     bool stopped = false;
     QSet<QString> done;
     for (const BackupRow& row : *rows) {
-        if (!run.chosen.contains(row.root) || run.excluded.contains(row.root) ||
-            done.contains(row.root))
+        const QString& root = row.keys.root;
+        if (!run.chosen.contains(root) || run.excluded.contains(root) || done.contains(root))
             continue;
-        done.insert(row.root);
-        if (!restoreCompany(row.root, run, result)) {
+        done.insert(root);
+        if (!restoreCompany(*row.root, run, result)) {
             stopped = true;
             break;
         }
@@ -343,38 +263,40 @@ TRestore::Result TRestore::restore(const Chooser& chooseCompanies)
     return result;
 }
 
-std::optional<TRestore::Registration> TRestore::askOverwrite(SqlDatabase& db, const QString& root, const Run& run,
+std::optional<TRestore::Registration> TRestore::askOverwrite(CompanyRecords& records,
+                                                            const CnpjRoot& root, const Run& run,
                                                             const QString& verb)
 {
-    const std::optional<bool> registered = hasRows(db, InfCadc, root);
+    const std::optional<bool> registered = records.holdsRows(InfCadc, root);
     if (!registered)
         return std::nullopt;
     if (!*registered)
         return Registration{false, false};
     const bool overwritten = m_interaction.confirmation(
-        withCnpj(QStringLiteral("Os dados referentes ao CNPJ "), run.cnpj.value(root), verb));
-    if (overwritten && !deleteRows(db, InfCadc, root))
+        withCnpj(QStringLiteral("Os dados referentes ao CNPJ "), run.cnpj.value(root.text()), verb));
+    if (overwritten && !records.deleteRows(InfCadc, root))
         return std::nullopt;
     return Registration{true, overwritten};
 }
 
-bool TRestore::restoreCompany(const QString& root, Run& run, Result& result)
+bool TRestore::restoreCompany(const CnpjRoot& root, Run& run, Result& result)
 {
-    SqlDatabase& db = m_dm.dbQovCom();
-    Transaction transaction(db);
-    if (!transaction.begun())
-        return failed(db.lastError());
-    CompanyReport report{root, {}};
+    CompanyRecords records = m_dm.companyRecords();
+    CompanyRecords::Change change(records);
+    if (!change.beginFailure().isEmpty())
+        return failed(change.beginFailure());
+    CompanyReport report{root.text(), {}};
     int inserted = 0;
 
-    const std::optional<Registration> registration = askOverwrite(db, root, run, QStringLiteral("restaurar"));
+    const std::optional<Registration> registration =
+        askOverwrite(records, root, run, QStringLiteral("restaurar"));
     if (!registration)
         return failed(cadFailure);
     const bool isNew = !registration->registered;
     const bool overwritten = registration->overwritten;
     if (isNew || overwritten) {
-        if (!insertFrom(db, InfCadc, commonFields(InfCadc, InfCadc), backupCad, root) ||
-            !AddressNormalization(m_dm, m_interaction).run(root))
+        if (!records.copyIn(InfCadc, CompanyRecords::sameFields(InfCadc, InfCadc), backupCad, root) ||
+            !AddressNormalization(m_dm, m_interaction).run(root.text()))
             return failed(cadFailure);
         report.tables << InfCadc;
         inserted += isNew ? 1 : 0;
@@ -386,7 +308,8 @@ bool TRestore::restoreCompany(const QString& root, Run& run, Result& result)
         {InfRegc, backupReg, regFailure},
         {InfRegc_Imp, backupRegImp, regFailure}};
     for (const auto& [table, backup, failure] : tables) {
-        const Copied copied = copyTable(db, table, backup, commonFields(table, table), root, overwritten);
+        const Copied copied = records.copyTable(table, CompanyRecords::sameFields(table, table),
+                                                backup, root, overwritten);
         if (copied == Copied::Failed)
             return failed(failure);
         if (copied == Copied::Skipped)
@@ -395,26 +318,25 @@ bool TRestore::restoreCompany(const QString& root, Run& run, Result& result)
         report.tables << table;
     }
 
-    const std::optional<bool> justInBackup =
-        hasRows(db, QStringLiteral("temp.\"%1\"").arg(backupJust), root);
-    const std::optional<bool> justInStore = hasRows(db, InfJust, root);
+    const std::optional<bool> justInBackup = records.archiveHoldsRows(backupJust, root);
+    const std::optional<bool> justInStore = records.holdsRows(InfJust, root);
     if (!justInBackup || !justInStore)
         return failed(justFailure);
     if (*justInBackup && ((!*justInStore && (overwritten || isNew || run.anyNew)) ||
                           (*justInStore && overwritten))) {
-        if ((*justInStore && !deleteRows(db, InfJust, root)) ||
-            !insertFrom(db, InfJust, commonFields(InfJust, InfJust), backupJust, root))
+        if ((*justInStore && !records.deleteRows(InfJust, root)) ||
+            !records.copyIn(InfJust, CompanyRecords::sameFields(InfJust, InfJust), backupJust, root))
             return failed(justFailure);
         inserted += *justInStore ? 1 : 0;
         report.tables << InfJust;
     }
 
-    if (StoreResult committed = transaction.commit(); !committed)
+    if (StoreResult committed = change.commit(); !committed)
         return failed(committed.message);
     run.inserted += inserted;
     run.anyNew = run.anyNew || isNew;
     if (overwritten)
-        run.overwritten.insert(root);
+        run.overwritten.insert(root.text());
     if (!report.tables.isEmpty())
         result.companies.append(report);
     return true;
@@ -439,7 +361,8 @@ TRestore::Result TRestore::importPrevious(const Chooser& chooseCompanies)
         return result;
     closeCompanySets();
     BackupFiles::removeScratchFiles(m_dm.storeFolder());
-    BackupTables tables(m_dm.dbQovCom());
+    CompanyRecords records = m_dm.companyRecords();
+    BackupTables tables(records);
     if (const QString error = tables.load(path); !error.isEmpty()) {
         m_interaction.error(error);
         result.outcome = Outcome::Unreadable;
@@ -459,35 +382,36 @@ TRestore::Result TRestore::importPrevious(const Chooser& chooseCompanies)
         return result;
     }
     // Every chosen row is checked before anything is written.
-    QStringList importable;
+    QList<CnpjRoot> importable;
     QString lastRoot;
     for (const BackupRow& row : *rows) {
-        if (!run.chosen.contains(row.root) ||
+        const BackupCompany::Keys& keys = row.keys;
+        if (!run.chosen.contains(keys.root) ||
             refuseDamaged(row, run, result, QStringLiteral("importada")))
             continue;
-        lastRoot = row.root;
-        run.cnpj.insert(row.root, row.root + row.suffix + row.checkDigits);
-        if (row.suffix != QStringLiteral("0001")) {
+        lastRoot = keys.root;
+        run.cnpj.insert(keys.root, keys.root + keys.suffix + keys.checkDigits);
+        if (keys.suffix != QStringLiteral("0001")) {
             m_interaction.warning(
-                QStringLiteral("A Empresa ") + row.root +
+                QStringLiteral("A Empresa ") + keys.root +
                 QStringLiteral(" foi preenchida no ano anterior com sede diferente de 0001. ") +
                 QStringLiteral("\r") +
                 QStringLiteral(
                     "Logo, a importação não será permitida, ou seja, os dados cadastrais "
                     "deverão ser digitados.") +
-                QStringLiteral(" Sufixo da Sede = ") + row.suffix + u'.');
-            run.excluded.insert(row.root);
+                QStringLiteral(" Sufixo da Sede = ") + keys.suffix + u'.');
+            run.excluded.insert(keys.root);
         }
-        if (row.year != lastYear) {
-            m_interaction.error(QStringLiteral("Ano da pesquisa inválido. Ano = ") + row.year);
+        if (keys.year != lastYear) {
+            m_interaction.error(QStringLiteral("Ano da pesquisa inválido. Ano = ") + keys.year);
             readCompanyList(result);
             return result;
         }
-        if (!run.excluded.contains(row.root) && !importable.contains(row.root))
-            importable << row.root;
+        if (!run.excluded.contains(keys.root) && !importable.contains(*row.root))
+            importable << *row.root;
     }
-    for (const QString& root : std::as_const(importable)) {
-        if (run.excluded.contains(root)) // a later row of it is damaged
+    for (const CnpjRoot& root : std::as_const(importable)) {
+        if (run.excluded.contains(root.text())) // a later row of it is damaged
             continue;
         if (!importCompany(root, run, result)) {
             BackupFiles::removeScratchFiles(m_dm.storeFolder());
@@ -524,18 +448,25 @@ TRestore::Result TRestore::importPrevious(const Chooser& chooseCompanies)
     return result;
 }
 
-bool TRestore::importCompany(const QString& root, Run& run, Result& result)
+bool TRestore::importCompany(const CnpjRoot& root, Run& run, Result& result)
 {
-    SqlDatabase& db = m_dm.dbQovCom();
-    Transaction transaction(db);
-    if (!transaction.begun())
-        return failed(db.lastError());
-    CompanyReport report{root, {}};
+    CompanyRecords records = m_dm.companyRecords();
+    CompanyRecords::Change change(records);
+    if (!change.beginFailure().isEmpty())
+        return failed(change.beginFailure());
+    CompanyReport report{root.text(), {}};
     int inserted = 0;
     const QString cadImportFailure = cadFailure + importSuffix;
     const QString regImportFailure = regFailure + importSuffix;
+    const auto values = [](const CompanyRecords::FieldValues& fieldValues) {
+        QList<CopiedColumn> columns;
+        for (const auto& [name, value] : fieldValues)
+            columns.append({name, QString(), value});
+        return columns;
+    };
 
-    const std::optional<Registration> registration = askOverwrite(db, root, run, QStringLiteral("importar"));
+    const std::optional<Registration> registration =
+        askOverwrite(records, root, run, QStringLiteral("importar"));
     if (!registration)
         return failed(cadImportFailure);
     const bool overwritten = registration->overwritten;
@@ -545,52 +476,35 @@ bool TRestore::importCompany(const QString& root, Run& run, Result& result)
                             QStringLiteral("CODBAIRROEMP"), QStringLiteral("CODBAIRROUC")};
         if (!overwritten)
             emptied << QStringLiteral("EMAILUC") << QStringLiteral("NRESPUC");
-        QList<Column> columns;
-        for (const QString& field : registrationFields) {
-            const QString expression = field == QStringLiteral("ANOPESQ") ? QStringLiteral(":pano")
-                                       : emptied.contains(field)          ? QStringLiteral("NULL")
-                                                                          : field;
-            columns.append({field, expression});
-        }
-        for (const char* medium : {"UTILCD", "UTILDISK", "UTILINTERNET", "UTILEMAIL"})
-            columns.append({QString::fromLatin1(medium), QStringLiteral(":punused")});
-        columns.append({QStringLiteral("MARCAERRO"), QStringLiteral(":pmarca")});
-        columns.append({QStringLiteral("IND_IMPORTADO"), QStringLiteral(":pimportado")});
-        const QVariantMap fixed{{QStringLiteral("pano"), m_surveyYear},
-                                {QStringLiteral("punused"), QStringLiteral("0")},
-                                {QStringLiteral("pmarca"), ErrorMark::marked},
-                                {QStringLiteral("pimportado"), 0}};
-        if (!insertFrom(db, InfCadc, columns, backupCad, root, fixed) ||
-            !AddressNormalization(m_dm, m_interaction).run(root))
+        QList<CopiedColumn> columns = values(CompanyRecords::setUpValues(
+            CompanyRecords::Origin::Registered, root, m_surveyYear));
+        for (const QString& field : registrationFields)
+            columns.append({field, emptied.contains(field) ? QString() : field, {}});
+        if (!records.copyIn(InfCadc, columns, backupCad, root) ||
+            !AddressNormalization(m_dm, m_interaction).run(root.text()))
             return failed(cadImportFailure);
         inserted += overwritten ? 0 : 1;
         report.tables << InfCadc;
     }
 
-    const QVariantMap year{{QStringLiteral("pano"), m_surveyYear}};
-    QList<Column> economic{{QStringLiteral("ANOPESQ"), QStringLiteral(":pano")},
-                           {QStringLiteral("EMPRESA"), QStringLiteral("EMPRESA")}};
+    QList<CopiedColumn> economic = values(CompanyRecords::keyValues(root, m_surveyYear));
     for (const auto& [current, previous] : previousYearValues)
-        economic.append({current, previous});
-    const QList<Column> regional{{QStringLiteral("ANOPESQ"), QStringLiteral(":pano")},
-                                 {QStringLiteral("EMPRESA"), QStringLiteral("EMPRESA")}};
-    QList<Column> previousRegional;
-    for (const Column& column : commonFields(InfRegc_Imp, InfRegc))
-        previousRegional.append({column.name, column.name == QStringLiteral("ANOPESQ")
-                                                  ? QStringLiteral(":pano")
-                                                  : column.name});
-
+        economic.append({current, previous, {}});
     struct Pass {
         QString table;
         QString backup;
-        QList<Column> columns;
+        QList<CopiedColumn> columns;
         QString failure;
     };
-    const QList<Pass> passes{{InfEmpc, backupEmp, economic, empFailure + importSuffix},
-                             {InfRegc, backupReg, regional, regImportFailure},
-                             {InfRegc_Imp, backupReg, previousRegional, regImportFailure}};
+    const QList<Pass> passes{
+        {InfEmpc, backupEmp, economic, empFailure + importSuffix},
+        {InfRegc, backupReg, values(CompanyRecords::keyValues(root, m_surveyYear)),
+         regImportFailure},
+        {InfRegc_Imp, backupReg, CompanyRecords::previousRegionalization(m_surveyYear),
+         regImportFailure}};
     for (const Pass& pass : passes) {
-        const Copied copied = copyTable(db, pass.table, pass.backup, pass.columns, root, overwritten, year);
+        const Copied copied =
+            records.copyTable(pass.table, pass.columns, pass.backup, root, overwritten);
         if (copied == Copied::Failed)
             return failed(pass.failure);
         if (copied == Copied::Skipped)
@@ -598,15 +512,15 @@ bool TRestore::importCompany(const QString& root, Run& run, Result& result)
         inserted += copied == Copied::Added ? 1 : 0;
         report.tables << pass.table;
     }
-    if (!hasRows(db, QStringLiteral("temp.\"%1\"").arg(backupJust), root))
+    if (!records.archiveHoldsRows(backupJust, root))
         return failed(justFailure);
 
-    if (StoreResult committed = transaction.commit(); !committed)
+    if (StoreResult committed = change.commit(); !committed)
         return failed(committed.message);
     run.inserted += inserted;
     run.imported += report.tables.contains(InfCadc) ? 1 : 0;
     if (overwritten)
-        run.overwritten.insert(root);
+        run.overwritten.insert(root.text());
     if (!report.tables.isEmpty())
         result.companies.append(report);
     return true;

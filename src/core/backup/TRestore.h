@@ -1,12 +1,14 @@
 #pragma once
 
+#include "formats/archive/BackupCompany.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
 
+class CompanyRecords;
 class Interaction;
-class SqlDatabase;
 class TDmquestionario;
 
 // Puts the rows of a backup archive back into the store (restore), or starts
@@ -67,11 +69,8 @@ public:
 
 private:
     struct BackupRow {
-        QString year;
-        QString root;
-        QString suffix;
-        QString checkDigits;
-        QString collectionState;
+        BackupCompany::Keys keys;
+        std::optional<CnpjRoot> root; // when the keys are a stored company's
     };
     struct Run;
 
@@ -90,10 +89,10 @@ private:
         bool registered;
         bool overwritten;
     };
-    std::optional<Registration> askOverwrite(SqlDatabase& db, const QString& root, const Run& run,
-                                             const QString& verb);
-    bool restoreCompany(const QString& root, Run& run, Result& result);
-    bool importCompany(const QString& root, Run& run, Result& result);
+    std::optional<Registration> askOverwrite(CompanyRecords& records, const CnpjRoot& root,
+                                             const Run& run, const QString& verb);
+    bool restoreCompany(const CnpjRoot& root, Run& run, Result& result);
+    bool importCompany(const CnpjRoot& root, Run& run, Result& result);
     // A row whose keys cannot be a stored company's: its company is excluded and,
     // when chosen, reported once as damaged.
     bool refuseDamaged(const BackupRow& row, Run& run, Result& result, const QString& participle);

@@ -1,30 +1,17 @@
 #include "core/company/QuestionnaireDeletion.h"
 
 #include "core/app/Interaction.h"
-#include "formats/table/QuestionnaireTables.h"
+#include "core/store/CompanyRecords.h"
 #include "core/store/TDmquestionario.h"
-#include "core/store/Transaction.h"
+#include "formats/table/QuestionnaireTables.h"
 
 namespace {
 
-struct CompanyTable {
-    const QString& table;
-    QString failure;
-};
-
 // The justifications and the previous-year regionalization share one message.
-const QList<CompanyTable>& companyTables()
+QString failure(const QString& table)
 {
-    using namespace QuestionnaireTables;
-    static const QString justFailure = QStringLiteral("Erro de gravação na tabela InfJust");
-    static const QList<CompanyTable> tables{
-        {InfCadc, QStringLiteral("Erro de gravação na tabela InfCadc")},
-        {InfEmpc, QStringLiteral("Erro de gravação na tabela InfEmpc")},
-        {InfRegc, QStringLiteral("Erro de gravação na tabela InfRegc")},
-        {InfJust, justFailure},
-        {InfRegc_Imp, justFailure},
-    };
-    return tables;
+    const QString shown = table == QuestionnaireTables::InfRegc_Imp ? QuestionnaireTables::InfJust : table;
+    return QStringLiteral("Erro de gravação na tabela ") + shown;
 }
 
 } // namespace
@@ -57,23 +44,15 @@ QuestionnaireDeletion::Outcome QuestionnaireDeletion::run(const QString& root)
 
 bool QuestionnaireDeletion::deleteRows(const QString& root)
 {
-    SqlDatabase& db = m_dm.dbQovCom();
-    Transaction transaction(db);
-    if (!transaction.begun()) {
-        m_interaction.error(db.lastError());
+    // The list holds stored companies only, and every stored root is one.
+    const std::optional<CnpjRoot> company = CnpjRoot::parse(root);
+    if (!company) {
+        m_interaction.error(failure(QuestionnaireTables::InfCadc));
         return false;
     }
-    for (const CompanyTable& entry : companyTables()) {
-        SqlStatement remove = db.prepare(QStringLiteral("Delete From %1 Where empresa =:pempresa ").arg(entry.table));
-        remove.bind(QStringLiteral("pempresa"), root);
-        if (!remove.run()) {
-            m_interaction.error(entry.failure);
-            return false;
-        }
-    }
-    if (StoreResult committed = transaction.commit(); !committed) {
-        m_interaction.error(committed.message);
-        return false;
-    }
-    return true;
+    const std::optional<CompanyRecords::WriteFailure> failed = m_dm.companyRecords().deleteCompany(*company);
+    if (!failed)
+        return true;
+    m_interaction.error(failed->table.isEmpty() ? failed->message : failure(failed->table));
+    return false;
 }

@@ -5,6 +5,9 @@
 #include <QVariant>
 #include <utility>
 
+class CnpjRoot;
+class Cnpj;
+class CompanyRecords;
 class DataSet;
 class Interaction;
 class TDmquestionario;
@@ -16,7 +19,7 @@ public:
     enum class Outcome {
         Created,           // the company's sets are open on its new rows, in edit mode
         AlreadyRegistered, // nothing written; the dialog shows alreadyRegisteredStatus
-        Invalid,           // not a CNPJ that can be registered; nothing written
+        Invalid,           // a CNPJ without a head office suffix; nothing written
         Failed,            // the failure was shown; nothing written
     };
 
@@ -27,12 +30,11 @@ public:
     // Writes the rows of InfCadc, InfEmpc and InfRegc and the copy of the
     // previous-year regionalization in one transaction, then recomputes the
     // totals. A failed copy is shown and leaves the questionnaire registered.
-    Outcome create(const QString& root, const QString& suffix, const QString& checkDigits);
+    Outcome create(const Cnpj& cnpj);
 
 private:
     bool appendRow(DataSet& set, const QList<std::pair<QString, QVariant>>& values);
-    void copyPreviousRegionalization(const QString& root);
-    bool writePreviousRegionalization(const QString& root);
+    void copyPreviousRegionalization(CompanyRecords& records, const CnpjRoot& root);
     void closeCompanySets();
 
     TDmquestionario& m_dm;

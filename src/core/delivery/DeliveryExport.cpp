@@ -8,7 +8,7 @@
 #include "formats/common/WholeFile.h"
 #include "core/app/Interaction.h"
 #include "core/app/ProgramConstants.h"
-#include "core/critique/ErrorMark.h"
+#include "core/store/CompanyRecords.h"
 #include "formats/table/QuestionnaireTables.h"
 #include "core/store/TableFiles.h"
 
@@ -181,7 +181,7 @@ DeliveryExport::Result DeliveryExport::run(const CompanyRow& company)
         refusal.outcome = Outcome::NoCompany;
         return refusal;
     }
-    if (field(company, "MARCAERRO") == ErrorMark::marked) {
+    if (field(company, "MARCAERRO") == CompanyRecords::errorMark) {
         m_interaction.warning(QStringLiteral("Há pendências para o Cnpj selecionado: ") + root +
                               QStringLiteral(".\rNão será possível efetuar a Gravação!!"));
         if (!m_pendingCheck || !m_pendingCheck(root)) {

@@ -8,37 +8,33 @@
 #include "core/app/MachineIdentity.h"
 #include "core/app/ProgramConstants.h"
 #include "formats/common/Cnpj.h"
-#include "core/critique/ErrorMark.h"
 #include "core/questionnaire/AddressCodes.h"
 #include "core/store/AutomaticTotals.h"
+#include "core/store/CompanyImportBatch.h"
+#include "core/store/CompanyRecords.h"
 #include "formats/common/FederativeUnits.h"
-#include "formats/table/QuestionnaireTables.h"
 #include "core/store/ReferenceLookups.h"
 #include "core/store/TDmquestionario.h"
-#include "core/store/Transaction.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <array>
 #include <optional>
-#include <sqlite3.h>
 
 namespace
 {
 
 const QString indent = QString(29, u' ');
 const QString separatorLine = QString(73, u'-');
-const QString savepoint = QStringLiteral("linha_importada");
-
-enum Table { Cad, Emp, Reg, TableCount };
+using Table = CompanyImportBatch::Table;
+constexpr Table Cad = CompanyImportBatch::Cad;
+constexpr Table Emp = CompanyImportBatch::Emp;
+constexpr Table Reg = CompanyImportBatch::Reg;
+constexpr int TableCount = CompanyImportBatch::TableCount;
 
 const TableSchema& schemaOf(Table table)
 {
-    static const std::array<const TableSchema*, TableCount> schemas{
-        QuestionnaireTables::schema(QuestionnaireTables::InfCadc),
-        QuestionnaireTables::schema(QuestionnaireTables::InfEmpc),
-        QuestionnaireTables::schema(QuestionnaireTables::InfRegc)};
-    return *schemas[table];
+    return CompanyImportBatch::schema(table);
 }
 
 Table tableOf(const QString& name)
@@ -63,12 +59,6 @@ const QHash<QString, int>& fieldIndexes(Table table)
         return byTable;
     }();
     return indexes[std::size_t(table)];
-}
-
-QString insertStatement(const QString& table, const QStringList& fields)
-{
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(table, fields.join(u','), QStringList(fields.size(), QStringLiteral("?")).join(u','));
 }
 
 // A decimal number with a decimal comma, as the program writes numbers:
@@ -124,9 +114,9 @@ class LayoutImport::Run
 {
 public:
     Run(LayoutImport& import)
-        : m_import(import), m_db(import.m_db), m_reference(m_db),
-          m_check(m_reference, Program::surveyYear), m_lookups(m_db, import.m_interaction),
-          m_addresses(m_db)
+        : m_import(import), m_records(import.m_db), m_writes(m_records),
+          m_reference(import.m_db), m_check(m_reference, Program::surveyYear),
+          m_lookups(import.m_db, import.m_interaction), m_addresses(import.m_db)
     {
     }
 
@@ -144,14 +134,13 @@ private:
     using Row = QVariantList;
 
     void importLine(int number, const QString& line);
-    void writeLine(const QString& root, const QStringList& values, Entry& entry);
+    void writeLine(const CnpjRoot& root, const QStringList& values, Entry& entry);
     QVariant treated(const LayoutPositions::Position& position,
                      const LayoutValueCheck::Result& checked);
-    void setImportFields(const QString& root, std::array<Row, TableCount>& rows);
+    void setImportFields(const CnpjRoot& root, std::array<Row, TableCount>& rows);
     void setAddressCodes(Row& cad, const QString& suffix);
-    void insert(Table table, const Row& row);
-    void copyPreviousRegionalization(const QString& root);
-    void exec(SqlStatement& statement);
+    // A write that failed fails the line.
+    static void stored(const StoreResult& result);
     void commitBatch();
     void lineFailed(Entry& entry, const QString& root, const QString& message);
     void failureLines(Entry& entry, const QString& root, const QString& message);
@@ -168,19 +157,12 @@ private:
     }
 
     LayoutImport& m_import;
-    SqlDatabase& m_db;
+    CompanyRecords m_records;
+    CompanyImportBatch m_writes;
     StoreLayoutReference m_reference;
     LayoutValueCheck m_check;
     ReferenceLookups m_lookups;
     AddressCodes m_addresses;
-    std::array<SqlStatement, TableCount> m_inserts;
-    SqlStatement m_exists;
-    SqlStatement m_savepoint;
-    SqlStatement m_release;
-    SqlStatement m_rollback;
-    SqlStatement m_selectPrevious;
-    SqlStatement m_deletePrevious;
-    SqlStatement m_insertPrevious;
     std::vector<std::pair<int, int>> m_targets; // per position: table, column
     struct AddressCodesOf {
         QString uf;
@@ -197,7 +179,6 @@ private:
     };
     std::vector<Total> m_totals;
 
-    std::optional<Transaction> m_batch;
     QElapsedTimer m_batchTime;
     int m_batchLines = 0;
     QList<Entry> m_pending;
@@ -214,28 +195,8 @@ QString LayoutImport::Run::prepare()
 {
     if (StoreResult loaded = m_reference.load(LayoutFile::positionCount); !loaded)
         return QStringLiteral("Não foi possível ler a tabela T_DEF_INF: ") + loaded.message;
-    for (int t = 0; t < TableCount; ++t) {
-        const TableSchema& schema = schemaOf(Table(t));
-        m_inserts[std::size_t(t)] = m_db.prepare(insertStatement(schema.name, schema.fieldNames()));
-    }
-    m_exists = m_db.prepare(QStringLiteral("SELECT 1 FROM InfCadc WHERE EMPRESA = :EMPRESA"));
-    m_savepoint = m_db.prepare(QStringLiteral("SAVEPOINT ") + savepoint);
-    m_release = m_db.prepare(QStringLiteral("RELEASE ") + savepoint);
-    m_rollback = m_db.prepare(QStringLiteral("ROLLBACK TO ") + savepoint);
-    m_selectPrevious = m_db.prepare(QStringLiteral(
-        "select * from Infregc_Imp_sel where empresa = :pEmpresa and anopesq = :pAnoPesq"));
-    m_deletePrevious = m_db.prepare(
-        QStringLiteral("DELETE FROM INFREGC_IMP WHERE ANOPESQ = :ANOPESQ AND EMPRESA = :EMPRESA "));
-    const TableSchema& previous = *QuestionnaireTables::schema(QuestionnaireTables::InfRegc_Imp);
-    QStringList previousFields = previous.fieldNames();
-    previousFields.removeAll(QStringLiteral("OBSGERAL"));
-    m_insertPrevious = m_db.prepare(insertStatement(previous.name, previousFields));
-    for (const SqlStatement* s :
-         {&m_inserts[0], &m_inserts[1], &m_inserts[2], &m_exists, &m_savepoint, &m_release,
-          &m_rollback, &m_selectPrevious, &m_deletePrevious, &m_insertPrevious}) {
-        if (!s->isValid())
-            return QStringLiteral("Não foi possível preparar a importação: ") + s->error();
-    }
+    if (StoreResult prepared = m_writes.prepared(); !prepared)
+        return QStringLiteral("Não foi possível preparar a importação: ") + prepared.message;
     for (const LayoutPositions::Position& position : LayoutPositions::positions()) {
         const Table table = tableOf(position.table);
         m_targets.emplace_back(table, field(table, position.field));
@@ -283,60 +244,47 @@ void LayoutImport::Run::importLine(int number, const QString& line)
     const LayoutValueCheck::Result first = m_check.check(1, LayoutFile::value(values, 1));
     entry.log << first.logLine();
     result.restrictions |= !first.accepted;
-    const QString root = first.value;
-
-    m_exists.reset();
-    m_exists.bind(QStringLiteral("EMPRESA"), root);
-    const SqlStatement::Step existing = m_exists.step();
-    m_exists.reset();
-    if (existing == SqlStatement::Step::Error) {
-        lineFailed(entry, root, m_exists.error());
-        return;
+    // No stored company has a root that is not one.
+    const std::optional<CnpjRoot> root = CnpjRoot::parse(first.value);
+    bool registered = false;
+    if (root) {
+        if (StoreResult asked = m_writes.isRegistered(*root, registered); !asked) {
+            lineFailed(entry, first.value, asked.message);
+            return;
+        }
     }
-    if (existing == SqlStatement::Step::Row) {
+    if (registered) {
         entry.log
             << QString()
-            << QStringLiteral("   A Empresa ") + root +
+            << QStringLiteral("   A Empresa ") + root->text() +
                    QStringLiteral(
                        " ) já possui questionário cadastrado. Caso deseje importar os dadaso da "
                        "empresa exclua o questionário e tente novamente.");
         return;
     }
-    if (root.size() != 8) {
+    if (!root) {
         entry.log << QString()
                   << QStringLiteral(
                          "   A Raiz do CNPJ da Empresa deve ter 8 posições. A empresa(") +
-                         root + QStringLiteral(") não foi importada!");
+                         first.value + QStringLiteral(") não foi importada!");
         return;
     }
 
-    if (!m_batch) {
-        m_batch.emplace(m_db);
-        if (!m_batch->begun()) {
-            m_batch.reset();
-            lineFailed(entry, root, m_db.lastError());
-            return;
-        }
-    }
-    m_savepoint.reset();
-    if (StoreResult begun = m_savepoint.run(); !begun) {
-        lineFailed(entry, root, begun.message);
+    if (StoreResult begun = m_writes.beginCompany(); !begun) {
+        lineFailed(entry, root->text(), begun.message);
         return;
     }
     try {
-        writeLine(root, values, entry);
-        exec(m_release);
-        entry.written = root;
+        writeLine(*root, values, entry);
+        stored(m_writes.endCompany());
+        entry.written = root->text();
     } catch (const LineFailure& failure) {
-        m_rollback.reset();
-        m_rollback.run();
-        m_release.reset();
-        m_release.run();
-        lineFailed(entry, root, failure.message);
+        m_writes.undoCompany();
+        lineFailed(entry, root->text(), failure.message);
     }
 }
 
-void LayoutImport::Run::writeLine(const QString& root, const QStringList& values, Entry& entry)
+void LayoutImport::Run::writeLine(const CnpjRoot& root, const QStringList& values, Entry& entry)
 {
     std::array<Row, TableCount> rows;
     for (int t = 0; t < TableCount; ++t)
@@ -351,8 +299,8 @@ void LayoutImport::Run::writeLine(const QString& root, const QStringList& values
     }
     setImportFields(root, rows);
     for (int t = 0; t < TableCount; ++t)
-        insert(Table(t), rows[std::size_t(t)]);
-    copyPreviousRegionalization(root);
+        stored(m_writes.insert(Table(t), rows[std::size_t(t)]));
+    stored(m_writes.copyPreviousRegionalization(root));
 }
 
 QVariant LayoutImport::Run::treated(const LayoutPositions::Position& position,
@@ -389,15 +337,17 @@ QVariant LayoutImport::Run::treated(const LayoutPositions::Position& position,
     return QVariant();
 }
 
-void LayoutImport::Run::setImportFields(const QString& root, std::array<Row, TableCount>& rows)
+void LayoutImport::Run::setImportFields(const CnpjRoot& root, std::array<Row, TableCount>& rows)
 {
+    using Origin = CompanyRecords::Origin;
     for (int t = 0; t < TableCount; ++t) {
-        set(rows[std::size_t(t)], Table(t), QStringLiteral("ANOPESQ"), Program::surveyYear);
-        set(rows[std::size_t(t)], Table(t), QStringLiteral("EMPRESA"), root);
+        const CompanyRecords::FieldValues values =
+            t == Cad ? CompanyRecords::setUpValues(Origin::LayoutFile, root, Program::surveyYear)
+                     : CompanyRecords::keyValues(root, Program::surveyYear);
+        for (const auto& [name, value] : values)
+            set(rows[std::size_t(t)], Table(t), name, value);
     }
     Row& cad = rows[Cad];
-    set(cad, Cad, QStringLiteral("MARCAERRO"), ErrorMark::marked);
-    set(cad, Cad, QStringLiteral("IND_IMPORTADO"), 1);
     set(cad, Cad, QStringLiteral("NOMEMAQ"),
         m_import.m_machineIdentity.left(MachineIdentity::maximumLength));
     setAddressCodes(cad, QStringLiteral("EMP"));
@@ -444,55 +394,10 @@ void LayoutImport::Run::setAddressCodes(Row& cad, const QString& suffix)
     set(cad, Cad, name("CODBAIRRO"), codes->neighbourhood);
 }
 
-void LayoutImport::Run::insert(Table table, const Row& row)
+void LayoutImport::Run::stored(const StoreResult& result)
 {
-    SqlStatement& statement = m_inserts[std::size_t(table)];
-    const QList<FieldDef>& fields = schemaOf(table).fields;
-    statement.reset();
-    for (qsizetype c = 0; c < row.size(); ++c) {
-        const QVariant& value = row.at(c);
-        // A text longer than its field is kept as the table would keep it.
-        if (fields[c].type == FieldType::Text && !value.isNull())
-            statement.bindAt(int(c + 1), value.toString().left(fields[c].size));
-        else
-            statement.bindAt(int(c + 1), value);
-    }
-    exec(statement);
-}
-
-void LayoutImport::Run::copyPreviousRegionalization(const QString& root)
-{
-    m_selectPrevious.reset();
-    m_selectPrevious.bind(QStringLiteral("pEmpresa"), root);
-    m_selectPrevious.bind(QStringLiteral("pAnoPesq"), Program::previousSurveyYear());
-    const SqlStatement::Step found = m_selectPrevious.step();
-    if (found == SqlStatement::Step::Error)
-        throw LineFailure{m_selectPrevious.error()};
-    if (found == SqlStatement::Step::Done)
-        return;
-    QVariantMap previous;
-    for (int c = 0; c < m_selectPrevious.columnCount(); ++c)
-        previous.insert(m_selectPrevious.columnName(c).toUpper(), m_selectPrevious.value(c));
-    m_selectPrevious.reset();
-
-    m_deletePrevious.reset();
-    m_deletePrevious.bind(QStringLiteral("ANOPESQ"), Program::surveyYear);
-    m_deletePrevious.bind(QStringLiteral("EMPRESA"), root);
-    exec(m_deletePrevious);
-    m_insertPrevious.reset();
-    m_insertPrevious.bindAt(1, Program::surveyYear);
-    m_insertPrevious.bindAt(2, root);
-    for (int v = 123; v <= 234; ++v)
-        m_insertPrevious.bindAt(
-            v - 120, previous.value(QStringLiteral("V%1").arg(v, 4, 10, QLatin1Char('0'))));
-    exec(m_insertPrevious);
-}
-
-void LayoutImport::Run::exec(SqlStatement& statement)
-{
-    if (StoreResult done = statement.run(); !done)
-        throw LineFailure{done.message};
-    statement.reset();
+    if (!result)
+        throw LineFailure{result.message};
 }
 
 // A failure can make SQLite roll the whole batch back by itself (a full disk, an
@@ -502,14 +407,13 @@ void LayoutImport::Run::exec(SqlStatement& statement)
 void LayoutImport::Run::lineFailed(Entry& entry, const QString& root, const QString& message)
 {
     failureLines(entry, root, message);
-    if (!m_batch || sqlite3_get_autocommit(m_db.handle()) == 0)
+    if (!m_writes.batchLost())
         return;
     for (Entry& earlier : m_pending) {
         if (!earlier.written.isEmpty())
             failureLines(earlier, earlier.written, message);
         earlier.written.clear();
     }
-    m_batch.reset();
 }
 
 void LayoutImport::Run::failureLines(Entry& entry, const QString& root, const QString& message)
@@ -526,11 +430,7 @@ void LayoutImport::Run::failureLines(Entry& entry, const QString& root, const QS
 
 void LayoutImport::Run::commitBatch()
 {
-    StoreResult committed;
-    if (m_batch) {
-        committed = m_batch->commit();
-        m_batch.reset(); // rolls back what a failed commit left
-    }
+    const StoreResult committed = m_writes.commit();
     QStringList log;
     for (Entry& entry : m_pending) {
         if (!entry.written.isEmpty()) {

@@ -1,13 +1,20 @@
 #pragma once
 
-#include "formats/common/Cnpj.h"
 #include "core/store/SqlDatabase.h"
+#include "formats/archive/BackupCompany.h"
+#include "formats/common/Cnpj.h"
 
+#include <QList>
 #include <QSet>
 #include <QString>
+#include <QVariant>
+#include <memory>
+#include <optional>
+#include <utility>
 
 class DataSet;
-class SqlDatabase;
+class Transaction;
+struct TableSchema;
 
 // The one door to the questionnaire tables (InfCadc, InfEmpc, InfRegc,
 // InfRegc_Imp, InfJust): every workflow that lists, creates, copies, imports,
@@ -26,6 +33,90 @@ public:
     // --- Listing and reading a company (export, printing, backup, dialogs) ---
 
     // --- Creating, copying in, importing, deleting and marking ---
+
+    // Several writes of one company as one: committed by commit(), rolled
+    // back when it goes out of scope uncommitted.
+    class Change
+    {
+    public:
+        explicit Change(CompanyRecords& records);
+        ~Change();
+        Change(const Change&) = delete;
+        Change& operator=(const Change&) = delete;
+
+        // Empty when the change began; the engine's message otherwise.
+        const QString& beginFailure() const { return m_beginFailure; }
+        StoreResult commit();
+
+    private:
+        std::unique_ptr<Transaction> m_transaction;
+        QString m_beginFailure;
+    };
+
+    using FieldValues = QList<std::pair<QString, QVariant>>;
+    // Where a new company's rows come from: registered (typed in, or taken
+    // from last year's archive) or read from a layout file.
+    enum class Origin { Registered, LayoutFile };
+    // The values a new company's registration row (InfCadc) is set up with,
+    // whatever else its origin brings: survey year, company, the error mark,
+    // whether it was imported and, when registered, the four media unused.
+    static FieldValues setUpValues(Origin origin, const CnpjRoot& root, const QString& surveyYear);
+    // The survey year and company every other row of a new company starts with.
+    static FieldValues keyValues(const CnpjRoot& root, const QString& surveyYear);
+
+    // The table a write stopped at (empty: the transaction itself) and the
+    // engine's message.
+    struct WriteFailure {
+        QString table;
+        QString message;
+    };
+    // Deletes the company's rows from the five tables, all or none.
+    std::optional<WriteFailure> deleteCompany(const CnpjRoot& root);
+
+    // Whether a store table holds rows of the company; nothing on a store failure.
+    std::optional<bool> holdsRows(const QString& table, const CnpjRoot& root);
+    bool deleteRows(const QString& table, const CnpjRoot& root);
+
+    // The previous survey year's regionalization of the company, from the
+    // reference table, becomes its InfRegc_Imp row of the survey year,
+    // replacing an older one, all or nothing. True when a row was copied;
+    // nothing on a failure, which leaves InfRegc_Imp as it was.
+    std::optional<bool> copyPreviousRegionalization(const CnpjRoot& root);
+
+    // An archive's tables live on the connection as temporary tables in
+    // memory: their rows are never written unencrypted to disk. Loading one
+    // replaces an earlier table of that name.
+    StoreResult loadArchiveTable(const QString& name, const TableSchema& schema,
+                                 const QList<QVariantList>& rows);
+    void dropArchiveTable(const QString& name);
+    std::optional<bool> archiveHoldsRows(const QString& archiveTable, const CnpjRoot& root);
+    // The key fields of every registration row of an archive's InfCadc table.
+    std::optional<QList<BackupCompany::Keys>> archiveCompanies(const QString& archiveCad);
+
+    // A column written from an archive's table: the archive's field `from`,
+    // or, when that is empty, the value (null: none).
+    struct CopiedColumn {
+        QString name;
+        QString from;
+        QVariant value;
+    };
+    // The fields of `table` that `sourceTable` (a questionnaire table, as an
+    // archive holds it) also has, by name.
+    static QList<CopiedColumn> sameFields(const QString& table, const QString& sourceTable);
+    // Last year's regionalization row as this year's InfRegc_Imp row.
+    static QList<CopiedColumn> previousRegionalization(const QString& surveyYear);
+
+    // Inserts the company's rows of an archive's table into a store table.
+    bool copyIn(const QString& table, const QList<CopiedColumn>& columns,
+                const QString& archiveTable, const CnpjRoot& root);
+    // How a company's rows of a table came over from an archive: written where
+    // the archive has them and the store has none, and replacing the stored
+    // ones when the company is overwritten.
+    enum class Copied { Failed, Skipped, Added, Replaced };
+    Copied copyTable(const QString& table, const QList<CopiedColumn>& columns,
+                     const QString& archiveTable, const CnpjRoot& root, bool overwritten);
+
+    // The layout import writes whole companies in batches: CompanyImportBatch.
 
     // --- Justifications ---
 
@@ -54,4 +145,7 @@ public:
 
 private:
     SqlDatabase& m_db;
+
+    // The layout import's statements are prepared on the same connection.
+    friend class CompanyImportBatch;
 };

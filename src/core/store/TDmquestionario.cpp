@@ -1,4 +1,5 @@
 #include "core/store/TDmquestionario.h"
+#include "core/store/CompanyRecords.h"
 
 #include "formats/table/QuestionnaireTables.h"
 #include "core/store/StoreConnection.h"
@@ -20,7 +21,6 @@ const QString companySql = QStringLiteral("Select * from InfCadc Where Empresa =
 
 // The error mark of a questionnaire that still has to pass the critique.
 const QString errorMarkField = QStringLiteral("MARCAERRO");
-const QString errorMark = QStringLiteral("E");
 const QString machineField = QStringLiteral("NOMEMAQ");
 
 const QString damagedTableHint =
@@ -120,6 +120,11 @@ QString TDmquestionario::inUseMessage(const QString& table)
         .arg(table);
 }
 
+CompanyRecords TDmquestionario::companyRecords()
+{
+    return CompanyRecords(m_db);
+}
+
 void TDmquestionario::switchToCompany(const QString& root)
 {
     for (DataSet* set : companyDataSets()) {
@@ -184,9 +189,9 @@ StoreResult TDmquestionario::writeRows(QList<DataSet*> sets)
         return !fields.isEmpty();
     });
     // A mark the caller has just assigned (the close's critique) is its to decide.
-    if (editsValues && cad.text(errorMarkField) != errorMark && !cad.unsavedFields().contains(errorMarkField) &&
+    if (editsValues && cad.text(errorMarkField) != CompanyRecords::errorMark && !cad.unsavedFields().contains(errorMarkField) &&
         cad.edit())
-        cad.setValue(errorMarkField, errorMark);
+        cad.setValue(errorMarkField, CompanyRecords::errorMark);
     // A mark that has not reached the table yet goes with the next save.
     if (!sets.contains(&cad) && cad.unsavedFields().contains(errorMarkField))
         sets.append(&cad);

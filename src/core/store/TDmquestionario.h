@@ -8,6 +8,7 @@
 #include <QObject>
 #include <memory>
 
+class CompanyRecords;
 class Interaction;
 
 // The data module: the store's one connection (dbQovCom) with every table
@@ -36,7 +37,7 @@ public:
     QString tablePassword() const { return m_password; }
     SqlDatabase& dbQovCom() { return m_db; }
     // The door to the questionnaire tables over this connection.
-    CompanyRecords companyRecords() { return CompanyRecords(m_db); }
+    CompanyRecords companyRecords();
 
     // Reads every registered company into QryCad and leaves it there; the
     // statement is set back to the per-company one for the next open.

@@ -20,7 +20,7 @@ QString faultyField(const Keys& keys)
 {
     if (!digits(keys.year, 4))
         return QStringLiteral("ANOPESQ");
-    if (!digits(keys.root, 8))
+    if (!CnpjRoot::parse(keys.root))
         return QStringLiteral("EMPRESA");
     if (!digits(keys.suffix, 4))
         return QStringLiteral("SEDE");
@@ -30,6 +30,11 @@ QString faultyField(const Keys& keys)
         FederativeUnits::position(keys.collectionState.toUpper()) == 0)
         return QStringLiteral("SGLUFUC");
     return QString();
+}
+
+std::optional<CnpjRoot> root(const Keys& keys)
+{
+    return faultyField(keys).isEmpty() ? CnpjRoot::parse(keys.root) : std::nullopt;
 }
 
 } // namespace BackupCompany

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "formats/common/Cnpj.h"
+
 #include <QString>
+#include <optional>
 
 // The key fields of a registration row read from a backup archive. They name
 // the company's files later on (its backup archive, its delivery package), so
@@ -20,5 +23,7 @@ struct Keys {
 // empty: ANOPESQ 4 digits, EMPRESA 8, SEDE 4, DVCNPJ 2, SGLUFUC empty or a
 // federative unit (in any case: the restore writes it in upper case).
 QString faultyField(const Keys& keys);
+// The company's root when faultyField finds nothing; nothing otherwise.
+std::optional<CnpjRoot> root(const Keys& keys);
 
 } // namespace BackupCompany

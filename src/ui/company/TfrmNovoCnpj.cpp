@@ -343,7 +343,8 @@ void TfrmNovoCnpj::press()
         m_suffix->setFocus();
         return;
     }
-    if (!Cnpj::isValidForRegistration(company + office + digits)) {
+    const std::optional<Cnpj> cnpj = Cnpj::parse(company + office + digits);
+    if (!cnpj) {
         m_interaction.error(invalid);
         m_root->setFocus();
         m_ok->setEnabled(false);
@@ -356,7 +357,7 @@ void TfrmNovoCnpj::press()
         Q_EMIT recoveryRequested(company);
         return;
     }
-    switch (QuestionnaireRegistration(m_dm, m_interaction).create(company, office, digits)) {
+    switch (QuestionnaireRegistration(m_dm, m_interaction).create(*cnpj)) {
     case QuestionnaireRegistration::Outcome::Created:
         accept();
         Q_EMIT questionnaireCreated(company);

@@ -14,7 +14,12 @@ protected:
     QuestionnaireRegistration::Outcome create(const QString& company, const QString& sede = suffix)
     {
         interaction.clear();
-        return QuestionnaireRegistration(*dm, interaction).create(company, sede, checkDigits(company, sede));
+        const std::optional<Cnpj> cnpj = Cnpj::parse(company + sede + checkDigits(company, sede));
+        if (!cnpj) {
+            ADD_FAILURE() << "not a CNPJ: " << company.toStdString();
+            return QuestionnaireRegistration::Outcome::Invalid;
+        }
+        return QuestionnaireRegistration(*dm, interaction).create(*cnpj);
     }
     void expectNothingWritten(const QString& company)
     {
@@ -68,22 +73,18 @@ TEST_F(Registration, ARegisteredCompanyIsLeftAsItWas)
 
 TEST_F(Registration, ACnpjThatCannotBeRegisteredWritesNothing)
 {
-    const struct {
-        QString root, suffix, checkDigits;
-    } cases[] = {
-        {root, suffix, QStringLiteral("00")},                            // wrong check digits
-        {root, QStringLiteral("0000"), checkDigits(root, QStringLiteral("0000"))},
-        {QStringLiteral("1234567"), QStringLiteral("80001"), checkDigits(root)}, // 14 digits split wrongly
-        {QStringLiteral("00000000"), QStringLiteral("0000"), QStringLiteral("00")},
-    };
-    for (const auto& c : cases) {
-        interaction.clear();
-        EXPECT_EQ(QuestionnaireRegistration(*dm, interaction).create(c.root, c.suffix, c.checkDigits),
-                  QuestionnaireRegistration::Outcome::Invalid)
-            << (c.root + c.suffix + c.checkDigits).toStdString();
-        EXPECT_EQ(interaction.texts(), QStringList{QStringLiteral("CNPJ Inválido!!")});
-        expectNothingWritten(c.root);
-    }
+    // Text that is no CNPJ never gets this far: where it is typed, it is parsed.
+    for (const QString& text : {root + suffix + QStringLiteral("00"), QStringLiteral("00000000000000")})
+        EXPECT_FALSE(Cnpj::parse(text).has_value()) << text.toStdString();
+    // A CNPJ without a head office suffix is refused by the registration itself.
+    const QString headOfficeless = QStringLiteral("0000");
+    const std::optional<Cnpj> cnpj = Cnpj::parse(root + headOfficeless + checkDigits(root, headOfficeless));
+    ASSERT_TRUE(cnpj.has_value());
+    interaction.clear();
+    EXPECT_EQ(QuestionnaireRegistration(*dm, interaction).create(*cnpj),
+              QuestionnaireRegistration::Outcome::Invalid);
+    EXPECT_EQ(interaction.texts(), QStringList{QStringLiteral("CNPJ Inválido!!")});
+    expectNothingWritten(root);
 }
 
 TEST_F(Registration, AFailureOnALaterRowTakesTheEarlierOnesBack)

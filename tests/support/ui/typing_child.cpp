@@ -55,10 +55,10 @@ int main(int argc, char** argv)
     window.show();
     if (!QTest::qWaitForWindowActive(&window))
         return 2;
-    const QString checkDigits = Cnpj::checkDigits(root + QStringLiteral("0001"));
-    if (QuestionnaireRegistration(dm, interaction)
-            .create(root, QStringLiteral("0001"), checkDigits) !=
-        QuestionnaireRegistration::Outcome::Created)
+    const QString rootAndSuffix = root + QStringLiteral("0001");
+    const std::optional<Cnpj> cnpj = Cnpj::parse(rootAndSuffix + Cnpj::checkDigits(rootAndSuffix));
+    if (!cnpj || QuestionnaireRegistration(dm, interaction).create(*cnpj) !=
+                     QuestionnaireRegistration::Outcome::Created)
         return 2;
     TmcForm* form = QuestionnaireWindow::show(window, dm, interaction);
     form->selectPosition(VariableCatalogue::outlinePositionOf(QStringLiteral("021")));
