@@ -71,18 +71,14 @@ void ImportLogModel::append(const ImportLogLines& lines)
 {
     for (const ImportLogLine& line : lines)
         appendLine(line);
-    const std::size_t lineCount = m_startOf.size();
-    const std::size_t valueCount = m_valueRows.size();
-    std::size_t& announced = m_onlyValues ? m_announcedValues : m_announcedLines;
-    const std::size_t shown = m_onlyValues ? valueCount : lineCount;
-    if (shown > announced) {
-        beginInsertRows(QModelIndex(), int(announced), int(shown) - 1);
-        m_announcedLines = lineCount;
-        m_announcedValues = valueCount;
+    const int before = rowCount();
+    const int after = int(m_onlyValues ? m_valueRows.size() : m_startOf.size());
+    if (after > before)
+        beginInsertRows(QModelIndex(), before, after - 1);
+    m_announcedLines = m_startOf.size();
+    m_announcedValues = m_valueRows.size();
+    if (after > before)
         endInsertRows();
-    }
-    m_announcedLines = lineCount;
-    m_announcedValues = valueCount;
 }
 
 void ImportLogModel::appendLine(const ImportLogLine& line)
