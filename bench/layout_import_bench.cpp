@@ -205,7 +205,7 @@ static void BM_LayoutImportAgainstRawInsert(benchmark::State& state)
             }
             LayoutImport import(
                 dm, interaction, QStringLiteral("127.0.0.1 (bench) - bench"),
-                {[&logLines](const QStringList& lines) { logLines += lines.size(); }, {}});
+                {[&logLines](const ImportLogLines& lines) { logLines += lines.size(); }, {}});
             QElapsedTimer importTime;
             importTime.start();
             const double cpuBefore = cpuSeconds();

@@ -17,10 +17,10 @@ namespace
 enum Exit { AllImported = 0, NotAllImported = 1, Failure = 2, Usage = 64 };
 
 // The log's carriage returns (the two halves of a truncation message) become line ends.
-void print(QTextStream& out, const QStringList& lines)
+void print(QTextStream& out, const ImportLogLines& lines)
 {
-    for (const QString& line : lines)
-        out << QString(line).replace(u'\r', u'\n') << '\n';
+    for (const ImportLogLine& line : lines)
+        out << line.text().replace(u'\r', u'\n') << '\n';
     out.flush();
 }
 
@@ -62,7 +62,7 @@ int importLayoutCommand(const QStringList& arguments, QTextStream& out, QTextStr
         interaction.messageCount() > 0)
         return Failure;
     LayoutImport import(dm, interaction, MachineIdentity::current(),
-                        {[&out](const QStringList& lines) { print(out, lines); }, {}});
+                        {[&out](const ImportLogLines& lines) { print(out, lines); }, {}});
     const LayoutImport::Result result = import.run(options->positional.first());
     if (result.stopped())
         return Failure;

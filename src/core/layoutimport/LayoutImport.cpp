@@ -102,6 +102,13 @@ QVariant textOrMissing(const QString& text)
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
+// An accepted value's line shares its position's start; the value is not copied.
+ImportLogLine logLine(const LayoutValueCheck::Result& checked)
+{
+    return checked.accepted ? ImportLogLine(checked.acceptedStart, checked.value)
+                            : ImportLogLine(checked.message);
+}
+
 // A failure inside a line: its message goes to the log for the support.
 struct LineFailure {
     QString message;
@@ -128,7 +135,7 @@ public:
 private:
     // The log of one line, held until its batch is committed.
     struct Entry {
-        QStringList log;
+        ImportLogLines log;
         QString written; // the root, when the rows wait in the batch
     };
     using Row = QVariantList;
@@ -242,7 +249,7 @@ void LayoutImport::Run::importLine(int number, const QString& line)
     m_check.startLine();
     const QStringList values = LayoutFile::values(line);
     const LayoutValueCheck::Result first = m_check.check(1, LayoutFile::value(values, 1));
-    entry.log << first.logLine();
+    entry.log << logLine(first);
     result.restrictions |= !first.accepted;
     // No stored company has a root that is not one.
     const std::optional<CnpjRoot> root = CnpjRoot::parse(first.value);
@@ -292,7 +299,7 @@ void LayoutImport::Run::writeLine(const CnpjRoot& root, const QStringList& value
     const QList<LayoutPositions::Position>& positions = LayoutPositions::positions();
     for (int p = 2; p <= LayoutFile::positionCount; ++p) {
         const LayoutValueCheck::Result checked = m_check.check(p, LayoutFile::value(values, p));
-        entry.log << checked.logLine();
+        entry.log << logLine(checked);
         result.restrictions |= !checked.accepted;
         const auto [table, column] = m_targets[std::size_t(p - 1)];
         rows[std::size_t(table)][column] = treated(positions.at(p - 1), checked);
@@ -431,7 +438,7 @@ void LayoutImport::Run::failureLines(Entry& entry, const QString& root, const QS
 void LayoutImport::Run::commitBatch()
 {
     const StoreResult committed = m_writes.commit();
-    QStringList log;
+    ImportLogLines log;
     for (Entry& entry : m_pending) {
         if (!entry.written.isEmpty()) {
             if (committed) {

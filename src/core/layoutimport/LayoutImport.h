@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/layoutimport/ImportLogLine.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -23,7 +25,7 @@ class LayoutImport
 {
 public:
     struct Observer {
-        std::function<void(const QStringList& lines)> log;
+        std::function<void(const ImportLogLines& lines)> log;
         std::function<void(int linesDone, int lineCount)> progress;
     };
     struct Result {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/layoutimport/ImportLogLine.h"
+
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QHash>
@@ -24,7 +26,7 @@ public:
     static bool reportsValue(const QString& line);
 
     // Adds lines at the end; a line break inside a line starts a new one.
-    void append(const QStringList& lines);
+    void append(const ImportLogLines& lines);
     // Shows the value lines alone, or every line.
     void setOnlyValues(bool only);
     bool onlyValues() const { return m_onlyValues; }
@@ -39,17 +41,26 @@ public:
     QString longestLine() const;
 
 private:
-    void appendLine(const QString& line);
-    void appendUtf8(QStringView text);
+    void appendLine(const ImportLogLine& line);
+    void appendWhole(const QString& line);
+    void appendRow(quint32 start, QStringView rest, bool value, qsizetype size);
+    quint32 sharedStart(const QString& start);
+    quint32 wholeStart(QStringView start);
     QString line(std::size_t logRow) const;
     std::size_t logRow(int shownRow) const;
 
     QList<QByteArray> m_starts;
     QHash<QString, quint32> m_startIndex;
+    // A shared start arrives as the same text every time: found by its address,
+    // which stays its own while m_startIndex holds the text.
+    QHash<const QChar*, quint32> m_startAt;
     QByteArray m_rests;
     std::vector<quint32> m_startOf;
     std::vector<quint64> m_restBegin; // one past the last line: the end of the last rest
     std::vector<quint32> m_valueRows;
+    // The rows a view knows of; lines are stored before they are announced.
+    std::size_t m_announcedLines = 0;
+    std::size_t m_announcedValues = 0;
     std::size_t m_longestRow = 0;
     qsizetype m_longestSize = -1;
     bool m_onlyValues = false;

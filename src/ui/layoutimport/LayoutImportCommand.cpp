@@ -50,10 +50,10 @@ TfrmImportaQuest* run(QWidget& parent, TDmquestionario& dm, Interaction& interac
             // The batch before the one just sent is let go here, once the window has
             // read it: its millions of texts are then freed on the thread that made
             // them, not on the interface thread.
-            QStringList previousBatch;
+            ImportLogLines previousBatch;
             LayoutImport import(
                 db, asked, machineIdentity,
-                {[&toWindow, &previousBatch](const QStringList& lines) {
+                {[&toWindow, &previousBatch](const ImportLogLines& lines) {
                      toWindow([lines](TfrmImportaQuest& w) { w.appendLog(lines); });
                      previousBatch = lines;
                  },

@@ -118,7 +118,7 @@ TfrmImportaQuest::TfrmImportaQuest(QWidget* parent) : QWidget(parent, Qt::Window
     centreOnParent();
 }
 
-void TfrmImportaQuest::appendLog(const QStringList& lines)
+void TfrmImportaQuest::appendLog(const ImportLogLines& lines)
 {
     // Following the end as a text area does, unless the user scrolled up to read.
     const QScrollBar* bar = m_memoLog->verticalScrollBar();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/layoutimport/ImportLogLine.h"
+
 #include <QWidget>
 
 class ImportLogModel;
@@ -23,7 +25,7 @@ public:
     explicit TfrmImportaQuest(QWidget* parent = nullptr);
 
     // Adds lines at the end; a carriage return inside a line starts a new one.
-    void appendLog(const QStringList& lines);
+    void appendLog(const ImportLogLines& lines);
     void setProgress(int done, int total);
     // While the import runs the window cannot be closed: "Fechar" is off and
     // the close box does nothing.

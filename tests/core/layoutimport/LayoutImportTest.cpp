@@ -64,7 +64,10 @@ protected:
     {
         log.clear();
         LayoutImport run(dm, interaction, machine,
-                         {[this](const QStringList& lines) { log += lines; },
+                         {[this](const ImportLogLines& lines) {
+                              for (const ImportLogLine& line : lines)
+                                  log << line.text();
+                          },
                           [this](int done, int total) {
                               progress << std::pair{done, total};
                           }});

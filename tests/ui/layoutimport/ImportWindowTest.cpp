@@ -273,25 +273,49 @@ TEST_F(ImportWindowTest, ValueLinesStandOutAndCanBeShownAlone)
     log->close();
 }
 
-// The log keeps each repeated start once: a long import's lines come back whole and in order.
+// The log keeps each repeated start once: a long import's lines come back whole
+// and in order, whether they came whole or as a shared start and a rest.
 TEST(ImportLogModel, LinesComeBackAsAppended)
 {
     ImportLogModel model;
-    const QStringList lines{QString(73, u'-'),
-                            QStringLiteral("   Posição: 12 - Variável: V0012 - Valor: 345"),
-                            QStringLiteral("   Posição: 12 - Variável: V0012 - Valor: "),
-                            QStringLiteral("   Posição: 13 - Variável: NOME - Valor: São João: Ltda"),
-                            QString(),
-                            QStringLiteral("a\rb\r\nc")};
+    const QString shared = QStringLiteral("   Posição: 12 - Variável: V0012 - Valor: ");
+    const QString sharedLater = QStringLiteral("   Posição: 14 - Variável: V0014 - Valor: ");
+    const ImportLogLines lines{
+        QString(73, u'-'),
+        {shared, QStringLiteral("345")},
+        QStringLiteral("   Posição: 12 - Variável: V0012 - Valor: "),
+        {shared, QString()},
+        QStringLiteral("   Posição: 13 - Variável: NOME - Valor: São João: Ltda"),
+        QString(),
+        QStringLiteral("a\rb\r\nc"),
+        QStringLiteral("   Posição: 14 - Variável: V0014 - Valor: 1"),
+        {sharedLater, QStringLiteral("2")},
+        {shared, QStringLiteral("x\ry")},
+        {QStringLiteral("   Dados na "), QStringLiteral("posição 4 excedeu")}};
     model.append(lines);
-    model.append({QStringLiteral("   Posição: 12 - Variável: V0012 - Valor: 9")});
-    EXPECT_EQ(model.lines(),
-              QStringList(lines.mid(0, 5))
-                  << QStringLiteral("a") << QStringLiteral("b") << QStringLiteral("c")
-                  << QStringLiteral("   Posição: 12 - Variável: V0012 - Valor: 9"));
-    EXPECT_EQ(model.data(model.index(1, 0)).toString(), lines.at(1));
-    EXPECT_EQ(model.longestLine(), lines.at(0));
-    EXPECT_EQ(model.rowCount(), 9);
+    model.append({{shared, QStringLiteral("9")}});
+    const QStringList expected{QString(73, u'-'),
+                               shared + QStringLiteral("345"),
+                               shared,
+                               shared,
+                               QStringLiteral("   Posição: 13 - Variável: NOME - Valor: São João: Ltda"),
+                               QString(),
+                               QStringLiteral("a"),
+                               QStringLiteral("b"),
+                               QStringLiteral("c"),
+                               sharedLater + QStringLiteral("1"),
+                               sharedLater + QStringLiteral("2"),
+                               shared + QStringLiteral("x"),
+                               QStringLiteral("y"),
+                               QStringLiteral("   Dados na posição 4 excedeu"),
+                               shared + QStringLiteral("9")};
+    EXPECT_EQ(model.lines(), expected);
+    EXPECT_EQ(model.data(model.index(1, 0)).toString(), expected.at(1));
+    EXPECT_EQ(model.longestLine(), expected.at(0));
+    EXPECT_EQ(model.rowCount(), expected.size());
+    // A value line stands out though its start came apart from its rest.
+    EXPECT_TRUE(model.data(model.index(13, 0), Qt::ForegroundRole).isValid());
+    EXPECT_FALSE(model.data(model.index(14, 0), Qt::ForegroundRole).isValid());
 }
 
 } // namespace
