@@ -121,9 +121,9 @@ class LayoutImport::Run
 {
 public:
     Run(LayoutImport& import)
-        : m_import(import), m_records(import.m_db), m_writes(m_records),
-          m_reference(import.m_db), m_check(m_reference, Program::surveyYear),
-          m_lookups(import.m_db, import.m_interaction), m_addresses(import.m_db)
+        : m_import(import), m_records(import.m_records), m_writes(m_records),
+          m_reference(LayoutReferenceTables(m_records)), m_check(m_reference, Program::surveyYear),
+          m_lookups(m_records, import.m_interaction), m_addresses(NeighbourhoodTables(m_records))
     {
     }
 
@@ -493,13 +493,13 @@ void LayoutImport::Run::summary()
 
 LayoutImport::LayoutImport(TDmquestionario& dm, Interaction& interaction,
                            const QString& machineIdentity, Observer observer)
-    : LayoutImport(dm.dbQovCom(), interaction, machineIdentity, std::move(observer))
+    : LayoutImport(dm.companyRecords(), interaction, machineIdentity, std::move(observer))
 {
 }
 
-LayoutImport::LayoutImport(SqlDatabase& db, Interaction& interaction,
+LayoutImport::LayoutImport(const CompanyRecords& records, Interaction& interaction,
                            const QString& machineIdentity, Observer observer)
-    : m_db(db), m_interaction(interaction), m_machineIdentity(machineIdentity),
+    : m_records(records), m_interaction(interaction), m_machineIdentity(machineIdentity),
       m_observer(std::move(observer))
 {
 }

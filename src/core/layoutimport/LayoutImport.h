@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/layoutimport/ImportLogLine.h"
+#include "core/store/CompanyRecords.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 class Interaction;
-class SqlDatabase;
 class TDmquestionario;
 
 // "Importar Questionário": every line of a layout file becomes a new
@@ -46,8 +46,8 @@ public:
     LayoutImport(TDmquestionario& dm, Interaction& interaction, const QString& machineIdentity,
                  Observer observer);
     // Over a connection of its own, for an import on a thread of its own.
-    LayoutImport(SqlDatabase& db, Interaction& interaction, const QString& machineIdentity,
-                 Observer observer);
+    LayoutImport(const CompanyRecords& records, Interaction& interaction,
+                 const QString& machineIdentity, Observer observer);
     ~LayoutImport();
 
     Result run(const QString& filePath);
@@ -55,7 +55,7 @@ public:
 private:
     class Run;
 
-    SqlDatabase& m_db;
+    CompanyRecords m_records;
     Interaction& m_interaction;
     QString m_machineIdentity;
     Observer m_observer;

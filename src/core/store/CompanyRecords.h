@@ -26,6 +26,11 @@ class CompanyRecords
 public:
     explicit CompanyRecords(SqlDatabase& db) : m_db(db) {}
 
+    // For the store's own classes that work over the same connection (the
+    // reference tables a workflow reads beside the company's rows); nothing
+    // outside the store reaches the connection.
+    SqlDatabase& connection() const { return m_db; }
+
     // The mark a questionnaire carries in MARCAERRO while it has not passed a
     // whole critique run; it cannot be delivered while it carries it.
     static inline const QString errorMark = QStringLiteral("E");

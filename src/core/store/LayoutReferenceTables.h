@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/store/CompanyRecords.h"
 #include "core/store/PlaceNames.h"
 #include "core/store/SqlDatabase.h"
 #include "formats/layout/LayoutReference.h"
@@ -14,7 +15,11 @@ class LayoutReferenceTables
 {
 public:
     // Made over the import's own connection.
-    LayoutReferenceTables(SqlDatabase& db) : m_db(db), m_places(db) {}
+    explicit LayoutReferenceTables(SqlDatabase& db) : m_db(db), m_places(db) {}
+    explicit LayoutReferenceTables(const CompanyRecords& door)
+        : LayoutReferenceTables(door.connection())
+    {
+    }
 
     // The T_DEF_INF rows of positions 1 to last, by position (nothing where
     // the layout has no row); the engine's message when the table cannot be read.

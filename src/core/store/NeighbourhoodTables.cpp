@@ -22,6 +22,8 @@ QVariantMap place(const QString& neighbourhood, const QString& ufCode,
 
 NeighbourhoodTables::NeighbourhoodTables(TDmquestionario& dm) : m_db(dm.dbQovCom()) {}
 
+NeighbourhoodTables::NeighbourhoodTables(const CompanyRecords& door) : m_db(door.connection()) {}
+
 std::optional<QStringList>
 NeighbourhoodTables::neighbourhoodNames(const QString& ufCode, const QString& municipalityCode,
                                         const std::optional<QString>& districtCode) const

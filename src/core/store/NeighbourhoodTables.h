@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+class CompanyRecords;
 class SqlDatabase;
 class TDmquestionario;
 
@@ -28,7 +29,8 @@ public:
 
     // Over the data module's connection or a worker's own.
     NeighbourhoodTables(TDmquestionario& dm);
-    NeighbourhoodTables(SqlDatabase& db) : m_db(db) {}
+    explicit NeighbourhoodTables(SqlDatabase& db) : m_db(db) {}
+    explicit NeighbourhoodTables(const CompanyRecords& door);
 
     // The municipality's neighbourhood names by name; with a district (even
     // an empty one), only the district's. Nothing when the table cannot be read.

@@ -47,6 +47,12 @@ ReferenceLookups::ReferenceLookups(TDmquestionario& dm, Interaction& interaction
 {
 }
 
+ReferenceLookups::ReferenceLookups(const CompanyRecords& door, Interaction& interaction,
+                                   QObject* parent)
+    : ReferenceLookups(door.connection(), interaction, parent)
+{
+}
+
 ReferenceLookups::ReferenceLookups(SqlDatabase& db, Interaction& interaction, QObject* parent)
     : QObject(parent), m_db(db), m_interaction(interaction)
 {

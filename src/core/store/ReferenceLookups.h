@@ -8,6 +8,7 @@
 #include <optional>
 
 class Interaction;
+class CompanyRecords;
 class SqlDatabase;
 class TDmquestionario;
 
@@ -50,6 +51,8 @@ public:
     ReferenceLookups(TDmquestionario& dm, Interaction& interaction, QObject* parent = nullptr);
     // Over a connection of its own (work on another thread).
     ReferenceLookups(SqlDatabase& db, Interaction& interaction, QObject* parent = nullptr);
+    ReferenceLookups(const CompanyRecords& door, Interaction& interaction,
+                     QObject* parent = nullptr);
 
     // Reopens the set (UF, CODMUNIC, DSCMUNIC ordered by name) on its first
     // row; "Erro na query de Municípios" and a closed set on failure.

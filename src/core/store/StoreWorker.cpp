@@ -1,5 +1,6 @@
 #include "core/store/StoreWorker.h"
 
+#include "core/store/CompanyRecords.h"
 #include "core/store/SqlDatabase.h"
 #include "core/store/StoreConnection.h"
 #include "core/app/ForwardingInteraction.h"
@@ -29,7 +30,8 @@ void StoreWorker::start(const QString& storeFolder, const QString& tablePassword
             interaction.error(opened.message);
             return;
         }
-        job(db, interaction);
+        CompanyRecords records(db);
+        job(records, interaction);
     });
     connect(m_thread, &QThread::finished, this, [this] {
         m_thread->deleteLater();

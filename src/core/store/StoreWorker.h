@@ -6,7 +6,7 @@
 
 class Interaction;
 class QThread;
-class SqlDatabase;
+class CompanyRecords;
 
 // Runs work on the store on a thread of its own, over a connection of its own
 // to the same store, so the windows stay responsive while it runs. Questions
@@ -14,7 +14,7 @@ class SqlDatabase;
 class StoreWorker : public QObject {
     Q_OBJECT
 public:
-    using Job = std::function<void(SqlDatabase& db, Interaction& interaction)>;
+    using Job = std::function<void(CompanyRecords& records, Interaction& interaction)>;
 
     explicit StoreWorker(Interaction& interaction, QObject* parent = nullptr);
     // Waits for a job still running.

@@ -41,7 +41,7 @@ TfrmImportaQuest* run(QWidget& parent, TDmquestionario& dm, Interaction& interac
     const QPointer<TfrmImportaQuest> guarded(window);
     worker->start(
         dm.storeFolder(), dm.tablePassword(),
-        [guarded, machineIdentity, file](SqlDatabase& db, Interaction& asked) {
+        [guarded, machineIdentity, file](CompanyRecords& records, Interaction& asked) {
             QElapsedTimer sinceProgress;
             const auto toWindow = [guarded](auto call) {
                 QMetaObject::invokeMethod(
@@ -52,7 +52,7 @@ TfrmImportaQuest* run(QWidget& parent, TDmquestionario& dm, Interaction& interac
             // them, not on the interface thread.
             ImportLogLines previousBatch;
             LayoutImport import(
-                db, asked, machineIdentity,
+                records, asked, machineIdentity,
                 {[&toWindow, &previousBatch](const ImportLogLines& lines) {
                      toWindow([lines](TfrmImportaQuest& w) { w.appendLog(lines); });
                      previousBatch = lines;
