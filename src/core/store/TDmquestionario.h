@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/store/AutomaticTotals.h"
+#include "core/store/CompanyRecords.h"
 #include "core/store/DataSet.h"
 #include "core/store/SqlDatabase.h"
 
@@ -34,6 +35,8 @@ public:
     QString storeFolder() const { return m_storeFolder; }
     QString tablePassword() const { return m_password; }
     SqlDatabase& dbQovCom() { return m_db; }
+    // The door to the questionnaire tables over this connection.
+    CompanyRecords companyRecords() { return CompanyRecords(m_db); }
 
     // Reads every registered company into QryCad and leaves it there; the
     // statement is set back to the per-company one for the next open.
