@@ -1,13 +1,12 @@
 #pragma once
 
-#include "core/store/SqlDatabase.h"
-
 #include <QList>
 #include <QVariantMap>
 #include <optional>
 
 class Interaction;
 class TDmquestionario;
+struct StoreResult;
 
 // The rows a printout reads, keyed by upper-case column name. A company
 // without a row (the blank questionnaire passes no company) reads empty rows.

@@ -81,8 +81,8 @@ TDmquestionario::OpenOutcome TDmquestionario::openStore(const QString& storeFold
     m_connected = true;
     outcome.connected = true;
 
-    if (openCompanyList())
-        outcome.companiesRegistered = !m_qryCad->isEmpty();
+    if (const auto companies = companyRecords().companies(CompanyRecords::ListOrder::AsStored))
+        outcome.companiesRegistered = !companies->isEmpty();
     else
         m_interaction.error(QStringLiteral("Não foi possível abrir a tabela InfCadc"));
     return outcome;
