@@ -3,14 +3,12 @@
 #include "formats/common/EntryPath.h"
 #include "core/delivery/RemovableDrive.h"
 #include "formats/package/TPacker.h"
-#include "formats/table/TableJson.h"
 #include "formats/common/WholeFile.h"
 #include "core/app/Interaction.h"
 #include "core/app/ProgramConstants.h"
 #include "core/critique/ErrorMark.h"
 #include "formats/table/QuestionnaireTables.h"
 #include "core/store/TableCopies.h"
-#include "core/store/TableFiles.h"
 
 #include <QDir>
 #include <QFile>

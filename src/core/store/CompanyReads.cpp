@@ -24,14 +24,13 @@ QVariantMap rootParameters(const CnpjRoot& root)
 
 } // namespace
 
-std::optional<QList<CompanyRecords::CompanyRow>>
-CompanyRecords::companies(ListOrder order) const
+std::optional<QList<CompanyRecords::CompanyRow>> CompanyRecords::companies(ListOrder order) const
 {
     return readCompanyRows(order == ListOrder::ByRoot ? companiesByRoot : companiesAsStored);
 }
 
-std::optional<CompanyRecords::CompanyRow>
-CompanyRecords::find(const QList<CompanyRow>& companies, const CnpjRoot& root)
+std::optional<CompanyRecords::CompanyRow> CompanyRecords::find(const QList<CompanyRow>& companies,
+                                                               const CnpjRoot& root)
 {
     const auto found = std::find_if(companies.begin(), companies.end(), [&root](const auto& row) {
         return row.value(u"EMPRESA"_s) == root.text();

@@ -33,14 +33,13 @@ public:
     using StoredRow = QVariantMap;
 
     enum class ListOrder {
-        AsStored, // the table's own order (the open-company dialog)
-        ByRoot,   // the delivery's order
+        AsStored, // the table's own order, as the open-company dialog lists them
+        ByRoot,   // as the delivery lists them
     };
     // Every registered company; nothing when InfCadc cannot be read.
     std::optional<QList<CompanyRow>> companies(ListOrder order) const;
     // The row of the root in a list the door read; nothing when it is not there.
-    static std::optional<CompanyRow> find(const QList<CompanyRow>& companies,
-                                          const CnpjRoot& root);
+    static std::optional<CompanyRow> find(const QList<CompanyRow>& companies, const CnpjRoot& root);
 
     // The companies of the loaded backup (BkpRstInfCadc), in its order, or
     // only the root's rows; nothing when the table cannot be read.

@@ -157,9 +157,9 @@ std::optional<qint64> Attached::companyRowCount(const QString& table, const QStr
                                    [&table](const Copy& c) { return c.table == table; });
     if (copy == m_copies.cend())
         return std::nullopt;
-    SqlStatement query = m_db.prepare(
-        QStringLiteral("SELECT * FROM \"%1\".%2  WHERE  (EMPRESA IS NOT NULL)     ")
-            .arg(copy->name, copy->table));
+    SqlStatement query =
+        m_db.prepare(QStringLiteral("SELECT * FROM \"%1\".%2  WHERE  (EMPRESA IS NOT NULL)     ")
+                         .arg(copy->name, copy->table));
     if (!query.isValid())
         return std::nullopt;
     qint64 count = 0;

@@ -64,7 +64,8 @@ TEST_F(CompanyReads, ACompanysRowsAreItsOwnOnly)
         }
     }
     CompanyRecords::StoredRow none{{QStringLiteral("EMPRESA"), first}};
-    ASSERT_TRUE(records.readRow(QuestionnaireTables::InfCadc, root(QStringLiteral("77888999")), none));
+    ASSERT_TRUE(
+        records.readRow(QuestionnaireTables::InfCadc, root(QStringLiteral("77888999")), none));
     EXPECT_TRUE(none.isEmpty());
 
     QList<CompanyRecords::StoredRow> justifications;
@@ -73,7 +74,8 @@ TEST_F(CompanyReads, ACompanysRowsAreItsOwnOnly)
     ASSERT_TRUE(records.readPrintedJustifications(root(second), justifications));
     ASSERT_EQ(justifications.size(), 1);
     EXPECT_EQ(justifications.first().value(QStringLiteral("EMPRESA")).toString(), second);
-    EXPECT_EQ(justifications.first().value(QStringLiteral("CODERRO")).toString(), QStringLiteral("101"));
+    EXPECT_EQ(justifications.first().value(QStringLiteral("CODERRO")).toString(),
+              QStringLiteral("101"));
 }
 
 } // namespace
