@@ -81,8 +81,8 @@ TDmquestionario::OpenOutcome TDmquestionario::openStore(const QString& storeFold
     m_connected = true;
     outcome.connected = true;
 
-    if (const auto companies = companyRecords().companies(CompanyRecords::ListOrder::AsStored))
-        outcome.companiesRegistered = !companies->isEmpty();
+    if (openCompanyList())
+        outcome.companiesRegistered = !m_qryCad->isEmpty();
     else
         m_interaction.error(QStringLiteral("Não foi possível abrir a tabela InfCadc"));
     return outcome;
