@@ -36,7 +36,7 @@ static void BM_ExportFilledCompany(benchmark::State& state)
     }
     SqlDatabase db;
     db.open(TableFiles::dataFile(store.folder(), QStringLiteral("InfCadc")), TempStore::password());
-    const auto companies = DeliveryExport::companies(db);
+    const auto companies = CompanyRecords(db).companies(CompanyRecords::ListOrder::ByRoot);
     if (!companies || companies->isEmpty()) {
         state.SkipWithError("company not found");
         return;

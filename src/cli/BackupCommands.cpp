@@ -7,9 +7,9 @@
 #include "core/backup/TBackup.h"
 #include "core/backup/TRestore.h"
 #include "core/store/TDmquestionario.h"
+#include "formats/common/Cnpj.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace
 {
@@ -64,13 +64,16 @@ std::optional<Common> parse(const QStringList& arguments, QTextStream& err)
 // Every company of the loaded archive, in its order.
 std::optional<QStringList> archiveCompanies(TDmquestionario& dm)
 {
-    QStringList roots;
-    if (!readRows(dm.dbQovCom(), QStringLiteral("Select Empresa from BkpRstInfCadc"), {},
-                  [&roots](const SqlStatement& row) {
-                      if (!roots.contains(row.value(0).toString()))
-                          roots << row.value(0).toString();
-                  }))
+    const std::optional<QList<CompanyRecords::CompanyRow>> archived =
+        dm.companyRecords().archivedCompanies();
+    if (!archived)
         return std::nullopt;
+    QStringList roots;
+    for (const CompanyRecords::CompanyRow& company : *archived) {
+        const QString root = company.value(QStringLiteral("EMPRESA"));
+        if (!roots.contains(root))
+            roots << root;
+    }
     return roots;
 }
 
@@ -114,11 +117,15 @@ int runRestore(const QStringList& arguments, QTextStream& out, QTextStream& err,
 int backupCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     const std::optional<Common> common = parse(arguments, err);
-    static const QRegularExpression rootPattern(QStringLiteral("^\\d{8}$"));
-    bool roots = common && common->positional.size() >= 2;
-    for (qsizetype i = 0; roots && i + 1 < common->positional.size(); ++i)
-        roots = rootPattern.match(common->positional.at(i)).hasMatch();
-    if (!roots) {
+    QList<CnpjRoot> roots;
+    bool valid = common && common->positional.size() >= 2;
+    for (qsizetype i = 0; valid && i + 1 < common->positional.size(); ++i) {
+        const std::optional<CnpjRoot> root = CnpjRoot::parse(common->positional.at(i));
+        valid = root.has_value();
+        if (root)
+            roots << *root;
+    }
+    if (!valid) {
         err << "esperado: [--db DIR] [--settings INI] [--overwrite] ROOT... OUTDIR (ROOT: os "
                "oito dígitos da raiz do CNPJ)\n";
         return Usage;
@@ -131,22 +138,21 @@ int backupCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
         return Failure;
 
     int exit = Done;
-    for (const QString& root : common->positional.mid(0, common->positional.size() - 1)) {
-        if (!dm.QryCad().isOpen() && !dm.openCompanyList())
+    for (const CnpjRoot& root : std::as_const(roots)) {
+        const std::optional<QList<CompanyRecords::CompanyRow>> companies =
+            dm.companyRecords().companies(CompanyRecords::ListOrder::AsStored);
+        if (!companies)
             return Failure;
-        bool registered = false;
-        for (dm.QryCad().first(); !dm.QryCad().atEnd(); dm.QryCad().next())
-            registered = registered || dm.QryCad().text(QStringLiteral("EMPRESA")) == root;
-        if (!registered) {
-            err << "qovinfc-cli: a empresa " << root << " não está cadastrada\n";
+        if (!CompanyRecords::find(*companies, root)) {
+            err << "qovinfc-cli: a empresa " << root.text() << " não está cadastrada\n";
             exit = qMax<int>(exit, NothingDone);
             continue;
         }
         TBackup backup(dm, interaction, CliFolders::workFolder());
-        const TBackup::Result result = backup.run([&root] { return QStringList{root}; });
+        const TBackup::Result result = backup.run([&root] { return QStringList{root.text()}; });
         switch (result.outcome) {
         case TBackup::Outcome::Done:
-            out << root << '\t' << result.archivePath << '\n';
+            out << root.text() << '\t' << result.archivePath << '\n';
             break;
         case TBackup::Outcome::Cancelled:
         case TBackup::Outcome::Declined:

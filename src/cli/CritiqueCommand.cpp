@@ -8,8 +8,7 @@
 #include "core/critique/CritiqueRun.h"
 #include "core/critique/ErrorMark.h"
 #include "core/store/TDmquestionario.h"
-
-#include <QRegularExpression>
+#include "formats/common/Cnpj.h"
 
 namespace {
 
@@ -21,13 +20,14 @@ int critiqueCommand(const QStringList& arguments, QTextStream& out, QTextStream&
 {
     const std::optional<CliOptions> options =
         CliOptions::parse(arguments, {QStringLiteral("db")}, {QStringLiteral("mark")});
-    if (!options || options->positional.size() != 1 ||
-        !QRegularExpression(QStringLiteral("^\\d{8}$")).match(options->positional.first()).hasMatch()) {
+    const std::optional<CnpjRoot> root =
+        options && options->positional.size() == 1 ? CnpjRoot::parse(options->positional.first())
+                                                   : std::nullopt;
+    if (!root) {
         err << "esperado: [--mark] [--db DIR] ROOT (os oito dígitos da raiz do CNPJ)\n";
         return Usage;
     }
     const QString storeFolder = CliFolders::store(*options, err);
-    const QString root = options->positional.first();
 
     CliInteraction interaction(err);
     TDmquestionario dm(interaction);
@@ -35,11 +35,11 @@ int critiqueCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         dm.openStore(storeFolder, CliFolders::settings(*options, err).storePassword());
     if (!opened.connected || interaction.messageCount() > 0)
         return StoreFailure;
-    dm.switchToCompany(root);
+    dm.switchToCompany(root->text());
     if (interaction.messageCount() > 0)
         return StoreFailure;
     if (dm.QryCad().isEmpty()) {
-        err << "qovinfc-cli: a empresa " << root << " não está cadastrada\n";
+        err << "qovinfc-cli: a empresa " << root->text() << " não está cadastrada\n";
         return NotRegistered;
     }
 

@@ -5,12 +5,11 @@
 #include "cli/CliOptions.h"
 #include "core/app/Settings.h"
 #include "core/delivery/DeliveryExport.h"
+#include "formats/common/Cnpj.h"
 #include "formats/package/TCustomPacker.h"
 #include "core/store/TDmquestionario.h"
 
 #include <QDir>
-#include <QRegularExpression>
-#include <algorithm>
 
 namespace
 {
@@ -49,12 +48,13 @@ int exportCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
 {
     const std::optional<CliOptions> options =
         CliOptions::parse(arguments, {QStringLiteral("db"), QStringLiteral("settings")}, {QStringLiteral("overwrite")});
-    if (!options || options->positional.size() != 2 ||
-        !QRegularExpression(QStringLiteral("^\\d{8}$")).match(options->positional.first()).hasMatch()) {
+    const std::optional<CnpjRoot> root =
+        options && options->positional.size() == 2 ? CnpjRoot::parse(options->positional.first())
+                                                   : std::nullopt;
+    if (!root) {
         err << "esperado: [--db DIR] [--settings INI] [--overwrite] ROOT OUTDIR (ROOT: os oito dígitos da raiz do CNPJ)\n";
         return Usage;
     }
-    const QString root = options->positional.at(0);
     const QString folder = QDir(options->positional.at(1)).absolutePath();
     const QString storeFolder = CliFolders::store(*options, err);
     const Settings settings = CliFolders::settings(*options, err);
@@ -68,16 +68,15 @@ int exportCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
     TDmquestionario dm(interaction);
     if (!dm.openStore(storeFolder, settings.storePassword()).connected || interaction.messageCount() > 0)
         return Failure;
-    const std::optional<QList<DeliveryExport::CompanyRow>> companies = DeliveryExport::companies(dm.dbQovCom());
+    const std::optional<QList<DeliveryExport::CompanyRow>> companies =
+        dm.companyRecords().companies(CompanyRecords::ListOrder::ByRoot);
     if (!companies) {
         err << "qovinfc-cli: Erro de Banco de Dados. Reinstale o sistema.\n";
         return Failure;
     }
-    const auto company = std::find_if(companies->begin(), companies->end(), [&root](const auto& row) {
-        return row.value(QStringLiteral("EMPRESA")).left(8) == root;
-    });
-    if (company == companies->end()) {
-        err << "qovinfc-cli: a empresa " << root << " não está cadastrada\n";
+    const std::optional<DeliveryExport::CompanyRow> company = CompanyRecords::find(*companies, *root);
+    if (!company) {
+        err << "qovinfc-cli: a empresa " << root->text() << " não está cadastrada\n";
         return Refused;
     }
 

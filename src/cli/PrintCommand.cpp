@@ -10,8 +10,7 @@
 #include "core/printing/ChapterSelection.h"
 #include "core/printing/PrintWorkflow.h"
 #include "core/store/TDmquestionario.h"
-
-#include <QRegularExpression>
+#include "formats/common/Cnpj.h"
 
 using namespace Qt::StringLiterals;
 
@@ -46,12 +45,14 @@ int printCommand(const QStringList& arguments, QTextStream&, QTextStream& err)
     const bool blank = what == u"blank"_s;
     const qsizetype positional = options ? options->positional.size() : 0;
     const bool rootGiven = positional == 2;
-    const QString root = rootGiven ? options->positional.first() : QString();
+    const std::optional<CnpjRoot> company =
+        rootGiven ? CnpjRoot::parse(options->positional.first()) : std::nullopt;
+    const QString root = company ? company->text() : QString();
     const std::optional<quint32> flags =
         chapterFlags(options ? options->values.value(u"chapters"_s) : QString());
     const bool valid =
         options && whats.contains(what) && (positional == 2 || (blank && positional == 1)) &&
-        (!rootGiven || QRegularExpression(u"^\\d{8}$"_s).match(root).hasMatch()) && flags &&
+        (!rootGiven || company) && flags &&
         (!options->values.contains(u"chapters"_s) || what == u"questionnaire"_s || blank);
     if (!valid) {
         err << "esperado: [--db DIR] --what questionnaire|blank|errors|receipt [--chapters LIST] "

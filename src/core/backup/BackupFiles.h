@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/delivery/TableCopies.h"
+#include "core/store/TableCopies.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,7 +5,7 @@
 #include "core/app/Interaction.h"
 #include "core/app/ProgramConstants.h"
 #include "formats/common/EntryPath.h"
-#include "core/delivery/TableCopies.h"
+#include "core/store/TableCopies.h"
 #include "formats/common/WholeFile.h"
 #include "core/store/TDmquestionario.h"
 
@@ -149,18 +149,18 @@ bool TBackup::prepareCopies(const QStringList& roots)
         m_interaction.error(QStringLiteral("Não foi possível copiar as tabelas do sistema"));
         return false;
     }
-    SqlDatabase work;
-    if (!TableCopies::attach(work, storeFolder, copies, m_dm.tablePassword())) {
+    TableCopies::Attached work;
+    if (!work.attach(storeFolder, copies, m_dm.tablePassword())) {
         m_interaction.error(QStringLiteral("Não foi possível copiar as tabelas do sistema"));
         return false;
     }
     QString failedTable;
-    if (!TableCopies::keepOnly(work, copies, roots, &failedTable)) {
+    if (!work.keepOnly(roots, &failedTable)) {
         m_interaction.error(QStringLiteral("Não foi possível alterar a tabela BkpRst") +
                             failedTable + QStringLiteral(".dat"));
         return false;
     }
-    if (const QString error = TableCopies::writeJson(work, copies, storeFolder); !error.isEmpty()) {
+    if (const QString error = work.writeJson(storeFolder); !error.isEmpty()) {
         m_interaction.error(error);
         return false;
     }

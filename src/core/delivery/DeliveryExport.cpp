@@ -3,14 +3,12 @@
 #include "formats/common/EntryPath.h"
 #include "core/delivery/RemovableDrive.h"
 #include "formats/package/TPacker.h"
-#include "core/delivery/TableCopies.h"
-#include "formats/table/TableJson.h"
 #include "formats/common/WholeFile.h"
 #include "core/app/Interaction.h"
 #include "core/app/ProgramConstants.h"
 #include "core/store/CompanyRecords.h"
 #include "formats/table/QuestionnaireTables.h"
-#include "core/store/TableFiles.h"
+#include "core/store/TableCopies.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +19,6 @@ namespace
 {
 
 const QString copyPrefix = QStringLiteral("G");
-const QString selectCompanies = QStringLiteral("SELECT DISTINCT * FROM INFCADC ORDER BY EMPRESA");
 const QString questionnaireIndex = QStringLiteral("001");
 // The package names carry the product code, "QOV" filled to five places with X;
 // the header and the receipt keep the survey code.
@@ -81,28 +78,6 @@ DeliveryExport::DeliveryExport(Interaction& interaction, const QString& storeFol
     : m_interaction(interaction), m_storeFolder(storeFolder), m_password(tablePassword),
       m_tagKey(packageTagKey), m_surveyYear(Program::surveyYear), m_removableRoot(RemovableDrive::rootOf)
 {
-}
-
-std::optional<QList<DeliveryExport::CompanyRow>> DeliveryExport::companies(SqlDatabase& db)
-{
-    const TableSchema* schema = QuestionnaireTables::schema(QuestionnaireTables::InfCadc);
-    SqlStatement query = db.prepare(selectCompanies);
-    if (!query.isValid())
-        return std::nullopt;
-    QList<CompanyRow> rows;
-    for (SqlStatement::Step step = query.step(); step != SqlStatement::Step::Done; step = query.step()) {
-        if (step == SqlStatement::Step::Error)
-            return std::nullopt;
-        CompanyRow row;
-        for (int column = 0; column < query.columnCount(); ++column) {
-            const QString name = query.columnName(column).toUpper();
-            const int index = schema->indexOf(name);
-            const FieldType type = index < 0 ? FieldType::Text : schema->fields.at(index).type;
-            row.insert(name, TableJson::valueText(query.value(column), type));
-        }
-        rows.append(row);
-    }
-    return rows;
 }
 
 QString DeliveryExport::baseName(const CompanyRow& company)
@@ -173,7 +148,7 @@ DeliveryExport::Result DeliveryExport::run(const CompanyRow& company)
     removeScratchFiles(m_storeFolder);
     const TableCopies::Cleanup cleanup(m_storeFolder, deliveryCopies(), scratchSuffixes());
 
-    const QString root = field(company, "EMPRESA").left(8);
+    const QString root = field(company, "EMPRESA");
     Result refusal;
     refusal.root = root;
     if (root.isEmpty()) {
@@ -339,7 +314,7 @@ bool DeliveryExport::copyTables()
 
 bool DeliveryExport::attachCopies()
 {
-    return TableCopies::attach(m_work, m_storeFolder, deliveryCopies(), m_password);
+    return m_work.attach(m_storeFolder, deliveryCopies(), m_password);
 }
 
 void DeliveryExport::detachCopies()
@@ -350,26 +325,17 @@ void DeliveryExport::detachCopies()
 bool DeliveryExport::reduceCopies(const QString& root)
 {
     // Rows without a company belong to no one: they go with the other companies' rows.
-    return bool(TableCopies::keepOnly(m_work, deliveryCopies(), {root}));
+    return bool(m_work.keepOnly({root}));
 }
 
 void DeliveryExport::repairCopies()
 {
-    // Rebuilt indexes and compacted pages, in place on the attached copies.
-    for (const QString& table : QuestionnaireTables::questionnaireTables()) {
-        m_work.exec(QStringLiteral("REINDEX \"%1\".%2").arg(copyName(table), table));
-        m_work.exec(QStringLiteral("VACUUM \"%1\"").arg(copyName(table)));
-    }
+    m_work.rebuild();
 }
 
 bool DeliveryExport::copiesVerify()
 {
-    for (const QString& table : QuestionnaireTables::questionnaireTables()) {
-        SqlStatement check = m_work.prepare(QStringLiteral("PRAGMA \"%1\".integrity_check").arg(copyName(table)));
-        if (check.step() != SqlStatement::Step::Row || check.value(0).toString() != QStringLiteral("ok"))
-            return false;
-    }
-    return true;
+    return m_work.intact();
 }
 
 bool DeliveryExport::consistent(const QString& year)
@@ -377,33 +343,17 @@ bool DeliveryExport::consistent(const QString& year)
     using namespace QuestionnaireTables;
     QList<qint64> counts;
     for (const QString& table : {InfCadc, InfEmpc, InfRegc}) {
-        SqlStatement query = m_work.prepare(
-            QStringLiteral("SELECT * FROM \"%1\".%2  WHERE  (EMPRESA IS NOT NULL)     ").arg(copyName(table), table));
-        if (!query.isValid())
+        const std::optional<qint64> count = m_work.companyRowCount(table, year);
+        if (!count)
             return false;
-        qint64 count = 0;
-        QString firstYear;
-        int yearColumn = -1;
-        for (int column = 0; column < query.columnCount(); ++column) {
-            if (query.columnName(column).compare(QStringLiteral("anopesq"), Qt::CaseInsensitive) == 0)
-                yearColumn = column;
-        }
-        for (SqlStatement::Step step = query.step(); step != SqlStatement::Step::Done; step = query.step()) {
-            if (step == SqlStatement::Step::Error)
-                return false;
-            if (count++ == 0 && yearColumn >= 0)
-                firstYear = query.value(yearColumn).toString();
-        }
-        if (firstYear.isEmpty() || firstYear != year)
-            count = 0;
-        counts.append(count);
+        counts.append(*count);
     }
     return counts.at(0) != 0 && counts.at(0) == counts.at(1) && counts.at(1) == counts.at(2);
 }
 
 bool DeliveryExport::writeJsonFiles()
 {
-    return TableCopies::writeJson(m_work, deliveryCopies(), m_storeFolder).isEmpty();
+    return m_work.writeJson(m_storeFolder).isEmpty();
 }
 
 QString DeliveryExport::packagePath(const QString& folder, const CompanyRow& company) const

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "core/store/SqlDatabase.h"
+#include "core/store/CompanyRecords.h"
+#include "core/store/TableCopies.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <optional>
 
 class Interaction;
 class TPacker;
@@ -24,8 +23,7 @@ class TPacker;
 class DeliveryExport
 {
 public:
-    // A row of InfCadc: upper-case field name -> the value's text form.
-    using CompanyRow = QHash<QString, QString>;
+    using CompanyRow = CompanyRecords::CompanyRow;
 
     enum class Outcome {
         Exported,
@@ -73,8 +71,6 @@ public:
     // message and question goes through the interaction.
     Result run(const CompanyRow& company);
 
-    // "SELECT DISTINCT * FROM INFCADC ORDER BY EMPRESA"; nothing when it cannot be read.
-    static std::optional<QList<CompanyRow>> companies(SqlDatabase& db);
     // State + product code "QOVXX" + two-digit year + "00-" + the 14-digit CNPJ.
     static QString baseName(const CompanyRow& company);
     static QStringList headerLines(const CompanyRow& company);
@@ -112,5 +108,5 @@ private:
     std::function<QString(const QString&)> m_removableRoot;
     std::function<void(const Result&)> m_onExported;
     std::function<bool(const QString&)> m_pendingCheck;
-    SqlDatabase m_work; // the delivery copies attached, on the export's own connection
+    TableCopies::Attached m_work; // the delivery copies, on the export's own connection
 };

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "core/store/SqlDatabase.h"
-
 #include <QList>
 #include <QVariantMap>
 #include <optional>
 
 class Interaction;
 class TDmquestionario;
+struct StoreResult;
 
 // The rows a printout reads, keyed by upper-case column name. A company
 // without a row (the blank questionnaire passes no company) reads empty rows.
@@ -28,10 +27,11 @@ struct QuestionnaireRows {
 namespace PrintRows
 {
 
-// Reads only what the flags' sections need, each table selected by the root.
+// Reads only what the flags' sections need, each table selected by the root;
+// a text that is no root (the blank questionnaire's) reads empty rows.
 StoreResult readQuestionnaire(TDmquestionario& dm, Interaction& interaction, const QString& root,
                               const QString& year, quint32 flags, QuestionnaireRows& rows);
 // The company's InfCadc row; empty when it has none.
-StoreResult readCompany(SqlDatabase& db, const QString& root, QVariantMap& cad);
+StoreResult readCompany(TDmquestionario& dm, const QString& root, QVariantMap& cad);
 
 } // namespace PrintRows

@@ -56,7 +56,7 @@ bool PrintWorkflow::printErrors(const QString& root, const QStringList& lines, i
 {
     return run(copies, [&](PrintedReport& report) {
         QVariantMap cad;
-        const StoreResult read = PrintRows::readCompany(m_dm.dbQovCom(), root, cad);
+        const StoreResult read = PrintRows::readCompany(m_dm, root, cad);
         report = ErrorReport::build(
             cad, lines, {m_context.programTitle, m_context.currentCompany, Clock::now()});
         return read;
@@ -67,7 +67,7 @@ bool PrintWorkflow::printReceipt(const QString& root, int copies)
 {
     return run(copies, [&](PrintedReport& report) {
         QVariantMap cad;
-        const StoreResult read = PrintRows::readCompany(m_dm.dbQovCom(), root, cad);
+        const StoreResult read = PrintRows::readCompany(m_dm, root, cad);
         report = ReceiptReport::build(
             cad, {m_context.programTitle, m_context.currentCompany, m_context.year});
         return read;

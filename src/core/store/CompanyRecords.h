@@ -4,10 +4,12 @@
 #include "formats/archive/BackupCompany.h"
 #include "formats/common/Cnpj.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -36,6 +38,30 @@ public:
     static inline const QString errorMark = QStringLiteral("E");
 
     // --- Listing and reading a company (export, printing, backup, dialogs) ---
+
+    // A row of InfCadc: upper-case field name -> the value's text form.
+    using CompanyRow = QHash<QString, QString>;
+    // A row as stored: upper-case column name -> value.
+    using StoredRow = QVariantMap;
+
+    enum class ListOrder {
+        AsStored, // the table's own order, as the open-company dialog lists them
+        ByRoot,   // as the delivery lists them
+    };
+    // Every registered company; nothing when InfCadc cannot be read.
+    std::optional<QList<CompanyRow>> companies(ListOrder order) const;
+    // The row of the root in a list the door read; nothing when it is not there.
+    static std::optional<CompanyRow> find(const QList<CompanyRow>& companies, const CnpjRoot& root);
+
+    // The companies of the loaded backup (BkpRstInfCadc), in its order, or
+    // only the root's rows; nothing when the table cannot be read.
+    std::optional<QList<CompanyRow>> archivedCompanies() const;
+    std::optional<QList<CompanyRow>> archivedCompany(const CnpjRoot& root) const;
+
+    // The company's row of InfCadc, InfEmpc or InfRegc; empty when it has none.
+    StoreResult readRow(const QString& table, const CnpjRoot& root, StoredRow& row) const;
+    // The company's justifications joined with its InfCadc row, by error code.
+    StoreResult readPrintedJustifications(const CnpjRoot& root, QList<StoredRow>& rows) const;
 
     // --- Creating, copying in, importing, deleting and marking ---
 
@@ -150,6 +176,11 @@ public:
 
 private:
     SqlDatabase& m_db;
+
+    std::optional<QList<CompanyRow>> readCompanyRows(const QString& sql,
+                                                     const QVariantMap& params = {}) const;
+    StoreResult readStoredRows(const QString& sql, const CnpjRoot& root,
+                               QList<StoredRow>& rows) const;
 
     // The layout import's statements are prepared on the same connection.
     friend class CompanyImportBatch;

@@ -81,13 +81,10 @@ TDmquestionario::OpenOutcome TDmquestionario::openStore(const QString& storeFold
     m_connected = true;
     outcome.connected = true;
 
-    m_qryCad->close();
-    m_qryCad->setSql(companyListSql);
-    if (m_qryCad->open())
+    if (openCompanyList())
         outcome.companiesRegistered = !m_qryCad->isEmpty();
     else
         m_interaction.error(QStringLiteral("Não foi possível abrir a tabela InfCadc"));
-    m_qryCad->setSql(companySql);
     return outcome;
 }
 

@@ -17,11 +17,6 @@
 
 namespace {
 
-struct Company {
-    QString root;
-    QString name;
-};
-
 struct ModeTexts {
     QString caption;
     QString prompt;
@@ -48,36 +43,8 @@ ModeTexts textsOf(TFrmAbreCnpj::Mode mode)
     return {};
 }
 
-const QString backupTable = QStringLiteral("Select * from BkpRstInfCadc ");
-const QString backupCompany = QStringLiteral("Select * from BkpRstInfCadc where empresa = :pempresa");
 const QString backupUnreadable = QStringLiteral("Não foi possível abrir a tabela BkpRstInfCadc");
 const QString notInBackup = QStringLiteral("Empresa não consta da cópia de segurança!!");
-
-// The companies a statement returns, in its order; nothing when it cannot be read.
-std::optional<QList<Company>> readCompanies(SqlDatabase& db, const QString& sql, const QString& root = {})
-{
-    SqlStatement query = db.prepare(sql);
-    if (!query.isValid() || (!root.isEmpty() && !query.bind(QStringLiteral("pempresa"), root)))
-        return std::nullopt;
-    int empresa = -1;
-    int razao = -1;
-    for (int column = 0; column < query.columnCount(); ++column) {
-        const QString name = query.columnName(column).toUpper();
-        if (name == QStringLiteral("EMPRESA"))
-            empresa = column;
-        else if (name == QStringLiteral("RAZAO"))
-            razao = column;
-    }
-    if (empresa < 0)
-        return std::nullopt;
-    QList<Company> companies;
-    for (SqlStatement::Step step = query.step(); step != SqlStatement::Step::Done; step = query.step()) {
-        if (step == SqlStatement::Step::Error)
-            return std::nullopt;
-        companies.append({query.value(empresa).toString(), razao < 0 ? QString() : query.value(razao).toString()});
-    }
-    return companies;
-}
 
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
 {
@@ -160,9 +127,10 @@ void TFrmAbreCnpj::buildLayout()
 bool TFrmAbreCnpj::prepare()
 {
     m_proceeds = false;
-    if (m_recoveryRoot.isEmpty())
+    if (!m_recoveryRoot)
         return true;
-    const std::optional<QList<Company>> inBackup = readCompanies(m_dm.dbQovCom(), backupCompany, m_recoveryRoot);
+    const std::optional<QList<CompanyRecords::CompanyRow>> inBackup =
+        m_dm.companyRecords().archivedCompany(*m_recoveryRoot);
     if (!inBackup) {
         m_interaction.error(backupUnreadable);
         return false;
@@ -188,23 +156,23 @@ void TFrmAbreCnpj::fillList()
     m_list->clear();
     selectionChanged();
 
-    SqlDatabase& db = m_dm.dbQovCom();
-    const bool onlyRecovered = m_mode == Mode::Import && !m_recoveryRoot.isEmpty();
-    std::optional<QList<Company>> companies;
+    const CompanyRecords records = m_dm.companyRecords();
+    const bool onlyRecovered = m_mode == Mode::Import && m_recoveryRoot;
+    std::optional<QList<CompanyRecords::CompanyRow>> companies;
     switch (m_mode) {
     case Mode::Backup:
     case Mode::Open:
-        companies = readCompanies(db, QStringLiteral("Select * from InfCadc"));
+        companies = records.companies(CompanyRecords::ListOrder::AsStored);
         if (!companies)
             m_interaction.error(QStringLiteral("Não foi possível abrir a tabela InfCadc"));
         break;
     case Mode::Restore:
-        companies = readCompanies(db, backupTable);
+        companies = records.archivedCompanies();
         if (!companies)
             m_interaction.error(backupUnreadable);
         break;
     case Mode::Import:
-        companies = onlyRecovered ? readCompanies(db, backupCompany, m_recoveryRoot) : readCompanies(db, backupTable);
+        companies = onlyRecovered ? records.archivedCompany(*m_recoveryRoot) : records.archivedCompanies();
         if (!companies)
             m_interaction.error(QStringLiteral("Não foi possível  abrir a tabela BkpRstInfCadc"));
         else if (onlyRecovered && companies->isEmpty())
@@ -214,8 +182,9 @@ void TFrmAbreCnpj::fillList()
     if (!companies)
         return;
     const QIcon image = style()->standardIcon(QStyle::SP_ComputerIcon);
-    for (const Company& company : *companies) {
-        auto* line = new QTreeWidgetItem(m_list, {company.root, company.name});
+    for (const CompanyRecords::CompanyRow& company : *companies) {
+        auto* line = new QTreeWidgetItem(
+            m_list, {company.value(QStringLiteral("EMPRESA")), company.value(QStringLiteral("RAZAO"))});
         line->setIcon(0, image);
     }
     // Opening and restoring start on the first line, chosen: OK and Enter work at once.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "formats/common/Cnpj.h"
+
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 class Interaction;
 class QLabel;
@@ -20,7 +23,8 @@ public:
     TFrmAbreCnpj(TDmquestionario& dm, Interaction& interaction, Mode mode, QWidget* parent = nullptr);
 
     // The registration dialog is recovering this root: only it can be imported.
-    void setRecoveryRoot(const QString& root) { m_recoveryRoot = root; }
+    // A text that is no root recovers nothing.
+    void setRecoveryRoot(const QString& root) { m_recoveryRoot = CnpjRoot::parse(root); }
     // False when the dialog must not be shown (the message was shown, the outcome is cancelled).
     bool prepare();
     // Opens the questionnaire of a root; false when opening failed and the dialog stays open.
@@ -54,7 +58,7 @@ private:
     TDmquestionario& m_dm;
     Interaction& m_interaction;
     const Mode m_mode;
-    QString m_recoveryRoot;
+    std::optional<CnpjRoot> m_recoveryRoot;
     QString m_helpAddress;
     std::function<bool(const QString&)> m_opener;
     bool m_proceeds = false;

@@ -32,7 +32,7 @@ void recordPackage(TFrmQovInfC& window, TDmquestionario& dm, Interaction& intera
     dialog.setPendingCheck([&window, &dm, &interaction](const QString& root) {
         return PendingCheck(dm, interaction, window.machineIdentity()).offer(root);
     });
-    if (dialog.load(dm.dbQovCom(), startRoot))
+    if (dialog.load(dm.companyRecords(), startRoot))
         dialog.exec();
 }
 

@@ -142,9 +142,10 @@ void TFrmGravaCnpj::setInternetMode()
     m_prompt->setText(QStringLiteral("Escolha o CNPJ que será transmitido via Internet"));
 }
 
-bool TFrmGravaCnpj::load(SqlDatabase& db, const QString& startRoot)
+bool TFrmGravaCnpj::load(const CompanyRecords& records, const QString& startRoot)
 {
-    const std::optional<QList<DeliveryExport::CompanyRow>> companies = DeliveryExport::companies(db);
+    const std::optional<QList<DeliveryExport::CompanyRow>> companies =
+        records.companies(CompanyRecords::ListOrder::ByRoot);
     if (!companies) {
         m_interaction.error(QStringLiteral("Erro de Banco de Dados. Reinstale o sistema."));
         return false;
@@ -173,7 +174,7 @@ bool TFrmGravaCnpj::load(SqlDatabase& db, const QString& startRoot)
 QString TFrmGravaCnpj::selectedRoot() const
 {
     const QTreeWidgetItem* line = m_grid->currentItem();
-    return line ? line->text(Empresa).left(8) : QString();
+    return line ? line->text(Empresa) : QString();
 }
 
 bool TFrmGravaCnpj::resultsShown() const

@@ -33,7 +33,7 @@ public:
     // Fills the grid, positioned on the first company whose root begins with
     // startRoot (the first row when empty). False when there is nothing to
     // deliver or the list cannot be read: the message was shown, do not show the window.
-    bool load(SqlDatabase& db, const QString& startRoot = QString());
+    bool load(const CompanyRecords& records, const QString& startRoot = QString());
     // What the results page's backup button runs.
     void setBackupCommand(std::function<void()> backup) { m_backup = std::move(backup); }
     // What a company refused for its error mark is offered: true when it was

@@ -94,7 +94,7 @@ protected:
         SqlDatabase db;
         EXPECT_TRUE(db.open(QStringLiteral(":memory:"), QString()));
         EXPECT_TRUE(db.attach(store.file(QStringLiteral("InfCadc.dat")), QStringLiteral("InfCadc"), TempStore::password()));
-        const auto rows = DeliveryExport::companies(db);
+        const auto rows = CompanyRecords(db).companies(CompanyRecords::ListOrder::ByRoot);
         EXPECT_TRUE(rows.has_value());
         for (const auto& row : rows.value_or(QList<DeliveryExport::CompanyRow>{})) {
             if (row.value(QStringLiteral("EMPRESA")) == wanted)

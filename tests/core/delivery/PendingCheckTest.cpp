@@ -45,7 +45,7 @@ protected:
     // The delivery of the company as the delivery window runs it, with the check offered.
     DeliveryExport::Result deliver()
     {
-        const auto companies = DeliveryExport::companies(dm->dbQovCom());
+        const auto companies = dm->companyRecords().companies(CompanyRecords::ListOrder::ByRoot);
         if (!companies || companies->size() != 1) {
             ADD_FAILURE() << "one registered company expected";
             return {};

@@ -92,7 +92,7 @@ protected:
 
 TEST_F(DeliveryWindow, NothingToDeliverIsSaidAndTheWindowStaysHidden)
 {
-    EXPECT_FALSE(window()->load(db));
+    EXPECT_FALSE(window()->load(CompanyRecords(db)));
     EXPECT_EQ(interaction.texts(), QStringList{"Não existe nenhum CNPJ para ser transmitido!"});
     EXPECT_EQ(interaction.last().caption, QStringLiteral("Aviso!"));
 }
@@ -103,7 +103,7 @@ TEST_F(DeliveryWindow, RecordShowsTheResultsPageAndClosingCleansUp)
         ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), DeliveryCompanies::Company{root}));
     auto w = window();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Transmissão do questionário via Internet"));
-    ASSERT_TRUE(w->load(db, second));
+    ASSERT_TRUE(w->load(CompanyRecords(db), second));
     EXPECT_EQ(child<QLabel>(*w, "lblInstrucao")->text(), QStringLiteral("Escolha o CNPJ que será transmitido via Internet"));
     QTreeWidget* grid = child<QTreeWidget>(*w, "grdEmpresas");
     EXPECT_EQ(grid->topLevelItemCount(), 2);
@@ -159,7 +159,7 @@ TEST_F(DeliveryWindow, MarkedCompanyIsRefusedAndTheGridStays)
     marked.errorMark = QStringLiteral("E");
     ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), marked));
     auto w = window();
-    ASSERT_TRUE(w->load(db));
+    ASSERT_TRUE(w->load(CompanyRecords(db)));
     w->show();
     QTest::mouseClick(child<QPushButton>(*w, "btnGravar"), Qt::LeftButton);
     EXPECT_EQ(interaction.texts(),
@@ -180,7 +180,7 @@ TEST_F(DeliveryWindow, AMarkedCompanyCheckedCleanGoesOnAndLosesItsMark)
         checked << root;
         return true;
     });
-    ASSERT_TRUE(w->load(db));
+    ASSERT_TRUE(w->load(CompanyRecords(db)));
     w->show();
     interaction.answer(out.path());
     QTest::mouseClick(child<QPushButton>(*w, "btnGravar"), Qt::LeftButton);

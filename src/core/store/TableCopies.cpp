@@ -1,4 +1,4 @@
-#include "core/delivery/TableCopies.h"
+#include "core/store/TableCopies.h"
 
 #include "formats/table/TableJson.h"
 #include "formats/table/QuestionnaireTables.h"
@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -72,38 +73,42 @@ CopyFailure copyFiles(const QString& storeFolder, const QList<Copy>& copies)
     return {};
 }
 
-bool attach(SqlDatabase& db, const QString& storeFolder, const QList<Copy>& copies,
-            const QString& key)
+bool Attached::attach(const QString& storeFolder, const QList<Copy>& copies, const QString& key)
 {
-    db.close();
-    if (!db.open(QStringLiteral(":memory:"), QString()))
+    m_db.close();
+    m_copies = copies;
+    if (!m_db.open(QStringLiteral(":memory:"), QString()))
         return false;
     for (const Copy& copy : copies) {
         const QString file = TableFiles::dataFile(storeFolder, copy.name);
-        if (!QFileInfo::exists(file) || !db.attach(file, copy.name, key))
+        if (!QFileInfo::exists(file) || !m_db.attach(file, copy.name, key))
             return false;
         // Scratch copies: a crash loses nothing worth a disk flush.
-        db.exec(QStringLiteral("PRAGMA \"%1\".synchronous = OFF").arg(copy.name));
-        db.exec(QStringLiteral("PRAGMA \"%1\".journal_mode = MEMORY").arg(copy.name));
+        m_db.exec(QStringLiteral("PRAGMA \"%1\".synchronous = OFF").arg(copy.name));
+        m_db.exec(QStringLiteral("PRAGMA \"%1\".journal_mode = MEMORY").arg(copy.name));
     }
     return true;
 }
 
-StoreResult keepOnly(SqlDatabase& db, const QList<Copy>& copies, const QStringList& roots,
-                     QString* failedTable)
+void Attached::close()
+{
+    m_db.close();
+}
+
+StoreResult Attached::keepOnly(const QStringList& roots, QString* failedTable)
 {
     QString condition = QStringLiteral(" Where 1 <> 0");
     for (qsizetype n = 1; n <= roots.size(); ++n)
         condition += QStringLiteral(" And Empresa IS NOT :pempresa%1").arg(n);
-    for (const Copy& copy : copies) {
-        SqlStatement remove = db.prepare(
+    for (const Copy& copy : std::as_const(m_copies)) {
+        SqlStatement remove = m_db.prepare(
             QStringLiteral("Delete From \"%1\".%2").arg(copy.name, copy.table) + condition);
         bool bound = remove.isValid();
         for (qsizetype n = 1; bound && n <= roots.size(); ++n)
             bound = remove.bind(QStringLiteral("pempresa%1").arg(n), roots.at(n - 1));
         StoreResult result =
             bound ? remove.run()
-                  : StoreResult::failure(remove.isValid() ? db.lastError() : remove.error());
+                  : StoreResult::failure(remove.isValid() ? m_db.lastError() : remove.error());
         if (!result) {
             if (failedTable)
                 *failedTable = copy.table;
@@ -113,17 +118,67 @@ StoreResult keepOnly(SqlDatabase& db, const QList<Copy>& copies, const QStringLi
     return StoreResult::success();
 }
 
-QString writeJson(SqlDatabase& db, const QList<Copy>& copies, const QString& folder)
+QString Attached::writeJson(const QString& folder)
 {
-    for (const Copy& copy : copies) {
+    for (const Copy& copy : std::as_const(m_copies)) {
         const TableSchema* schema = QuestionnaireTables::schema(copy.table);
         if (!schema)
             return QStringLiteral("A tabela %1 não existe").arg(copy.table);
-        if (const QString error = writeTableJson(db, copy.name, *schema, folder);
+        if (const QString error = writeTableJson(m_db, copy.name, *schema, folder);
             !error.isEmpty())
             return error;
     }
     return QString();
+}
+
+void Attached::rebuild()
+{
+    for (const Copy& copy : std::as_const(m_copies)) {
+        m_db.exec(QStringLiteral("REINDEX \"%1\".%2").arg(copy.name, copy.table));
+        m_db.exec(QStringLiteral("VACUUM \"%1\"").arg(copy.name));
+    }
+}
+
+bool Attached::intact()
+{
+    for (const Copy& copy : std::as_const(m_copies)) {
+        SqlStatement check =
+            m_db.prepare(QStringLiteral("PRAGMA \"%1\".integrity_check").arg(copy.name));
+        if (check.step() != SqlStatement::Step::Row ||
+            check.value(0).toString() != QStringLiteral("ok"))
+            return false;
+    }
+    return true;
+}
+
+std::optional<qint64> Attached::companyRowCount(const QString& table, const QString& year)
+{
+    const auto copy = std::find_if(m_copies.cbegin(), m_copies.cend(),
+                                   [&table](const Copy& c) { return c.table == table; });
+    if (copy == m_copies.cend())
+        return std::nullopt;
+    SqlStatement query =
+        m_db.prepare(QStringLiteral("SELECT * FROM \"%1\".%2  WHERE  (EMPRESA IS NOT NULL)     ")
+                         .arg(copy->name, copy->table));
+    if (!query.isValid())
+        return std::nullopt;
+    qint64 count = 0;
+    QString firstYear;
+    int yearColumn = -1;
+    for (int column = 0; column < query.columnCount(); ++column) {
+        if (query.columnName(column).compare(QStringLiteral("anopesq"), Qt::CaseInsensitive) == 0)
+            yearColumn = column;
+    }
+    for (SqlStatement::Step step = query.step(); step != SqlStatement::Step::Done;
+         step = query.step()) {
+        if (step == SqlStatement::Step::Error)
+            return std::nullopt;
+        if (count++ == 0 && yearColumn >= 0)
+            firstYear = query.value(yearColumn).toString();
+    }
+    if (firstYear.isEmpty() || firstYear != year)
+        return 0;
+    return count;
 }
 
 void removeFiles(const QString& storeFolder, const QList<Copy>& copies, const QStringList& suffixes)
