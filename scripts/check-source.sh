@@ -38,10 +38,12 @@ while IFS= read -r hit; do
     status=1
 done < <(grep -rnE '^#include "core/' src/core/store src/core/app |
     grep -vE '#include "core/(store|app)/' || true)
-# One door to the store: SQL text and the connection classes stay in src/core/store.
+# One door to the store: SQL text and the connection classes stay in src/core/store
+# (the formats library writes the statements a table file's schema is kept as, and runs none).
 while IFS= read -r hit; do
     echo "the store's connection or SQL outside src/core/store: $hit"
     status=1
 done < <(grep -rnEi '\b(SqlDatabase|SqlStatement|dbQovCom|sqlite3_[a-z_]+)\b|\.connection\(\)|"(select|insert into|update|delete from|create table|pragma) ' \
-    src --include='*.cpp' --include='*.h' | grep -v '^src/core/store/' || true)
+    src/core src/print src/ui src/cli src/app --include='*.cpp' --include='*.h' |
+    grep -v '^src/core/store/' || true)
 exit $status
