@@ -2,10 +2,10 @@
 
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
+#include "core/store/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
 #include "ui/questionnaire/TmcForm.h"
-#include "core/store/TDmquestionario.h"
 
 #include <QCoreApplication>
 

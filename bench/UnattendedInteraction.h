@@ -4,7 +4,8 @@
 
 // Answers for a workflow run without anyone at the screen: Yes to every
 // question, the given folder and file, no print dialog, nothing shown.
-class UnattendedInteraction : public Interaction {
+class UnattendedInteraction : public Interaction
+{
 public:
     explicit UnattendedInteraction(QString folder, QString file = QString())
         : m_folder(std::move(folder)), m_file(std::move(file))
@@ -19,14 +20,16 @@ public:
     void plainMessage(const QString&) override {}
     void refusal(const QString&) override {}
     QString chooseFolder(const QString&, const QString&) override { return m_folder; }
-    QString chooseFileToOpen(const QString&, const QString&, const QString&, const QString&) override
+    QString chooseFileToOpen(const QString&, const QString&, const QString&,
+                             const QString&) override
     {
         return m_file;
     }
     std::optional<PrintChoice> printChoice() override { return std::nullopt; }
     bool customQuestion(const QString&, const QString&) override { return true; }
     void errorBox(const QString&, const QString&) override {}
-    QString chooseFileToSave(const QString&, const QString&, const QString&, const QString&) override
+    QString chooseFileToSave(const QString&, const QString&, const QString&,
+                             const QString&) override
     {
         return m_file;
     }

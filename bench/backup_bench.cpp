@@ -21,7 +21,6 @@
 namespace
 {
 
-
 const QString root = QStringLiteral("11222333");
 
 // A store with the company, a folder for its archive, and the data module over them.

@@ -43,8 +43,10 @@ void FirstSearchShippedList(benchmark::State& state)
 void FirstSearchTwelveTimesLonger(benchmark::State& state)
 {
     const QString shipped = QStringLiteral(QOV_SHIPPED_STORE_DIR);
-    const std::optional<QStringList> lines = readStoreTextLines(shipped, CnaeDescriptionList::fileName);
-    const std::optional<QStringList> synonyms = readStoreTextLines(shipped, CnaeSearch::synonymFileName);
+    const std::optional<QStringList> lines =
+        readStoreTextLines(shipped, CnaeDescriptionList::fileName);
+    const std::optional<QStringList> synonyms =
+        readStoreTextLines(shipped, CnaeSearch::synonymFileName);
     QTemporaryDir dir;
     QStringList longer;
     for (int i = 0; lines && i < 12; ++i)

@@ -11,7 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 void RunInMemory(benchmark::State& state)
 {
@@ -23,7 +24,8 @@ void RunInMemory(benchmark::State& state)
         critique.CriticaCompleta(company.cad, company.emp, company.reg, company.regAnterior);
         benchmark::DoNotOptimize(critique.lines().size());
     }
-    state.counters["runs/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["runs/s"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(RunInMemory)->Unit(benchmark::kMicrosecond);
 

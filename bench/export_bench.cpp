@@ -16,8 +16,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-namespace {
-
+namespace
+{
 
 const QString root = QStringLiteral("11222333");
 
@@ -30,7 +30,8 @@ static void BM_ExportFilledCompany(benchmark::State& state)
     DeliveryCompanies::Company company{root};
     company.everyField = true;
     company.justifications = 30;
-    if (!store.isValid() || !DeliveryCompanies::write(store.folder(), TempStore::password(), company)) {
+    if (!store.isValid() ||
+        !DeliveryCompanies::write(store.folder(), TempStore::password(), company)) {
         state.SkipWithError("store not prepared");
         return;
     }
@@ -41,7 +42,8 @@ static void BM_ExportFilledCompany(benchmark::State& state)
         state.SkipWithError("company not found");
         return;
     }
-    const QString tagKey = Settings::fromFile(QStringLiteral(QOV_SOURCE_DIR "/data/qovcom.ini")).packageTagKey();
+    const QString tagKey =
+        Settings::fromFile(QStringLiteral(QOV_SOURCE_DIR "/data/qovcom.ini")).packageTagKey();
     UnattendedInteraction interaction(out.path());
     for (auto _ : state) {
         DeliveryExport delivery(interaction, store.folder(), TempStore::password(), tagKey);

@@ -10,16 +10,16 @@
 #include "GuiBenchmarkMain.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "formats/common/Windows1252.h"
-#include "formats/layout/LayoutFile.h"
 #include "core/layoutimport/LayoutImport.h"
-#include "ui/layoutimport/LayoutImportCommand.h"
-#include "ui/layoutimport/ImportLogModel.h"
-#include "ui/layoutimport/TfrmImportaQuest.h"
-#include "formats/common/Cnpj.h"
-#include "formats/table/QuestionnaireTables.h"
 #include "core/store/TDmquestionario.h"
 #include "core/store/Transaction.h"
+#include "formats/common/Cnpj.h"
+#include "formats/common/Windows1252.h"
+#include "formats/layout/LayoutFile.h"
+#include "formats/table/QuestionnaireTables.h"
+#include "ui/layoutimport/ImportLogModel.h"
+#include "ui/layoutimport/LayoutImportCommand.h"
+#include "ui/layoutimport/TfrmImportaQuest.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "DeliveryCompanies.h"
-#include "print/PdfOutput.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "core/app/ProgramConstants.h"
 #include "core/printing/ChapterSelection.h"
 #include "core/printing/PrintWorkflow.h"
 #include "core/store/TDmquestionario.h"
+#include "print/PdfOutput.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

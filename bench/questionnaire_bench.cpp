@@ -7,6 +7,9 @@
 #include "OpenQuestionnaire.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
+#include "core/questionnaire/VariableCatalogue.h"
+#include "core/store/TDmquestionario.h"
+#include "core/store/Transaction.h"
 #include "ui/app/PendingPanel.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/critique/ErrorListController.h"
@@ -14,16 +17,14 @@
 #include "ui/questionnaire/ChapterForm.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
 #include "ui/questionnaire/TmcForm.h"
-#include "core/questionnaire/VariableCatalogue.h"
-#include "core/store/TDmquestionario.h"
-#include "core/store/Transaction.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 int positionOf(const char* chapter)
 {
@@ -71,8 +72,9 @@ void LeaveFieldSaving(benchmark::State& state)
     open.form->selectPosition(positionOf("021"));
     QCoreApplication::processEvents();
     ChapterForm* chapter = open.form->currentChapter();
-    QWidget* fields[] = {chapter->findControl(VariableCatalogue::controlName(QStringLiteral("V0123"))),
-                         chapter->findControl(VariableCatalogue::controlName(QStringLiteral("V0124")))};
+    QWidget* fields[] = {
+        chapter->findControl(VariableCatalogue::controlName(QStringLiteral("V0123"))),
+        chapter->findControl(VariableCatalogue::controlName(QStringLiteral("V0124")))};
     fields[0]->setFocus();
     QCoreApplication::processEvents();
     if (QApplication::focusWidget() != fields[0]) {

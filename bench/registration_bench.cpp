@@ -3,13 +3,14 @@
 // lists refilled, the address emptied).
 #include "GuiBenchmarkMain.h"
 #include "OpenQuestionnaire.h"
-#include "ui/questionnaire/ChapterForm.h"
 #include "core/questionnaire/VariableCatalogue.h"
+#include "ui/questionnaire/ChapterForm.h"
 
 #include <QComboBox>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 void ChooseSaoPaulo(benchmark::State& state)
 {
@@ -18,7 +19,8 @@ void ChooseSaoPaulo(benchmark::State& state)
     QCoreApplication::processEvents();
     ChapterForm* chapter = open.form->currentChapter();
     auto* uf = qobject_cast<QComboBox*>(chapter->findControl(QStringLiteral("dbc03ASIGLUFEMP")));
-    auto* municipality = qobject_cast<QComboBox*>(chapter->findControl(QStringLiteral("dbC03ANMUNEMP")));
+    auto* municipality =
+        qobject_cast<QComboBox*>(chapter->findControl(QStringLiteral("dbC03ANMUNEMP")));
     uf->setCurrentIndex(uf->findText(QStringLiteral("SP")));
     const int saoPaulo = municipality->findText(QStringLiteral("São Paulo"));
     const int another = municipality->findText(QStringLiteral("Adamantina"));

@@ -4,9 +4,9 @@
 #include "GuiBenchmarkMain.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
+#include "core/store/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
-#include "core/store/TDmquestionario.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,7 +14,8 @@
 #include <QTextStream>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 TempStore& sharedStore()
 {
@@ -48,7 +49,8 @@ void StartUpToShownMainWindow(benchmark::State& state)
 {
     for (auto _ : state) {
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(startUpOnceArgument)});
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(startUpOnceArgument)});
         if (!child.waitForFinished(-1) || child.exitCode() != 0) {
             state.SkipWithError("the start-up failed");
             return;

@@ -4,8 +4,8 @@
 // later on, so they must make plain file names.
 #include "formats/archive/BackupCompany.h"
 #include "formats/common/EntryPath.h"
-#include "formats/table/TableJson.h"
 #include "formats/table/QuestionnaireTables.h"
+#include "formats/table/TableJson.h"
 
 #include <cstdlib>
 

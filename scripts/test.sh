@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+bash scripts/check-source.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQOV_WERROR=ON
 cmake --build build/test
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure

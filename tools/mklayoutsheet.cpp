@@ -1,14 +1,15 @@
 // Writes the import layout spreadsheet of the help menu from the layout
 // definition the store is built with, so the two can never disagree.
-#include "formats/package/ZipWriter.h"
 #include "core/questionnaire/VariableCatalogue.h"
+#include "formats/package/ZipWriter.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
 
-namespace {
+namespace
+{
 
 QString xmlEscaped(QString text)
 {
@@ -98,28 +99,32 @@ int main(int argc, char** argv)
         }
         const CatalogueVariable* variable = VariableCatalogue::variable(values[field]);
         ++row;
-        rows += QStringLiteral("<row r=\"%1\">").arg(row) + cell(values[position]) + cell(values[field]) +
-                cell(variable ? variable->label : QString()) + cell(typeName(values[type])) +
-                cell(values[size]) +
+        rows += QStringLiteral("<row r=\"%1\">").arg(row) + cell(values[position]) +
+                cell(values[field]) + cell(variable ? variable->label : QString()) +
+                cell(typeName(values[type])) + cell(values[size]) +
                 cell(values[digits] == u"1" ? QStringLiteral("Sim") : QStringLiteral("Não")) +
                 QStringLiteral("</row>");
     }
-    const QString sheet = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                                         "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-                                         "<sheetData>%1</sheetData></worksheet>")
-                              .arg(rows);
+    const QString sheet =
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+            "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+            "<sheetData>%1</sheetData></worksheet>")
+            .arg(rows);
 
     ZipWriter zip;
     const QDateTime now = QDateTime::currentDateTime();
-    const bool added = zip.isValid() && zip.add(QStringLiteral("[Content_Types].xml"), contentTypes, now) &&
-                       zip.add(QStringLiteral("_rels/.rels"), rootRelations, now) &&
-                       zip.add(QStringLiteral("xl/workbook.xml"), workbook, now) &&
-                       zip.add(QStringLiteral("xl/_rels/workbook.xml.rels"), workbookRelations, now) &&
-                       zip.add(QStringLiteral("xl/styles.xml"), styles, now) &&
-                       zip.add(QStringLiteral("xl/worksheets/sheet1.xml"), sheet.toUtf8(), now);
+    const bool added =
+        zip.isValid() && zip.add(QStringLiteral("[Content_Types].xml"), contentTypes, now) &&
+        zip.add(QStringLiteral("_rels/.rels"), rootRelations, now) &&
+        zip.add(QStringLiteral("xl/workbook.xml"), workbook, now) &&
+        zip.add(QStringLiteral("xl/_rels/workbook.xml.rels"), workbookRelations, now) &&
+        zip.add(QStringLiteral("xl/styles.xml"), styles, now) &&
+        zip.add(QStringLiteral("xl/worksheets/sheet1.xml"), sheet.toUtf8(), now);
     const std::optional<QByteArray> bytes = added ? zip.finish() : std::nullopt;
     QSaveFile target(args[2]);
-    if (!bytes || !target.open(QIODevice::WriteOnly) || target.write(*bytes) != bytes->size() || !target.commit()) {
+    if (!bytes || !target.open(QIODevice::WriteOnly) || target.write(*bytes) != bytes->size() ||
+        !target.commit()) {
         err << "qovinfc-mklayoutsheet: could not write " << args[2] << '\n';
         return 1;
     }

@@ -16,7 +16,8 @@ static bool referenceTablesUpToDate(const QString& storeFolder, const QString& s
     const QFileInfo built(TableFiles::dataFile(storeFolder, TDmquestionario::referenceFile));
     if (!built.exists())
         return false;
-    const QFileInfoList sources = QDir(sourceFolder).entryInfoList({QStringLiteral("*.tsv")}, QDir::Files);
+    const QFileInfoList sources =
+        QDir(sourceFolder).entryInfoList({QStringLiteral("*.tsv")}, QDir::Files);
     return std::all_of(sources.begin(), sources.end(), [&](const QFileInfo& source) {
         return source.lastModified() <= built.lastModified();
     });

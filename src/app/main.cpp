@@ -1,18 +1,18 @@
 #include "core/app/DataFolders.h"
 #include "core/app/ProgramConstants.h"
-#include "ui/app/QtInteraction.h"
 #include "core/app/Settings.h"
 #include "core/app/SingleInstance.h"
+#include "core/store/TDmquestionario.h"
+#include "ui/app/QtInteraction.h"
 #include "ui/app/SplashWindow.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/backup/BackupCommands.h"
-#include "ui/layoutimport/LayoutImportCommand.h"
 #include "ui/company/QuestionnaireCommands.h"
 #include "ui/critique/ErrorListController.h"
 #include "ui/delivery/DeliveryCommands.h"
+#include "ui/layoutimport/LayoutImportCommand.h"
 #include "ui/printing/PrintCommands.h"
 #include "ui/store/RepairCommand.h"
-#include "core/store/TDmquestionario.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -82,7 +82,8 @@ int main(int argc, char** argv)
     if (!folders.portable())
         mainWindow.setDocumentsFolder(folders.documentsFolder());
     QObject::connect(&instance, &SingleInstance::raiseRequested, &mainWindow, [&mainWindow] {
-        mainWindow.setWindowState((mainWindow.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        mainWindow.setWindowState((mainWindow.windowState() & ~Qt::WindowMinimized) |
+                                  Qt::WindowActive);
         mainWindow.raise();
         mainWindow.activateWindow();
     });

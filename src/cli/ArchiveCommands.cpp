@@ -49,7 +49,8 @@ int extractArchiveCommand(const QStringList& arguments, QTextStream& out, QTextS
         return 1;
     }
     const int count = archive.entryCount();
-    out << (count == 1 ? QStringLiteral("1 arquivo extraído") : QStringLiteral("%1 arquivos extraídos").arg(count))
+    out << (count == 1 ? QStringLiteral("1 arquivo extraído")
+                       : QStringLiteral("%1 arquivos extraídos").arg(count))
         << '\n';
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "cli/BackupCommands.h"
 
-#include "cli/CliInteraction.h"
 #include "cli/CliFolders.h"
+#include "cli/CliInteraction.h"
 #include "cli/CliOptions.h"
 #include "core/app/Settings.h"
 #include "core/backup/TBackup.h"

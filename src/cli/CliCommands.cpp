@@ -18,8 +18,11 @@ const QList<CliCommand>& cliCommands()
         {"extract-archive", "FILE DIR", extractArchiveCommand},
         {"backup", "[--db DIR] [--settings INI] [--overwrite] ROOT... OUTDIR", backupCommand},
         {"restore", "[--db DIR] [--settings INI] [--overwrite] FILE", restoreCommand},
-        {"import-previous", "[--db DIR] [--settings INI] [--overwrite] FILE", importPreviousCommand},
-        {"print", "[--db DIR] --what questionnaire|blank|errors|receipt [--chapters LIST] [ROOT] OUT.pdf", printCommand, true},
+        {"import-previous", "[--db DIR] [--settings INI] [--overwrite] FILE",
+         importPreviousCommand},
+        {"print",
+         "[--db DIR] --what questionnaire|blank|errors|receipt [--chapters LIST] [ROOT] OUT.pdf",
+         printCommand, true},
         {"import-layout", "[--db DIR] [--critique] FILE", importLayoutCommand},
     };
     return commands;

@@ -6,7 +6,8 @@
 
 // Interaction without a user: messages go to standard error, questions are
 // answered No and choices are cancelled.
-class CliInteraction : public Interaction {
+class CliInteraction : public Interaction
+{
 public:
     explicit CliInteraction(QTextStream& err) : m_err(err) {}
 
@@ -23,20 +24,29 @@ public:
     void plainMessage(const QString& text) override { say(text); }
     void refusal(const QString& text) override { say(text); }
     QString chooseFolder(const QString&, const QString&) override { return {}; }
-    QString chooseFileToOpen(const QString&, const QString&, const QString&, const QString&) override { return {}; }
+    QString chooseFileToOpen(const QString&, const QString&, const QString&,
+                             const QString&) override
+    {
+        return {};
+    }
     std::optional<PrintChoice> printChoice() override { return std::nullopt; }
     void errorBox(const QString& caption, const QString& text) override
     {
         say(caption + u' ' + QString(text).replace(u'\r', u' ').simplified());
     }
-    QString chooseFileToSave(const QString&, const QString&, const QString&, const QString&) override { return {}; }
+    QString chooseFileToSave(const QString&, const QString&, const QString&,
+                             const QString&) override
+    {
+        return {};
+    }
 
     int messageCount() const { return m_count; }
 
 private:
     void say(const QString& text)
     {
-        m_err << "qovinfc-cli: " << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) << '\n';
+        m_err << "qovinfc-cli: "
+              << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) << '\n';
         m_err.flush();
         ++m_count;
     }

@@ -13,7 +13,8 @@ struct CliOptions {
     QStringList positional;
 
     // Nothing when an option is unknown, repeated or lacks its value.
-    static std::optional<CliOptions> parse(const QStringList& arguments, const QStringList& valueNames,
+    static std::optional<CliOptions> parse(const QStringList& arguments,
+                                           const QStringList& valueNames,
                                            const QStringList& switchNames)
     {
         CliOptions options;
@@ -26,7 +27,8 @@ struct CliOptions {
             const QString name = argument.mid(2);
             if (switchNames.contains(name) && !options.switches.contains(name)) {
                 options.switches.insert(name);
-            } else if (valueNames.contains(name) && !options.values.contains(name) && i + 1 < arguments.size()) {
+            } else if (valueNames.contains(name) && !options.values.contains(name) &&
+                       i + 1 < arguments.size()) {
                 options.values.insert(name, arguments.at(++i));
             } else {
                 return std::nullopt;

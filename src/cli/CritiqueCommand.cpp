@@ -10,7 +10,8 @@
 #include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
 
-namespace {
+namespace
+{
 
 enum Exit { Ran = 0, NotRegistered = 1, StoreFailure = 2, Usage = 64 };
 
@@ -20,9 +21,9 @@ int critiqueCommand(const QStringList& arguments, QTextStream& out, QTextStream&
 {
     const std::optional<CliOptions> options =
         CliOptions::parse(arguments, {QStringLiteral("db")}, {QStringLiteral("mark")});
-    const std::optional<CnpjRoot> root =
-        options && options->positional.size() == 1 ? CnpjRoot::parse(options->positional.first())
-                                                   : std::nullopt;
+    const std::optional<CnpjRoot> root = options && options->positional.size() == 1
+                                             ? CnpjRoot::parse(options->positional.first())
+                                             : std::nullopt;
     if (!root) {
         err << "esperado: [--mark] [--db DIR] ROOT (os oito dígitos da raiz do CNPJ)\n";
         return Usage;
@@ -51,6 +52,7 @@ int critiqueCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     if (!result.foundErrors())
         out << "Nenhum Erro Encontrado!\n";
     for (const ErrorLine& line : result.lines)
-        out << line.text << '\t' << errorKindName(line.kind) << '\t' << line.fields.join(u';') << '\n';
+        out << line.text << '\t' << errorKindName(line.kind) << '\t' << line.fields.join(u';')
+            << '\n';
     return Ran;
 }

@@ -5,9 +5,9 @@
 #include "cli/CliOptions.h"
 #include "core/app/Settings.h"
 #include "core/delivery/DeliveryExport.h"
+#include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
 #include "formats/package/TCustomPacker.h"
-#include "core/store/TDmquestionario.h"
 
 #include <QDir>
 
@@ -47,12 +47,14 @@ private:
 int exportCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     const std::optional<CliOptions> options =
-        CliOptions::parse(arguments, {QStringLiteral("db"), QStringLiteral("settings")}, {QStringLiteral("overwrite")});
-    const std::optional<CnpjRoot> root =
-        options && options->positional.size() == 2 ? CnpjRoot::parse(options->positional.first())
-                                                   : std::nullopt;
+        CliOptions::parse(arguments, {QStringLiteral("db"), QStringLiteral("settings")},
+                          {QStringLiteral("overwrite")});
+    const std::optional<CnpjRoot> root = options && options->positional.size() == 2
+                                             ? CnpjRoot::parse(options->positional.first())
+                                             : std::nullopt;
     if (!root) {
-        err << "esperado: [--db DIR] [--settings INI] [--overwrite] ROOT OUTDIR (ROOT: os oito dígitos da raiz do CNPJ)\n";
+        err << "esperado: [--db DIR] [--settings INI] [--overwrite] ROOT OUTDIR (ROOT: os oito "
+               "dígitos da raiz do CNPJ)\n";
         return Usage;
     }
     const QString folder = QDir(options->positional.at(1)).absolutePath();
@@ -64,9 +66,11 @@ int exportCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
         return Usage;
     }
 
-    ExportInteraction interaction(err, folder, options->switches.contains(QStringLiteral("overwrite")));
+    ExportInteraction interaction(err, folder,
+                                  options->switches.contains(QStringLiteral("overwrite")));
     TDmquestionario dm(interaction);
-    if (!dm.openStore(storeFolder, settings.storePassword()).connected || interaction.messageCount() > 0)
+    if (!dm.openStore(storeFolder, settings.storePassword()).connected ||
+        interaction.messageCount() > 0)
         return Failure;
     const std::optional<QList<DeliveryExport::CompanyRow>> companies =
         dm.companyRecords().companies(CompanyRecords::ListOrder::ByRoot);
@@ -74,13 +78,15 @@ int exportCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
         err << "qovinfc-cli: Erro de Banco de Dados. Reinstale o sistema.\n";
         return Failure;
     }
-    const std::optional<DeliveryExport::CompanyRow> company = CompanyRecords::find(*companies, *root);
+    const std::optional<DeliveryExport::CompanyRow> company =
+        CompanyRecords::find(*companies, *root);
     if (!company) {
         err << "qovinfc-cli: a empresa " << root->text() << " não está cadastrada\n";
         return Refused;
     }
 
-    DeliveryExport delivery(interaction, storeFolder, settings.storePassword(), settings.packageTagKey());
+    DeliveryExport delivery(interaction, storeFolder, settings.storePassword(),
+                            settings.packageTagKey());
     const DeliveryExport::Result result = delivery.run(*company);
     if (result.outcome == DeliveryExport::Outcome::Exported) {
         out << result.packagePath << '\t' << result.kilobytes << " KB\n";

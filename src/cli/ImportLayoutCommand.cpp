@@ -6,10 +6,9 @@
 #include "core/app/MachineIdentity.h"
 #include "core/app/ProgramConstants.h"
 #include "core/app/Settings.h"
-#include "core/layoutimport/LayoutImport.h"
 #include "core/critique/CritiqueRun.h"
+#include "core/layoutimport/LayoutImport.h"
 #include "core/store/TDmquestionario.h"
-
 
 namespace
 {

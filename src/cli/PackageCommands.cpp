@@ -65,7 +65,8 @@ int listPackageCommand(const QStringList& arguments, QTextStream& out, QTextStre
     if (!packer)
         return 64;
     // Any file that is there but lacks the package's trailer is no package.
-    if (QFileInfo(packer->fullPath()).isFile() && packer->verifyPackage() == TCustomPacker::NotAPackage) {
+    if (QFileInfo(packer->fullPath()).isFile() &&
+        packer->verifyPackage() == TCustomPacker::NotAPackage) {
         err << QStringLiteral("O arquivo %1 não é um pacote do questionário.")
                    .arg(QDir::toNativeSeparators(packer->fullPath()))
             << '\n';

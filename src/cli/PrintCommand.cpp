@@ -3,7 +3,6 @@
 #include "cli/CliFolders.h"
 #include "cli/CliInteraction.h"
 #include "cli/CliOptions.h"
-#include "print/PdfOutput.h"
 #include "core/app/ProgramConstants.h"
 #include "core/app/Settings.h"
 #include "core/critique/CritiqueRun.h"
@@ -11,6 +10,7 @@
 #include "core/printing/PrintWorkflow.h"
 #include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
+#include "print/PdfOutput.h"
 
 using namespace Qt::StringLiterals;
 
@@ -57,7 +57,8 @@ int printCommand(const QStringList& arguments, QTextStream&, QTextStream& err)
     if (!valid) {
         err << "esperado: [--db DIR] --what questionnaire|blank|errors|receipt [--chapters LIST] "
                "[ROOT] OUT.pdf\n"
-               "          (ROOT: os oito dígitos da raiz do CNPJ, opcional para blank; LIST: números "
+               "          (ROOT: os oito dígitos da raiz do CNPJ, opcional para blank; LIST: "
+               "números "
                "dos quadros de 1 a 24)\n";
         return Usage;
     }

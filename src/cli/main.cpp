@@ -10,12 +10,13 @@ int main(int argc, char** argv)
     // Pages are drawn with fonts, which need a GUI application; it needs no screen.
     bool drawsPages = false;
     for (const CliCommand& command : cliCommands())
-        drawsPages = drawsPages || (argc > 1 && command.drawsPages && qstrcmp(argv[1], command.name) == 0);
+        drawsPages =
+            drawsPages || (argc > 1 && command.drawsPages && qstrcmp(argv[1], command.name) == 0);
     if (drawsPages && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const std::unique_ptr<QCoreApplication> app = drawsPages
-                                                      ? std::make_unique<QGuiApplication>(argc, argv)
-                                                      : std::make_unique<QCoreApplication>(argc, argv);
+    const std::unique_ptr<QCoreApplication> app =
+        drawsPages ? std::make_unique<QGuiApplication>(argc, argv)
+                   : std::make_unique<QCoreApplication>(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList arguments = QCoreApplication::arguments().mid(1);

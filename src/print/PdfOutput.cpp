@@ -1,7 +1,7 @@
 #include "print/PdfOutput.h"
 
-#include "print/PagePainter.h"
 #include "core/app/ProgramConstants.h"
+#include "print/PagePainter.h"
 
 #include <QPdfWriter>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
 #include "formats/package/TPacker.h"
 #include "FileBytes.h"
-#include "formats/common/Windows1252.h"
 #include "formats/common/EntryPath.h"
+#include "formats/common/Windows1252.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "core/backup/BackupFiles.h"
 #include "formats/archive/TZLBArchive.h"
-#include "formats/table/TableJson.h"
 #include "formats/table/QuestionnaireTables.h"
+#include "formats/table/TableJson.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,18 +6,19 @@
 
 // Companies written straight into a store's questionnaire tables, as the
 // delivery finds them, and the store's table files for before/after checks.
-namespace DeliveryCompanies {
+namespace DeliveryCompanies
+{
 
 struct Company {
     explicit Company(QString companyRoot) : root(std::move(companyRoot)) {}
 
     QString root;
     QString razao = QStringLiteral("Comércio de Peças São João Ltda");
-    QString errorMark;                       // MARCAERRO; empty: null
-    QString year = QStringLiteral("2023");   // ANOPESQ of every row
-    QString state = QStringLiteral("SP");    // SGLUFUC
+    QString errorMark;                     // MARCAERRO; empty: null
+    QString year = QStringLiteral("2023"); // ANOPESQ of every row
+    QString state = QStringLiteral("SP");  // SGLUFUC
     int justifications = 1;
-    bool everyField = false;                 // every other field filled as well
+    bool everyField = false; // every other field filled as well
 };
 
 // The 14-digit CNPJ with suffix 0001 and its check digits.

@@ -8,10 +8,11 @@
 
 // A run's environment in memory: stored justifications by code, postal-code
 // ranges and CNAE classes as maps; records deletions and shown errors.
-class MemoryCritiqueEnvironment : public CritiqueEnvironment {
+class MemoryCritiqueEnvironment : public CritiqueEnvironment
+{
 public:
-    QSet<QString> justified;        // three-digit codes with a stored justification
-    QStringList deleted;            // codes whose justification the run deleted
+    QSet<QString> justified;                 // three-digit codes with a stored justification
+    QStringList deleted;                     // codes whose justification the run deleted
     QHash<QString, QString> cepMunicipality; // exact postal code → "UU" + "MMMMM"
     QHash<QString, QString> cnaeDigit;       // class → class + check digit
     bool tablesReadable = true;

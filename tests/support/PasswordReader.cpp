@@ -6,7 +6,8 @@ std::optional<qint64> rowCountWithPasswordAlone(const QString& path, const QStri
                                                 const QString& table)
 {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
         sqlite3_close(db);
         return std::nullopt;
     }

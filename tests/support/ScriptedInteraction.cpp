@@ -99,8 +99,8 @@ void ScriptedInteraction::errorBox(const QString& caption, const QString& text)
     record(caption, QStringLiteral("error"), text);
 }
 
-QString ScriptedInteraction::chooseFileToSave(const QString& caption, const QString&, const QString&,
-                                              const QString&)
+QString ScriptedInteraction::chooseFileToSave(const QString& caption, const QString&,
+                                              const QString&, const QString&)
 {
     return nextAnswer(QStringLiteral("file to save: ") + caption).toString();
 }

@@ -9,7 +9,8 @@
 
 // Records every message (caption, icon, text) and answers from a queue.
 // An unscripted question fails the test instead of blocking it.
-class ScriptedInteraction : public Interaction {
+class ScriptedInteraction : public Interaction
+{
 public:
     struct Message {
         QString caption;

@@ -5,7 +5,8 @@
 #include <QVariantMap>
 
 // A company's rows read straight from a table of the store, past every data set.
-namespace StoreRows {
+namespace StoreRows
+{
 
 int count(SqlDatabase& db, const QString& table, const QString& root);
 

@@ -7,7 +7,8 @@
 
 // A private copy of the shipped store (reference tables and empty
 // questionnaire tables) in a temporary folder, removed with the object.
-class TempStore {
+class TempStore
+{
 public:
     TempStore();
 

@@ -2,7 +2,8 @@
 
 #include "core/app/ProgramConstants.h"
 
-namespace Documents {
+namespace Documents
+{
 
 QString helpPageName()
 {

@@ -9,7 +9,8 @@ class QObject;
 // Work on a thread of its own asks its questions here: each call is answered
 // by the given interaction on the thread of the context object (the window's
 // thread), while the calling thread waits for the answer.
-class ForwardingInteraction : public Interaction {
+class ForwardingInteraction : public Interaction
+{
 public:
     ForwardingInteraction(Interaction& target, QObject& context);
 

@@ -6,19 +6,20 @@
 
 // Every question, message and choice a workflow needs from the user goes
 // through this interface; the UI answers with real dialogs, tests with a script.
-class Interaction {
+class Interaction
+{
 public:
     virtual ~Interaction() = default;
 
     // The four standard boxes, application-modal.
-    virtual void warning(const QString& text) = 0;       // "Aviso!"
-    virtual void information(const QString& text) = 0;   // "Informação!"
-    virtual bool confirmation(const QString& text) = 0;  // "Confirmação!", true on Yes
-    virtual void error(const QString& text) = 0;         // "Erro!"
+    virtual void warning(const QString& text) = 0;      // "Aviso!"
+    virtual void information(const QString& text) = 0;  // "Informação!"
+    virtual bool confirmation(const QString& text) = 0; // "Confirmação!", true on Yes
+    virtual void error(const QString& text) = 0;        // "Erro!"
 
     // The two question boxes, caption "Aviso ao Usuário".
-    virtual bool userQuestion(const QString& text) = 0;  // Yes/No, true on Yes
-    virtual void userNotice(const QString& text) = 0;    // OK
+    virtual bool userQuestion(const QString& text) = 0; // Yes/No, true on Yes
+    virtual void userNotice(const QString& text) = 0;   // OK
 
     // The program's own message dialog as a confirmation: a bold heading over
     // the message, Yes and No with No focused; true on Yes.
@@ -32,8 +33,7 @@ public:
     // Empty when the user cancels.
     virtual QString chooseFolder(const QString& caption, const QString& startFolder) = 0;
     virtual QString chooseFileToOpen(const QString& caption, const QString& filter,
-                                     const QString& startFolder,
-                                     const QString& defaultSuffix) = 0;
+                                     const QString& startFolder, const QString& defaultSuffix) = 0;
 
     // What the print dialog chose: the copies and where they go.
     struct PrintChoice {

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace NumberFormat {
+namespace NumberFormat
+{
 
 QString formatNumber(double value, int decimals, bool thousands)
 {
@@ -22,8 +23,9 @@ QString formatNumber(double value, int decimals, bool thousands)
             ch = decimalSeparator;
     }
     // No "-0,00": a value that rounds to zero has no sign.
-    if (text.startsWith(u'-') &&
-        std::all_of(text.cbegin() + 1, text.cend(), [](QChar ch) { return ch == u'0' || ch == u'.' || ch == u','; }))
+    if (text.startsWith(u'-') && std::all_of(text.cbegin() + 1, text.cend(), [](QChar ch) {
+            return ch == u'0' || ch == u'.' || ch == u',';
+        }))
         text.remove(0, 1);
     return text;
 }

@@ -6,7 +6,8 @@
 
 // The program's fixed number and date conventions, whatever the system's
 // regional settings: thousands ".", decimals ",", currency "R$ ", dates dd/mm/yyyy.
-namespace NumberFormat {
+namespace NumberFormat
+{
 
 inline constexpr QChar thousandsSeparator = u'.';
 inline constexpr QChar decimalSeparator = u',';

@@ -1,6 +1,7 @@
 #include "core/app/ProgramConstants.h"
 
-namespace Program {
+namespace Program
+{
 
 QString previousSurveyYear()
 {

@@ -3,7 +3,8 @@
 #include <QString>
 
 // Constants of this edition of the program.
-namespace Program {
+namespace Program
+{
 
 inline const QString surveyYear = QStringLiteral("2023");
 inline const QString version = QStringLiteral("1.02");

@@ -4,7 +4,8 @@
 
 // Values that change per installation or must not be built in. They live in
 // qovcom.ini beside the executable; tests point the program at another file.
-class Settings {
+class Settings
+{
 public:
     static Settings fromFile(const QString& iniPath);
     // qovcom.ini in the folder of the running executable.

@@ -4,7 +4,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace SystemCalculator {
+namespace SystemCalculator
+{
 
 const QStringList& desktopCalculators()
 {

@@ -1,11 +1,11 @@
 #include "core/backup/AddressNormalization.h"
 
-#include "core/store/CompanyRecords.h"
 #include "core/questionnaire/AddressCodes.h"
-#include "formats/common/FederativeUnits.h"
+#include "core/store/CompanyRecords.h"
 #include "core/store/PlaceNames.h"
 #include "core/store/ReferenceLookups.h"
 #include "core/store/RegistrationRow.h"
+#include "formats/common/FederativeUnits.h"
 
 #include <array>
 

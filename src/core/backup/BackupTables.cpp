@@ -1,10 +1,10 @@
 #include "core/backup/BackupTables.h"
 
 #include "core/backup/BackupFiles.h"
-#include "formats/archive/TZLBArchive.h"
-#include "formats/table/TableJson.h"
-#include "formats/table/QuestionnaireTables.h"
 #include "core/store/CompanyRecords.h"
+#include "formats/archive/TZLBArchive.h"
+#include "formats/table/QuestionnaireTables.h"
+#include "formats/table/TableJson.h"
 
 BackupTables::BackupTables(CompanyRecords& records) : m_records(records) {}
 

@@ -1,13 +1,13 @@
 #include "core/backup/TBackup.h"
 
-#include "core/backup/BackupFiles.h"
-#include "formats/archive/TZLBArchive.h"
 #include "core/app/Interaction.h"
 #include "core/app/ProgramConstants.h"
-#include "formats/common/EntryPath.h"
-#include "core/store/TableCopies.h"
-#include "formats/common/WholeFile.h"
+#include "core/backup/BackupFiles.h"
 #include "core/store/TDmquestionario.h"
+#include "core/store/TableCopies.h"
+#include "formats/archive/TZLBArchive.h"
+#include "formats/common/EntryPath.h"
+#include "formats/common/WholeFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,15 @@
 #include "core/backup/TRestore.h"
 
-#include "core/backup/AddressNormalization.h"
-#include "formats/archive/BackupCompany.h"
-#include "core/backup/BackupFiles.h"
-#include "core/backup/BackupTables.h"
 #include "core/app/Interaction.h"
 #include "core/app/ProgramConstants.h"
-#include "formats/common/Cnpj.h"
-#include "formats/table/QuestionnaireTables.h"
+#include "core/backup/AddressNormalization.h"
+#include "core/backup/BackupFiles.h"
+#include "core/backup/BackupTables.h"
 #include "core/store/CompanyRecords.h"
 #include "core/store/TDmquestionario.h"
+#include "formats/archive/BackupCompany.h"
+#include "formats/common/Cnpj.h"
+#include "formats/table/QuestionnaireTables.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -264,16 +264,16 @@ TRestore::Result TRestore::restore(const Chooser& chooseCompanies)
 }
 
 std::optional<TRestore::Registration> TRestore::askOverwrite(CompanyRecords& records,
-                                                            const CnpjRoot& root, const Run& run,
-                                                            const QString& verb)
+                                                             const CnpjRoot& root, const Run& run,
+                                                             const QString& verb)
 {
     const std::optional<bool> registered = records.holdsRows(InfCadc, root);
     if (!registered)
         return std::nullopt;
     if (!*registered)
         return Registration{false, false};
-    const bool overwritten = m_interaction.confirmation(
-        withCnpj(QStringLiteral("Os dados referentes ao CNPJ "), run.cnpj.value(root.text()), verb));
+    const bool overwritten = m_interaction.confirmation(withCnpj(
+        QStringLiteral("Os dados referentes ao CNPJ "), run.cnpj.value(root.text()), verb));
     if (overwritten && !records.deleteRows(InfCadc, root))
         return std::nullopt;
     return Registration{true, overwritten};
@@ -295,7 +295,8 @@ bool TRestore::restoreCompany(const CnpjRoot& root, Run& run, Result& result)
     const bool isNew = !registration->registered;
     const bool overwritten = registration->overwritten;
     if (isNew || overwritten) {
-        if (!records.copyIn(InfCadc, CompanyRecords::sameFields(InfCadc, InfCadc), backupCad, root) ||
+        if (!records.copyIn(InfCadc, CompanyRecords::sameFields(InfCadc, InfCadc), backupCad,
+                            root) ||
             !AddressNormalization(m_dm, m_interaction).run(root.text()))
             return failed(cadFailure);
         report.tables << InfCadc;
@@ -325,7 +326,8 @@ bool TRestore::restoreCompany(const CnpjRoot& root, Run& run, Result& result)
     if (*justInBackup && ((!*justInStore && (overwritten || isNew || run.anyNew)) ||
                           (*justInStore && overwritten))) {
         if ((*justInStore && !records.deleteRows(InfJust, root)) ||
-            !records.copyIn(InfJust, CompanyRecords::sameFields(InfJust, InfJust), backupJust, root))
+            !records.copyIn(InfJust, CompanyRecords::sameFields(InfJust, InfJust), backupJust,
+                            root))
             return failed(justFailure);
         inserted += *justInStore ? 1 : 0;
         report.tables << InfJust;
@@ -476,8 +478,8 @@ bool TRestore::importCompany(const CnpjRoot& root, Run& run, Result& result)
                             QStringLiteral("CODBAIRROEMP"), QStringLiteral("CODBAIRROUC")};
         if (!overwritten)
             emptied << QStringLiteral("EMAILUC") << QStringLiteral("NRESPUC");
-        QList<CopiedColumn> columns = values(CompanyRecords::setUpValues(
-            CompanyRecords::Origin::Registered, root, m_surveyYear));
+        QList<CopiedColumn> columns = values(
+            CompanyRecords::setUpValues(CompanyRecords::Origin::Registered, root, m_surveyYear));
         for (const QString& field : registrationFields)
             columns.append({field, emptied.contains(field) ? QString() : field, {}});
         if (!records.copyIn(InfCadc, columns, backupCad, root) ||

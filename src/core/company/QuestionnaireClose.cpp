@@ -15,7 +15,8 @@ QuestionnaireClose::Outcome QuestionnaireClose::run(const QString& machineIdenti
     outcome.critique = CritiqueRun(m_dm, m_interaction, Program::surveyYear).run();
     const bool marked = ErrorMark::write(m_dm, outcome.critique);
     DataSet& cad = m_dm.QryCad();
-    outcome.saved = marked && cad.edit() && cad.setValue(QStringLiteral("NOMEMAQ"), machineIdentity) &&
+    outcome.saved = marked && cad.edit() &&
+                    cad.setValue(QStringLiteral("NOMEMAQ"), machineIdentity) &&
                     m_dm.savePending(cad);
     DataSet& emp = m_dm.QryEmp();
     DataSet& reg = m_dm.QryReg();

@@ -7,7 +7,8 @@ class TDmquestionario;
 
 // What closing the open questionnaire does to its data: the final critique,
 // the error mark and the machine that closed it, then everything posted.
-class QuestionnaireClose {
+class QuestionnaireClose
+{
 public:
     struct Outcome {
         CritiqueRun::Result critique;

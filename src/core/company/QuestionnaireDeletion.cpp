@@ -5,12 +5,14 @@
 #include "core/store/TDmquestionario.h"
 #include "formats/table/QuestionnaireTables.h"
 
-namespace {
+namespace
+{
 
 // The justifications and the previous-year regionalization share one message.
 QString failure(const QString& table)
 {
-    const QString shown = table == QuestionnaireTables::InfRegc_Imp ? QuestionnaireTables::InfJust : table;
+    const QString shown =
+        table == QuestionnaireTables::InfRegc_Imp ? QuestionnaireTables::InfJust : table;
     return QStringLiteral("Erro de gravação na tabela ") + shown;
 }
 
@@ -50,7 +52,8 @@ bool QuestionnaireDeletion::deleteRows(const QString& root)
         m_interaction.error(failure(QuestionnaireTables::InfCadc));
         return false;
     }
-    const std::optional<CompanyRecords::WriteFailure> failed = m_dm.companyRecords().deleteCompany(*company);
+    const std::optional<CompanyRecords::WriteFailure> failed =
+        m_dm.companyRecords().deleteCompany(*company);
     if (!failed)
         return true;
     m_interaction.error(failed->table.isEmpty() ? failed->message : failure(failed->table));

@@ -6,7 +6,8 @@ class Interaction;
 class TDmquestionario;
 
 // Deletes a registered company's questionnaire, chosen in the selection dialog.
-class QuestionnaireDeletion {
+class QuestionnaireDeletion
+{
 public:
     struct Outcome {
         bool deleted = false;

@@ -1,10 +1,10 @@
 #include "core/company/QuestionnaireRegistration.h"
 
-#include "formats/common/Cnpj.h"
 #include "core/app/Interaction.h"
 #include "core/app/ProgramConstants.h"
 #include "core/store/CompanyRecords.h"
 #include "core/store/TDmquestionario.h"
+#include "formats/common/Cnpj.h"
 
 QuestionnaireRegistration::QuestionnaireRegistration(TDmquestionario& dm, Interaction& interaction)
     : m_dm(dm), m_interaction(interaction)
@@ -38,7 +38,8 @@ QuestionnaireRegistration::Outcome QuestionnaireRegistration::create(const Cnpj&
     registration.append({QStringLiteral("SEDE"), cnpj.suffix()});
     registration.append({QStringLiteral("DVCNPJ"), cnpj.checkDigits()});
     const CompanyRecords::FieldValues keys = CompanyRecords::keyValues(root, Program::surveyYear);
-    const bool written = appendRow(cad, registration) && appendRow(emp, keys) && appendRow(reg, keys);
+    const bool written =
+        appendRow(cad, registration) && appendRow(emp, keys) && appendRow(reg, keys);
     if (!written) {
         // The sets still hold the rows the rollback takes back.
         closeCompanySets();
@@ -54,7 +55,8 @@ QuestionnaireRegistration::Outcome QuestionnaireRegistration::create(const Cnpj&
     return Outcome::Created;
 }
 
-bool QuestionnaireRegistration::appendRow(DataSet& set, const QList<std::pair<QString, QVariant>>& values)
+bool QuestionnaireRegistration::appendRow(DataSet& set,
+                                          const QList<std::pair<QString, QVariant>>& values)
 {
     if (!set.append())
         return false;

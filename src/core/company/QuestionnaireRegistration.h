@@ -14,7 +14,8 @@ class TDmquestionario;
 
 // Creates a company's empty questionnaire once the registration dialog has
 // accepted its CNPJ and the user declined the previous-year recovery.
-class QuestionnaireRegistration {
+class QuestionnaireRegistration
+{
 public:
     enum class Outcome {
         Created,           // the company's sets are open on its new rows, in edit mode
@@ -23,7 +24,8 @@ public:
         Failed,            // the failure was shown; nothing written
     };
 
-    static inline const QString alreadyRegisteredStatus = QStringLiteral("Questionário já existente");
+    static inline const QString alreadyRegisteredStatus =
+        QStringLiteral("Questionário já existente");
 
     QuestionnaireRegistration(TDmquestionario& dm, Interaction& interaction);
 

@@ -5,7 +5,8 @@
 
 // What a run needs besides the rows: the stored justifications and the two
 // reference look-ups.
-class CritiqueEnvironment {
+class CritiqueEnvironment
+{
 public:
     virtual ~CritiqueEnvironment() = default;
 

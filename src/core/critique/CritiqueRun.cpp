@@ -5,7 +5,8 @@
 #include "core/critique/TCriticaCQOVINF.h"
 #include "core/store/TDmquestionario.h"
 
-CritiqueRun::CritiqueRun(TDmquestionario& dm, Interaction& interaction, const QString& referenceYear)
+CritiqueRun::CritiqueRun(TDmquestionario& dm, Interaction& interaction,
+                         const QString& referenceYear)
     : m_dm(dm), m_interaction(interaction), m_year(referenceYear)
 {
 }
@@ -22,7 +23,8 @@ CritiqueRun::Result CritiqueRun::run()
     TCriticaCQOVINF critique(environment, m_year);
     Result result;
     try {
-        critique.CriticaCompleta(RowValues::fromCurrentRow(m_dm.QryCad()), RowValues::fromCurrentRow(m_dm.QryEmp()),
+        critique.CriticaCompleta(RowValues::fromCurrentRow(m_dm.QryCad()),
+                                 RowValues::fromCurrentRow(m_dm.QryEmp()),
                                  RowValues::fromCurrentRow(m_dm.QryReg()), regAnterior);
     } catch (const TCustomCritica::Abandoned&) {
         result.abandoned = true;

@@ -9,7 +9,8 @@ class Interaction;
 class TDmquestionario;
 
 // One run of the critique over the open company of the store.
-class CritiqueRun {
+class CritiqueRun
+{
 public:
     struct Result {
         QList<ErrorLine> lines; // in list order

@@ -3,14 +3,17 @@
 #include "core/store/CompanyRecords.h"
 #include "core/store/TDmquestionario.h"
 
-namespace ErrorMark {
+namespace ErrorMark
+{
 
 bool write(TDmquestionario& dm, const CritiqueRun::Result& run)
 {
     DataSet& cad = dm.QryCad();
     if (!cad.edit())
         return false;
-    cad.setValue(QStringLiteral("MARCAERRO"), run.abandoned || run.foundErrors() ? QVariant(CompanyRecords::errorMark) : QVariant());
+    cad.setValue(QStringLiteral("MARCAERRO"), run.abandoned || run.foundErrors()
+                                                  ? QVariant(CompanyRecords::errorMark)
+                                                  : QVariant());
     return dm.savePending(cad);
 }
 

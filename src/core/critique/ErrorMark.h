@@ -7,7 +7,8 @@ class TDmquestionario;
 // The mark a run leaves on the company's registration row: MARCAERRO
 // CompanyRecords::errorMark while errors remain or the questionnaire has not
 // passed a whole run, cleared (null) when a whole run found none.
-namespace ErrorMark {
+namespace ErrorMark
+{
 
 // Sets the mark from the run and saves the row (which stays in edit mode);
 // false when it could not be saved. An abandoned run checked nothing, so it

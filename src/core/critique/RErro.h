@@ -14,7 +14,8 @@ struct RErro {
 
 // The catalogue, in insertion order. A code occurs at most once: registering
 // it again moves it to the end with the new texts.
-class TArrRecErro {
+class TArrRecErro
+{
 public:
     TArrRecErro()
     {

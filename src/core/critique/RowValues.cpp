@@ -15,7 +15,8 @@
 // run reads a few thousand names, nearly all string literals at the same few
 // hundred addresses: a small cache by address answers those, checked against
 // the name so that a reused address can never give a wrong field.
-class RowValues::FieldIndex {
+class RowValues::FieldIndex
+{
 public:
     explicit FieldIndex(const TableSchema& schema)
     {
@@ -28,7 +29,8 @@ public:
     template <typename Text> int find(const Text& name, const void* address, qsizetype length) const
     {
         Slot& slot = m_cache[(reinterpret_cast<quintptr>(address) >> 3) % m_cache.size()];
-        if (slot.address == address && slot.position >= 0 && sameName(name, length, m_names[size_t(slot.position)]))
+        if (slot.address == address && slot.position >= 0 &&
+            sameName(name, length, m_names[size_t(slot.position)]))
             return slot.position;
         const int position = lookUp(name, length);
         if (position >= 0)
@@ -54,9 +56,13 @@ private:
     };
     static constexpr size_t longestName = 32;
 
-    static char upper(char16_t ch) { return ch >= u'a' && ch <= u'z' ? char(ch - u'a' + u'A') : char(ch); }
+    static char upper(char16_t ch)
+    {
+        return ch >= u'a' && ch <= u'z' ? char(ch - u'a' + u'A') : char(ch);
+    }
 
-    template <typename Text> static bool sameName(const Text& name, qsizetype length, const std::string& field)
+    template <typename Text>
+    static bool sameName(const Text& name, qsizetype length, const std::string& field)
     {
         if (size_t(length) != field.size())
             return false;
@@ -87,7 +93,8 @@ private:
     mutable std::array<Slot, 512> m_cache;
 };
 
-namespace {
+namespace
+{
 
 // One index per schema; std::map keeps each where it is, so rows may point at it.
 const RowValues::FieldIndex& fieldIndex(const TableSchema* schema)
@@ -118,7 +125,8 @@ RowValues RowValues::fromCurrentRow(const DataSet& set)
 
 int RowValues::indexOf(const char* field) const
 {
-    return m_index ? m_index->find(reinterpret_cast<const unsigned char*>(field), field, qsizetype(strlen(field)))
+    return m_index ? m_index->find(reinterpret_cast<const unsigned char*>(field), field,
+                                   qsizetype(strlen(field)))
                    : -1;
 }
 

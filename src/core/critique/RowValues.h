@@ -10,7 +10,8 @@ class DataSet;
 // never widgets, so it runs the same on the open company and on rows in memory.
 // Names are looked up without regard to case and without allocating: a run
 // reads a few thousand of them.
-class RowValues {
+class RowValues
+{
 public:
     RowValues() = default;
     explicit RowValues(const TableSchema& schema); // every field null
@@ -22,13 +23,25 @@ public:
     QVariant value(QStringView field) const { return at(indexOf(field)); }
     QVariant value(const char* field) const { return at(indexOf(field)); }
     // Null reads as "".
-    template <typename Name> QString text(const Name& field) const { return value(field).toString(); }
+    template <typename Name> QString text(const Name& field) const
+    {
+        return value(field).toString();
+    }
     // Null or empty reads as 0.
-    template <typename Name> double number(const Name& field) const { return value(field).toDouble(); }
+    template <typename Name> double number(const Name& field) const
+    {
+        return value(field).toDouble();
+    }
     // A stored text that is not empty (blanks count as present).
-    template <typename Name> bool isPresent(const Name& field) const { return !text(field).isEmpty(); }
+    template <typename Name> bool isPresent(const Name& field) const
+    {
+        return !text(field).isEmpty();
+    }
     // Empty after trimming blanks.
-    template <typename Name> bool isBlank(const Name& field) const { return text(field).trimmed().isEmpty(); }
+    template <typename Name> bool isBlank(const Name& field) const
+    {
+        return text(field).trimmed().isEmpty();
+    }
     template <typename Name> bool isNull(const Name& field) const { return value(field).isNull(); }
 
     void set(const QString& field, const QVariant& value);

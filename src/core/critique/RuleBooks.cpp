@@ -12,14 +12,9 @@
 const QList<const RuleBook*>& ruleBooks()
 {
     static const QList<const RuleBook*> books{
-        &tradeClassRuleBook(),
-        &companyRuleBook(),
-        &collectionUnitRuleBook(),
-        &complementaryRuleBook(),
-        &regionalRuleBook(),
-        &costRuleBook(),
-        &revenueRuleBook(),
-        &personnelRuleBook(),
+        &tradeClassRuleBook(),    &companyRuleBook(),   &collectionUnitRuleBook(),
+        &complementaryRuleBook(), &regionalRuleBook(),  &costRuleBook(),
+        &revenueRuleBook(),       &personnelRuleBook(),
     };
     return books;
 }

@@ -7,7 +7,8 @@ class Interaction;
 class TDmquestionario;
 
 // The environment of a run on the open company of the store.
-class StoreCritiqueEnvironment : public CritiqueEnvironment {
+class StoreCritiqueEnvironment : public CritiqueEnvironment
+{
 public:
     StoreCritiqueEnvironment(TDmquestionario& dm, Interaction& interaction);
 

@@ -3,7 +3,8 @@
 #include <QHash>
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 // Each group's rules in running order, gathered once from every rule book.
 const QList<Rule>& groupRules(RuleGroup group)
@@ -15,8 +16,9 @@ const QList<Rule>& groupRules(RuleGroup group)
                 groups[int(rule.group)].append(rule);
         }
         for (QList<Rule>& rules : groups)
-            std::stable_sort(rules.begin(), rules.end(),
-                             [](const Rule& a, const Rule& b) { return a.position() < b.position(); });
+            std::stable_sort(rules.begin(), rules.end(), [](const Rule& a, const Rule& b) {
+                return a.position() < b.position();
+            });
         return groups;
     }();
     static const QList<Rule> none;
@@ -96,7 +98,8 @@ void TCriticaCQOV::CriticaUnidadeColeta(const RowValues& cad)
     runGroup(RuleGroup::UnidadeColeta);
 }
 
-void TCriticaCQOV::CriticaComplementares(const RowValues& cad, const RowValues& emp, const RowValues& reg)
+void TCriticaCQOV::CriticaComplementares(const RowValues& cad, const RowValues& emp,
+                                         const RowValues& reg)
 {
     setRows(&cad, &emp, &reg);
     runGroup(RuleGroup::Complementares);
@@ -108,7 +111,8 @@ void TCriticaCQOV::CriticaEconomica(const RowValues& cad, const RowValues& emp)
     runGroup(RuleGroup::Economica);
 }
 
-void TCriticaCQOV::CriticaRegionalizacao(const RowValues& cad, const RowValues& reg, const RowValues& emp)
+void TCriticaCQOV::CriticaRegionalizacao(const RowValues& cad, const RowValues& reg,
+                                         const RowValues& emp)
 {
     setRows(&cad, &emp, &reg);
     runGroup(RuleGroup::Regionalizacao);

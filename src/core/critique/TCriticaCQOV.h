@@ -8,7 +8,8 @@
 
 // The survey's critique: its catalogue and rule groups over the three rows
 // of a company.
-class TCriticaCQOV : public TCustomCritica {
+class TCriticaCQOV : public TCustomCritica
+{
 public:
     TCriticaCQOV(CritiqueEnvironment& environment, const QString& referenceYear);
 
@@ -34,7 +35,10 @@ protected:
     void RegistraErros() override;
     void RegistraErrosComplementares() override;
     void runGroup(RuleGroup group);
-    void setPreviousYear(const std::optional<RowValues>& regAnterior) { m_regAnterior = regAnterior; }
+    void setPreviousYear(const std::optional<RowValues>& regAnterior)
+    {
+        m_regAnterior = regAnterior;
+    }
     void setRows(const RowValues* cad, const RowValues* emp, const RowValues* reg);
 
 private:

@@ -8,7 +8,8 @@ void TCriticaCQOVINF::CriticaAnoAnterior(const RowValues& reg, const RowValues& 
     runGroup(RuleGroup::AnoAnterior);
 }
 
-void TCriticaCQOVINF::CriticaCompleta(const RowValues& cad, const RowValues& emp, const RowValues& reg,
+void TCriticaCQOVINF::CriticaCompleta(const RowValues& cad, const RowValues& emp,
+                                      const RowValues& reg,
                                       const std::optional<RowValues>& regAnterior)
 {
     Critica(cad, emp, reg);

@@ -4,7 +4,8 @@
 
 // The class a run instantiates: the survey's critique plus the comparison
 // with the previous year's regionalization.
-class TCriticaCQOVINF : public TCriticaCQOV {
+class TCriticaCQOVINF : public TCriticaCQOV
+{
 public:
     using TCriticaCQOV::TCriticaCQOV;
 

@@ -51,7 +51,8 @@ QString TCustomCritica::AjudaErro(qint32 code) const
     return e ? e->help : QString();
 }
 
-void TCustomCritica::AdicionaErro(qint32 code, const QString& title, const QString& help, quint8 flag)
+void TCustomCritica::AdicionaErro(qint32 code, const QString& title, const QString& help,
+                                  quint8 flag)
 {
     m_catalogue.add({code, title, help, flag});
 }
@@ -66,9 +67,11 @@ QString TCustomCritica::messageOrTitle(qint32 code, const QString& message) cons
     return message.isEmpty() ? TituloErro(code) : message;
 }
 
-void TCustomCritica::addLine(qint32 code, const QString& message, ErrorKind kind, const QStringList& fields)
+void TCustomCritica::addLine(qint32 code, const QString& message, ErrorKind kind,
+                             const QStringList& fields)
 {
-    m_lines.append({QString::asprintf(" %.3d: ", code) + message + u'.', kind, m_lineCounter, fields});
+    m_lines.append(
+        {QString::asprintf(" %.3d: ", code) + message + u'.', kind, m_lineCounter, fields});
     ++m_lineCounter;
 }
 
@@ -85,7 +88,8 @@ static QString threeDigits(qint32 code)
     return code >= 0 && code < 1000 ? texts[size_t(code)] : QString::asprintf("%.3d", code);
 }
 
-void TCustomCritica::ReportaErro(qint32 code, bool condition, const QString& message, const QStringList& fields)
+void TCustomCritica::ReportaErro(qint32 code, bool condition, const QString& message,
+                                 const QStringList& fields)
 {
     if (condition)
         addLine(code, messageOrTitle(code, message), ErrorKind::Plain, fields);
@@ -103,7 +107,8 @@ void TCustomCritica::ReportaJustificativa(qint32 code, bool condition, const QSt
                                           const QStringList& fields)
 {
     if (m_environment.verifyJustification(threeDigits(code), condition) && condition)
-        addLine(code, messageOrTitle(code, message) + QStringLiteral(". Favor retificar ou justificar"),
+        addLine(code,
+                messageOrTitle(code, message) + QStringLiteral(". Favor retificar ou justificar"),
                 ErrorKind::Justifiable, fields);
 }
 
@@ -111,7 +116,9 @@ void TCustomCritica::ReportaObrigatorio(qint32 code, const QString& value, const
                                         const QStringList& fields)
 {
     if (value.trimmed().isEmpty())
-        addLine(code, messageOrTitle(code, message) + QStringLiteral(". Campo requerido, porém não foi preenchido"),
+        addLine(code,
+                messageOrTitle(code, message) +
+                    QStringLiteral(". Campo requerido, porém não foi preenchido"),
                 ErrorKind::Plain, fields);
 }
 
@@ -123,15 +130,18 @@ void TCustomCritica::ReportaDiferenteZero(qint32 code, const QString& value, con
         return;
     }
     if (value.trimmed().toInt() == 0)
-        addLine(code, messageOrTitle(code, message) + QStringLiteral(". Campo deve ser diferente de ZERO"),
+        addLine(code,
+                messageOrTitle(code, message) +
+                    QStringLiteral(". Campo deve ser diferente de ZERO"),
                 ErrorKind::Plain, fields);
 }
 
-void TCustomCritica::ReportaInvalido(qint32 code, const QString& name, double number, const QStringList& fields)
+void TCustomCritica::ReportaInvalido(qint32 code, const QString& name, double number,
+                                     const QStringList& fields)
 {
     if (number == 0)
-        addLine(code, name + QStringLiteral(" inválido. Campo deve ser diferente de ZERO"), ErrorKind::Plain,
-                fields);
+        addLine(code, name + QStringLiteral(" inválido. Campo deve ser diferente de ZERO"),
+                ErrorKind::Plain, fields);
 }
 
 void TCustomCritica::ReportaTamanho(qint32 code, const QString& value, int minimum, int maximum,
@@ -139,9 +149,13 @@ void TCustomCritica::ReportaTamanho(qint32 code, const QString& value, int minim
 {
     const int length = int(value.trimmed().size());
     if (length < minimum)
-        addLine(code, QStringLiteral("%1. Campo menor que %2 caracteres").arg(messageOrTitle(code, message), QString::number(minimum)),
+        addLine(code,
+                QStringLiteral("%1. Campo menor que %2 caracteres")
+                    .arg(messageOrTitle(code, message), QString::number(minimum)),
                 ErrorKind::Plain, fields);
     else if (maximum != 0 && length > maximum)
-        addLine(code, QStringLiteral("%1. Campo maior que %2 caracteres").arg(messageOrTitle(code, message), QString::number(maximum)),
+        addLine(code,
+                QStringLiteral("%1. Campo maior que %2 caracteres")
+                    .arg(messageOrTitle(code, message), QString::number(maximum)),
                 ErrorKind::Plain, fields);
 }

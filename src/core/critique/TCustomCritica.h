@@ -7,7 +7,8 @@ class CritiqueEnvironment;
 
 // The machinery every rule uses: the catalogue, the look-ups and the
 // reporting operations that turn a failed check into a line.
-class TCustomCritica {
+class TCustomCritica
+{
 public:
     explicit TCustomCritica(CritiqueEnvironment& environment);
     virtual ~TCustomCritica() = default;
@@ -27,22 +28,28 @@ public:
     const TArrRecErro& catalogue() const { return m_catalogue; }
 
     // Reporting operations. An empty message stands for the code's title.
-    void ReportaErro(qint32 code, bool condition, const QString& message, const QStringList& fields);
-    void ReportaConfirmacao(qint32 code, bool condition, const QString& message, const QStringList& fields);
-    void ReportaJustificativa(qint32 code, bool condition, const QString& message, const QStringList& fields);
-    void ReportaObrigatorio(qint32 code, const QString& value, const QString& message, const QStringList& fields);
+    void ReportaErro(qint32 code, bool condition, const QString& message,
+                     const QStringList& fields);
+    void ReportaConfirmacao(qint32 code, bool condition, const QString& message,
+                            const QStringList& fields);
+    void ReportaJustificativa(qint32 code, bool condition, const QString& message,
+                              const QStringList& fields);
+    void ReportaObrigatorio(qint32 code, const QString& value, const QString& message,
+                            const QStringList& fields);
     void ReportaDiferenteZero(qint32 code, const QString& value, const QString& message,
                               const QStringList& fields);
-    void ReportaInvalido(qint32 code, const QString& name, double number, const QStringList& fields);
-    void ReportaTamanho(qint32 code, const QString& value, int minimum, int maximum, const QString& message,
-                        const QStringList& fields);
+    void ReportaInvalido(qint32 code, const QString& name, double number,
+                         const QStringList& fields);
+    void ReportaTamanho(qint32 code, const QString& value, int minimum, int maximum,
+                        const QString& message, const QStringList& fields);
 
     // The lines of the run so far, in the order they were added.
     const QList<ErrorLine>& lines() const { return m_lines; }
     void resetLineCounter() { m_lineCounter = 0; }
 
     // Thrown when a look-up table cannot be read: the run is abandoned.
-    struct Abandoned {};
+    struct Abandoned {
+    };
 
 protected:
     // Registration of the catalogue, called by the most derived constructor.

@@ -1,14 +1,14 @@
 #include "core/delivery/DeliveryExport.h"
 
-#include "formats/common/EntryPath.h"
-#include "core/delivery/RemovableDrive.h"
-#include "formats/package/TPacker.h"
-#include "formats/common/WholeFile.h"
 #include "core/app/Interaction.h"
 #include "core/app/ProgramConstants.h"
+#include "core/delivery/RemovableDrive.h"
 #include "core/store/CompanyRecords.h"
-#include "formats/table/QuestionnaireTables.h"
 #include "core/store/TableCopies.h"
+#include "formats/common/EntryPath.h"
+#include "formats/common/WholeFile.h"
+#include "formats/package/TPacker.h"
+#include "formats/table/QuestionnaireTables.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,10 +28,12 @@ constexpr int packageFileCount = 12;
 const QString missingTable = QStringLiteral("ERRO! Tabela do Sistema não encontrada: ");
 const QString copyFailed = QStringLiteral("ERRO na criação da Tabela: ");
 const QString packFailed = QStringLiteral(
-    "Não foi possível gerar o arquivo de transmissão. Verifique se tem autorização para utilizar a unidade "
+    "Não foi possível gerar o arquivo de transmissão. Verifique se tem autorização para utilizar a "
+    "unidade "
     "escolhida, ou no caso de gravação em disquete, este pode estar danificado ou protegido!");
 const QString unpackFailed = QStringLiteral("Erro na geração do pacote. Repetir a operação!!");
-const QString packageFailed = QStringLiteral("Erro na gravação do questionário para envio ao KVEX!!");
+const QString packageFailed =
+    QStringLiteral("Erro na gravação do questionário para envio ao KVEX!!");
 const QString packageSuffix = QStringLiteral(".pck");
 const QString temporarySuffix = QStringLiteral("-XXXXXX.tmp");
 
@@ -76,14 +78,16 @@ bool removeFile(const QString& path)
 DeliveryExport::DeliveryExport(Interaction& interaction, const QString& storeFolder,
                                const QString& tablePassword, const QString& packageTagKey)
     : m_interaction(interaction), m_storeFolder(storeFolder), m_password(tablePassword),
-      m_tagKey(packageTagKey), m_surveyYear(Program::surveyYear), m_removableRoot(RemovableDrive::rootOf)
+      m_tagKey(packageTagKey), m_surveyYear(Program::surveyYear),
+      m_removableRoot(RemovableDrive::rootOf)
 {
 }
 
 QString DeliveryExport::baseName(const CompanyRow& company)
 {
-    return field(company, "SGLUFUC") + packageProductCode + Program::twoDigitYear() + QStringLiteral("00-") +
-           field(company, "EMPRESA") + field(company, "SEDE") + field(company, "DVCNPJ");
+    return field(company, "SGLUFUC") + packageProductCode + Program::twoDigitYear() +
+           QStringLiteral("00-") + field(company, "EMPRESA") + field(company, "SEDE") +
+           field(company, "DVCNPJ");
 }
 
 QStringList DeliveryExport::headerLines(const CompanyRow& company)
@@ -134,7 +138,8 @@ const QStringList& DeliveryExport::packageFiles()
 const QStringList& DeliveryExport::scratchSuffixes()
 {
     using namespace QuestionnaireTables;
-    static const QStringList suffixes{dataSuffix, indexSuffix, dataBackupSuffix, indexBackupSuffix, jsonSuffix};
+    static const QStringList suffixes{dataSuffix, indexSuffix, dataBackupSuffix, indexBackupSuffix,
+                                      jsonSuffix};
     return suffixes;
 }
 
@@ -165,8 +170,9 @@ DeliveryExport::Result DeliveryExport::run(const CompanyRow& company)
         }
     }
     if (field(company, "ANOPESQ") != m_surveyYear) {
-        m_interaction.warning(QStringLiteral("Não será possível gravar questionário do CNPJ: ") + root +
-                              QStringLiteral(".\rAno da Pesquisa inválido. Ano=") + field(company, "ANOPESQ"));
+        m_interaction.warning(QStringLiteral("Não será possível gravar questionário do CNPJ: ") +
+                              root + QStringLiteral(".\rAno da Pesquisa inválido. Ano=") +
+                              field(company, "ANOPESQ"));
         refusal.outcome = Outcome::SurveyYear;
         return refusal;
     }
@@ -175,7 +181,8 @@ DeliveryExport::Result DeliveryExport::run(const CompanyRow& company)
     detachCopies();
     // Keeping the earlier package is the user's choice, not a failure.
     if (result.outcome == Outcome::Failed)
-        m_interaction.warning(QStringLiteral("Não foi possível efetuar a gravação do questionário do CNPJ ") + root);
+        m_interaction.warning(
+            QStringLiteral("Não foi possível efetuar a gravação do questionário do CNPJ ") + root);
     return result;
 }
 
@@ -208,16 +215,19 @@ DeliveryExport::Result DeliveryExport::exportCompany(const CompanyRow& company, 
     }
     const QString driveRoot = m_removableRoot(folder);
     if (!driveRoot.isEmpty() &&
-        !QDir(driveRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).isEmpty() &&
-        !m_interaction.confirmation(
-            QStringLiteral("O disco de envio contem arquivos gravados. Deseja gravar assim mesmo? \rObs.: "
-                           "\"Caso haja espaço suficiente nesta mídia, o questionário será gravado.\"")))
+        !QDir(driveRoot)
+             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+             .isEmpty() &&
+        !m_interaction.confirmation(QStringLiteral(
+            "O disco de envio contem arquivos gravados. Deseja gravar assim mesmo? \rObs.: "
+            "\"Caso haja espaço suficiente nesta mídia, o questionário será gravado.\"")))
         return failed(root, nullptr, {});
 
     const QString path = packagePath(folder, company);
     result.packagePath = QDir::toNativeSeparators(path);
     if (QFileInfo::exists(path) &&
-        !m_interaction.confirmation(overwriteQuestionStart + result.packagePath + QStringLiteral("\rDeseja sobrescrever?")))
+        !m_interaction.confirmation(overwriteQuestionStart + result.packagePath +
+                                    QStringLiteral("\rDeseja sobrescrever?")))
         return failed(root, nullptr, {}, Outcome::OverwriteDeclined);
 
     // The package is built beside its final name and only renamed when checked.
@@ -285,12 +295,13 @@ DeliveryExport::Result DeliveryExport::exportCompany(const CompanyRow& company, 
     result.outcome = Outcome::Exported;
     if (m_onExported)
         m_onExported(result);
-    m_interaction.warning(QStringLiteral("Questionário do CNPJ ") + root + QStringLiteral(",gravado com sucesso!"));
+    m_interaction.warning(QStringLiteral("Questionário do CNPJ ") + root +
+                          QStringLiteral(",gravado com sucesso!"));
     return result;
 }
 
-DeliveryExport::Result DeliveryExport::failed(const QString& root, TPacker* packer, const QString& temporary,
-                                              Outcome outcome)
+DeliveryExport::Result DeliveryExport::failed(const QString& root, TPacker* packer,
+                                              const QString& temporary, Outcome outcome)
 {
     if (packer)
         packer->closePackage();
@@ -304,7 +315,8 @@ DeliveryExport::Result DeliveryExport::failed(const QString& root, TPacker* pack
 
 bool DeliveryExport::copyTables()
 {
-    const TableCopies::CopyFailure failure = TableCopies::copyFiles(m_storeFolder, deliveryCopies());
+    const TableCopies::CopyFailure failure =
+        TableCopies::copyFiles(m_storeFolder, deliveryCopies());
     if (failure.kind == TableCopies::CopyFailure::MissingTable)
         m_interaction.error(missingTable + QDir::toNativeSeparators(failure.path));
     else if (failure)

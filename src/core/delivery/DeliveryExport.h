@@ -47,8 +47,8 @@ public:
         }
     };
 
-    DeliveryExport(Interaction& interaction, const QString& storeFolder, const QString& tablePassword,
-                   const QString& packageTagKey);
+    DeliveryExport(Interaction& interaction, const QString& storeFolder,
+                   const QString& tablePassword, const QString& packageTagKey);
 
     // The year the questionnaire must belong to; the program's survey year by default.
     void setSurveyYear(const QString& year) { m_surveyYear = year; }
@@ -65,7 +65,10 @@ public:
     }
     // Runs once the package is in place, before the success message: the
     // delivery window shows its results page there.
-    void setOnExported(std::function<void(const Result&)> shown) { m_onExported = std::move(shown); }
+    void setOnExported(std::function<void(const Result&)> shown)
+    {
+        m_onExported = std::move(shown);
+    }
 
     // The checks of the selected company and the export, in order; every
     // message and question goes through the interaction.
@@ -82,9 +85,11 @@ public:
     static void removeScratchFiles(const QString& storeFolder);
     static const QStringList& scratchSuffixes();
 
-    static inline const QString folderCaption = QStringLiteral(
-        "Selecione o destino da gravação do questionário para transmissão via Internet e clique no botão Ok");
-    static inline const QString overwriteQuestionStart = QStringLiteral("Já existe um arquivo gravado com o nome: ");
+    static inline const QString folderCaption =
+        QStringLiteral("Selecione o destino da gravação do questionário para transmissão via "
+                       "Internet e clique no botão Ok");
+    static inline const QString overwriteQuestionStart =
+        QStringLiteral("Já existe um arquivo gravado com o nome: ");
 
 private:
     Result exportCompany(const CompanyRow& company, const QString& root);

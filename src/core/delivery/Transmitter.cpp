@@ -18,8 +18,8 @@ QStringList sendArguments(const QString& packagePath)
     return {packagePath};
 }
 
-QStringList receiptArguments(const QString& surveyYear, const QString& cnpj, const QString& surveyCode,
-                             const QString& questionnaireType)
+QStringList receiptArguments(const QString& surveyYear, const QString& cnpj,
+                             const QString& surveyCode, const QString& questionnaireType)
 {
     return {QStringLiteral("-c"), surveyYear, cnpj, surveyCode, questionnaireType};
 }

@@ -17,8 +17,8 @@ QString path(const QString& executableFolder);
 // Sending: the package path as the one argument.
 QStringList sendArguments(const QString& packagePath);
 // The receipt: "-c", year, 14-digit CNPJ, survey code, questionnaire type.
-QStringList receiptArguments(const QString& surveyYear, const QString& cnpj, const QString& surveyCode,
-                             const QString& questionnaireType);
+QStringList receiptArguments(const QString& surveyYear, const QString& cnpj,
+                             const QString& surveyCode, const QString& questionnaireType);
 
 // Starts the transmitter without waiting for it. When it cannot be started a
 // warning says so, instead of leaving the user to believe it ran; false then.

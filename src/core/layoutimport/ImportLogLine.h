@@ -10,9 +10,7 @@
 struct ImportLogLine {
     // A line that shares no start with others.
     ImportLogLine(QString whole = {}) : rest(std::move(whole)) {}
-    ImportLogLine(QString shared, QString tail) : start(std::move(shared)), rest(std::move(tail))
-    {
-    }
+    ImportLogLine(QString shared, QString tail) : start(std::move(shared)), rest(std::move(tail)) {}
 
     QString text() const { return start + rest; }
 

@@ -1,20 +1,20 @@
 #include "core/layoutimport/LayoutImport.h"
 
-#include "formats/layout/LayoutFile.h"
-#include "core/layoutimport/LayoutPositions.h"
-#include "formats/layout/LayoutValueCheck.h"
-#include "core/layoutimport/StoreLayoutReference.h"
 #include "core/app/Interaction.h"
 #include "core/app/MachineIdentity.h"
 #include "core/app/ProgramConstants.h"
-#include "formats/common/Cnpj.h"
+#include "core/layoutimport/LayoutPositions.h"
+#include "core/layoutimport/StoreLayoutReference.h"
 #include "core/questionnaire/AddressCodes.h"
 #include "core/store/AutomaticTotals.h"
 #include "core/store/CompanyImportBatch.h"
 #include "core/store/CompanyRecords.h"
-#include "formats/common/FederativeUnits.h"
 #include "core/store/ReferenceLookups.h"
 #include "core/store/TDmquestionario.h"
+#include "formats/common/Cnpj.h"
+#include "formats/common/FederativeUnits.h"
+#include "formats/layout/LayoutFile.h"
+#include "formats/layout/LayoutValueCheck.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -321,9 +321,8 @@ QVariant LayoutImport::Run::treated(const LayoutPositions::Position& position,
     switch (position.treatment) {
     case Treatment::AsRead:
     case Treatment::Upper:
-        return textOrMissing(position.treatment == Treatment::Upper
-                                 ? LayoutValueCheck::upperCase(value)
-                                 : value);
+        return textOrMissing(
+            position.treatment == Treatment::Upper ? LayoutValueCheck::upperCase(value) : value);
     case Treatment::Nullable:
         return value == LayoutValueCheck::nullText ? QVariant() : textOrMissing(value);
     case Treatment::Numbering: {

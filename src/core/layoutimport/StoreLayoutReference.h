@@ -1,7 +1,7 @@
 #pragma once
 
-#include "formats/layout/LayoutReference.h"
 #include "core/store/LayoutReferenceTables.h"
+#include "formats/layout/LayoutReference.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "core/printing/ErrorReport.h"
 
-#include "core/printing/PageComposer.h"
 #include "core/app/NumberFormat.h"
+#include "core/printing/PageComposer.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,13 @@
 #include "core/printing/PrintWorkflow.h"
 
+#include "core/app/Interaction.h"
 #include "core/printing/ErrorReport.h"
 #include "core/printing/PrintRows.h"
 #include "core/printing/QuestionnaireReport.h"
 #include "core/printing/ReceiptReport.h"
 #include "core/printing/ReportOutput.h"
-#include "formats/common/Clock.h"
-#include "core/app/Interaction.h"
 #include "core/store/TDmquestionario.h"
+#include "formats/common/Clock.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,7 @@
 #include "core/questionnaire/AccentFolding.h"
 
-namespace {
+namespace
+{
 
 // Plain letter for each code point from U+00C0 to U+00FF; 0 keeps the character.
 constexpr char16_t folded[64] = {

@@ -2,7 +2,8 @@
 
 #include <optional>
 
-namespace {
+namespace
+{
 
 const QString listStates = QStringLiteral("15_23_25_26_29_31_33_35_41_43_52_53");
 const QString listMunicipalities =
@@ -28,7 +29,8 @@ bool AddressCodes::hasNeighbourhoodList(const QString& ufCode, const QString& mu
            listMunicipalities.contains(municipalityCode);
 }
 
-bool AddressCodes::keepsNeighbourhoodsByDistrict(const QString& ufCode, const QString& municipalityCode)
+bool AddressCodes::keepsNeighbourhoodsByDistrict(const QString& ufCode,
+                                                 const QString& municipalityCode)
 {
     return byDistrict.contains(ufCode + municipalityCode);
 }
@@ -85,13 +87,14 @@ QString AddressCodes::districtCode(const QString& neighbourhood, const QString& 
         m_tables.neighbourhoods(neighbourhood, ufCode, municipalityCode);
     const std::optional<QString> neighbourhoodRow =
         neighbourhoods.isEmpty() ? std::nullopt : std::optional(neighbourhoods.first().district);
-    const auto [first, second] =
-        districtFirst ? std::pair{districtRow, neighbourhoodRow} : std::pair{neighbourhoodRow, districtRow};
+    const auto [first, second] = districtFirst ? std::pair{districtRow, neighbourhoodRow}
+                                               : std::pair{neighbourhoodRow, districtRow};
     return first.value_or(second.value_or(QString()));
 }
 
-QString AddressCodes::neighbourhoodCode(const QString& neighbourhood, const QString& municipalityCode,
-                                        const QString& ufCode, const QString& districtCode) const
+QString AddressCodes::neighbourhoodCode(const QString& neighbourhood,
+                                        const QString& municipalityCode, const QString& ufCode,
+                                        const QString& districtCode) const
 {
     if (byDistrict.contains(ufCode + municipalityCode)) {
         if (!m_tables.holdsNeighbourhood(neighbourhood, ufCode, municipalityCode, districtCode))

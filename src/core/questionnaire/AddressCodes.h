@@ -10,7 +10,8 @@
 // municipalities keep neighbourhoods (three of them per district); everywhere
 // else the seat district "05" stands. District names compare without regard
 // to letter case.
-class AddressCodes {
+class AddressCodes
+{
 public:
     inline static const QString otherNeighbourhood = QStringLiteral("OUTRO BAIRRO");
     inline static const QString seatDistrict = QStringLiteral("05");
@@ -21,7 +22,8 @@ public:
     // (tested separately, as the codes have always been tested).
     static bool hasNeighbourhoodList(const QString& ufCode, const QString& municipalityCode);
     // São Paulo, Brasília and Goiânia: neighbourhoods and codes go by district.
-    static bool keepsNeighbourhoodsByDistrict(const QString& ufCode, const QString& municipalityCode);
+    static bool keepsNeighbourhoodsByDistrict(const QString& ufCode,
+                                              const QString& municipalityCode);
 
     // "OUTRO BAIRRO" followed by the municipality's neighbourhoods by name
     // (only the district's where they go by district); empty when the

@@ -8,7 +8,8 @@
 // The catalogue as it is written down, chapter by chapter; VariableCatalogue
 // turns it into variables. Texts may hold "{ano}" (survey year), "{ano-1}"
 // (previous year) and "{aa}" (two-digit year).
-namespace CatalogueSource {
+namespace CatalogueSource
+{
 
 enum class Mark {
     Typed,

@@ -4,13 +4,14 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 // Regions over the first unit of each, in the federative units' order.
 QHash<QString, QString> regionCaptions(int firstVariable)
 {
     const std::pair<int, QString> regions[] = {
-        {0, u"Região Norte"_s}, {7, u"Região Nordeste"_s}, {16, u"Região Sudeste"_s},
+        {0, u"Região Norte"_s}, {7, u"Região Nordeste"_s},      {16, u"Região Sudeste"_s},
         {20, u"Região Sul"_s},  {23, u"Região Centro-Oeste"_s},
     };
     QHash<QString, QString> captions;

@@ -9,11 +9,12 @@
 // heading of the value column and what follows each value.
 struct ChapterNotes {
     QStringList headingNotes = {};
-    QString valueColumn = {};                  // chapters of one column of values
-    QString valueSuffix = {};                  // after every number field ("%")
-    QStringList columnSubheadings = {};        // grid chapters: a line under each column's heading
-    QHash<QString, QString> captionBefore = {}; // variable -> caption over the row that starts with it
-    QHash<QString, QString> noteAfter = {};     // variable -> note under its row
+    QString valueColumn = {};           // chapters of one column of values
+    QString valueSuffix = {};           // after every number field ("%")
+    QStringList columnSubheadings = {}; // grid chapters: a line under each column's heading
+    QHash<QString, QString> captionBefore =
+        {};                                 // variable -> caption over the row that starts with it
+    QHash<QString, QString> noteAfter = {}; // variable -> note under its row
 };
 
 // Empty notes for a chapter without any; the observations have the empty code.

@@ -2,7 +2,8 @@
 
 #include "core/questionnaire/AccentFolding.h"
 
-namespace {
+namespace
+{
 
 // Without accents and in upper case: how both sides of a comparison are put.
 QString plainUpper(const QString& text)

@@ -9,7 +9,8 @@ class TDmquestionario;
 
 // The searches of the CNAE lookup window over the CNAE table. Texts are
 // compared without accents and in upper case with Unicode rules.
-class CnaeConsultation {
+class CnaeConsultation
+{
 public:
     using Row = CnaeTable::Row;
 

@@ -7,7 +7,8 @@
 
 // The official CNAE descriptions the description check searches, in file
 // order: "9999-9", one separating character, then the description.
-class CnaeDescriptionList {
+class CnaeDescriptionList
+{
 public:
     inline static const QString fileName = QStringLiteral("SrcCNAE.dat");
     static constexpr int codeSize = 6;

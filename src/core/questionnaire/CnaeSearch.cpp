@@ -8,7 +8,8 @@
 #include <iterator>
 #include <numeric>
 
-namespace {
+namespace
+{
 
 // The synonym group of a word: the first line holding it as a whole word.
 std::optional<QStringList> synonymGroup(const QString& word, const QStringList& groups)

@@ -11,7 +11,8 @@
 // words of the search text become expressions, and only the rows that every
 // expression finds stay in view. The first search widens a word to its whole
 // synonym group; later ones take the words as typed, in the chosen mode.
-class CnaeSearch {
+class CnaeSearch
+{
 public:
     inline static const QString synonymFileName = QStringLiteral("SrcSIN.dat");
 

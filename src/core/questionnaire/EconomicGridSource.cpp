@@ -1,10 +1,12 @@
 #include "core/questionnaire/CatalogueSource.h"
 
-namespace CatalogueSource {
+namespace CatalogueSource
+{
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 // The federative units in the order of the regionalization blocks.
 const QStringList& federativeUnitNames()

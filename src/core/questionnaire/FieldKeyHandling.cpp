@@ -9,7 +9,8 @@
 using KeyFilters::Filter;
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 struct Rule {
     QString chapter;
@@ -17,7 +18,10 @@ struct Rule {
     FieldKeys keys;
 };
 
-FieldKeys plain(Filter filter) { return {filter, {}}; }
+FieldKeys plain(Filter filter)
+{
+    return {filter, {}};
+}
 FieldKeys routed(Filter filter, QStringList targets, bool thenNext)
 {
     return {filter, {std::move(targets), thenNext}};
@@ -27,8 +31,8 @@ const QList<Rule>& registrationRules()
 {
     static const QList<Rule> rules = {
         {u"03A"_s,
-         {u"SEDE"_s, u"DVCNPJ"_s, u"EMPRESA"_s, u"CEPEMP"_s, u"TELEMP"_s, u"RAMALEMP"_s,
-          u"CNAE"_s, u"DVCNAE"_s},
+         {u"SEDE"_s, u"DVCNPJ"_s, u"EMPRESA"_s, u"CEPEMP"_s, u"TELEMP"_s, u"RAMALEMP"_s, u"CNAE"_s,
+          u"DVCNAE"_s},
          plain(Filter::Numeric)},
         {u"03A"_s, {u"DDDEMP"_s}, plain(Filter::AreaCode)},
         {u"03A"_s, {u"NUMLOGEMP"_s}, plain(Filter::StreetNumber)},
@@ -49,12 +53,16 @@ const QList<Rule>& registrationRules()
         {u"03B"_s, {u"SGLUFUC"_s}, routed(Filter::EnterOnly, {u"NMUNUC"_s, u"EMAILUC"_s}, true)},
         {u"03B"_s, {u"NMUNUC"_s}, {Filter::Letters, {{}, false, true}}},
         {u"03B"_s, {u"NDISTRUC"_s}, routed(Filter::Letters, {u"NOMLOGUC"_s, u"UCALT"_s}, false)},
-        {u"03B"_s, {u"NOMLOGUC"_s, u"COMPLUC"_s, u"BAIRROUC"_s, u"EMAILUC"_s}, plain(Filter::EnterOnly)},
+        {u"03B"_s,
+         {u"NOMLOGUC"_s, u"COMPLUC"_s, u"BAIRROUC"_s, u"EMAILUC"_s},
+         plain(Filter::EnterOnly)},
         {u"004"_s,
          {u"RAIZLIG"_s, u"SUFLIG"_s, u"DVLIG"_s, u"RAIZLIG1"_s, u"SUFLIG1"_s, u"DVLIG1"_s,
           u"RAIZLIG2"_s, u"SUFLIG2"_s, u"DVLIG2"_s, u"DATANO"_s, u"DATMES"_s},
          plain(Filter::Numeric)},
-        {u"004"_s, {u"MERCADO1"_s, u"MERCADO2"_s, u"MERCADO3"_s}, plain(Filter::LettersClipboardGuard)},
+        {u"004"_s,
+         {u"MERCADO1"_s, u"MERCADO2"_s, u"MERCADO3"_s},
+         plain(Filter::LettersClipboardGuard)},
     };
     return rules;
 }
@@ -62,20 +70,23 @@ const QList<Rule>& registrationRules()
 bool isRegistrationChapter(const QString& chapterCode)
 {
     return std::any_of(registrationRules().begin(), registrationRules().end(),
-                       [&](const Rule& rule) { return rule.chapter.compare(chapterCode, Qt::CaseInsensitive) == 0; });
+                       [&](const Rule& rule) {
+                           return rule.chapter.compare(chapterCode, Qt::CaseInsensitive) == 0;
+                       });
 }
 
 FieldKeys economicKeys(const QString& chapterCode, const QString& fieldName)
 {
     const CatalogueVariable* variable = VariableCatalogue::variable(fieldName);
-    if (!variable || !variable->typed || variable->total
-        || variable->chapterCode.compare(chapterCode, Qt::CaseInsensitive) != 0)
+    if (!variable || !variable->typed || variable->total ||
+        variable->chapterCode.compare(chapterCode, Qt::CaseInsensitive) != 0)
         return {};
     // The free-text items (goods named beside a value) must not take pasted numbers.
     if (variable->kind == VariableKind::Text)
         return plain(Filter::LettersClipboardGuard);
     FieldKeys keys = plain(Filter::Numeric);
-    keys.keepsKeyboardPaste = chapterCode == u"021"_s && fieldName.compare(u"V0169"_s, Qt::CaseInsensitive) == 0;
+    keys.keepsKeyboardPaste =
+        chapterCode == u"021"_s && fieldName.compare(u"V0169"_s, Qt::CaseInsensitive) == 0;
     return keys;
 }
 
@@ -89,8 +100,8 @@ FieldKeys fieldKeys(const QString& chapterCode, const QString& fieldName)
         return economicKeys(chapterCode, fieldName);
     static const QStringList streetNames{u"NOMLOGEMP"_s, u"NOMLOGUC"_s};
     for (const Rule& rule : registrationRules()) {
-        if (rule.chapter.compare(chapterCode, Qt::CaseInsensitive) == 0
-            && rule.fields.contains(fieldName, Qt::CaseInsensitive)) {
+        if (rule.chapter.compare(chapterCode, Qt::CaseInsensitive) == 0 &&
+            rule.fields.contains(fieldName, Qt::CaseInsensitive)) {
             FieldKeys keys = rule.keys;
             keys.streetName = streetNames.contains(fieldName, Qt::CaseInsensitive);
             return keys;

@@ -6,9 +6,9 @@
 
 // Where Enter sends the focus from a field.
 struct EnterRoute {
-    QStringList targets;   // field names tried in order: the first that can take the focus
-    bool thenNext = true;  // when none of them can, the next field in typing order
-    bool byForm = false;   // the chapter form decides (address logic)
+    QStringList targets;  // field names tried in order: the first that can take the focus
+    bool thenNext = true; // when none of them can, the next field in typing order
+    bool byForm = false;  // the chapter form decides (address logic)
 
     friend bool operator==(const EnterRoute&, const EnterRoute&) = default;
 };
@@ -28,4 +28,3 @@ struct FieldKeys {
 // unknown fields, totals and the observations get no key handling. A filter
 // outcome that moves the focus goes where `enter` says.
 FieldKeys fieldKeys(const QString& chapterCode, const QString& fieldName);
-

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 QChar normalised(QChar c)
 {
@@ -26,8 +27,8 @@ QChar normalised(QChar c)
         return u'C';
     if (code >= u'a' && code <= u'z')
         return QChar(char16_t(code - 0x20));
-    if ((code >= u'A' && code <= u'Z') || (code >= u'0' && code <= u'9') || code == u' ' || code == u'('
-        || code == u')' || code == u',' || code == u':')
+    if ((code >= u'A' && code <= u'Z') || (code >= u'0' && code <= u'9') || code == u' ' ||
+        code == u'(' || code == u')' || code == u',' || code == u':')
         return c;
     return u' ';
 }
@@ -35,7 +36,8 @@ QChar normalised(QChar c)
 bool hasThreeEqualNonDigits(const QString& text)
 {
     for (qsizetype i = 2; i < text.size(); ++i) {
-        if (text[i] == text[i - 1] && text[i] == text[i - 2] && !(text[i] >= u'0' && text[i] <= u'9'))
+        if (text[i] == text[i - 1] && text[i] == text[i - 2] &&
+            !(text[i] >= u'0' && text[i] <= u'9'))
             return true;
     }
     return false;

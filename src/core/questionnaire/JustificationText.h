@@ -4,7 +4,8 @@
 
 // Refuses justification texts that explain nothing: too short, a key held
 // down, or one of the stock phrases of the list files in the store folder.
-class JustificationText {
+class JustificationText
+{
 public:
     inline static const QString commonListFile = QStringLiteral("srcjcomum.dat");
     inline static const QString phraseListFile = QStringLiteral("srcjust.dat");

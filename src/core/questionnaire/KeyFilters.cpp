@@ -4,11 +4,16 @@
 
 #include <algorithm>
 
-namespace KeyFilters {
+namespace KeyFilters
+{
 
-namespace {
+namespace
+{
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 Outcome refuse(const QString& message)
 {

@@ -7,11 +7,12 @@
 
 // Per-keystroke filters of the chapter entry fields. They decide only; the
 // window inserts, drops, shows the refusal and moves the focus as told.
-namespace KeyFilters {
+namespace KeyFilters
+{
 
 enum class Filter {
-    None,                  // no key handling (Enter is left to the field)
-    EnterOnly,             // no filter, but Enter moves the focus
+    None,      // no key handling (Enter is left to the field)
+    EnterOnly, // no filter, but Enter moves the focus
     Numeric,
     AreaCode,
     Letters,
@@ -28,7 +29,8 @@ inline constexpr QChar ctrlV = QChar(22);
 
 inline const QString onlyNumbersMessage = QStringLiteral("Digite somente números.");
 inline const QString onlyLettersMessage = QStringLiteral("Digite somente letras.");
-inline const QString invalidCharacterMessage = QStringLiteral("Caracter inválido. Digite somente letras.");
+inline const QString invalidCharacterMessage =
+    QStringLiteral("Caracter inválido. Digite somente letras.");
 
 enum class Action {
     Accept, // the field inserts the character as usual
@@ -38,10 +40,10 @@ enum class Action {
 
 struct Outcome {
     Action action = Action::Accept;
-    QString message;              // set for Refuse
-    bool moveFocus = false;       // go on to the field's Enter destination (the next field by default)
-    std::optional<QString> text;  // new text of the field, set before the focus moves
-    bool clearClipboard = false;  // the guard emptied the clipboard before filtering
+    QString message;        // set for Refuse
+    bool moveFocus = false; // go on to the field's Enter destination (the next field by default)
+    std::optional<QString> text; // new text of the field, set before the focus moves
+    bool clearClipboard = false; // the guard emptied the clipboard before filtering
 
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };

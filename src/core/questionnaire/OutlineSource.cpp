@@ -2,11 +2,13 @@
 
 #include "formats/table/QuestionnaireTables.h"
 
-namespace CatalogueSource {
+namespace CatalogueSource
+{
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 OutlineLine group(const QString& text)
 {

@@ -2,7 +2,8 @@
 
 using namespace KeyFilters;
 
-PasteOutcome pasteThroughFilter(Filter filter, const Clipboard& clipboard, bool boundToStoredField, int maxLength)
+PasteOutcome pasteThroughFilter(Filter filter, const Clipboard& clipboard, bool boundToStoredField,
+                                int maxLength)
 {
     PasteOutcome outcome;
     if (!clipboard || !boundToStoredField)

@@ -1,6 +1,7 @@
 #include "core/questionnaire/CatalogueSource.h"
 
-namespace CatalogueSource {
+namespace CatalogueSource
+{
 
 using namespace Qt::StringLiterals;
 

@@ -22,7 +22,8 @@ std::optional<QStringList> readStoreTextLines(const QString& storeFolder, const 
 
 QString storeTextFilePath(const QString& storeFolder, const QString& fileName)
 {
-    return QDir::toNativeSeparators(QFileInfo(QDir(storeFolder).filePath(fileName)).absoluteFilePath());
+    return QDir::toNativeSeparators(
+        QFileInfo(QDir(storeFolder).filePath(fileName)).absoluteFilePath());
 }
 
 QString missingStoreFileMessage(const QString& storeFolder, const QString& fileName)

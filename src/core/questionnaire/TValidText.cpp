@@ -3,7 +3,8 @@
 #include "core/questionnaire/AccentFolding.h"
 #include "core/questionnaire/StoreTextFile.h"
 
-namespace {
+namespace
+{
 
 const QStringList& stopWords()
 {
@@ -99,9 +100,9 @@ void TValidText::setRules(const QStringList& lines)
             continue;
         const QString pattern = firstField(foldAccents(line));
         QRegularExpression rule(patternExpression(pattern),
-                                QRegularExpression::CaseInsensitiveOption
-                                    | QRegularExpression::DotMatchesEverythingOption
-                                    | QRegularExpression::MultilineOption);
+                                QRegularExpression::CaseInsensitiveOption |
+                                    QRegularExpression::DotMatchesEverythingOption |
+                                    QRegularExpression::MultilineOption);
         if (!rule.isValid()) {
             m_invalidRules << line;
             continue;

@@ -7,7 +7,8 @@
 
 // Recognises activity descriptions that are too vague: a description is
 // refused when, once normalised, one rule pattern covers all of it.
-class TValidText : public QObject {
+class TValidText : public QObject
+{
     Q_OBJECT
 public:
     inline static const QString ruleFileName = QStringLiteral("SrcReg.dat");

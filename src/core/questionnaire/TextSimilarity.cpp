@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 // Positions count from 1; a position past the end never matches.
 bool sameAt(const QString& text, qsizetype position, QChar c)

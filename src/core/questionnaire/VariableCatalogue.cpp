@@ -1,19 +1,21 @@
 #include "core/questionnaire/VariableCatalogue.h"
 
+#include "core/app/ProgramConstants.h"
 #include "core/questionnaire/CatalogueSource.h"
 #include "core/questionnaire/VariableFormat.h"
-#include "core/app/ProgramConstants.h"
 #include "formats/table/QuestionnaireTables.h"
 
 #include <QHash>
 #include <QRegularExpression>
 
-namespace VariableCatalogue {
+namespace VariableCatalogue
+{
 
 using namespace Qt::StringLiterals;
 using namespace CatalogueSource;
 
-namespace {
+namespace
+{
 
 QString withYears(QString text)
 {
@@ -42,7 +44,8 @@ struct Catalogue {
     QList<QList<int>> byPosition = QList<QList<int>>(outlineSize + 1);
 };
 
-class Builder {
+class Builder
+{
 public:
     Catalogue build()
     {

@@ -9,7 +9,8 @@
 // means, where it is stored, how it is typed and shown, and the name of the
 // control that carries it. Chapter forms, the critique's navigation, printing
 // and the layout import all read it from here. Name look-ups ignore letter case.
-namespace VariableCatalogue {
+namespace VariableCatalogue
+{
 
 inline constexpr int outlineSize = 27;
 
@@ -34,7 +35,8 @@ const CatalogueVariable* variable(const QString& name);
 const CatalogueVariable* variableByControlName(const QString& controlName);
 // Empty for unknown and reserved variables.
 QString controlName(const QString& variableName);
-// The code of a numbered variable as the form prints it: three digits and the letter suffix ("050", "105A").
+// The code of a numbered variable as the form prints it: three digits and the letter suffix ("050",
+// "105A").
 QString printedCode(const QString& variableName);
 
 // "dbc" + chapter code + "V" + the variable's code with four digits and its letter

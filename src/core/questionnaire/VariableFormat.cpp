@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-namespace VariableFormat {
+namespace VariableFormat
+{
 
 using namespace Qt::StringLiterals;
 

@@ -7,7 +7,8 @@
 // Entry width and the display and edit patterns of each kind of variable.
 // Patterns use "#" for an optional digit, "0" for a required one and ","
 // for thousands separators; every pattern shows whole numbers.
-namespace VariableFormat {
+namespace VariableFormat
+{
 
 struct KindFormat {
     int entryWidth; // 0 for texts: the field's size applies

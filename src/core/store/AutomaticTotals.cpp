@@ -2,7 +2,8 @@
 
 #include "core/store/DataSet.h"
 
-namespace {
+namespace
+{
 
 QString variable(int number)
 {
@@ -42,8 +43,9 @@ const QList<TotalRule>& AutomaticTotals::economicRules()
             sumOfRun(10, 6, 9),
             sumOfRun(15, 11, 14),
             sumOfRun(20, 16, 19),
-            formula(QStringLiteral("V0030"), QStringLiteral("+V0021 +V021A +V0022 +V0023 +V0024 +V0025 "
-                                                            "-V0026 -V0027 -V0028 -V0029")),
+            formula(QStringLiteral("V0030"),
+                    QStringLiteral("+V0021 +V021A +V0022 +V0023 +V0024 +V0025 "
+                                   "-V0026 -V0027 -V0028 -V0029")),
             sumOfRun(37, 31, 36),
             sumOfRun(40, 38, 39),
             sumOfRun(45, 41, 44),
@@ -61,7 +63,8 @@ const QList<TotalRule>& AutomaticTotals::economicRules()
             sumOfRun(122, 115, 121),
         };
         // V0089A is deliberately not part of this total.
-        TotalRule v0091{variable(91), {{QStringLiteral("V0070"), +1}, {QStringLiteral("V0070A"), +1}}};
+        TotalRule v0091{variable(91),
+                        {{QStringLiteral("V0070"), +1}, {QStringLiteral("V0070A"), +1}}};
         v0091.terms += run(71, 89);
         v0091.terms += {{QStringLiteral("V0089B"), +1}, {QStringLiteral("V0090"), +1}};
         r << v0091 << sumOfRun(252, 247, 251) << sumOfRun(259, 253, 258);

@@ -17,7 +17,8 @@ struct TotalRule {
 // The totals of the economic (QryEmp) and regionalization (QryReg) rows. Each
 // rule is attached to its source fields: when one of them receives a value,
 // the target is assigned the formula's result, read from the same row.
-class AutomaticTotals : public QObject {
+class AutomaticTotals : public QObject
+{
     Q_OBJECT
 public:
     // Rules over InfEmpc, in recompute order, then the four recompute leaves out.

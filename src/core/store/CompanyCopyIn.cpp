@@ -18,9 +18,9 @@ StoreResult CompanyRecords::loadArchiveTable(const QString& name, const TableSch
                                             .arg(name, names.join(QStringLiteral(", "))));
         !created)
         return created;
-    SqlStatement insert = m_db.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                           .arg(CopiedRows::archiveTable(name), names.join(u','),
-                                                parameters.join(u',')));
+    SqlStatement insert = m_db.prepare(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(CopiedRows::archiveTable(name), names.join(u','), parameters.join(u',')));
     if (!insert.isValid())
         return StoreResult::failure(insert.error());
     for (const QVariantList& row : rows) {
@@ -39,12 +39,13 @@ void CompanyRecords::dropArchiveTable(const QString& name)
 }
 
 std::optional<bool> CompanyRecords::archiveHoldsRows(const QString& archiveTable,
-                                                    const CnpjRoot& root)
+                                                     const CnpjRoot& root)
 {
     return holdsRows(CopiedRows::archiveTable(archiveTable), root);
 }
 
-std::optional<QList<BackupCompany::Keys>> CompanyRecords::archiveCompanies(const QString& archiveCad)
+std::optional<QList<BackupCompany::Keys>>
+CompanyRecords::archiveCompanies(const QString& archiveCad)
 {
     QList<BackupCompany::Keys> rows;
     if (!readRows(m_db,
@@ -71,7 +72,8 @@ QList<CompanyRecords::CopiedColumn> CompanyRecords::sameFields(const QString& ta
     return columns;
 }
 
-QList<CompanyRecords::CopiedColumn> CompanyRecords::previousRegionalization(const QString& surveyYear)
+QList<CompanyRecords::CopiedColumn>
+CompanyRecords::previousRegionalization(const QString& surveyYear)
 {
     using namespace QuestionnaireTables;
     QList<CopiedColumn> columns = sameFields(InfRegc_Imp, InfRegc);

@@ -32,8 +32,7 @@ QList<CompanyRecords::CopiedColumn> regionalizationColumns()
 
 CompanyImportBatch::CompanyImportBatch(CompanyRecords& records)
     : m_db(records.m_db),
-      m_registered(
-          m_db.prepare(QStringLiteral("SELECT 1 FROM InfCadc WHERE EMPRESA = :EMPRESA"))),
+      m_registered(m_db.prepare(QStringLiteral("SELECT 1 FROM InfCadc WHERE EMPRESA = :EMPRESA"))),
       m_savepoint(m_db.prepare(QStringLiteral("SAVEPOINT ") + savepoint)),
       m_release(m_db.prepare(QStringLiteral("RELEASE ") + savepoint)),
       m_rollback(m_db.prepare(QStringLiteral("ROLLBACK TO ") + savepoint)),

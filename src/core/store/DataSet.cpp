@@ -160,7 +160,8 @@ StoreResult DataSet::write()
         return StoreResult::success();
     const IndexDef* k = key();
     if (!k)
-        return StoreResult::failure(QStringLiteral("A tabela %1 não pode ser alterada").arg(m_schema.name));
+        return StoreResult::failure(
+            QStringLiteral("A tabela %1 não pode ser alterada").arg(m_schema.name));
     const QStringList names = m_schema.fieldNames();
     // Values go by position (1..n), the stored key after them: a row of
     // InfEmpc has some two hundred fields, and every field left writes it.
@@ -179,7 +180,8 @@ StoreResult DataSet::write()
         for (int i = 0; i < k->fields.size(); ++i)
             conditions << k->fields[i] + QStringLiteral("=?%1").arg(names.size() + i + 1);
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                  .arg(m_schema.name, assignments.join(u','), conditions.join(QStringLiteral(" AND ")));
+                  .arg(m_schema.name, assignments.join(u','),
+                       conditions.join(QStringLiteral(" AND ")));
     }
     SqlStatement statement = m_db.prepare(sql);
     if (!statement.isValid())
@@ -228,12 +230,14 @@ StoreResult DataSet::deleteCurrent()
     }
     const IndexDef* k = key();
     if (!k)
-        return StoreResult::failure(QStringLiteral("A tabela %1 não pode ser alterada").arg(m_schema.name));
+        return StoreResult::failure(
+            QStringLiteral("A tabela %1 não pode ser alterada").arg(m_schema.name));
     QStringList conditions;
     for (int i = 0; i < k->fields.size(); ++i)
         conditions << k->fields[i] + QStringLiteral("=:k%1").arg(i);
-    SqlStatement statement = m_db.prepare(QStringLiteral("DELETE FROM %1 WHERE %2")
-                                              .arg(m_schema.name, conditions.join(QStringLiteral(" AND "))));
+    SqlStatement statement =
+        m_db.prepare(QStringLiteral("DELETE FROM %1 WHERE %2")
+                         .arg(m_schema.name, conditions.join(QStringLiteral(" AND "))));
     const QVariantList& storedKey = m_storedKeys[m_current];
     for (int i = 0; i < storedKey.size(); ++i)
         statement.bind(QStringLiteral("k%1").arg(i), storedKey[i]);
@@ -263,8 +267,9 @@ QStringList DataSet::unsavedFields() const
     const QVariantList& row = m_rows[m_current];
     const QStringList names = m_schema.fieldNames();
     for (qsizetype i = 0; i < row.size() && i < names.size(); ++i) {
-        const QVariant before =
-            m_state == State::Insert || i >= m_rowBeforeEdit.size() ? QVariant() : m_rowBeforeEdit[i];
+        const QVariant before = m_state == State::Insert || i >= m_rowBeforeEdit.size()
+                                    ? QVariant()
+                                    : m_rowBeforeEdit[i];
         if (row[i] != before)
             fields << names[i];
     }

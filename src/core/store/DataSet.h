@@ -11,7 +11,8 @@
 // A live set of rows of one table, read by a statement with named parameters.
 // Rows can be edited, inserted and deleted; a change reaches the table when posted.
 // Fields are typed and nullable, in schema order; every assignment is announced.
-class DataSet : public QObject {
+class DataSet : public QObject
+{
     Q_OBJECT
 public:
     enum class State { Inactive, Browse, Edit, Insert };

@@ -1,9 +1,9 @@
 #include "core/store/ReferenceLookups.h"
 
+#include "core/app/Interaction.h"
+#include "core/store/TDmquestionario.h"
 #include "formats/common/FederativeUnits.h"
 #include "formats/table/QuestionnaireTables.h"
-#include "core/store/TDmquestionario.h"
-#include "core/app/Interaction.h"
 
 #include <functional>
 
@@ -62,8 +62,7 @@ ReferenceLookups::ReferenceLookups(SqlDatabase& db, Interaction& interaction, QO
     static const TableSchema distritos =
         schemaFromFieldList(QStringLiteral("DISTRITOS"),
                             QStringLiteral("UF:t2 CODMUNIC:t5 CODDISTRITO:t2 DSCDISTRITO:t45"), {});
-    m_municipalities =
-        new DataSet(QStringLiteral("QryMunicipios"), db, municipios, this);
+    m_municipalities = new DataSet(QStringLiteral("QryMunicipios"), db, municipios, this);
     m_municipalities->setSql(municipalitiesSql);
     const QStringList districtNames{QStringLiteral("QryDistritosEmp"),
                                     QStringLiteral("QryDistritosUC"),
@@ -153,8 +152,7 @@ ReferenceLookups::neighbourhoods(const QString& ufCode, const QString& municipal
 
 std::optional<QStringList> ReferenceLookups::streetTypes()
 {
-    return firstColumn(m_db,
-                       QStringLiteral("select desc_log from lograd\norder by desc_log"));
+    return firstColumn(m_db, QStringLiteral("select desc_log from lograd\norder by desc_log"));
 }
 
 std::optional<QStringList> ReferenceLookups::federalDistrictStreetTypes()
@@ -201,8 +199,8 @@ std::optional<QVariantMap> ReferenceLookups::previousRegionalization(const QStri
 std::optional<QList<ReferenceLookups::Municipality>> ReferenceLookups::allMunicipalities()
 {
     QList<Municipality> rows;
-    if (!readRows(m_db, QStringLiteral("select uf,codmunic, dscmunic\nFROM MUNICIPIOS"),
-                  {}, [&rows](const SqlStatement& row) {
+    if (!readRows(m_db, QStringLiteral("select uf,codmunic, dscmunic\nFROM MUNICIPIOS"), {},
+                  [&rows](const SqlStatement& row) {
                       rows << Municipality{text(row, 0), text(row, 1), text(row, 2)};
                   }))
         return std::nullopt;
@@ -215,8 +213,7 @@ QString ReferenceLookups::municipalityCode(const QString& ufCode, const QString&
     // names are compared here, in the table's order.
     const QString wanted = name.toUpper();
     std::optional<QString> code;
-    readRows(m_db,
-             QStringLiteral("SELECT CODMUNIC, DSCMUNIC FROM MUNICIPIOS WHERE UF = :UF"),
+    readRows(m_db, QStringLiteral("SELECT CODMUNIC, DSCMUNIC FROM MUNICIPIOS WHERE UF = :UF"),
              {{QStringLiteral("UF"), ufCode}}, [&](const SqlStatement& row) {
                  if (!code && text(row, 1).toUpper() == wanted)
                      code = text(row, 0);

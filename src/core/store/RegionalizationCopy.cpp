@@ -15,10 +15,11 @@ RegionalizationCopy::RegionalizationCopy(SqlDatabase& db,
     : m_columns(columns),
       m_found(db.prepare(QStringLiteral(
           "select 1 from Infregc_Imp_sel where empresa = :pEmpresa and anopesq = :pAnoPesq"))),
-      m_remove(db.prepare(
-          QStringLiteral("DELETE FROM INFREGC_IMP WHERE ANOPESQ = :ANOPESQ AND EMPRESA = :EMPRESA "))),
-      m_insert(db.prepare(CopiedRows::insertSelect(QStringLiteral("InfRegc_Imp"), columns, reference,
-                                                   QStringLiteral(" and anopesq = :pAnoPesq"))))
+      m_remove(db.prepare(QStringLiteral(
+          "DELETE FROM INFREGC_IMP WHERE ANOPESQ = :ANOPESQ AND EMPRESA = :EMPRESA "))),
+      m_insert(
+          db.prepare(CopiedRows::insertSelect(QStringLiteral("InfRegc_Imp"), columns, reference,
+                                              QStringLiteral(" and anopesq = :pAnoPesq"))))
 {
 }
 

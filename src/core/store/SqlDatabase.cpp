@@ -6,7 +6,8 @@
 
 #include <QByteArray>
 
-namespace {
+namespace
+{
 
 // Set before every open and attach: larger pages make inserts about twice as fast.
 constexpr const char* pageSizePragma = "PRAGMA cipher_default_page_size = 4096";
@@ -24,11 +25,11 @@ StoreResult SqlDatabase::open(const QString& path, const QString& key)
 {
     close();
     const QByteArray file = path.toUtf8();
-    const int rc = sqlite3_open_v2(file.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                   nullptr);
+    const int rc = sqlite3_open_v2(file.constData(), &m_db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-        const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
-                                     : QStringLiteral("out of memory");
+        const QString message =
+            m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
         close();
         return StoreResult::failure(message);
     }
@@ -39,8 +40,10 @@ StoreResult SqlDatabase::open(const QString& path, const QString& key)
         return r;
     }
     // Only the in-memory main database of a connection goes without a key.
-    const QByteArray keyBytes = key.isEmpty() ? QByteArray() : StoreKeys::instance().keying(path, key);
-    if (!keyBytes.isEmpty() && sqlite3_key(m_db, keyBytes.constData(), int(keyBytes.size())) != SQLITE_OK) {
+    const QByteArray keyBytes =
+        key.isEmpty() ? QByteArray() : StoreKeys::instance().keying(path, key);
+    if (!keyBytes.isEmpty() &&
+        sqlite3_key(m_db, keyBytes.constData(), int(keyBytes.size())) != SQLITE_OK) {
         const QString message = lastError();
         close();
         return StoreResult::failure(message);
@@ -72,7 +75,8 @@ StoreResult SqlDatabase::attach(const QString& path, const QString& schemaName, 
                                          .arg(QString(schemaName).remove(u'"')));
     statement.bind(QStringLiteral("file"), path);
     statement.bind(QStringLiteral("key"),
-                   key.isEmpty() ? key : QString::fromUtf8(StoreKeys::instance().keying(path, key)));
+                   key.isEmpty() ? key
+                                 : QString::fromUtf8(StoreKeys::instance().keying(path, key)));
     if (StoreResult r = statement.run(); !r)
         return r;
     // A wrong key or a damaged file shows only on the first read.
@@ -267,8 +271,9 @@ QVariant SqlStatement::value(int column) const
             reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column)),
             sqlite3_column_bytes(m_statement, column)));
     case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_statement, column)),
-                                   sqlite3_column_bytes(m_statement, column)));
+        return QVariant(
+            QByteArray(static_cast<const char*>(sqlite3_column_blob(m_statement, column)),
+                       sqlite3_column_bytes(m_statement, column)));
     default:
         return QVariant();
     }

@@ -17,7 +17,10 @@ struct StoreResult {
     bool inUse = false;
 
     static StoreResult success() { return {}; }
-    static StoreResult failure(const QString& text, bool inUse = false) { return {false, text, inUse}; }
+    static StoreResult failure(const QString& text, bool inUse = false)
+    {
+        return {false, text, inUse};
+    }
     explicit operator bool() const { return ok; }
 };
 
@@ -27,7 +30,8 @@ class SqlStatement;
 // connection or program has locked before it fails. Every file it opens or attaches is keyed, with
 // 4096-byte cipher pages, so no unencrypted file can ever be created. Keys
 // are the table password, turned into the file's raw key by StoreKeys.
-class SqlDatabase {
+class SqlDatabase
+{
 public:
     static constexpr int busyTimeoutMs = 5000;
 
@@ -60,7 +64,8 @@ private:
 
 // A prepared statement with named parameters (":pEmpresa"); values are
 // always bound, never written into the text.
-class SqlStatement {
+class SqlStatement
+{
 public:
     enum class Step { Row, Done, Error };
 
@@ -77,7 +82,8 @@ public:
 
     // Parameter names are matched without regard to case, with or without ':'.
     bool bind(const QString& name, const QVariant& value);
-    // By position (1 = first parameter): for wide rows, where a search by name per value costs too much.
+    // By position (1 = first parameter): for wide rows, where a search by name per value costs too
+    // much.
     bool bindAt(int position, const QVariant& value);
     Step step();
     // Steps to the end; the result carries the engine's message on failure.

@@ -1,10 +1,10 @@
 #include "core/store/StoreConnection.h"
 
-#include "formats/table/QuestionnaireTables.h"
+#include "core/app/Settings.h"
 #include "core/store/StoreKeys.h"
 #include "core/store/TDmquestionario.h"
 #include "core/store/TableFiles.h"
-#include "core/app/Settings.h"
+#include "formats/table/QuestionnaireTables.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,8 +55,7 @@ StoreResult openConnection(SqlDatabase& db, const QString& storeFolder,
     // commit over several attached files atomic only when main is a real file.
     // Without a usable reference file the questionnaires still open, on an
     // in-memory main, and only the look-ups fail.
-    const QString reference =
-        TableFiles::dataFile(storeFolder, TDmquestionario::referenceFile);
+    const QString reference = TableFiles::dataFile(storeFolder, TDmquestionario::referenceFile);
     Opening opening;
     if (!QFileInfo::exists(reference) ||
         !opening.count(reference, db.open(reference, tablePassword))) {

@@ -10,7 +10,8 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // SQLCipher 3's default key derivation: PBKDF2-HMAC-SHA1, 64,000 rounds.
 constexpr int derivationRounds = 64000;
@@ -41,8 +42,9 @@ QByteArray StoreKeys::derive(const QByteArray& password, const QByteArray& salt)
 {
     QByteArray key(keySize, '\0');
     PKCS5_PBKDF2_HMAC_SHA1(password.constData(), int(password.size()),
-                           reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()),
-                           derivationRounds, keySize, reinterpret_cast<unsigned char*>(key.data()));
+                           reinterpret_cast<const unsigned char*>(salt.constData()),
+                           int(salt.size()), derivationRounds, keySize,
+                           reinterpret_cast<unsigned char*>(key.data()));
     return key;
 }
 
@@ -104,8 +106,8 @@ void StoreKeys::prepare(const QStringList& paths, const QString& password)
     }
     if (salts.isEmpty())
         return;
-    const unsigned helpers = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()) - 1,
-                                                unsigned(salts.size() - 1));
+    const unsigned helpers = std::min<unsigned>(
+        std::max(1u, std::thread::hardware_concurrency()) - 1, unsigned(salts.size() - 1));
     std::atomic<qsizetype> next = 0;
     const auto work = [&] {
         for (qsizetype n = next++; n < salts.size(); n = next++)

@@ -14,7 +14,8 @@
 // key and salt instead. Files created through it take the salt of the store's
 // files, so they share that one derivation and still open with the password
 // alone in any SQLCipher 3 reader.
-class StoreKeys {
+class StoreKeys
+{
 public:
     static constexpr int saltSize = 16;
     static constexpr int keySize = 32;

@@ -1,11 +1,11 @@
 #include "core/store/StoreLayout.h"
 
-#include "formats/table/QuestionnaireTables.h"
 #include "core/store/StoreKeys.h"
 #include "core/store/TDmquestionario.h"
 #include "core/store/TableFiles.h"
 #include "core/store/Transaction.h"
 #include "formats/common/Windows1252.h"
+#include "formats/table/QuestionnaireTables.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,9 +14,11 @@
 #include <QStringDecoder>
 #include <QTextStream>
 
-namespace StoreLayout {
+namespace StoreLayout
+{
 
-namespace {
+namespace
+{
 
 struct ReferenceSource {
     TableSchema schema;
@@ -32,7 +34,8 @@ StoreResult readSource(const QString& path, ReferenceSource& source)
     in.setEncoding(QStringConverter::Utf8);
     const QString table = QFileInfo(path).completeBaseName();
     const QString header = in.readLine();
-    source.schema = QuestionnaireTables::schemaFromFieldList(table, header.split(u'\t').join(u' '), {});
+    source.schema =
+        QuestionnaireTables::schemaFromFieldList(table, header.split(u'\t').join(u' '), {});
     int lineNumber = 1;
     while (!in.atEnd()) {
         const QString line = in.readLine();
@@ -42,7 +45,8 @@ StoreResult readSource(const QString& path, ReferenceSource& source)
         if (line.startsWith(QLatin1String("#index "))) {
             const QStringList fields = line.mid(7).split(u',', Qt::SkipEmptyParts);
             source.schema.indexes << IndexDef{
-                QStringLiteral("%1_%2").arg(table).arg(source.schema.indexes.size() + 1), fields, false};
+                QStringLiteral("%1_%2").arg(table).arg(source.schema.indexes.size() + 1), fields,
+                false};
             continue;
         }
         const QStringList values = line.split(u'\t');
@@ -100,7 +104,8 @@ StoreResult buildReferenceTables(const QString& storeFolder, const QString& sour
                                  const QString& key)
 {
     if (!QDir().mkpath(storeFolder))
-        return StoreResult::failure(QStringLiteral("Não foi possível criar a pasta %1").arg(storeFolder));
+        return StoreResult::failure(
+            QStringLiteral("Não foi possível criar a pasta %1").arg(storeFolder));
     adoptStoreSalt(storeFolder, key);
     const QString finalPath = TableFiles::dataFile(storeFolder, TDmquestionario::referenceFile);
     const QString partialPath = finalPath + QStringLiteral(".tmp");
@@ -111,7 +116,8 @@ StoreResult buildReferenceTables(const QString& storeFolder, const QString& sour
         SqlDatabase db;
         result = db.open(partialPath, key);
         Transaction transaction(db);
-        const QFileInfoList sources = QDir(sourceFolder).entryInfoList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name);
+        const QFileInfoList sources =
+            QDir(sourceFolder).entryInfoList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name);
         for (const QFileInfo& info : sources) {
             if (!result)
                 break;
@@ -132,8 +138,8 @@ StoreResult buildReferenceTables(const QString& storeFolder, const QString& sour
     QFile::remove(finalPath);
     if (!QFile::rename(partialPath, finalPath))
         return StoreResult::failure(QStringLiteral("Não foi possível gravar %1").arg(finalPath));
-    return TableFiles::writeDefinition(TableFiles::indexFile(storeFolder, TDmquestionario::referenceFile),
-                                       definitions);
+    return TableFiles::writeDefinition(
+        TableFiles::indexFile(storeFolder, TDmquestionario::referenceFile), definitions);
 }
 
 StoreResult writeTextFiles(const QString& storeFolder, const QString& sourceFolder)
@@ -141,17 +147,21 @@ StoreResult writeTextFiles(const QString& storeFolder, const QString& sourceFold
     const QFileInfoList sources =
         QDir(sourceFolder).entryInfoList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
     if (sources.isEmpty())
-        return StoreResult::failure(QStringLiteral("Nenhum arquivo de texto em %1").arg(sourceFolder));
+        return StoreResult::failure(
+            QStringLiteral("Nenhum arquivo de texto em %1").arg(sourceFolder));
     if (!QDir().mkpath(storeFolder))
-        return StoreResult::failure(QStringLiteral("Não foi possível criar a pasta %1").arg(storeFolder));
+        return StoreResult::failure(
+            QStringLiteral("Não foi possível criar a pasta %1").arg(storeFolder));
     for (const QFileInfo& info : sources) {
         QFile source(info.filePath());
         if (!source.open(QIODevice::ReadOnly))
-            return StoreResult::failure(QStringLiteral("%1: %2").arg(info.filePath(), source.errorString()));
+            return StoreResult::failure(
+                QStringLiteral("%1: %2").arg(info.filePath(), source.errorString()));
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString text = utf8.decode(source.readAll());
         if (utf8.hasError())
-            return StoreResult::failure(QStringLiteral("%1: não está em UTF-8").arg(info.filePath()));
+            return StoreResult::failure(
+                QStringLiteral("%1: não está em UTF-8").arg(info.filePath()));
         QStringList lines = text.split(u'\n');
         if (lines.last().isEmpty())
             lines.removeLast();
@@ -168,10 +178,13 @@ StoreResult writeTextFiles(const QString& storeFolder, const QString& sourceFold
             }
             encoded += bytes + "\r\n";
         }
-        const QString target = QDir(storeFolder).filePath(info.completeBaseName() + QStringLiteral(".dat"));
+        const QString target =
+            QDir(storeFolder).filePath(info.completeBaseName() + QStringLiteral(".dat"));
         QSaveFile output(target);
-        if (!output.open(QIODevice::WriteOnly) || output.write(encoded) != encoded.size() || !output.commit())
-            return StoreResult::failure(QStringLiteral("Não foi possível gravar %1: %2").arg(target, output.errorString()));
+        if (!output.open(QIODevice::WriteOnly) || output.write(encoded) != encoded.size() ||
+            !output.commit())
+            return StoreResult::failure(
+                QStringLiteral("Não foi possível gravar %1: %2").arg(target, output.errorString()));
     }
     return StoreResult::success();
 }
@@ -179,12 +192,15 @@ StoreResult writeTextFiles(const QString& storeFolder, const QString& sourceFold
 StoreResult createMissingQuestionnaireTables(const QString& storeFolder, const QString& key)
 {
     if (!QDir().mkpath(storeFolder))
-        return StoreResult::failure(QStringLiteral("Não foi possível criar a pasta %1").arg(storeFolder));
+        return StoreResult::failure(
+            QStringLiteral("Não foi possível criar a pasta %1").arg(storeFolder));
     adoptStoreSalt(storeFolder, key);
     for (const QString& table : QuestionnaireTables::companyTables()) {
         if (TableFiles::exists(storeFolder, table))
             continue;
-        if (StoreResult r = TableFiles::create(storeFolder, *QuestionnaireTables::schema(table), key); !r)
+        if (StoreResult r =
+                TableFiles::create(storeFolder, *QuestionnaireTables::schema(table), key);
+            !r)
             return r;
     }
     return StoreResult::success();

@@ -4,7 +4,8 @@
 
 // Lays out a store folder: the reference tables generated from the data
 // sources, and the questionnaire tables, created empty where missing.
-namespace StoreLayout {
+namespace StoreLayout
+{
 
 // Reference sources are UTF-8 TSV files named after their table. The first
 // line names the columns with their types ("UF:t2", "VALOR" for a number,

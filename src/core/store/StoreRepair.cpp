@@ -1,10 +1,10 @@
 #include "core/store/StoreRepair.h"
 
-#include "formats/table/QuestionnaireTables.h"
+#include "core/app/Interaction.h"
 #include "core/store/TDmquestionario.h"
 #include "core/store/TableFiles.h"
 #include "core/store/TableRepair.h"
-#include "core/app/Interaction.h"
+#include "formats/table/QuestionnaireTables.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,8 +29,9 @@ bool StoreRepair::run(const QString& storeFolder)
             continue;
         }
         if (const std::optional<QString> lost = repairTable(storeFolder, table)) {
-            m_interaction.warning(QStringLiteral("Não foi possível reparar banco de dados. Tabela: ") + table +
-                                  (lost->isEmpty() ? QString() : QStringLiteral("\r\n") + *lost));
+            m_interaction.warning(
+                QStringLiteral("Não foi possível reparar banco de dados. Tabela: ") + table +
+                (lost->isEmpty() ? QString() : QStringLiteral("\r\n") + *lost));
             repaired = false;
         }
     }
@@ -58,8 +59,8 @@ std::optional<QString> StoreRepair::repairTable(const QString& storeFolder, cons
     // Files still attached must not be replaced under the connection.
     if (!m_dm.detachTable(table))
         return QString();
-    const TableRepair::Rebuilt rebuilt =
-        TableRepair::rebuild(storeFolder, *QuestionnaireTables::schema(table), m_dm.tablePassword());
+    const TableRepair::Rebuilt rebuilt = TableRepair::rebuild(
+        storeFolder, *QuestionnaireTables::schema(table), m_dm.tablePassword());
     const bool attached = !m_dm.isConnected() || m_dm.attachTable(table);
     if (!rebuilt.result || !attached)
         return QString();

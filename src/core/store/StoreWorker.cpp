@@ -1,9 +1,9 @@
 #include "core/store/StoreWorker.h"
 
+#include "core/app/ForwardingInteraction.h"
 #include "core/store/CompanyRecords.h"
 #include "core/store/SqlDatabase.h"
 #include "core/store/StoreConnection.h"
-#include "core/app/ForwardingInteraction.h"
 
 #include <QThread>
 
@@ -26,7 +26,8 @@ void StoreWorker::start(const QString& storeFolder, const QString& tablePassword
     m_thread = QThread::create([this, storeFolder, tablePassword, job = std::move(job)] {
         ForwardingInteraction interaction(m_interaction, *this);
         SqlDatabase db;
-        if (StoreResult opened = StoreConnection::openEveryTable(db, storeFolder, tablePassword); !opened) {
+        if (StoreResult opened = StoreConnection::openEveryTable(db, storeFolder, tablePassword);
+            !opened) {
             interaction.error(opened.message);
             return;
         }

@@ -11,7 +11,8 @@ class CompanyRecords;
 // Runs work on the store on a thread of its own, over a connection of its own
 // to the same store, so the windows stay responsive while it runs. Questions
 // the work asks are answered by the interaction on this object's thread.
-class StoreWorker : public QObject {
+class StoreWorker : public QObject
+{
     Q_OBJECT
 public:
     using Job = std::function<void(CompanyRecords& records, Interaction& interaction)>;

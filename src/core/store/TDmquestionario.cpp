@@ -1,20 +1,21 @@
 #include "core/store/TDmquestionario.h"
 #include "core/store/CompanyRecords.h"
 
-#include "formats/table/QuestionnaireTables.h"
+#include "core/app/Interaction.h"
 #include "core/store/StoreConnection.h"
 #include "core/store/TableFiles.h"
 #include "core/store/TableRepair.h"
 #include "core/store/Transaction.h"
-#include "core/app/Interaction.h"
+#include "formats/table/QuestionnaireTables.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <optional>
-#include <utility>
-#include <QFileInfo>
 #include <sqlite3.h>
+#include <utility>
 
-namespace {
+namespace
+{
 
 const QString companyListSql = QStringLiteral("Select * from InfCadc");
 const QString companySql = QStringLiteral("Select * from InfCadc Where Empresa =:pempresa ");
@@ -23,8 +24,8 @@ const QString companySql = QStringLiteral("Select * from InfCadc Where Empresa =
 const QString errorMarkField = QStringLiteral("MARCAERRO");
 const QString machineField = QStringLiteral("NOMEMAQ");
 
-const QString damagedTableHint =
-    QStringLiteral("\r\nA tabela está danificada: use \"Reparar Banco de Dados\" no menu Ferramentas.");
+const QString damagedTableHint = QStringLiteral(
+    "\r\nA tabela está danificada: use \"Reparar Banco de Dados\" no menu Ferramentas.");
 
 // The process has one default connection; a second one is a programming error.
 bool connectionRegistered = false;
@@ -49,10 +50,14 @@ TDmquestionario::TDmquestionario(Interaction& interaction, QObject* parent)
         set->setSql(sql);
         return set;
     };
-    m_qryCad = makeSet(QStringLiteral("QryCad"), InfCadc, QStringLiteral("Select * From InfCadc\nWhere Empresa=:pEmpresa"));
-    m_qryEmp = makeSet(QStringLiteral("QryEmp"), InfEmpc, QStringLiteral("Select * from InfEmpc\nWhere Empresa=:pEmpresa"));
-    m_qryReg = makeSet(QStringLiteral("QryReg"), InfRegc, QStringLiteral("Select * from InfRegc\nWhere Empresa=:pEmpresa"));
-    m_qryJust = makeSet(QStringLiteral("QryJust"), InfJust, QStringLiteral("Select * from InfJust\nWhere Empresa=:pEmpresa"));
+    m_qryCad = makeSet(QStringLiteral("QryCad"), InfCadc,
+                       QStringLiteral("Select * From InfCadc\nWhere Empresa=:pEmpresa"));
+    m_qryEmp = makeSet(QStringLiteral("QryEmp"), InfEmpc,
+                       QStringLiteral("Select * from InfEmpc\nWhere Empresa=:pEmpresa"));
+    m_qryReg = makeSet(QStringLiteral("QryReg"), InfRegc,
+                       QStringLiteral("Select * from InfRegc\nWhere Empresa=:pEmpresa"));
+    m_qryJust = makeSet(QStringLiteral("QryJust"), InfJust,
+                        QStringLiteral("Select * from InfJust\nWhere Empresa=:pEmpresa"));
     m_qryRegImp = makeSet(QStringLiteral("qryReg_Imp"), InfRegc_Imp,
                           QStringLiteral("Select * from InfRegc_Imp\nWhere Empresa=:pEmpresa"));
     m_totals = new AutomaticTotals(*m_qryEmp, *m_qryReg, this);
@@ -128,8 +133,9 @@ void TDmquestionario::switchToCompany(const QString& root)
         set->close();
         set->setParam(QStringLiteral("pEmpresa"), root);
         if (StoreResult r = set->open(); !r) {
-            QString message = r.inUse ? inUseMessage(set->schema().name)
-                                      : QStringLiteral("Não foi possível abrir a tabela ") + set->schema().name;
+            QString message =
+                r.inUse ? inUseMessage(set->schema().name)
+                        : QStringLiteral("Não foi possível abrir a tabela ") + set->schema().name;
             if (isDamage(r))
                 message += damagedTableHint;
             m_interaction.error(message);
@@ -143,17 +149,19 @@ bool TDmquestionario::savePending(DataSet& set)
         return false;
     if (StoreResult r = writeRows({&set}); !r) {
         if (m_batchingSaves) {
-            const auto same = std::find_if(m_saveFailures.begin(), m_saveFailures.end(),
-                                           [&set](const SaveFailure& f) { return f.set == set.name(); });
+            const auto same =
+                std::find_if(m_saveFailures.begin(), m_saveFailures.end(),
+                             [&set](const SaveFailure& f) { return f.set == set.name(); });
             if (same == m_saveFailures.end())
                 m_saveFailures.append({set.name(), r.message, r.inUse, typedUnsaved(set)});
             else
                 same->unsaved = typedUnsaved(set);
             return false;
         }
-        m_interaction.error(r.inUse ? inUseMessage(set.schema().name)
-                                    : QStringLiteral("Não foi possível efetuar a gravação de: ") + set.name() +
-                                          QStringLiteral("\r\ncom a seguinte mensagem: \r\n") + r.message);
+        m_interaction.error(
+            r.inUse ? inUseMessage(set.schema().name)
+                    : QStringLiteral("Não foi possível efetuar a gravação de: ") + set.name() +
+                          QStringLiteral("\r\ncom a seguinte mensagem: \r\n") + r.message);
         return false;
     }
     return true;
@@ -186,8 +194,8 @@ StoreResult TDmquestionario::writeRows(QList<DataSet*> sets)
         return !fields.isEmpty();
     });
     // A mark the caller has just assigned (the close's critique) is its to decide.
-    if (editsValues && cad.text(errorMarkField) != CompanyRecords::errorMark && !cad.unsavedFields().contains(errorMarkField) &&
-        cad.edit())
+    if (editsValues && cad.text(errorMarkField) != CompanyRecords::errorMark &&
+        !cad.unsavedFields().contains(errorMarkField) && cad.edit())
         cad.setValue(errorMarkField, CompanyRecords::errorMark);
     // A mark that has not reached the table yet goes with the next save.
     if (!sets.contains(&cad) && cad.unsavedFields().contains(errorMarkField))
@@ -219,7 +227,8 @@ QStringList TDmquestionario::typedUnsaved(const DataSet& set)
 {
     QStringList fields = set.unsavedFields();
     fields.removeAll(errorMarkField);
-    for (const QList<TotalRule>* rules : {&AutomaticTotals::economicRules(), &AutomaticTotals::regionalRules()}) {
+    for (const QList<TotalRule>* rules :
+         {&AutomaticTotals::economicRules(), &AutomaticTotals::regionalRules()}) {
         for (const TotalRule& rule : *rules)
             fields.removeAll(rule.target);
     }
@@ -252,10 +261,13 @@ void TDmquestionario::reportSaveFailures()
     }
     QString text = failures.first().inUse
                        ? inUseMessage(sets.first())
-                       : QStringLiteral("Não foi possível efetuar a gravação de: ") + sets.join(QStringLiteral(", ")) +
-                             QStringLiteral("\r\ncom a seguinte mensagem: \r\n") + failures.first().message;
+                       : QStringLiteral("Não foi possível efetuar a gravação de: ") +
+                             sets.join(QStringLiteral(", ")) +
+                             QStringLiteral("\r\ncom a seguinte mensagem: \r\n") +
+                             failures.first().message;
     if (!unsaved.isEmpty())
-        text += QStringLiteral("\r\n\r\nValores não gravados: ") + unsaved.join(QStringLiteral(", "));
+        text +=
+            QStringLiteral("\r\n\r\nValores não gravados: ") + unsaved.join(QStringLiteral(", "));
     m_interaction.error(text);
 }
 
@@ -310,8 +322,8 @@ bool TDmquestionario::checkJustification(const QString& errorCode, bool checkOnl
             continue;
         if (checkOnly)
             return false;
-        SqlStatement remove = m_db.prepare(
-            QStringLiteral("delete from InfJust \nwhere anopesq=:pano and empresa=:pempresa and coderro=:perro"));
+        SqlStatement remove = m_db.prepare(QStringLiteral(
+            "delete from InfJust \nwhere anopesq=:pano and empresa=:pempresa and coderro=:perro"));
         remove.bind(QStringLiteral("pAno"), m_qryCad->text(QStringLiteral("ANOPESQ")));
         remove.bind(QStringLiteral("pEmpresa"), m_qryCad->text(QStringLiteral("EMPRESA")));
         remove.bind(QStringLiteral("pErro"), errorCode);

@@ -13,7 +13,8 @@ class Interaction;
 
 // The data module: the store's one connection (dbQovCom) with every table
 // attached by name, and the data sets over the open company's rows.
-class TDmquestionario : public QObject {
+class TDmquestionario : public QObject
+{
     Q_OBJECT
 public:
     struct OpenOutcome {
@@ -61,7 +62,8 @@ public:
     // The saves of one user action whose failures are told once, together,
     // naming the typed values that stayed unsaved (a store that cannot be
     // written would otherwise answer every save of a close with its own box).
-    class SaveBatch {
+    class SaveBatch
+    {
     public:
         explicit SaveBatch(TDmquestionario& dm);
         ~SaveBatch();

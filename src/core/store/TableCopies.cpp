@@ -1,16 +1,17 @@
 #include "core/store/TableCopies.h"
 
-#include "formats/table/TableJson.h"
-#include "formats/table/QuestionnaireTables.h"
 #include "core/store/SqlDatabase.h"
 #include "core/store/TableFiles.h"
+#include "formats/table/QuestionnaireTables.h"
+#include "formats/table/TableJson.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 // Writes folder/<attachedName>.json from the table of that structure in the file
 // attached to db as attachedName, rows in the order of the table's key.
@@ -26,7 +27,8 @@ QString writeTableJson(SqlDatabase& db, const QString& attachedName, const Table
     if (!query.isValid())
         return query.error();
     TableJson::Rows rows;
-    for (SqlStatement::Step step = query.step(); step != SqlStatement::Step::Done; step = query.step()) {
+    for (SqlStatement::Step step = query.step(); step != SqlStatement::Step::Done;
+         step = query.step()) {
         if (step == SqlStatement::Step::Error)
             return db.lastError();
         QVariantList row;

@@ -4,7 +4,8 @@
 #include <QFile>
 #include <QSaveFile>
 
-namespace TableFiles {
+namespace TableFiles
+{
 
 QString dataFile(const QString& folder, const QString& table)
 {

@@ -5,7 +5,8 @@
 
 // A table is a pair of files in the store folder: T.dat (the encrypted table
 // and its indexes) and T.idx (the statements that define it).
-namespace TableFiles {
+namespace TableFiles
+{
 
 QString dataFile(const QString& folder, const QString& table);
 QString indexFile(const QString& folder, const QString& table);

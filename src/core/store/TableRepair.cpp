@@ -1,9 +1,9 @@
 #include "core/store/TableRepair.h"
 
-#include "formats/table/QuestionnaireTables.h"
 #include "core/store/TableFiles.h"
 #include "core/store/Transaction.h"
 #include "formats/common/Clock.h"
+#include "formats/table/QuestionnaireTables.h"
 
 #include <QFile>
 #include <limits>
@@ -30,18 +30,21 @@ QString backupOf(const QString& folder, const QString& table, const QString& suf
 class RowSalvage
 {
 public:
-    RowSalvage(SqlDatabase& reader, SqlDatabase& writer, const TableSchema& schema) : m_schema(schema)
+    RowSalvage(SqlDatabase& reader, SqlDatabase& writer, const TableSchema& schema)
+        : m_schema(schema)
     {
         const QString columns = schema.fieldNames().join(u',');
         QStringList values;
         for (int i = 0; i < schema.fields.size(); ++i)
             values << QStringLiteral(":v%1").arg(i);
         m_read = reader.prepare(
-            QStringLiteral("SELECT rowid, %2 FROM %1 WHERE rowid >= :from ORDER BY rowid").arg(schema.name, columns));
+            QStringLiteral("SELECT rowid, %2 FROM %1 WHERE rowid >= :from ORDER BY rowid")
+                .arg(schema.name, columns));
         m_probe = reader.prepare(
-            QStringLiteral("SELECT rowid FROM %1 WHERE rowid >= :from ORDER BY rowid LIMIT 1").arg(schema.name));
-        m_insert = writer.prepare(
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(schema.name, columns, values.join(u',')));
+            QStringLiteral("SELECT rowid FROM %1 WHERE rowid >= :from ORDER BY rowid LIMIT 1")
+                .arg(schema.name));
+        m_insert = writer.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                      .arg(schema.name, columns, values.join(u',')));
     }
 
     // The rows copied to the writer; a failure only when it cannot take them.
@@ -122,8 +125,8 @@ private:
 std::optional<qint64> storedRowCount(SqlDatabase& reader, const TableSchema& schema)
 {
     for (const IndexDef& index : schema.indexes) {
-        SqlStatement count =
-            reader.prepare(QStringLiteral("SELECT count(*) FROM %1 INDEXED BY %2").arg(schema.name, index.name));
+        SqlStatement count = reader.prepare(
+            QStringLiteral("SELECT count(*) FROM %1 INDEXED BY %2").arg(schema.name, index.name));
         if (count.step() == SqlStatement::Step::Row)
             return count.value(0).toLongLong();
     }
@@ -227,15 +230,17 @@ Rebuilt rebuild(const QString& folder, const TableSchema& schema, const QString&
     if (!renameAll(moves)) {
         discardFresh();
         rebuilt.result = StoreResult::failure(
-            QStringLiteral("Não foi possível substituir os arquivos da tabela %1").arg(schema.name));
+            QStringLiteral("Não foi possível substituir os arquivos da tabela %1")
+                .arg(schema.name));
         return rebuilt;
     }
     // The damaged original stays beside the store for good: what could not be
     // read from it may still be recovered by other means.
     if (rebuilt.damaged) {
-        const QString kept = QStringLiteral("%1_danificado_%2%3")
-                                 .arg(data.chopped(dataSuffix.size()),
-                                      Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss")), dataSuffix);
+        const QString kept =
+            QStringLiteral("%1_danificado_%2%3")
+                .arg(data.chopped(dataSuffix.size()),
+                     Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss")), dataSuffix);
         if (QFile::exists(kept) || !QFile::copy(dataBackup, kept))
             rebuilt.result = StoreResult::failure(
                 QStringLiteral("Não foi possível guardar a tabela danificada %1").arg(schema.name));

@@ -4,9 +4,13 @@
 
 // Multi-row changes of one company: committed at the end, rolled back when
 // the object goes out of scope uncommitted.
-class Transaction {
+class Transaction
+{
 public:
-    explicit Transaction(SqlDatabase& db) : m_db(db) { m_begun = bool(db.exec(QStringLiteral("BEGIN"))); }
+    explicit Transaction(SqlDatabase& db) : m_db(db)
+    {
+        m_begun = bool(db.exec(QStringLiteral("BEGIN")));
+    }
     ~Transaction()
     {
         if (m_begun)

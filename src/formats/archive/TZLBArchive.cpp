@@ -1,8 +1,8 @@
 #include "formats/archive/TZLBArchive.h"
 
-#include "formats/common/Windows1252.h"
 #include "formats/common/EntryPath.h"
 #include "formats/common/WholeFile.h"
+#include "formats/common/Windows1252.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "formats/common/Clock.h"
 
-namespace {
+namespace
+{
 std::function<QDateTime()>& source()
 {
     static std::function<QDateTime()> current;

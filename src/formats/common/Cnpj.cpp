@@ -106,4 +106,3 @@ bool Cnpj::isValid(const QString& cnpj)
         return false;
     return checkDigitsMatch(cnpj);
 }
-

@@ -1,9 +1,9 @@
 #include "formats/layout/LayoutValueCheck.h"
 
-#include "formats/layout/LayoutReference.h"
-#include "formats/common/Windows1252.h"
 #include "formats/common/Cnpj.h"
 #include "formats/common/FederativeUnits.h"
+#include "formats/common/Windows1252.h"
+#include "formats/layout/LayoutReference.h"
 
 #include <QHash>
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "formats/package/TPacker.h"
 
+#include "formats/common/Clock.h"
 #include "formats/common/EntryPath.h"
 #include "formats/common/WholeFile.h"
 #include "formats/package/ZipWriter.h"
-#include "formats/common/Clock.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QRegularExpression>
 
-namespace QuestionnaireTables {
+namespace QuestionnaireTables
+{
 
-namespace {
+namespace
+{
 
 const QString infCadcFields = QStringLiteral(
     "ANOPESQ:t4! EMPRESA:t8! SEDE:t4 DVCNPJ:t2 RAZAO:t55 NFANTEMP:t55 NOMLOGEMP:t52 NUMLOGEMP:t6 "
@@ -34,7 +36,8 @@ const QString infRegcFields =
 const QString infJustFields =
     QStringLiteral("ANOPESQ:t4 EMPRESA:t8 CODERRO:t3 JUSTERRO:t200 MSGERRO:t500");
 
-const QString infRegcImpFields = QStringLiteral("ANOPESQ:t4! EMPRESA:t8! V0123..V0234 OBSGERAL:t500");
+const QString infRegcImpFields =
+    QStringLiteral("ANOPESQ:t4! EMPRESA:t8! V0123..V0234 OBSGERAL:t500");
 
 IndexDef uniqueKey(const QString& table, const QStringList& fields)
 {
@@ -48,10 +51,12 @@ QList<TableSchema> buildSchemas()
         schemaFromFieldList(InfCadc, infCadcFields, {uniqueKey(InfCadc, byCompany)}),
         schemaFromFieldList(InfEmpc, infEmpcFields, {uniqueKey(InfEmpc, byCompany)}),
         schemaFromFieldList(InfRegc, infRegcFields, {uniqueKey(InfRegc, byCompany)}),
-        schemaFromFieldList(InfJust, infJustFields,
-                            {uniqueKey(InfJust, {QStringLiteral("EMPRESA"), QStringLiteral("CODERRO")})}),
-        schemaFromFieldList(InfRegc_Imp, infRegcImpFields,
-                            {uniqueKey(InfRegc_Imp, {QStringLiteral("EMPRESA"), QStringLiteral("ANOPESQ")})}),
+        schemaFromFieldList(
+            InfJust, infJustFields,
+            {uniqueKey(InfJust, {QStringLiteral("EMPRESA"), QStringLiteral("CODERRO")})}),
+        schemaFromFieldList(
+            InfRegc_Imp, infRegcImpFields,
+            {uniqueKey(InfRegc_Imp, {QStringLiteral("EMPRESA"), QStringLiteral("ANOPESQ")})}),
     };
 }
 
@@ -85,9 +90,10 @@ const QStringList& workTableFiles()
         QStringList names;
         const QStringList delivery{QStringLiteral("GInfCadc"), QStringLiteral("GInfEmpc"),
                                    QStringLiteral("GInfRegc"), QStringLiteral("GInfJust")};
-        const QStringList backup{QStringLiteral("BkpRstInfCadc"),     QStringLiteral("BkpRstInfEmpc"),
-                                 QStringLiteral("BkpRstInfRegc"),     QStringLiteral("BkpRstInfJust"),
-                                 QStringLiteral("BkpRstInfRegc_Imp"), QStringLiteral("BkpRstInfRegs_Imp")};
+        const QStringList backup{
+            QStringLiteral("BkpRstInfCadc"),     QStringLiteral("BkpRstInfEmpc"),
+            QStringLiteral("BkpRstInfRegc"),     QStringLiteral("BkpRstInfJust"),
+            QStringLiteral("BkpRstInfRegc_Imp"), QStringLiteral("BkpRstInfRegs_Imp")};
         for (const QString& table : delivery + backup)
             names << table + dataSuffix << table + indexSuffix;
         // An interrupted delivery also leaves the copies' repair backups and JSON files.

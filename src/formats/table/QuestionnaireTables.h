@@ -4,7 +4,8 @@
 
 // The questionnaire tables of the store: structure, file names and the work
 // tables that delivery and backup leave in the store folder.
-namespace QuestionnaireTables {
+namespace QuestionnaireTables
+{
 
 inline const QString InfCadc = QStringLiteral("InfCadc");
 inline const QString InfEmpc = QStringLiteral("InfEmpc");

@@ -34,13 +34,14 @@ QStringList TableSchema::createStatements() const
 {
     QStringList columns;
     for (const FieldDef& f : fields)
-        columns << QStringLiteral("%1 %2%3").arg(f.name, columnType(f),
-                                                 f.required ? QStringLiteral(" NOT NULL") : QString());
-    QStringList statements{QStringLiteral("CREATE TABLE %1 (%2)").arg(name, columns.join(QStringLiteral(", ")))};
+        columns << QStringLiteral("%1 %2%3").arg(
+            f.name, columnType(f), f.required ? QStringLiteral(" NOT NULL") : QString());
+    QStringList statements{
+        QStringLiteral("CREATE TABLE %1 (%2)").arg(name, columns.join(QStringLiteral(", ")))};
     for (const IndexDef& index : indexes) {
         statements << QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                          .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), index.name, name,
-                               index.fields.join(QStringLiteral(", ")));
+                          .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), index.name,
+                               name, index.fields.join(QStringLiteral(", ")));
     }
     return statements;
 }

@@ -1,6 +1,7 @@
 #include "ui/app/IContextoPesquisa.h"
 
-namespace {
+namespace
+{
 IContextoPesquisa* current = nullptr;
 }
 

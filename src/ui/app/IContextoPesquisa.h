@@ -6,7 +6,8 @@ class QTreeWidget;
 
 // What every window may ask of the survey: its year, the open company, the
 // program title and the list that receives the critique's lines.
-class IContextoPesquisa {
+class IContextoPesquisa
+{
 public:
     virtual ~IContextoPesquisa() = default;
 

@@ -48,7 +48,8 @@ struct CommandInfo {
     QStyle::StandardPixmap icon = QStyle::SP_CustomBase;
 };
 
-namespace MainCommands {
+namespace MainCommands
+{
 
 const QList<CommandInfo>& all();
 const CommandInfo& info(Command id);

@@ -3,7 +3,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-OwnHelpKey::OwnHelpKey(QWidget* widget, std::function<void()> action) : QObject(widget), m_action(std::move(action))
+OwnHelpKey::OwnHelpKey(QWidget* widget, std::function<void()> action)
+    : QObject(widget), m_action(std::move(action))
 {
     widget->installEventFilter(this);
 }

@@ -1,8 +1,8 @@
 #include "ui/app/QtInteraction.h"
 
+#include "core/app/ProgramConstants.h"
 #include "ui/app/FolderMemory.h"
 #include "ui/app/TMsgBoxDlg.h"
-#include "core/app/ProgramConstants.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -122,8 +122,8 @@ bool QtInteraction::customQuestion(const QString& heading, const QString& messag
     // Centred on the dialog that asks, when one is open.
     QWidget* owner = QApplication::activeModalWidget();
     return TMsgBoxDlg::execute(owner ? owner : m_parent.data(), heading, message,
-                               TMsgBoxDlg::Confirmation, TMsgBoxDlg::ShowYes | TMsgBoxDlg::FocusNo) ==
-           TMsgBoxDlg::ResultYes;
+                               TMsgBoxDlg::Confirmation,
+                               TMsgBoxDlg::ShowYes | TMsgBoxDlg::FocusNo) == TMsgBoxDlg::ResultYes;
 }
 
 void QtInteraction::plainMessage(const QString& text)

@@ -14,7 +14,16 @@ class QtInteraction : public Interaction
 {
 public:
     // The message boxes the program shows, each with its fixed caption, icon and buttons.
-    enum class Box { Warning, Information, Confirmation, Error, UserQuestion, UserNotice, Plain, Refusal };
+    enum class Box {
+        Warning,
+        Information,
+        Confirmation,
+        Error,
+        UserQuestion,
+        UserNotice,
+        Plain,
+        Refusal
+    };
 
     explicit QtInteraction(QWidget* parent = nullptr);
 

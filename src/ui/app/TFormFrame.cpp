@@ -24,13 +24,15 @@ void FrameClientArea::paintEvent(QPaintEvent* event)
     painter.drawTiledPixmap(viewport()->rect(), m_background);
     if (!m_logo.isNull()) {
         const QRect area = viewport()->rect();
-        const QPoint topLeft(area.center().x() - m_logo.width() / 2, area.center().y() - m_logo.height() / 2);
+        const QPoint topLeft(area.center().x() - m_logo.width() / 2,
+                             area.center().y() - m_logo.height() / 2);
         painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
         painter.drawPixmap(topLeft, m_logo);
     }
 }
 
-TFormFrame::TFormFrame(QWidget* parent) : QMainWindow(parent), m_clientArea(new FrameClientArea(this))
+TFormFrame::TFormFrame(QWidget* parent)
+    : QMainWindow(parent), m_clientArea(new FrameClientArea(this))
 {
     setCentralWidget(m_clientArea);
 }

@@ -6,7 +6,8 @@
 
 // A multiple-document frame whose empty client area shows the background
 // tiled and the logo centred on top of it, combined by a bitwise AND.
-class FrameClientArea : public QMdiArea {
+class FrameClientArea : public QMdiArea
+{
     Q_OBJECT
 public:
     explicit FrameClientArea(QWidget* parent = nullptr);
@@ -20,7 +21,8 @@ private:
     QPixmap m_logo;
 };
 
-class TFormFrame : public QMainWindow {
+class TFormFrame : public QMainWindow
+{
     Q_OBJECT
 public:
     explicit TFormFrame(QWidget* parent = nullptr);

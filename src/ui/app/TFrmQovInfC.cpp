@@ -2,19 +2,19 @@
 
 #include "ui/critique/ErrorListPanel.h"
 
+#include "core/app/Documents.h"
+#include "core/app/Interaction.h"
+#include "core/app/MachineIdentity.h"
+#include "core/app/ProgramConstants.h"
+#include "core/app/SystemCalculator.h"
+#include "core/store/TDmquestionario.h"
+#include "formats/table/QuestionnaireTables.h"
 #include "ui/app/AboutBox.h"
 #include "ui/app/CommandAvailability.h"
 #include "ui/app/MenuBarKeys.h"
 #include "ui/app/PendingPanel.h"
 #include "ui/app/ShellOpen.h"
 #include "ui/app/ToolbarIcon.h"
-#include "core/app/Documents.h"
-#include "core/app/Interaction.h"
-#include "core/app/MachineIdentity.h"
-#include "core/app/ProgramConstants.h"
-#include "core/app/SystemCalculator.h"
-#include "formats/table/QuestionnaireTables.h"
-#include "core/store/TDmquestionario.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,7 +36,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 const QString readyHint = QStringLiteral("Pronto...");
 const int errorPanelHeight = 90;
@@ -178,7 +179,7 @@ void TFrmQovInfC::buildToolBar()
             QAction* action = createAction(info, QStringLiteral("btn"));
             action->setText(info.hint.isEmpty() ? info.caption : info.hint);
             action->setIcon(ToolbarIcon::withFadedDisabledForm(style()->standardIcon(info.icon),
-                                                                m_toolBar->iconSize()));
+                                                               m_toolBar->iconSize()));
             m_toolBar->addAction(action);
             m_toolActions.insert(c, action);
         }
@@ -256,7 +257,8 @@ void TFrmQovInfC::connectOwnCommands()
     setCommandHandler(Command::ConteudoGeral, [this] { openDocument(Documents::generalHelp); });
     setCommandHandler(Command::ManualImportacao, [this] { openDocument(Documents::importManual); });
     setCommandHandler(Command::LayoutImportacao, [this] { openDocument(Documents::importLayout); });
-    setCommandHandler(Command::AlteracoesLayout, [this] { openDocument(Documents::importLayoutChanges); });
+    setCommandHandler(Command::AlteracoesLayout,
+                      [this] { openDocument(Documents::importLayoutChanges); });
     setCommandHandler(Command::PerguntasFrequentes, [this] { openDocument(Documents::faq); });
     setCommandHandler(Command::SobrePrograma, [this] { showAbout(); });
     setCommandHandler(Command::ImportarQuestionario, [this] { importQuestionnaires(); });
@@ -350,8 +352,10 @@ void TFrmQovInfC::setErrorListShown(bool shown)
 {
     m_errorPanel->setVisible(shown);
     QAction* menuItem = m_menuActions.value(Command::ExibirListaErros);
-    menuItem->setText(shown ? QStringLiteral("Ocultar Lista de &Erros") : QStringLiteral("Exibir Lista de &Erros"));
-    const QString hint = shown ? QStringLiteral("Ocultar Lista de Erros") : QStringLiteral("Exibir Lista de Erros");
+    menuItem->setText(shown ? QStringLiteral("Ocultar Lista de &Erros")
+                            : QStringLiteral("Exibir Lista de &Erros"));
+    const QString hint =
+        shown ? QStringLiteral("Ocultar Lista de Erros") : QStringLiteral("Exibir Lista de Erros");
     for (QAction* action : {menuItem, m_toolActions.value(Command::ExibirListaErros)}) {
         action->setToolTip(hint);
         action->setStatusTip(hint);
@@ -430,7 +434,8 @@ void TFrmQovInfC::showEvent(QShowEvent* event)
 void TFrmQovInfC::closeEvent(QCloseEvent* event)
 {
     if (isLocked()) {
-        QString text = QStringLiteral("Sistema não pode ser fechado por que há uma operação pendente, em\r\n\r\n");
+        QString text = QStringLiteral(
+            "Sistema não pode ser fechado por que há uma operação pendente, em\r\n\r\n");
         if (findChild<QWidget*>(QStringLiteral("TmdicCad03A")))
             text += QStringLiteral("DADOS CADASTRAIS DA SEDE DA EMPRESA");
         m_interaction.warning(text);
@@ -502,10 +507,10 @@ void TFrmQovInfC::showAbout()
 
 void TFrmQovInfC::importQuestionnaires()
 {
-    const QString file = m_interaction.chooseFileToOpen(
-        QStringLiteral("Escolha o arquivo que deseja importar"),
-        QStringLiteral("CSV (*.csv);;Todos os arquivos (*)"),
-        QDir::rootPath(), QStringLiteral("CSV"));
+    const QString file =
+        m_interaction.chooseFileToOpen(QStringLiteral("Escolha o arquivo que deseja importar"),
+                                       QStringLiteral("CSV (*.csv);;Todos os arquivos (*)"),
+                                       QDir::rootPath(), QStringLiteral("CSV"));
     if (!file.isEmpty() && m_layoutImporter)
         m_layoutImporter(file, [this] { readCompanyList(); });
     else

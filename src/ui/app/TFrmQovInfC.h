@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/app/Settings.h"
 #include "ui/app/IContextoPesquisa.h"
 #include "ui/app/MainCommands.h"
 #include "ui/app/ProgramState.h"
 #include "ui/app/TFormFrame.h"
-#include "core/app/Settings.h"
 
 #include <QEvent>
 #include <QHash>
@@ -25,18 +25,23 @@ class TDmquestionario;
 // The program's main window: every command in the menu and toolbar, the
 // client area for the questionnaire window, the error list above it, the
 // status bar, and the survey context every other window reads.
-class TFrmQovInfC : public TFormFrame, public IContextoPesquisa {
+class TFrmQovInfC : public TFormFrame, public IContextoPesquisa
+{
     Q_OBJECT
 public:
     // The lock a window posts while an entry must be completed first.
     static const QEvent::Type pendingOperationEventType;
     enum LockArgument { Lock = 0, Unlock = 1 };
     // The text says which entry must be completed; it is kept while locked.
-    static void postPendingOperationLock(QObject* mainWindow, int argument, const QString& text = QString());
-    class PendingOperationEvent : public QEvent {
+    static void postPendingOperationLock(QObject* mainWindow, int argument,
+                                         const QString& text = QString());
+    class PendingOperationEvent : public QEvent
+    {
     public:
         explicit PendingOperationEvent(int argument, const QString& text = QString())
-            : QEvent(pendingOperationEventType), argument(argument), text(text) {}
+            : QEvent(pendingOperationEventType), argument(argument), text(text)
+        {
+        }
         const int argument;
         const QString text;
     };
@@ -61,16 +66,16 @@ public:
     void runCommand(Command command);
     // True when the commands may go on; false when an unsaved justification
     // took the focus instead.
-    void setJustificationGuard(std::function<bool()> guard) { m_justificationGuard = std::move(guard); }
+    void setJustificationGuard(std::function<bool()> guard)
+    {
+        m_justificationGuard = std::move(guard);
+    }
     // The data module, once the store is opened after the window was created.
     void setDataModule(TDmquestionario* dm);
     // Imports the questionnaires of a layout file chosen by "Importar Questionário".
     // The importer calls `done` when the import it started has ended.
     using LayoutImporter = std::function<void(const QString& file, std::function<void()> done)>;
-    void setLayoutImporter(LayoutImporter importer)
-    {
-        m_layoutImporter = std::move(importer);
-    }
+    void setLayoutImporter(LayoutImporter importer) { m_layoutImporter = std::move(importer); }
 
     enum class Place { Menu, Tool };
     bool isCommandEnabled(Command command, Place place) const;

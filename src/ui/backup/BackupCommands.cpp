@@ -1,8 +1,8 @@
 #include "ui/backup/BackupCommands.h"
 
-#include "ui/app/TFrmQovInfC.h"
 #include "core/backup/TBackup.h"
 #include "core/backup/TRestore.h"
+#include "ui/app/TFrmQovInfC.h"
 #include "ui/company/TFrmAbreCnpj.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
 

@@ -1,20 +1,23 @@
 #include "ui/company/QuestionnaireCommands.h"
 
-#include "ui/company/TFrmAbreCnpj.h"
-#include "ui/company/TfrmNovoCnpj.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/backup/BackupCommands.h"
+#include "ui/company/TFrmAbreCnpj.h"
+#include "ui/company/TfrmNovoCnpj.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
 
-namespace QuestionnaireCommands {
+namespace QuestionnaireCommands
+{
 
-namespace {
+namespace
+{
 
 void registerCompany(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
 {
     TfrmNovoCnpj dialog(dm, interaction, &window);
     bool created = false;
-    QObject::connect(&dialog, &TfrmNovoCnpj::questionnaireCreated, &dialog, [&created] { created = true; });
+    QObject::connect(&dialog, &TfrmNovoCnpj::questionnaireCreated, &dialog,
+                     [&created] { created = true; });
     QObject::connect(&dialog, &TfrmNovoCnpj::recoveryRequested, &dialog, [&](const QString& root) {
         BackupCommands::recoverPreviousYear(window, dm, interaction, dialog, root);
     });
@@ -44,9 +47,11 @@ void openCompany(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interact
 
 void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
 {
-    window.setCommandHandler(Command::CadastrarCnpj, [&] { registerCompany(window, dm, interaction); });
+    window.setCommandHandler(Command::CadastrarCnpj,
+                             [&] { registerCompany(window, dm, interaction); });
     window.setCommandHandler(Command::AbrirCnpj, [&] { openCompany(window, dm, interaction); });
-    window.setCommandHandler(Command::FecharCnpj, [&window] { QuestionnaireWindow::close(window); });
+    window.setCommandHandler(Command::FecharCnpj,
+                             [&window] { QuestionnaireWindow::close(window); });
 }
 
 } // namespace QuestionnaireCommands

@@ -2,9 +2,9 @@
 
 #include "core/app/Interaction.h"
 #include "core/app/ProgramConstants.h"
-#include "ui/app/ShellOpen.h"
 #include "core/company/QuestionnaireDeletion.h"
 #include "core/store/TDmquestionario.h"
+#include "ui/app/ShellOpen.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -15,7 +15,8 @@
 #include <QUrl>
 #include <optional>
 
-namespace {
+namespace
+{
 
 struct ModeTexts {
     QString caption;
@@ -28,17 +29,21 @@ ModeTexts textsOf(TFrmAbreCnpj::Mode mode)
     switch (mode) {
     case TFrmAbreCnpj::Mode::Backup:
         return {QStringLiteral("Gravação da cópia de segurança"),
-                QStringLiteral("Selecione a empresa a ser copiada e clique no botão Avançar"), QStringLiteral("Avançar")};
+                QStringLiteral("Selecione a empresa a ser copiada e clique no botão Avançar"),
+                QStringLiteral("Avançar")};
     case TFrmAbreCnpj::Mode::Restore:
         return {QStringLiteral("Restauração da cópia de segurança"),
                 QStringLiteral("Selecione a empresa a ser restaurada e clique no botão Restaurar"),
                 QStringLiteral("Restaurar")};
     case TFrmAbreCnpj::Mode::Open:
-        return {QStringLiteral("Abrir Questionário"), QStringLiteral("Selecione o CNPJ que deseja abrir:"), {}};
+        return {QStringLiteral("Abrir Questionário"),
+                QStringLiteral("Selecione o CNPJ que deseja abrir:"),
+                {}};
     case TFrmAbreCnpj::Mode::Import:
-        return {QStringLiteral("Importação dos dados de ") + Program::previousSurveyYear(),
-                QStringLiteral("Selecione as empresas a serem importadas e clique no botão Importar"),
-                QStringLiteral("Importar")};
+        return {
+            QStringLiteral("Importação dos dados de ") + Program::previousSurveyYear(),
+            QStringLiteral("Selecione as empresas a serem importadas e clique no botão Importar"),
+            QStringLiteral("Importar")};
     }
     return {};
 }
@@ -56,7 +61,8 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
 
 } // namespace
 
-TFrmAbreCnpj::TFrmAbreCnpj(TDmquestionario& dm, Interaction& interaction, Mode mode, QWidget* parent)
+TFrmAbreCnpj::TFrmAbreCnpj(TDmquestionario& dm, Interaction& interaction, Mode mode,
+                           QWidget* parent)
     : QDialog(parent), m_dm(dm), m_interaction(interaction), m_mode(mode)
 {
     setObjectName(QStringLiteral("FrmAbreCnpj"));
@@ -67,8 +73,9 @@ TFrmAbreCnpj::TFrmAbreCnpj(TDmquestionario& dm, Interaction& interaction, Mode m
     m_prompt->setText(texts.prompt);
     // The button column: the opening mode works on one questionnaire, the
     // others hand the chosen company over to their command.
-    const QList<QPushButton*> column = mode == Mode::Open ? QList<QPushButton*>{m_ok, m_delete, m_cancel}
-                                                          : QList<QPushButton*>{m_action, m_cancel, m_help};
+    const QList<QPushButton*> column = mode == Mode::Open
+                                           ? QList<QPushButton*>{m_ok, m_delete, m_cancel}
+                                           : QList<QPushButton*>{m_action, m_cancel, m_help};
     for (QPushButton* b : {m_ok, m_delete, m_action, m_help})
         b->setVisible(column.contains(b));
     const int tops[] = {16, 47, 77};
@@ -103,8 +110,9 @@ void TFrmAbreCnpj::buildLayout()
     m_list->setHeaderLabels({QStringLiteral("Empresa"), QStringLiteral("Razão Social")});
     m_list->header()->setStretchLastSection(false);
     // The whole root beside its image, whatever the font; the name takes the rest.
-    const int rootWidth = qMax(80, style()->pixelMetric(QStyle::PM_SmallIconSize) + 24 +
-                                       m_list->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
+    const int rootWidth =
+        qMax(80, style()->pixelMetric(QStyle::PM_SmallIconSize) + 24 +
+                     m_list->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
     m_list->setColumnWidth(0, rootWidth);
     m_list->setColumnWidth(1, 487 - rootWidth);
     m_list->setRootIsDecorated(false);
@@ -172,7 +180,8 @@ void TFrmAbreCnpj::fillList()
             m_interaction.error(backupUnreadable);
         break;
     case Mode::Import:
-        companies = onlyRecovered ? records.archivedCompany(*m_recoveryRoot) : records.archivedCompanies();
+        companies =
+            onlyRecovered ? records.archivedCompany(*m_recoveryRoot) : records.archivedCompanies();
         if (!companies)
             m_interaction.error(QStringLiteral("Não foi possível  abrir a tabela BkpRstInfCadc"));
         else if (onlyRecovered && companies->isEmpty())
@@ -183,8 +192,8 @@ void TFrmAbreCnpj::fillList()
         return;
     const QIcon image = style()->standardIcon(QStyle::SP_ComputerIcon);
     for (const CompanyRecords::CompanyRow& company : *companies) {
-        auto* line = new QTreeWidgetItem(
-            m_list, {company.value(QStringLiteral("EMPRESA")), company.value(QStringLiteral("RAZAO"))});
+        auto* line = new QTreeWidgetItem(m_list, {company.value(QStringLiteral("EMPRESA")),
+                                                  company.value(QStringLiteral("RAZAO"))});
         line->setIcon(0, image);
     }
     // Opening and restoring start on the first line, chosen: OK and Enter work at once.
@@ -244,7 +253,8 @@ void TFrmAbreCnpj::deleteSelected()
     QTreeWidgetItem* line = selectedLine();
     if (!line)
         return;
-    const QuestionnaireDeletion::Outcome outcome = QuestionnaireDeletion(m_dm, m_interaction).run(line->text(0));
+    const QuestionnaireDeletion::Outcome outcome =
+        QuestionnaireDeletion(m_dm, m_interaction).run(line->text(0));
     if (!outcome.deleted)
         return;
     delete line;

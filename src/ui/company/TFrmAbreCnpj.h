@@ -15,12 +15,14 @@ class TDmquestionario;
 
 // Choice of one company: the questionnaire to open or delete, or the company
 // to back up, to restore or to import from a backup.
-class TFrmAbreCnpj : public QDialog {
+class TFrmAbreCnpj : public QDialog
+{
     Q_OBJECT
 public:
     enum class Mode { Backup = 0, Restore = 1, Open = 2, Import = 3 };
 
-    TFrmAbreCnpj(TDmquestionario& dm, Interaction& interaction, Mode mode, QWidget* parent = nullptr);
+    TFrmAbreCnpj(TDmquestionario& dm, Interaction& interaction, Mode mode,
+                 QWidget* parent = nullptr);
 
     // The registration dialog is recovering this root: only it can be imported.
     // A text that is no root recovers nothing.
@@ -28,7 +30,10 @@ public:
     // False when the dialog must not be shown (the message was shown, the outcome is cancelled).
     bool prepare();
     // Opens the questionnaire of a root; false when opening failed and the dialog stays open.
-    void setOpener(std::function<bool(const QString& root)> opener) { m_opener = std::move(opener); }
+    void setOpener(std::function<bool(const QString& root)> opener)
+    {
+        m_opener = std::move(opener);
+    }
     void setHelpAddress(const QString& helpAddress) { m_helpAddress = helpAddress; }
 
     bool proceeds() const { return m_proceeds; }

@@ -2,9 +2,9 @@
 
 #include "core/app/Interaction.h"
 #include "core/app/ProgramConstants.h"
-#include "formats/common/Cnpj.h"
 #include "core/company/QuestionnaireRegistration.h"
 #include "core/store/TDmquestionario.h"
+#include "formats/common/Cnpj.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -19,7 +19,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 const QString headOfficeless = QStringLiteral("0000");
 const QString incomplete = QStringLiteral("CNPJ Incompleto!!");
@@ -91,8 +92,9 @@ void TfrmNovoCnpj::buildLayout()
     m_suffix = digitField(QStringLiteral("msksufixo"), 4, group);
     m_checkDigits = digitField(QStringLiteral("mskdv"), 2, group);
     auto* fields = new QGridLayout(group);
-    const QList<std::pair<QString, QLineEdit*>> columns{
-        {QStringLiteral("CNPJ Raiz"), m_root}, {QStringLiteral("Sufixo"), m_suffix}, {QStringLiteral("Dv"), m_checkDigits}};
+    const QList<std::pair<QString, QLineEdit*>> columns{{QStringLiteral("CNPJ Raiz"), m_root},
+                                                        {QStringLiteral("Sufixo"), m_suffix},
+                                                        {QStringLiteral("Dv"), m_checkDigits}};
     for (int column = 0; column < columns.size(); ++column) {
         auto* label = new QLabel(columns[column].first, group);
         label->setBuddy(columns[column].second);
@@ -172,8 +174,9 @@ bool TfrmNovoCnpj::eventFilter(QObject* watched, QEvent* event)
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         const bool moved = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
         // The click or access key of OK presses it by itself.
-        const bool movedByKeysOrProgram =
-            reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::OtherFocusReason;
+        const bool movedByKeysOrProgram = reason == Qt::TabFocusReason ||
+                                          reason == Qt::BacktabFocusReason ||
+                                          reason == Qt::OtherFocusReason;
         // After the focus move has been handled, so a message box never opens inside it.
         // The check reads the fields as they were on entering: the key that
         // moved the focus may still change the suffix.
@@ -317,8 +320,8 @@ void TfrmNovoCnpj::checkDigitsEntered(const QString& company, const QString& off
     if (!m_checkDigits->hasFocus())
         return;
     if (company.size() == 8 && office.size() < 4) {
-        m_interaction.error(
-            QStringLiteral("É obrigatório o preenchimento dos quatro dígitos para o sufixo da sede."));
+        m_interaction.error(QStringLiteral(
+            "É obrigatório o preenchimento dos quatro dígitos para o sufixo da sede."));
         m_suffix->setFocus();
     } else if (office == headOfficeless) {
         m_interaction.error(QStringLiteral("Sufixo da sede inválido!!"));

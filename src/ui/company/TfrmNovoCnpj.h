@@ -10,7 +10,8 @@ class TDmquestionario;
 
 // Registration of a new questionnaire: the head office's CNPJ is checked while
 // it is typed, and a complete valid one leads straight to the recovery question.
-class TfrmNovoCnpj : public QDialog {
+class TfrmNovoCnpj : public QDialog
+{
     Q_OBJECT
 public:
     TfrmNovoCnpj(TDmquestionario& dm, Interaction& interaction, QWidget* parent = nullptr);

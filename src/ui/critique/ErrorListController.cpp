@@ -1,22 +1,23 @@
 #include "ui/critique/ErrorListController.h"
 
+#include "core/app/Interaction.h"
+#include "core/app/ProgramConstants.h"
+#include "core/critique/CritiqueRun.h"
+#include "core/questionnaire/VariableCatalogue.h"
+#include "core/store/TDmquestionario.h"
+#include "ui/app/TFrmQovInfC.h"
 #include "ui/critique/ErrorBar.h"
 #include "ui/critique/ErrorDetailWindow.h"
 #include "ui/critique/ErrorListPanel.h"
 #include "ui/critique/JustificationActions.h"
-#include "core/app/Interaction.h"
-#include "core/app/ProgramConstants.h"
-#include "ui/app/TFrmQovInfC.h"
-#include "core/critique/CritiqueRun.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
 #include "ui/questionnaire/TmcForm.h"
-#include "core/questionnaire/VariableCatalogue.h"
-#include "core/store/TDmquestionario.h"
 
 #include <QPushButton>
 #include <QTreeWidget>
 
-namespace {
+namespace
+{
 
 // Field names carry their chapter's code in characters 4 to 6 ("dbc005V0001").
 int chapterPositionOf(const QString& field)
@@ -26,13 +27,15 @@ int chapterPositionOf(const QString& field)
 
 } // namespace
 
-ErrorListController::ErrorListController(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
+ErrorListController::ErrorListController(TFrmQovInfC& window, TDmquestionario& dm,
+                                         Interaction& interaction)
     : QObject(&window), m_window(window), m_dm(dm), m_interaction(interaction)
 {
     ErrorListPanel* panel = window.errorPanel();
     connect(panel, &ErrorListPanel::lineClicked, this, &ErrorListController::follow);
     connect(panel, &ErrorListPanel::detailRequested, this, &ErrorListController::showDetail);
-    connect(panel, &ErrorListPanel::closedByUser, this, [this] { m_window.setErrorListShown(false); });
+    connect(panel, &ErrorListPanel::closedByUser, this,
+            [this] { m_window.setErrorListShown(false); });
     window.setCommandHandler(Command::VerificarPendencias, [this] { verify(); });
     window.setCommandHandler(Command::ExibirListaErros, [this] { toggleList(); });
     window.setJustificationGuard([this] { return leaveCheck(); });
@@ -117,14 +120,16 @@ void ErrorListController::follow(const ErrorLine& line)
         return;
     const QString& first = line.fields.first();
     if (chapterPositionOf(first) == 0) {
-        m_interaction.error(QStringLiteral("Formulário ") + first + QStringLiteral("  não encontrado."));
+        m_interaction.error(QStringLiteral("Formulário ") + first +
+                            QStringLiteral("  não encontrado."));
         setFollowing(false);
         return;
     }
     for (const QString& name : line.fields) {
         const int position = chapterPositionOf(name);
         if (position == 0)
-            m_interaction.error(QStringLiteral("Formulário ") + name + QStringLiteral("  não encontrado."));
+            m_interaction.error(QStringLiteral("Formulário ") + name +
+                                QStringLiteral("  não encontrado."));
         m_fields.append({position ? name : QString(), position});
     }
     m_position = 1;
@@ -186,8 +191,8 @@ void ErrorListController::justify()
     if (!m_line)
         return;
     JustificationActions::justify(m_dm, m_interaction, Program::surveyYear,
-                                  m_dm.QryCad().text(QStringLiteral("EMPRESA")), m_line->code(), m_line->text,
-                                  &m_window);
+                                  m_dm.QryCad().text(QStringLiteral("EMPRESA")), m_line->code(),
+                                  m_line->text, &m_window);
     setFollowing(false);
 }
 
@@ -195,9 +200,9 @@ void ErrorListController::confirm(ErrorBar* bar)
 {
     if (!m_line)
         return;
-    const bool runAgain = JustificationActions::confirm(m_dm, m_interaction, Program::surveyYear,
-                                                        m_dm.QryCad().text(QStringLiteral("EMPRESA")),
-                                                        m_line->code(), m_line->text);
+    const bool runAgain = JustificationActions::confirm(
+        m_dm, m_interaction, Program::surveyYear, m_dm.QryCad().text(QStringLiteral("EMPRESA")),
+        m_line->code(), m_line->text);
     bar->confirmButton()->setEnabled(false);
     setFollowing(false);
     if (runAgain)

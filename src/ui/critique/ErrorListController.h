@@ -16,7 +16,8 @@ class TmcForm;
 // Pendências", showing and hiding the list, following a line to the fields it
 // names (the error bar in the chapter area), the detail windows, justifying
 // and confirming. Also the justification leave check of the guarded commands.
-class ErrorListController : public QObject {
+class ErrorListController : public QObject
+{
     Q_OBJECT
 public:
     ErrorListController(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction);

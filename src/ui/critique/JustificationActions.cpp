@@ -1,9 +1,9 @@
 #include "ui/critique/JustificationActions.h"
 
-#include "ui/critique/TfrmJust.h"
 #include "core/app/Interaction.h"
 #include "core/critique/Justifications.h"
 #include "core/store/TDmquestionario.h"
+#include "ui/critique/TfrmJust.h"
 
 namespace JustificationActions
 {

@@ -1,10 +1,10 @@
 #include "ui/critique/TfrmJust.h"
 
 #include "core/app/Interaction.h"
-#include "ui/app/StoredLengthLimit.h"
 #include "core/critique/Justifications.h"
 #include "core/questionnaire/JustificationText.h"
 #include "core/store/TDmquestionario.h"
+#include "ui/app/StoredLengthLimit.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>

@@ -1,11 +1,11 @@
 #include "ui/critique/TmdicJust.h"
 
-#include "ui/critique/TfrmJust.h"
 #include "core/app/Interaction.h"
-#include "ui/app/StoredLengthLimit.h"
 #include "core/critique/ErrorDetail.h"
 #include "core/critique/Justifications.h"
 #include "core/store/TDmquestionario.h"
+#include "ui/app/StoredLengthLimit.h"
+#include "ui/critique/TfrmJust.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,26 +1,30 @@
 #include "ui/delivery/DeliveryCommands.h"
 
+#include "core/app/ProgramConstants.h"
+#include "core/app/Settings.h"
+#include "core/delivery/PendingCheck.h"
+#include "core/store/TDmquestionario.h"
+#include "ui/app/TFrmQovInfC.h"
 #include "ui/delivery/TFrmGravaCnpj.h"
 #include "ui/delivery/TfrmEnviarQuestionario.h"
 #include "ui/delivery/TfrmObterRecibo.h"
-#include "core/app/ProgramConstants.h"
-#include "core/app/Settings.h"
-#include "ui/app/TFrmQovInfC.h"
-#include "core/delivery/PendingCheck.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
-#include "core/store/TDmquestionario.h"
 
-namespace DeliveryCommands {
+namespace DeliveryCommands
+{
 
-namespace {
+namespace
+{
 
-void recordPackage(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction, const Settings& settings)
+void recordPackage(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
+                   const Settings& settings)
 {
     // From the toolbar with a questionnaire open, the list starts on that company.
     const bool questionnaireWasOpen = QuestionnaireWindow::current(window) != nullptr;
-    const QString startRoot = questionnaireWasOpen && window.triggeredFrom() == TFrmQovInfC::Place::Tool
-                                  ? window.currentCompany()
-                                  : QString();
+    const QString startRoot =
+        questionnaireWasOpen && window.triggeredFrom() == TFrmQovInfC::Place::Tool
+            ? window.currentCompany()
+            : QString();
     if (questionnaireWasOpen && !QuestionnaireWindow::close(window))
         return;
     TFrmGravaCnpj dialog(interaction, window,
@@ -38,8 +42,8 @@ void recordPackage(TFrmQovInfC& window, TDmquestionario& dm, Interaction& intera
 
 } // namespace
 
-void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction, const Settings& settings,
-             const QString& executableFolder)
+void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
+             const Settings& settings, const QString& executableFolder)
 {
     window.setCommandHandler(Command::GravarInternet,
                              [&] { recordPackage(window, dm, interaction, settings); });
@@ -48,8 +52,9 @@ void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
         dialog.exec();
     });
     window.setCommandHandler(Command::ObterRecibo, [&window, &interaction, executableFolder] {
-        TfrmObterRecibo dialog(interaction, executableFolder,
-                               {window.surveyYear(), Program::surveyCode, Program::questionnaireModel}, &window);
+        TfrmObterRecibo dialog(
+            interaction, executableFolder,
+            {window.surveyYear(), Program::surveyCode, Program::questionnaireModel}, &window);
         dialog.exec();
     });
 }

@@ -9,10 +9,11 @@ class TFrmQovInfC;
 
 // "Gravar Questionário para envio ao KVEX", "Transmitir Questionário via
 // Internet" and "Obter Recibo de Entrega" of the main window.
-namespace DeliveryCommands {
+namespace DeliveryCommands
+{
 
 // The data module, the settings and the interaction must outlive the window.
-void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction, const Settings& settings,
-             const QString& executableFolder);
+void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
+             const Settings& settings, const QString& executableFolder);
 
 } // namespace DeliveryCommands

@@ -1,7 +1,7 @@
 #include "ui/delivery/TFrmGravaCnpj.h"
 
-#include "ui/app/IContextoPesquisa.h"
 #include "core/app/Interaction.h"
+#include "ui/app/IContextoPesquisa.h"
 #include "ui/app/SplashWindow.h"
 
 #include <QApplication>
@@ -16,7 +16,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 enum Column { Empresa, Sede, DvCnpj, Razao, Erro };
 constexpr int rowIndexRole = Qt::UserRole;
@@ -32,8 +33,8 @@ QLabel* redLabel(const QString& text, QWidget* parent)
 
 } // namespace
 
-TFrmGravaCnpj::TFrmGravaCnpj(Interaction& interaction, IContextoPesquisa& context, const Setup& setup,
-                             QWidget* parent)
+TFrmGravaCnpj::TFrmGravaCnpj(Interaction& interaction, IContextoPesquisa& context,
+                             const Setup& setup, QWidget* parent)
     : QDialog(parent), m_interaction(interaction), m_context(context), m_setup(setup)
 {
     setObjectName(QStringLiteral("FrmGravaCnpj"));
@@ -70,8 +71,9 @@ QWidget* TFrmGravaCnpj::buildGridPage()
     m_prompt->setObjectName(QStringLiteral("lblInstrucao"));
     m_grid = new QTreeWidget(page);
     m_grid->setObjectName(QStringLiteral("grdEmpresas"));
-    m_grid->setHeaderLabels({QStringLiteral("empresa"), QStringLiteral("sede"), QStringLiteral("dvcnpj"),
-                             QStringLiteral("razao"), QStringLiteral("Erro")});
+    m_grid->setHeaderLabels({QStringLiteral("empresa"), QStringLiteral("sede"),
+                             QStringLiteral("dvcnpj"), QStringLiteral("razao"),
+                             QStringLiteral("Erro")});
     m_grid->setColumnHidden(Erro, true);
     m_grid->setColumnWidth(Empresa, 80);
     m_grid->setColumnWidth(Sede, 50);
@@ -91,11 +93,15 @@ QWidget* TFrmGravaCnpj::buildResultsPage()
     page->setObjectName(QStringLiteral("pnlResultado"));
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel(
-        QStringLiteral("Ok! Você acaba de gerar o pacote com todos os dados necessários para envio ao KVEX."), page));
+        QStringLiteral(
+            "Ok! Você acaba de gerar o pacote com todos os dados necessários para envio ao KVEX."),
+        page));
     layout->addWidget(redLabel(QStringLiteral("IMPORTANTE!"), page));
-    layout->addWidget(new QLabel(QStringLiteral("Recomendamos efetuar a cópia de segurança para auxiliar no "), page));
-    layout->addWidget(
-        new QLabel(QStringLiteral("preenchimento do questionário do próximo ano e para futuras consultas."), page));
+    layout->addWidget(new QLabel(
+        QStringLiteral("Recomendamos efetuar a cópia de segurança para auxiliar no "), page));
+    layout->addWidget(new QLabel(
+        QStringLiteral("preenchimento do questionário do próximo ano e para futuras consultas."),
+        page));
 
     auto* backupRow = new QHBoxLayout;
     auto* backup = new QPushButton(page);
@@ -114,10 +120,12 @@ QWidget* TFrmGravaCnpj::buildResultsPage()
     layout->addLayout(backupRow);
 
     layout->addWidget(new QLabel(SplashWindow::organisationFullName, page));
-    layout->addWidget(new QLabel(
-        QStringLiteral("Para entrega do questionário, em mãos, consulte a relação de Unidades Regionais do KVEX."), page));
+    layout->addWidget(new QLabel(QStringLiteral("Para entrega do questionário, em mãos, consulte a "
+                                                "relação de Unidades Regionais do KVEX."),
+                                 page));
     auto* linkRow = new QHBoxLayout;
-    linkRow->addWidget(new QLabel(QStringLiteral("Para envio pela Internet clique no link: "), page));
+    linkRow->addWidget(
+        new QLabel(QStringLiteral("Para envio pela Internet clique no link: "), page));
     m_link = new QPushButton(m_setup.deliveryAddress, page);
     m_link->setObjectName(QStringLiteral("btnLink"));
     m_link->setFlat(true);
@@ -159,9 +167,10 @@ bool TFrmGravaCnpj::load(const CompanyRecords& records, const QString& startRoot
     QTreeWidgetItem* start = nullptr;
     for (int i = 0; i < m_companies.size(); ++i) {
         const DeliveryExport::CompanyRow& row = m_companies.at(i);
-        auto* line = new QTreeWidgetItem(m_grid, {row.value(QStringLiteral("EMPRESA")), row.value(QStringLiteral("SEDE")),
-                                                  row.value(QStringLiteral("DVCNPJ")), row.value(QStringLiteral("RAZAO")),
-                                                  row.value(QStringLiteral("MARCAERRO"))});
+        auto* line = new QTreeWidgetItem(
+            m_grid, {row.value(QStringLiteral("EMPRESA")), row.value(QStringLiteral("SEDE")),
+                     row.value(QStringLiteral("DVCNPJ")), row.value(QStringLiteral("RAZAO")),
+                     row.value(QStringLiteral("MARCAERRO"))});
         line->setData(Empresa, rowIndexRole, i);
         if (!start && !startRoot.isEmpty() && line->text(Empresa).startsWith(startRoot))
             start = line;
@@ -190,7 +199,8 @@ void TFrmGravaCnpj::record()
     if (!selectedRoot().isEmpty())
         m_context.setCurrentCompany(selectedRoot());
 
-    DeliveryExport delivery(m_interaction, m_setup.storeFolder, m_setup.tablePassword, m_setup.packageTagKey);
+    DeliveryExport delivery(m_interaction, m_setup.storeFolder, m_setup.tablePassword,
+                            m_setup.packageTagKey);
     delivery.setSurveyYear(m_context.surveyYear());
     if (m_removableRoot)
         delivery.setRemovableRootProbe(m_removableRoot);

@@ -14,7 +14,8 @@ class QTreeWidget;
 
 // The delivery window: the registered companies, "&Gravar" to export the
 // chosen one, and the results page once its package is written.
-class TFrmGravaCnpj : public QDialog {
+class TFrmGravaCnpj : public QDialog
+{
     Q_OBJECT
 public:
     struct Setup {
@@ -38,9 +39,15 @@ public:
     void setBackupCommand(std::function<void()> backup) { m_backup = std::move(backup); }
     // What a company refused for its error mark is offered: true when it was
     // checked and no error remains (see PendingCheck).
-    void setPendingCheck(std::function<bool(const QString& root)> check) { m_pendingCheck = std::move(check); }
+    void setPendingCheck(std::function<bool(const QString& root)> check)
+    {
+        m_pendingCheck = std::move(check);
+    }
     // Where "Removable drive" questions look; the system's answer by default.
-    void setRemovableRootProbe(std::function<QString(const QString&)> probe) { m_removableRoot = std::move(probe); }
+    void setRemovableRootProbe(std::function<QString(const QString&)> probe)
+    {
+        m_removableRoot = std::move(probe);
+    }
 
     QString selectedRoot() const;
     bool resultsShown() const;

@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-TfrmEnviarQuestionario::TfrmEnviarQuestionario(Interaction& interaction, const QString& executableFolder,
-                                               QWidget* parent)
+TfrmEnviarQuestionario::TfrmEnviarQuestionario(Interaction& interaction,
+                                               const QString& executableFolder, QWidget* parent)
     : QDialog(parent), m_interaction(interaction), m_executableFolder(executableFolder)
 {
     setObjectName(QStringLiteral("frmEnviarQuestionario"));
@@ -22,7 +22,8 @@ TfrmEnviarQuestionario::TfrmEnviarQuestionario(Interaction& interaction, const Q
     m_declaration = new QCheckBox(this);
     m_declaration->setObjectName(QStringLiteral("cbCiente"));
     auto* declarationText = new QLabel(
-        QStringLiteral("Ciente de que as informações preenchidas no questionário do KVEX são verdadeiras e que, "
+        QStringLiteral("Ciente de que as informações preenchidas no questionário do KVEX são "
+                       "verdadeiras e que, "
                        "no caso de declaração falsa, estarei sujeito às sanções previstas em lei."),
         this);
     declarationText->setWordWrap(true);
@@ -44,7 +45,8 @@ TfrmEnviarQuestionario::TfrmEnviarQuestionario(Interaction& interaction, const Q
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_declaration, 0, 0, Qt::AlignTop);
     layout->addWidget(declarationText, 0, 1, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Selecione o questionário a ser enviado:"), this), 1, 0, 1, 3);
+    layout->addWidget(new QLabel(QStringLiteral("Selecione o questionário a ser enviado:"), this),
+                      1, 0, 1, 3);
     layout->addWidget(m_package, 2, 0, 1, 2);
     layout->addWidget(m_choose, 2, 2);
     layout->addWidget(m_send, 3, 2);
@@ -97,5 +99,6 @@ void TfrmEnviarQuestionario::send()
 {
     if (m_transmitterPath.trimmed().isEmpty() || m_packagePath.trimmed().isEmpty())
         return;
-    Transmitter::start(m_interaction, m_executableFolder, Transmitter::sendArguments(m_packagePath));
+    Transmitter::start(m_interaction, m_executableFolder,
+                       Transmitter::sendArguments(m_packagePath));
 }

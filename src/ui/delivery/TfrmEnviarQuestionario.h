@@ -9,10 +9,12 @@ class QPushButton;
 
 // "Transmitir Questionário via Internet": the declaration, the package to
 // send and the button that hands it to the transmitter.
-class TfrmEnviarQuestionario : public QDialog {
+class TfrmEnviarQuestionario : public QDialog
+{
     Q_OBJECT
 public:
-    TfrmEnviarQuestionario(Interaction& interaction, const QString& executableFolder, QWidget* parent = nullptr);
+    TfrmEnviarQuestionario(Interaction& interaction, const QString& executableFolder,
+                           QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;

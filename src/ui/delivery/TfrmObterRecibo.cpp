@@ -1,17 +1,18 @@
 #include "ui/delivery/TfrmObterRecibo.h"
 
 #include "core/app/Interaction.h"
-#include "formats/common/Cnpj.h"
 #include "core/delivery/Transmitter.h"
+#include "formats/common/Cnpj.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmObterRecibo::TfrmObterRecibo(Interaction& interaction, const QString& executableFolder, const Survey& survey,
-                                 QWidget* parent)
-    : QDialog(parent), m_interaction(interaction), m_executableFolder(executableFolder), m_survey(survey)
+TfrmObterRecibo::TfrmObterRecibo(Interaction& interaction, const QString& executableFolder,
+                                 const Survey& survey, QWidget* parent)
+    : QDialog(parent), m_interaction(interaction), m_executableFolder(executableFolder),
+      m_survey(survey)
 {
     setObjectName(QStringLiteral("frmObterRecibo"));
     setWindowTitle(QStringLiteral("Obter Recibo de Entrega"));
@@ -26,7 +27,8 @@ TfrmObterRecibo::TfrmObterRecibo(Interaction& interaction, const QString& execut
     m_obtain->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Informe o CNPJ para obter o Recibo de Entrega:"), this));
+    layout->addWidget(
+        new QLabel(QStringLiteral("Informe o CNPJ para obter o Recibo de Entrega:"), this));
     layout->addWidget(m_cnpj);
     layout->addWidget(m_obtain, 0, Qt::AlignRight);
     connect(m_obtain, &QPushButton::clicked, this, &TfrmObterRecibo::obtainReceipt);
@@ -47,6 +49,7 @@ void TfrmObterRecibo::obtainReceipt()
         m_cnpj->setFocus();
         return;
     }
-    Transmitter::start(m_interaction, m_executableFolder,
-                       Transmitter::receiptArguments(m_survey.year, digits, m_survey.code, m_survey.type));
+    Transmitter::start(
+        m_interaction, m_executableFolder,
+        Transmitter::receiptArguments(m_survey.year, digits, m_survey.code, m_survey.type));
 }

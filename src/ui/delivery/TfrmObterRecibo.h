@@ -7,7 +7,8 @@ class QLineEdit;
 class QPushButton;
 
 // "Obter Recibo de Entrega": the CNPJ whose delivery receipt the transmitter fetches.
-class TfrmObterRecibo : public QDialog {
+class TfrmObterRecibo : public QDialog
+{
     Q_OBJECT
 public:
     struct Survey {

@@ -1,10 +1,10 @@
 #include "ui/layoutimport/LayoutImportCommand.h"
 
-#include "ui/layoutimport/TfrmImportaQuest.h"
-#include "ui/app/TFrmQovInfC.h"
 #include "core/layoutimport/LayoutImport.h"
 #include "core/store/StoreWorker.h"
 #include "core/store/TDmquestionario.h"
+#include "ui/app/TFrmQovInfC.h"
+#include "ui/layoutimport/TfrmImportaQuest.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -51,21 +51,20 @@ TfrmImportaQuest* run(QWidget& parent, TDmquestionario& dm, Interaction& interac
             // read it: its millions of texts are then freed on the thread that made
             // them, not on the interface thread.
             ImportLogLines previousBatch;
-            LayoutImport import(
-                records, asked, machineIdentity,
-                {[&toWindow, &previousBatch](const ImportLogLines& lines) {
-                     toWindow([lines](TfrmImportaQuest& w) { w.appendLog(lines); });
-                     previousBatch = lines;
-                 },
-                 [&toWindow, &sinceProgress](int linesDone, int lineCount) {
-                     if (linesDone < lineCount && sinceProgress.isValid() &&
-                         sinceProgress.elapsed() < progressInterval)
-                         return;
-                     sinceProgress.start();
-                     toWindow([linesDone, lineCount](TfrmImportaQuest& w) {
-                         w.setProgress(linesDone, lineCount);
-                     });
-                 }});
+            LayoutImport import(records, asked, machineIdentity,
+                                {[&toWindow, &previousBatch](const ImportLogLines& lines) {
+                                     toWindow([lines](TfrmImportaQuest& w) { w.appendLog(lines); });
+                                     previousBatch = lines;
+                                 },
+                                 [&toWindow, &sinceProgress](int linesDone, int lineCount) {
+                                     if (linesDone < lineCount && sinceProgress.isValid() &&
+                                         sinceProgress.elapsed() < progressInterval)
+                                         return;
+                                     sinceProgress.start();
+                                     toWindow([linesDone, lineCount](TfrmImportaQuest& w) {
+                                         w.setProgress(linesDone, lineCount);
+                                     });
+                                 }});
             const LayoutImport::Result result = import.run(file);
             toWindow([read = result.linesRead](TfrmImportaQuest& w) { w.setProgress(read, read); });
         });
@@ -74,10 +73,10 @@ TfrmImportaQuest* run(QWidget& parent, TDmquestionario& dm, Interaction& interac
 
 void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
 {
-    window.setLayoutImporter([&window, &dm, &interaction](const QString& file,
-                                                           std::function<void()> done) {
-        run(window, dm, interaction, window.machineIdentity(), file, std::move(done));
-    });
+    window.setLayoutImporter(
+        [&window, &dm, &interaction](const QString& file, std::function<void()> done) {
+            run(window, dm, interaction, window.machineIdentity(), file, std::move(done));
+        });
 }
 
 } // namespace LayoutImportCommand

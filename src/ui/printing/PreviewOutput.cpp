@@ -1,9 +1,9 @@
 #include "ui/printing/PreviewOutput.h"
 
-#include "print/PagePainter.h"
-#include "print/PdfOutput.h"
 #include "core/app/Interaction.h"
 #include "core/printing/PrintWorkflow.h"
+#include "print/PagePainter.h"
+#include "print/PdfOutput.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
 #include "ui/printing/PrintCommands.h"
 
-#include "ui/printing/PreviewOutput.h"
-#include "ui/printing/PrintSelectionWindow.h"
 #include "core/app/Interaction.h"
-#include "ui/app/TFrmQovInfC.h"
-#include "ui/critique/ErrorListPanel.h"
 #include "core/printing/PrintWorkflow.h"
 #include "core/store/TDmquestionario.h"
+#include "ui/app/TFrmQovInfC.h"
+#include "ui/critique/ErrorListPanel.h"
+#include "ui/printing/PreviewOutput.h"
+#include "ui/printing/PrintSelectionWindow.h"
 
 #include <QPageSetupDialog>
 #include <QPrinter>

@@ -1,20 +1,21 @@
 #include "ui/questionnaire/ActivityDescription.h"
 
+#include "core/app/Interaction.h"
+#include "core/store/DataSet.h"
+#include "core/store/TDmquestionario.h"
+#include "ui/app/ShellOpen.h"
+#include "ui/app/TFrmQovInfC.h"
 #include "ui/questionnaire/TPesqCNAE.h"
 #include "ui/questionnaire/TfrmCnae.h"
 #include "ui/questionnaire/TmcForm.h"
-#include "core/app/Interaction.h"
-#include "ui/app/ShellOpen.h"
-#include "ui/app/TFrmQovInfC.h"
-#include "core/store/DataSet.h"
-#include "core/store/TDmquestionario.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QUrl>
 
-namespace {
+namespace
+{
 
 const QString descriptionField = QStringLiteral("DATIVEMP");
 const QString cnaeField = QStringLiteral("CNAE");
@@ -22,14 +23,15 @@ const QString checkDigitField = QStringLiteral("DVCNAE");
 
 } // namespace
 
-ActivityDescription::ActivityDescription(const ChapterContext& context, DataSet& row, QLineEdit* description,
-                                         QPushButton* codesButton, QPushButton* helpButton,
-                                         QObject* parent)
+ActivityDescription::ActivityDescription(const ChapterContext& context, DataSet& row,
+                                         QLineEdit* description, QPushButton* codesButton,
+                                         QPushButton* helpButton, QObject* parent)
     : QObject(parent), m_context(context), m_row(row), m_description(description)
 {
-    const QString programTitle = context.mainWindow ? context.mainWindow->programTitle() : QString();
-    m_search = std::make_unique<TPesqCNAE>(context.dm.storeFolder(), programTitle, context.interaction,
-                                           description->window());
+    const QString programTitle =
+        context.mainWindow ? context.mainWindow->programTitle() : QString();
+    m_search = std::make_unique<TPesqCNAE>(context.dm.storeFolder(), programTitle,
+                                           context.interaction, description->window());
     if (const QString failure = m_search->ruleFileError(); !failure.isEmpty())
         context.interaction.error(failure);
 
@@ -56,8 +58,8 @@ void ActivityDescription::edited(const QString& text)
 void ActivityDescription::lock(bool locked)
 {
     if (TFrmQovInfC* main = m_context.mainWindow)
-        TFrmQovInfC::postPendingOperationLock(main, locked ? TFrmQovInfC::Lock : TFrmQovInfC::Unlock,
-                                              locked ? lockText : QString());
+        TFrmQovInfC::postPendingOperationLock(
+            main, locked ? TFrmQovInfC::Lock : TFrmQovInfC::Unlock, locked ? lockText : QString());
 }
 
 bool ActivityDescription::eventFilter(QObject* watched, QEvent* event)

@@ -14,15 +14,17 @@ class TPesqCNAE;
 // The main activity of chapter 03A: a changed description is checked against
 // the CNAE search once the field is left, and the program stays locked until
 // then; the CNAE codes can be looked up, and the list of activities read.
-class ActivityDescription : public QObject {
+class ActivityDescription : public QObject
+{
     Q_OBJECT
 public:
-    inline static const QString lockText =
-        QStringLiteral("Parte 03, Item 15 - Descrição da Atividade da empresa será validado ao sair do campo");
+    inline static const QString lockText = QStringLiteral(
+        "Parte 03, Item 15 - Descrição da Atividade da empresa será validado ao sair do campo");
     inline static const QString helpAnchor = QStringLiteral("#RelaçãodeAtividadesnoÂmbitodaQOV");
 
     ActivityDescription(const ChapterContext& context, DataSet& row, QLineEdit* description,
-                        QPushButton* codesButton, QPushButton* helpButton, QObject* parent = nullptr);
+                        QPushButton* codesButton, QPushButton* helpButton,
+                        QObject* parent = nullptr);
     ~ActivityDescription() override;
 
     bool isPending() const { return m_pending; }

@@ -1,9 +1,9 @@
 #include "ui/questionnaire/AddressBlock.h"
 
-#include "ui/questionnaire/TSelectComboBox.h"
 #include "core/questionnaire/AddressCodes.h"
 #include "core/store/DataSet.h"
 #include "formats/common/FederativeUnits.h"
+#include "ui/questionnaire/TSelectComboBox.h"
 
 #include <QBoxLayout>
 #include <QFocusEvent>
@@ -12,7 +12,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-namespace {
+namespace
+{
 
 const QString federalDistrict = QStringLiteral("DF");
 const QString otherStreetType = QStringLiteral("Outro");
@@ -39,13 +40,23 @@ AddressBlock::Fields AddressBlock::Fields::of(const QString& suffix, const QStri
                                               ReferenceLookups::DistrictList list)
 {
     const auto name = [&suffix](const char* field) { return QString::fromLatin1(field) + suffix; };
-    return {name("SGLUF"), name("CODUF"),    name("NMUN"),   name("CODMUN"),  name("NDISTR"), name("CODDISTR"),
-            name("BAIRRO"), name("CODBAIRRO"), name("DESC_LOG_"), address, list};
+    return {name("SGLUF"),
+            name("CODUF"),
+            name("NMUN"),
+            name("CODMUN"),
+            name("NDISTR"),
+            name("CODDISTR"),
+            name("BAIRRO"),
+            name("CODBAIRRO"),
+            name("DESC_LOG_"),
+            address,
+            list};
 }
 
-AddressBlock::AddressBlock(const Fields& fields, const Controls& controls, DataSet& row, ReferenceLookups& lookups,
-                           AddressCodes& codes, QObject* parent)
-    : QObject(parent), m_fields(fields), m_controls(controls), m_row(row), m_lookups(lookups), m_codes(codes)
+AddressBlock::AddressBlock(const Fields& fields, const Controls& controls, DataSet& row,
+                           ReferenceLookups& lookups, AddressCodes& codes, QObject* parent)
+    : QObject(parent), m_fields(fields), m_controls(controls), m_row(row), m_lookups(lookups),
+      m_codes(codes)
 {
     m_controls.uf->addItem(QString());
     QStringList abbreviations = FederativeUnits::abbreviations();
@@ -104,7 +115,8 @@ void AddressBlock::connectControls()
             // Both lists edit the one field: the other list shows the choice too.
             showStreetType();
         });
-        // A street type picked from the open list, by mouse or keyboard, is a choice made: on to the street's name.
+        // A street type picked from the open list, by mouse or keyboard, is a choice made: on to
+        // the street's name.
         connect(list, &QComboBox::activated, this, &AddressBlock::moveToStreetName);
         list->installEventFilter(this);
     }
@@ -130,10 +142,13 @@ bool AddressBlock::eventFilter(QObject* watched, QEvent* event)
         QWidget* text = c.neighbourhoodText;
         QWidget* next = text->isEnabled() && text->isVisible() ? text : c.postalCode;
         QPointer<QWidget> guarded(next);
-        QMetaObject::invokeMethod(this, [guarded] {
-            if (guarded)
-                guarded->setFocus(Qt::TabFocusReason);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [guarded] {
+                if (guarded)
+                    guarded->setFocus(Qt::TabFocusReason);
+            },
+            Qt::QueuedConnection);
         return true;
     }
     return QObject::eventFilter(watched, event);
@@ -142,10 +157,13 @@ bool AddressBlock::eventFilter(QObject* watched, QEvent* event)
 void AddressBlock::moveToStreetName()
 {
     QPointer<QWidget> next(m_controls.streetName);
-    QMetaObject::invokeMethod(this, [next] {
-        if (next && next->isEnabled())
-            next->setFocus(Qt::TabFocusReason);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [next] {
+            if (next && next->isEnabled())
+                next->setFocus(Qt::TabFocusReason);
+        },
+        Qt::QueuedConnection);
 }
 
 void AddressBlock::load()
@@ -153,8 +171,7 @@ void AddressBlock::load()
     const QString uf = value(m_fields.uf).trimmed();
     m_controls.municipality->setEnabled(!uf.isEmpty());
     loadMunicipalities();
-    m_controls.district->setEnabled(
-        m_lookups.hasDistricts(uf, value(m_fields.municipalityCode)));
+    m_controls.district->setEnabled(m_lookups.hasDistricts(uf, value(m_fields.municipalityCode)));
     loadDistricts();
     fillNeighbourhoods();
     m_controls.federalDistrictStreetTypes->setEnabled(uf == federalDistrict);
@@ -206,7 +223,8 @@ void AddressBlock::loadDistricts()
         return;
     DataSet& rows = m_lookups.districts(m_fields.districtList);
     for (rows.first(); !rows.atEnd(); rows.next())
-        list->addItem(rows.text(QStringLiteral("DSCDISTRITO")), rows.text(QStringLiteral("CODDISTRITO")));
+        list->addItem(rows.text(QStringLiteral("DSCDISTRITO")),
+                      rows.text(QStringLiteral("CODDISTRITO")));
     showInList(list, value(m_fields.district));
 }
 
@@ -239,8 +257,8 @@ void AddressBlock::showStreetType()
 void AddressBlock::chooseUf(const QString& abbreviation)
 {
     const Fields& f = m_fields;
-    clear({f.municipality, f.district, f.neighbourhood, f.streetType, f.municipalityCode, f.districtCode,
-           f.neighbourhoodCode, f.ufCode});
+    clear({f.municipality, f.district, f.neighbourhood, f.streetType, f.municipalityCode,
+           f.districtCode, f.neighbourhoodCode, f.ufCode});
     setValue(f.uf, abbreviation);
     if (!abbreviation.isEmpty())
         setValue(f.ufCode, FederativeUnits::code(abbreviation));
@@ -284,18 +302,19 @@ void AddressBlock::chooseDistrict()
     clear({f.neighbourhood, f.neighbourhoodCode});
     const int index = m_controls.district->currentIndex();
     setValue(f.district, index >= 0 ? m_controls.district->itemText(index) : QString());
-    setValue(f.districtCode,
-             m_codes.districtCode(QString(), value(f.district), value(f.municipalityCode), value(f.ufCode)));
+    setValue(f.districtCode, m_codes.districtCode(QString(), value(f.district),
+                                                  value(f.municipalityCode), value(f.ufCode)));
     setValue(f.neighbourhoodCode,
-             m_codes.neighbourhoodCode(QString(), value(f.municipalityCode), value(f.ufCode), value(f.districtCode)));
+             m_codes.neighbourhoodCode(QString(), value(f.municipalityCode), value(f.ufCode),
+                                       value(f.districtCode)));
     fillNeighbourhoods();
 }
 
 void AddressBlock::fillNeighbourhoods()
 {
     TSelectComboBox* list = m_controls.neighbourhoods;
-    const QStringList entries =
-        m_codes.neighbourhoodList(value(m_fields.ufCode), value(m_fields.districtCode), value(m_fields.municipalityCode));
+    const QStringList entries = m_codes.neighbourhoodList(
+        value(m_fields.ufCode), value(m_fields.districtCode), value(m_fields.municipalityCode));
     {
         const QSignalBlocker block(list);
         list->clear();
@@ -342,7 +361,8 @@ void AddressBlock::placeNeighbourhoodText(bool besidePostalCode)
     if (row->indexOf(c.neighbourhoodText) >= 0)
         return;
     QBoxLayout* from = besidePostalCode ? c.neighbourhoodRow : c.postalCodeRow;
-    for (QWidget* part : {static_cast<QWidget*>(c.neighbourhoodMarker), static_cast<QWidget*>(c.neighbourhoodCaption),
+    for (QWidget* part : {static_cast<QWidget*>(c.neighbourhoodMarker),
+                          static_cast<QWidget*>(c.neighbourhoodCaption),
                           static_cast<QWidget*>(c.neighbourhoodText)}) {
         from->removeWidget(part);
         // Before the row's closing stretch.
@@ -353,10 +373,11 @@ void AddressBlock::placeNeighbourhoodText(bool besidePostalCode)
 void AddressBlock::deriveCodes(const QString& neighbourhood)
 {
     const Fields& f = m_fields;
-    setValue(f.districtCode,
-             m_codes.districtCode(neighbourhood, value(f.district), value(f.municipalityCode), value(f.ufCode)));
+    setValue(f.districtCode, m_codes.districtCode(neighbourhood, value(f.district),
+                                                  value(f.municipalityCode), value(f.ufCode)));
     setValue(f.neighbourhoodCode,
-             m_codes.neighbourhoodCode(neighbourhood, value(f.municipalityCode), value(f.ufCode), value(f.districtCode)));
+             m_codes.neighbourhoodCode(neighbourhood, value(f.municipalityCode), value(f.ufCode),
+                                       value(f.districtCode)));
 }
 
 void AddressBlock::updateAddressGroup()
@@ -368,8 +389,10 @@ void AddressBlock::updateAddressGroup()
 void AddressBlock::setPlaceEditable(bool editable)
 {
     const Controls& c = m_controls;
-    for (QWidget* control : {static_cast<QWidget*>(c.uf), static_cast<QWidget*>(c.municipality),
-                             static_cast<QWidget*>(c.district), static_cast<QWidget*>(c.neighbourhoods),
-                             static_cast<QWidget*>(c.streetTypes), static_cast<QWidget*>(c.federalDistrictStreetTypes)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(c.uf), static_cast<QWidget*>(c.municipality),
+          static_cast<QWidget*>(c.district), static_cast<QWidget*>(c.neighbourhoods),
+          static_cast<QWidget*>(c.streetTypes),
+          static_cast<QWidget*>(c.federalDistrictStreetTypes)})
         control->setEnabled(editable);
 }

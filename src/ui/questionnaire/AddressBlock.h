@@ -18,7 +18,8 @@ class TSelectComboBox;
 // district and neighbourhood chosen in cascade, the codes derived from them,
 // and the two street-type lists. The head office and the collection unit
 // each have one, over their own fields.
-class AddressBlock : public QObject {
+class AddressBlock : public QObject
+{
     Q_OBJECT
 public:
     struct Fields {
@@ -31,7 +32,8 @@ public:
         ReferenceLookups::DistrictList districtList;
 
         // The place fields ending in `suffix` ("EMP", "UC").
-        static Fields of(const QString& suffix, const QStringList& address, ReferenceLookups::DistrictList list);
+        static Fields of(const QString& suffix, const QStringList& address,
+                         ReferenceLookups::DistrictList list);
     };
     struct Controls {
         QComboBox* uf;
@@ -46,15 +48,16 @@ public:
         QLabel* otherStreetNote;
         QWidget* addressGroup;
         QWidget* streetName; // where a chosen street type sends the focus
-        QWidget* postalCode; // where Enter in the neighbourhood list goes when the text cannot take it
-        // The free text (with its caption and marker) stands in the list's row, or beside the postal code
-        // while the list shows.
+        QWidget*
+            postalCode; // where Enter in the neighbourhood list goes when the text cannot take it
+        // The free text (with its caption and marker) stands in the list's row, or beside the
+        // postal code while the list shows.
         QBoxLayout* neighbourhoodRow;
         QBoxLayout* postalCodeRow;
     };
 
-    AddressBlock(const Fields& fields, const Controls& controls, DataSet& row, ReferenceLookups& lookups,
-                 AddressCodes& codes, QObject* parent = nullptr);
+    AddressBlock(const Fields& fields, const Controls& controls, DataSet& row,
+                 ReferenceLookups& lookups, AddressCodes& codes, QObject* parent = nullptr);
 
     // The lists and their states as the stored row says (a chapter opening).
     void load();

@@ -1,18 +1,18 @@
 #include "ui/questionnaire/ChapterBuilder.h"
 
+#include "core/app/ProgramConstants.h"
+#include "core/questionnaire/ChapterNotes.h"
+#include "core/questionnaire/FieldKeyHandling.h"
+#include "core/questionnaire/VariableCatalogue.h"
+#include "core/store/TDmquestionario.h"
+#include "formats/table/QuestionnaireTables.h"
+#include "ui/app/StoredLengthLimit.h"
 #include "ui/questionnaire/ChapterForm.h"
 #include "ui/questionnaire/FieldBinding.h"
 #include "ui/questionnaire/FieldKeyController.h"
 #include "ui/questionnaire/TmdicCad004.h"
 #include "ui/questionnaire/TmdicCad03A.h"
 #include "ui/questionnaire/TmdicCad03B.h"
-#include "core/app/ProgramConstants.h"
-#include "ui/app/StoredLengthLimit.h"
-#include "core/questionnaire/ChapterNotes.h"
-#include "core/questionnaire/FieldKeyHandling.h"
-#include "core/questionnaire/VariableCatalogue.h"
-#include "formats/table/QuestionnaireTables.h"
-#include "core/store/TDmquestionario.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,9 +21,11 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-namespace ChapterBuilder {
+namespace ChapterBuilder
+{
 
-namespace {
+namespace
+{
 
 using Variables = QList<const CatalogueVariable*>;
 
@@ -57,7 +59,8 @@ QLabel* noteLabel(const QString& text, const QString& objectName, QWidget* paren
     return label;
 }
 
-class Builder {
+class Builder
+{
 public:
     Builder(ChapterForm& form, const ChapterNotes& notes) : m_form(form), m_notes(notes) {}
 
@@ -82,7 +85,8 @@ public:
             grid->addWidget(heading, ++row, 2);
         }
         for (const CatalogueVariable* variable : variables) {
-            if (const QString caption = m_notes.captionBefore.value(variable->name); !caption.isEmpty())
+            if (const QString caption = m_notes.captionBefore.value(variable->name);
+                !caption.isEmpty())
                 grid->addWidget(captionLabel(caption), ++row, 0, 1, 3);
             const bool sameLabel = fields && variable->label == lastLabel;
             if (!sameLabel || (variable->kind == VariableKind::Text && fields->count() > 0)) {
@@ -99,7 +103,9 @@ public:
             if (!m_notes.valueSuffix.isEmpty() && variable->kind != VariableKind::Text)
                 fields->addWidget(new QLabel(m_notes.valueSuffix, &m_form));
             if (const QString note = m_notes.noteAfter.value(variable->name); !note.isEmpty()) {
-                grid->addWidget(noteLabel(note, QStringLiteral("lblNota") + variable->name, &m_form), ++row, 1, 1, 2);
+                grid->addWidget(
+                    noteLabel(note, QStringLiteral("lblNota") + variable->name, &m_form), ++row, 1,
+                    1, 2);
                 fields = nullptr;
             }
         }
@@ -129,7 +135,8 @@ public:
             heading->setAlignment(Qt::AlignCenter);
             grid->addWidget(heading, 0, int(c) * 2 + 1, 1, 2);
             if (c < m_notes.columnSubheadings.size()) {
-                auto* subheading = noteLabel(m_notes.columnSubheadings[c], QStringLiteral("lblSubtitulo"), &m_form);
+                auto* subheading = noteLabel(m_notes.columnSubheadings[c],
+                                             QStringLiteral("lblSubtitulo"), &m_form);
                 subheading->setAlignment(Qt::AlignCenter);
                 grid->addWidget(subheading, 1, int(c) * 2 + 1, 1, 2);
                 headingRows = 2;
@@ -146,7 +153,8 @@ public:
         for (const CatalogueVariable* variable : variables) {
             const int row = rowAt.value(variable->label);
             const int column = int(columns.indexOf(variable->column)) * 2 + 1;
-            // The totals carry their codes even where the cells do not: the chapter's note names them.
+            // The totals carry their codes even where the cells do not: the chapter's note names
+            // them.
             const QString item = variable->item.isEmpty() && variable->total
                                      ? VariableCatalogue::printedCode(variable->name)
                                      : variable->item;
@@ -199,7 +207,8 @@ QWidget* addField(ChapterForm& form, const CatalogueVariable& variable)
         control = edit;
     }
     control->setObjectName(variable.controlName);
-    if (auto* edit = qobject_cast<QLineEdit*>(control); edit && !variable.typed && variable.kind != VariableKind::Text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control);
+        edit && !variable.typed && variable.kind != VariableKind::Text) {
         // A total reads like a field, but is never typed in nor reached by the keyboard.
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);

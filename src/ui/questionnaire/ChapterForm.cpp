@@ -85,7 +85,8 @@ void ChapterForm::focusNextAfter(QWidget* control)
 
 bool ChapterForm::canTakeFocus(const QWidget* control)
 {
-    return control && control->isEnabled() && control->isVisible() && control->focusPolicy() != Qt::NoFocus;
+    return control && control->isEnabled() && control->isVisible() &&
+           control->focusPolicy() != Qt::NoFocus;
 }
 
 void ChapterForm::opened()

@@ -14,7 +14,8 @@ class QLineEdit;
 // It holds no data of its own: every entry control is bound to a field of the
 // open company's row, so a reopened chapter is rebuilt from the stored row.
 // Its object name is the chapter's form class ("TmdicEmp005").
-class ChapterForm : public QWidget {
+class ChapterForm : public QWidget
+{
     Q_OBJECT
 public:
     ChapterForm(const OutlineLine& line, DataSet* set, QWidget* parent = nullptr);

@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // The fixed texts of the questionnaire window.
-namespace ChapterTexts {
+namespace ChapterTexts
+{
 
 struct Section {
     QString title;

@@ -1,11 +1,12 @@
 #include "ui/questionnaire/ChoiceBinding.h"
 
-#include "ui/questionnaire/ChoiceGroup.h"
 #include "core/store/DataSet.h"
+#include "ui/questionnaire/ChoiceGroup.h"
 
 #include <QComboBox>
 
-ChoiceBinding::ChoiceBinding(ChoiceGroup* group, DataSet& set, const QString& field, QObject* parent)
+ChoiceBinding::ChoiceBinding(ChoiceGroup* group, DataSet& set, const QString& field,
+                             QObject* parent)
     : QObject(parent), m_group(group), m_set(&set), m_field(set.fieldIndex(field))
 {
     connect(group, &ChoiceGroup::chosen, this, &ChoiceBinding::store);

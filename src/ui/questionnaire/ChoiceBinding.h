@@ -11,10 +11,12 @@ class QWidget;
 // Keeps a choice control (an option group, or a fixed list whose items carry
 // their stored values) and one field of the open company's row in step. A
 // choice reaches the row at once, as the user makes it.
-class ChoiceBinding : public QObject {
+class ChoiceBinding : public QObject
+{
     Q_OBJECT
 public:
-    ChoiceBinding(ChoiceGroup* group, DataSet& set, const QString& field, QObject* parent = nullptr);
+    ChoiceBinding(ChoiceGroup* group, DataSet& set, const QString& field,
+                  QObject* parent = nullptr);
     ChoiceBinding(QComboBox* list, DataSet& set, const QString& field, QObject* parent = nullptr);
 
     // Shows the stored value.

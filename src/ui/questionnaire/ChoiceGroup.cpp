@@ -5,8 +5,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-ChoiceGroup::ChoiceGroup(const QString& question, const QList<Option>& options, Qt::Orientation orientation,
-                         QWidget* parent)
+ChoiceGroup::ChoiceGroup(const QString& question, const QList<Option>& options,
+                         Qt::Orientation orientation, QWidget* parent)
     : QGroupBox(question, parent), m_options(options), m_group(new QButtonGroup(this))
 {
     m_content = new QVBoxLayout(this);

@@ -13,7 +13,8 @@ class QRadioButton;
 // for a stored value. Reached by Tab like a field (on its chosen option or
 // the first), the arrow keys move between the options; `chosen` tells a
 // choice made by the user, never one set by the program.
-class ChoiceGroup : public QGroupBox {
+class ChoiceGroup : public QGroupBox
+{
     Q_OBJECT
 public:
     struct Option {

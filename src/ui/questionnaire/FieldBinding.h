@@ -2,8 +2,8 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QVariant>
 #include <QString>
+#include <QVariant>
 
 class DataSet;
 class QWidget;
@@ -13,7 +13,8 @@ struct CatalogueVariable;
 // stored value is shown formatted, the typed text reaches the row when the
 // field is left (the row's totals follow at once), and a value the store
 // assigns (a total) shows up immediately.
-class FieldBinding : public QObject {
+class FieldBinding : public QObject
+{
     Q_OBJECT
 public:
     FieldBinding(QWidget* edit, DataSet& set, const CatalogueVariable& variable,

@@ -1,10 +1,10 @@
 #include "ui/questionnaire/FieldContextMenu.h"
 
+#include "core/app/Interaction.h"
+#include "core/questionnaire/PasteRule.h"
 #include "ui/questionnaire/ChapterForm.h"
 #include "ui/questionnaire/FieldBinding.h"
 #include "ui/questionnaire/FieldKeyController.h"
-#include "core/app/Interaction.h"
-#include "core/questionnaire/PasteRule.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -22,21 +22,29 @@ FieldContextMenu::FieldContextMenu(Interaction& interaction, QWidget* parent)
         };
     };
     addAction(QStringLiteral("Desfazer"), this, onTarget([](QLineEdit& f) { f.undo(); }));
-    addAction(QStringLiteral("Recortar"), this, onTarget([](QLineEdit& f) { f.selectAll(); f.cut(); }));
-    addAction(QStringLiteral("Copiar"), this, onTarget([](QLineEdit& f) { f.selectAll(); f.copy(); }));
+    addAction(QStringLiteral("Recortar"), this, onTarget([](QLineEdit& f) {
+                  f.selectAll();
+                  f.cut();
+              }));
+    addAction(QStringLiteral("Copiar"), this, onTarget([](QLineEdit& f) {
+                  f.selectAll();
+                  f.copy();
+              }));
     addAction(QStringLiteral("Colar"), this, &FieldContextMenu::paste);
     addAction(QStringLiteral("Excluir"), this, onTarget([](QLineEdit& f) { f.clear(); }));
     addSeparator();
-    addAction(QStringLiteral("Selecionar Tudo"), this, onTarget([](QLineEdit& f) { f.selectAll(); }));
+    addAction(QStringLiteral("Selecionar Tudo"), this,
+              onTarget([](QLineEdit& f) { f.selectAll(); }));
 }
 
 void FieldContextMenu::attach(QLineEdit* field, ChapterForm* form)
 {
     field->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(field, &QWidget::customContextMenuRequested, this, [this, field, form](const QPoint& at) {
-        setTarget(field, form);
-        popup(field->mapToGlobal(at));
-    });
+    connect(field, &QWidget::customContextMenuRequested, this,
+            [this, field, form](const QPoint& at) {
+                setTarget(field, form);
+                popup(field->mapToGlobal(at));
+            });
 }
 
 void FieldContextMenu::setTarget(QLineEdit* field, ChapterForm* form)

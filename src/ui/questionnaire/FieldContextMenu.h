@@ -10,7 +10,8 @@ class Interaction;
 // The questionnaire window's menu for the chapters' single-line fields. Its
 // entries act on the field it was opened over; "Colar" types the clipboard
 // through the field's key filter.
-class FieldContextMenu : public QMenu {
+class FieldContextMenu : public QMenu
+{
     Q_OBJECT
 public:
     FieldContextMenu(Interaction& interaction, QWidget* parent = nullptr);

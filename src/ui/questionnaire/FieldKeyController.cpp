@@ -1,7 +1,7 @@
 #include "ui/questionnaire/FieldKeyController.h"
 
-#include "ui/questionnaire/ChapterForm.h"
 #include "core/app/Interaction.h"
+#include "ui/questionnaire/ChapterForm.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,7 +18,8 @@ KeyFilters::Clipboard clipboardText()
     return data->text();
 }
 
-namespace {
+namespace
+{
 
 // The character a key stands for, as the filters expect it; null for keys
 // the filters do not see (arrows, function keys, shortcuts other than copy/paste).
@@ -85,7 +86,8 @@ bool FieldKeyController::handleKey(QWidget* field, const FieldKeys& keys, QKeyEv
     const QChar character = filterCharacter(key);
     if (character.isNull())
         return false;
-    const KeyFilters::Outcome outcome = KeyFilters::filterKey(keys.filter, character, clipboardText());
+    const KeyFilters::Outcome outcome =
+        KeyFilters::filterKey(keys.filter, character, clipboardText());
     if (outcome.clearClipboard)
         QGuiApplication::clipboard()->setText(QString());
     if (outcome.text) {
@@ -94,10 +96,13 @@ bool FieldKeyController::handleKey(QWidget* field, const FieldKeys& keys, QKeyEv
     }
     if (outcome.moveFocus) {
         QPointer<QWidget> from(field);
-        QMetaObject::invokeMethod(this, [this, from] {
-            if (from)
-                moveOn(from);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, from] {
+                if (from)
+                    moveOn(from);
+            },
+            Qt::QueuedConnection);
     }
     switch (outcome.action) {
     case KeyFilters::Action::Accept:
@@ -120,10 +125,13 @@ void FieldKeyController::checkStreetName(QWidget* field)
         m_interaction.error(*refusal);
         // Back into the field once the focus change that left it is over.
         QPointer<QWidget> back(field);
-        QMetaObject::invokeMethod(this, [back] {
-            if (back && back->isEnabled() && back->isVisible())
-                back->setFocus(Qt::OtherFocusReason);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [back] {
+                if (back && back->isEnabled() && back->isVisible())
+                    back->setFocus(Qt::OtherFocusReason);
+            },
+            Qt::QueuedConnection);
     }
 }
 
@@ -137,7 +145,8 @@ void FieldKeyController::moveOn(QWidget* field)
         return;
     }
     for (const QString& target : keys->enter.targets) {
-        if (QWidget* next = m_form.controlForField(target); next && next->isEnabled() && next->isVisible()) {
+        if (QWidget* next = m_form.controlForField(target);
+            next && next->isEnabled() && next->isVisible()) {
             next->setFocus(Qt::TabFocusReason);
             return;
         }

@@ -12,7 +12,8 @@ class QWidget;
 // The typing rules of a chapter's entry fields: the keyboard clipboard guard,
 // each field's key filter with its refusal message, and where Enter goes.
 // Focus moves are posted, so they happen after the key has been handled.
-class FieldKeyController : public QObject {
+class FieldKeyController : public QObject
+{
     Q_OBJECT
 public:
     FieldKeyController(ChapterForm& form, Interaction& interaction);

@@ -1,13 +1,14 @@
 #include "ui/questionnaire/QuestionnaireWindow.h"
 
-#include "ui/questionnaire/TmcForm.h"
 #include "core/app/Interaction.h"
-#include "ui/app/TFrmQovInfC.h"
 #include "core/store/TDmquestionario.h"
+#include "ui/app/TFrmQovInfC.h"
+#include "ui/questionnaire/TmcForm.h"
 
 #include <QMdiSubWindow>
 
-namespace QuestionnaireWindow {
+namespace QuestionnaireWindow
+{
 
 TmcForm* current(const TFrmQovInfC& mainWindow)
 {
@@ -30,13 +31,15 @@ TmcForm* show(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& interac
     return form;
 }
 
-TmcForm* open(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& interaction, const QString& root)
+TmcForm* open(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& interaction,
+              const QString& root)
 {
     for (DataSet* set : {&dm.QryCad(), &dm.QryEmp(), &dm.QryReg()}) {
         set->close();
         set->setParam(QStringLiteral("pempresa"), root);
         if (!set->open() || set->isEmpty() || !set->edit()) {
-            interaction.error(QStringLiteral("Erro de Abertura nas tabelas de Infcadc, Infempc e InfRegc"));
+            interaction.error(
+                QStringLiteral("Erro de Abertura nas tabelas de Infcadc, Infempc e InfRegc"));
             return nullptr;
         }
     }

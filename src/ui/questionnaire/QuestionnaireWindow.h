@@ -8,7 +8,8 @@ class TFrmQovInfC;
 class TmcForm;
 
 // Opening and closing the one questionnaire window inside the main window.
-namespace QuestionnaireWindow {
+namespace QuestionnaireWindow
+{
 
 // nullptr while no questionnaire is open.
 TmcForm* current(const TFrmQovInfC& mainWindow);

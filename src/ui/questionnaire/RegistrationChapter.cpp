@@ -1,25 +1,26 @@
 #include "ui/questionnaire/RegistrationChapter.h"
 
-#include "ui/questionnaire/ChapterBuilder.h"
-#include "ui/questionnaire/ChoiceBinding.h"
-#include "ui/questionnaire/FieldKeyController.h"
-#include "ui/questionnaire/TSelectComboBox.h"
 #include "core/questionnaire/FieldKeyHandling.h"
 #include "core/questionnaire/VariableCatalogue.h"
 #include "core/store/DataSet.h"
 #include "core/store/TDmquestionario.h"
+#include "ui/questionnaire/ChapterBuilder.h"
+#include "ui/questionnaire/ChoiceBinding.h"
+#include "ui/questionnaire/FieldKeyController.h"
+#include "ui/questionnaire/TSelectComboBox.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QStyle>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStyle>
 
-namespace {
+namespace
+{
 
 // Widths in characters of the widest text box, of a look-up list and of the labels' column.
 constexpr int widestField = 28;
@@ -28,7 +29,8 @@ constexpr int labelWidth = 20;
 
 } // namespace
 
-RegistrationChapter::RegistrationChapter(const OutlineLine& line, const ChapterContext& context, QWidget* parent)
+RegistrationChapter::RegistrationChapter(const OutlineLine& line, const ChapterContext& context,
+                                         QWidget* parent)
     : ChapterForm(line, &context.dm.QryCad(), parent), m_context(context)
 {
     setKeys(new FieldKeyController(*this, context.interaction));
@@ -63,7 +65,8 @@ QLineEdit* RegistrationChapter::lineField(const QString& field, Casing casing)
     Q_ASSERT(variable);
     auto* box = static_cast<QLineEdit*>(ChapterBuilder::addField(*this, *variable));
     // Long texts scroll inside a narrower box, so that each chapter fits the screen's width.
-    box->setFixedWidth(qMin(box->minimumWidth(), fontMetrics().horizontalAdvance(u'0') * widestField));
+    box->setFixedWidth(
+        qMin(box->minimumWidth(), fontMetrics().horizontalAdvance(u'0') * widestField));
     if (casing != Casing::AsTyped) {
         connect(box, &QLineEdit::textEdited, box, [box, casing](const QString& text) {
             const QString cased = casing == Casing::Upper ? text.toUpper() : text.toLower();
@@ -77,8 +80,10 @@ QLineEdit* RegistrationChapter::lineField(const QString& field, Casing casing)
     return box;
 }
 
-ChoiceGroup* RegistrationChapter::choiceGroup(const QString& field, const QList<ChoiceGroup::Option>& options,
-                                              Qt::Orientation orientation, const QString& controlName)
+ChoiceGroup* RegistrationChapter::choiceGroup(const QString& field,
+                                              const QList<ChoiceGroup::Option>& options,
+                                              Qt::Orientation orientation,
+                                              const QString& controlName)
 {
     const CatalogueVariable* variable = VariableCatalogue::variable(field);
     auto* group = new ChoiceGroup(variable->label, options, orientation, this);
@@ -88,7 +93,8 @@ ChoiceGroup* RegistrationChapter::choiceGroup(const QString& field, const QList<
     return group;
 }
 
-QComboBox* RegistrationChapter::choiceList(const QString& field, const QList<ChoiceGroup::Option>& options)
+QComboBox* RegistrationChapter::choiceList(const QString& field,
+                                           const QList<ChoiceGroup::Option>& options)
 {
     const CatalogueVariable* variable = VariableCatalogue::variable(field);
     auto* list = new QComboBox(this);
@@ -131,7 +137,8 @@ TSelectComboBox* RegistrationChapter::lookupList(const QString& field, const QSt
     auto* list = new TSelectComboBox(this);
     list->setObjectName(controlName);
     list->setTypeAhead(true);
-    list->setMinimumContentsLength(qMin(variable->entryWidth > 0 ? variable->entryWidth : listWidth, listWidth));
+    list->setMinimumContentsLength(
+        qMin(variable->entryWidth > 0 ? variable->entryWidth : listWidth, listWidth));
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMaxVisibleItems(16);
     if (controlName.compare(variable->controlName, Qt::CaseInsensitive) == 0) {
@@ -171,27 +178,36 @@ QWidget* RegistrationChapter::placeRows(const QString& suffix, const QString& it
     QWidget* place = section(grid);
     QComboBox* uf = entryList(QStringLiteral("SGLUF") + suffix);
     keepFromWheel(uf);
-    const CatalogueVariable* municipality = VariableCatalogue::variable(QStringLiteral("NMUN") + suffix);
-    const CatalogueVariable* district = VariableCatalogue::variable(QStringLiteral("NDISTR") + suffix);
+    const CatalogueVariable* municipality =
+        VariableCatalogue::variable(QStringLiteral("NMUN") + suffix);
+    const CatalogueVariable* district =
+        VariableCatalogue::variable(QStringLiteral("NDISTR") + suffix);
     addRow(grid, item, QStringLiteral("Sigla UF / Município"),
            {uf, lookupList(municipality->name, municipality->controlName)});
-    addRow(grid, QString(), QStringLiteral("Nome do Distrito"), {lookupList(district->name, district->controlName)});
+    addRow(grid, QString(), QStringLiteral("Nome do Distrito"),
+           {lookupList(district->name, district->controlName)});
     return place;
 }
 
-AddressBlock::Controls RegistrationChapter::addressRows(QGridLayout* grid, const QString& suffix, int firstItem)
+AddressBlock::Controls RegistrationChapter::addressRows(QGridLayout* grid, const QString& suffix,
+                                                        int firstItem)
 {
-    const auto item = [firstItem](int offset) { return QString::number(firstItem + offset).rightJustified(2, u'0'); };
+    const auto item = [firstItem](int offset) {
+        return QString::number(firstItem + offset).rightJustified(2, u'0');
+    };
     const auto name = [&suffix](const char* field) { return QString::fromLatin1(field) + suffix; };
     const CatalogueVariable* streetType = VariableCatalogue::variable(name("DESC_LOG_"));
 
-    TSelectComboBox* federalDistrictTypes = lookupList(streetType->name, streetType->alternateControlName);
-    addRow(grid, QString(), QStringLiteral("Tipo de Logradouro (lista do Distrito Federal)"), {federalDistrictTypes});
+    TSelectComboBox* federalDistrictTypes =
+        lookupList(streetType->name, streetType->alternateControlName);
+    addRow(grid, QString(), QStringLiteral("Tipo de Logradouro (lista do Distrito Federal)"),
+           {federalDistrictTypes});
     TSelectComboBox* streetTypes = lookupList(streetType->name, streetType->controlName);
     QLineEdit* streetName = lineField(name("NOMLOG"), Casing::Upper);
     QLabel* otherNote = noteLabel(QStringLiteral("ATENÇÃO: Informe o tipo e o nome do logradouro "),
                                   QStringLiteral("lblOutroLogradouro"));
-    addRow(grid, item(0), QStringLiteral("Tipo de Logradouro (rua, avenida, rodovia, etc.) / Nome do Logradouro"),
+    addRow(grid, item(0),
+           QStringLiteral("Tipo de Logradouro (rua, avenida, rodovia, etc.) / Nome do Logradouro"),
            {streetTypes, streetName, otherNote});
     addRow(grid, item(1), QStringLiteral("Número"), {lineField(name("NUMLOG"))});
     addRow(grid, item(2), QStringLiteral("Complemento"), {lineField(name("COMPL"), Casing::Upper)});
@@ -203,8 +219,9 @@ AddressBlock::Controls RegistrationChapter::addressRows(QGridLayout* grid, const
     auto* caption = new QLabel(QStringLiteral("(Nome do Bairro)"), this);
     caption->setObjectName(QStringLiteral("lblNomeBairro"));
     QLineEdit* neighbourhood = lineField(name("BAIRRO"), Casing::Upper);
-    QHBoxLayout* neighbourhoodRow = addRow(grid, item(3), QStringLiteral("Bairro/Distrito/Localidade"),
-                                           {neighbourhoods, marker, caption, neighbourhood});
+    QHBoxLayout* neighbourhoodRow =
+        addRow(grid, item(3), QStringLiteral("Bairro/Distrito/Localidade"),
+               {neighbourhoods, marker, caption, neighbourhood});
     QLineEdit* postalCode = lineField(name("CEP"));
     QHBoxLayout* postalCodeRow = addRow(grid, item(4), QStringLiteral("CEP"), {postalCode});
     addRow(grid, item(5), QStringLiteral("DDD/Telefone/Ramal"),
@@ -213,12 +230,22 @@ AddressBlock::Controls RegistrationChapter::addressRows(QGridLayout* grid, const
     return {qobject_cast<QComboBox*>(controlForField(name("SGLUF"))),
             qobject_cast<TSelectComboBox*>(controlForField(name("NMUN"))),
             qobject_cast<TSelectComboBox*>(controlForField(name("NDISTR"))),
-            neighbourhoods, neighbourhood, caption, marker, streetTypes, federalDistrictTypes, otherNote,
-            grid->parentWidget(), streetName, postalCode, neighbourhoodRow, postalCodeRow};
+            neighbourhoods,
+            neighbourhood,
+            caption,
+            marker,
+            streetTypes,
+            federalDistrictTypes,
+            otherNote,
+            grid->parentWidget(),
+            streetName,
+            postalCode,
+            neighbourhoodRow,
+            postalCodeRow};
 }
 
-QHBoxLayout* RegistrationChapter::addRow(QGridLayout* grid, const QString& item, const QString& label,
-                                 const QList<QWidget*>& fields)
+QHBoxLayout* RegistrationChapter::addRow(QGridLayout* grid, const QString& item,
+                                         const QString& label, const QList<QWidget*>& fields)
 {
     const int line = grid->rowCount();
     auto* itemLabel = new QLabel(item, this);
@@ -252,22 +279,26 @@ void RegistrationChapter::addAutoMove(const QString& field, int length, const QS
                                       bool onlyIfFocusable)
 {
     QLineEdit* box = edit(field);
-    connect(box, &QLineEdit::textEdited, this, [this, length, target, onlyIfFocusable](const QString& text) {
-        if (!isReady() || text.trimmed().size() != length)
-            return;
-        QWidget* next = controlForField(target);
-        if (!onlyIfFocusable || canTakeFocus(next))
-            focusLater(next);
-    });
+    connect(box, &QLineEdit::textEdited, this,
+            [this, length, target, onlyIfFocusable](const QString& text) {
+                if (!isReady() || text.trimmed().size() != length)
+                    return;
+                QWidget* next = controlForField(target);
+                if (!onlyIfFocusable || canTakeFocus(next))
+                    focusLater(next);
+            });
 }
 
 void RegistrationChapter::focusLater(QWidget* target)
 {
     QPointer<QWidget> guarded(target);
-    QMetaObject::invokeMethod(this, [guarded] {
-        if (guarded && guarded->isEnabled())
-            guarded->setFocus(Qt::TabFocusReason);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [guarded] {
+            if (guarded && guarded->isEnabled())
+                guarded->setFocus(Qt::TabFocusReason);
+        },
+        Qt::QueuedConnection);
 }
 
 void RegistrationChapter::focusField(const QString& field)

@@ -19,10 +19,12 @@ class TSelectComboBox;
 // but are laid out by hand, some are choices or look-up lists, and typing
 // moves the focus on by itself once a field is complete. Every value lives in
 // the company's InfCadc row.
-class RegistrationChapter : public ChapterForm {
+class RegistrationChapter : public ChapterForm
+{
     Q_OBJECT
 public:
-    RegistrationChapter(const OutlineLine& line, const ChapterContext& context, QWidget* parent = nullptr);
+    RegistrationChapter(const OutlineLine& line, const ChapterContext& context,
+                        QWidget* parent = nullptr);
 
 protected:
     const ChapterContext& context() const { return m_context; }
@@ -37,7 +39,8 @@ protected:
     QLineEdit* lineField(const QString& field, Casing casing = Casing::AsTyped);
     // The catalogue's control name unless another is given (a field with two groups).
     ChoiceGroup* choiceGroup(const QString& field, const QList<ChoiceGroup::Option>& options,
-                             Qt::Orientation orientation = Qt::Horizontal, const QString& controlName = {});
+                             Qt::Orientation orientation = Qt::Horizontal,
+                             const QString& controlName = {});
     // A fixed list: each item's data is the value it stores.
     QComboBox* choiceList(const QString& field, const QList<ChoiceGroup::Option>& options);
     // A fixed list the chapter fills and stores itself, in the typing order.
@@ -60,7 +63,8 @@ protected:
     AddressBlock::Controls addressRows(QGridLayout* grid, const QString& suffix, int firstItem);
 
     // Item code, label and fields on one line of a grid; the fields' row.
-    QHBoxLayout* addRow(QGridLayout* grid, const QString& item, const QString& label, const QList<QWidget*>& fields);
+    QHBoxLayout* addRow(QGridLayout* grid, const QString& item, const QString& label,
+                        const QList<QWidget*>& fields);
     QLabel* noteLabel(const QString& text, const QString& objectName);
 
     // Typing the field up to that length moves the focus to the target (only

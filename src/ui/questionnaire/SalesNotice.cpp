@@ -1,9 +1,9 @@
 #include "ui/questionnaire/SalesNotice.h"
 
+#include "core/questionnaire/CatalogueTypes.h"
 #include "ui/questionnaire/ChapterForm.h"
 #include "ui/questionnaire/ChapterTexts.h"
 #include "ui/questionnaire/FieldBinding.h"
-#include "core/questionnaire/CatalogueTypes.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -17,11 +17,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 const QString descriptionField = QStringLiteral("V0121A1");
-const QStringList percentageFields{QStringLiteral("V0115"), QStringLiteral("V0116"), QStringLiteral("V0117"),
-                                   QStringLiteral("V0118"), QStringLiteral("V0119"), QStringLiteral("V0120"),
+const QStringList percentageFields{QStringLiteral("V0115"), QStringLiteral("V0116"),
+                                   QStringLiteral("V0117"), QStringLiteral("V0118"),
+                                   QStringLiteral("V0119"), QStringLiteral("V0120"),
                                    QStringLiteral("V0121")};
 
 } // namespace
@@ -47,7 +49,8 @@ SalesNotice::SalesNotice(ChapterForm& form, bool& read) : QObject(&form), m_form
     heading->setFont(bold);
     auto* top = new QHBoxLayout;
     auto* picture = new QLabel(panel);
-    picture->setPixmap(qApp->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    picture->setPixmap(
+        qApp->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     top->addWidget(picture);
     top->addWidget(heading, 1);
     layout->addLayout(top);
@@ -55,7 +58,8 @@ SalesNotice::SalesNotice(ChapterForm& form, bool& read) : QObject(&form), m_form
     text->setReadOnly(true);
     QString html;
     for (const QString& paragraph : ChapterTexts::salesNoticeParagraphs())
-        html += QStringLiteral("<p style=\"margin-left:12px; white-space:pre-wrap\">%1</p>").arg(paragraph.toHtmlEscaped());
+        html += QStringLiteral("<p style=\"margin-left:12px; white-space:pre-wrap\">%1</p>")
+                    .arg(paragraph.toHtmlEscaped());
     text->setHtml(html);
     layout->addWidget(text, 1);
     auto* ok = new QPushButton(QStringLiteral("OK"), panel);
@@ -85,7 +89,8 @@ void SalesNotice::showPanel()
         return;
     setFieldsEnabled(false);
     const QRect area = m_form.rect();
-    m_panel->setGeometry(area.adjusted(area.width() / 8, area.height() / 8, -area.width() / 8, -area.height() / 8));
+    m_panel->setGeometry(
+        area.adjusted(area.width() / 8, area.height() / 8, -area.width() / 8, -area.height() / 8));
     m_panel->show();
     m_panel->raise();
     m_panel->findChild<QPushButton*>()->setFocus();
@@ -104,7 +109,8 @@ void SalesNotice::setFieldsEnabled(bool enabled)
 {
     for (QLineEdit* field : m_form.singleLineFields()) {
         // Totals stay off whatever happens.
-        if (const FieldBinding* binding = m_form.bindingOf(field); binding && !binding->variable().typed)
+        if (const FieldBinding* binding = m_form.bindingOf(field);
+            binding && !binding->variable().typed)
             continue;
         field->setEnabled(enabled);
     }

@@ -8,7 +8,8 @@ class QWidget;
 // The notice of the sales chapter: entering the description of "Outros"
 // shows it over the chapter, with the entry fields off, until it is read.
 // Leaving one of the percentages asks for it to be read again.
-class SalesNotice : public QObject {
+class SalesNotice : public QObject
+{
     Q_OBJECT
 public:
     // `read` is the questionnaire window's flag, kept across openings of the chapter.

@@ -1,9 +1,9 @@
 #include "ui/questionnaire/TPesqCNAE.h"
 
-#include "ui/questionnaire/TfrmPesqCNAEDlg.h"
 #include "core/app/Interaction.h"
 #include "core/questionnaire/StoreTextFile.h"
 #include "core/questionnaire/TextSimilarity.h"
+#include "ui/questionnaire/TfrmPesqCNAEDlg.h"
 
 TPesqCNAE::TPesqCNAE(const QString& storeFolder, const QString& programTitle,
                      Interaction& interaction, QWidget* dialogParent)

@@ -12,7 +12,8 @@ class QWidget;
 // description rule covers passes; otherwise the official descriptions found
 // for its words are offered in "Pesquisa de CNAE", unless the first one found
 // is already nearly the typed text.
-class TPesqCNAE {
+class TPesqCNAE
+{
 public:
     // Incomplete: the search could not run (its message was shown); nothing was decided.
     enum Result { NothingToDo = 0, Chosen = 1, Cancelled = 2, Incomplete = 3 };

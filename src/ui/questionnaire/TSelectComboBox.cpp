@@ -7,7 +7,8 @@
 #include <QLineEdit>
 #include <optional>
 
-namespace {
+namespace
+{
 
 const QChar backspace = u'\b';
 
@@ -44,7 +45,8 @@ TSelectComboBox::TSelectComboBox(QWidget* parent) : QComboBox(parent)
 
 void TSelectComboBox::keyPressEvent(QKeyEvent* event)
 {
-    // Home and End go to the first and the last item, as in any list; typing then starts a new match.
+    // Home and End go to the first and the last item, as in any list; typing then starts a new
+    // match.
     const int key = event->key();
     if (m_typeAhead && count() > 0 && event->modifiers() == Qt::NoModifier &&
         (key == Qt::Key_Home || key == Qt::Key_End)) {

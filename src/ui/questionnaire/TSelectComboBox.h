@@ -7,7 +7,8 @@ class QKeyEvent;
 
 // An editable list that completes the typed text with the first matching item,
 // also when the item is written with accents and the typing without them.
-class TSelectComboBox : public QComboBox {
+class TSelectComboBox : public QComboBox
+{
     Q_OBJECT
 public:
     explicit TSelectComboBox(QWidget* parent = nullptr);
@@ -17,7 +18,10 @@ public:
     // The field's own key handler: with type-ahead on, the list handles each
     // typed character first and then hands it here. With type-ahead off the
     // list is a plain editable list and never calls it.
-    void setKeyHandler(std::function<void(QKeyEvent*)> handler) { m_keyHandler = std::move(handler); }
+    void setKeyHandler(std::function<void(QKeyEvent*)> handler)
+    {
+        m_keyHandler = std::move(handler);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

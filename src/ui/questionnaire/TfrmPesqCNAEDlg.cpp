@@ -31,23 +31,33 @@ QStringList lines(std::initializer_list<const char16_t*> texts)
     return result;
 }
 
-const QString introductionMessage = lines({
-    u"Descrever a atividade da empresa de forma mais detalhada possível . Evite termos genéricos como por exemplo:",
-    u"",
-    u"comércio, comércio varejista , comércio atacadista, revenda, distribuidora, comércio de máquinas, comércio em geral, comércio de produtos, cooperativa agrícola, importadora, exportadora, comércio varejista de mercadorias não especificadas, representação comercial, comércio e serviços prestados, venda por catálogo, comércio de outros produtos, etc.",
-    u"",
-    u"A descrição deve possibilitar a identificação mais precisa da atividade que a empresa desenvolve.",
-}).join(u'\n');
+const QString introductionMessage =
+    lines({
+              u"Descrever a atividade da empresa de forma mais detalhada possível . Evite termos "
+              u"genéricos como por exemplo:",
+              u"",
+              u"comércio, comércio varejista , comércio atacadista, revenda, distribuidora, "
+              u"comércio de máquinas, comércio em geral, comércio de produtos, cooperativa "
+              u"agrícola, importadora, exportadora, comércio varejista de mercadorias não "
+              u"especificadas, representação comercial, comércio e serviços prestados, venda por "
+              u"catálogo, comércio de outros produtos, etc.",
+              u"",
+              u"A descrição deve possibilitar a identificação mais precisa da atividade que a "
+              u"empresa desenvolve.",
+          })
+        .join(u'\n');
 
-const QString noResultText = lines({
-    u"Nenhum registro encontrado !",
-    u"",
-    u"Dicas:",
-    u"   Verifique as palavras usadas na pesquisa ",
-    u"   Verifique se você escolheu o campo para pesquisa corretamente ",
-    u"   Tente partes de uma ou mais palavras  Exemplo: PREST SERV",
-    u"   Tente com apenas uma palavra",
-}).join(u'\n');
+const QString noResultText =
+    lines({
+              u"Nenhum registro encontrado !",
+              u"",
+              u"Dicas:",
+              u"   Verifique as palavras usadas na pesquisa ",
+              u"   Verifique se você escolheu o campo para pesquisa corretamente ",
+              u"   Tente partes de uma ou mais palavras  Exemplo: PREST SERV",
+              u"   Tente com apenas uma palavra",
+          })
+        .join(u'\n');
 
 QLabel* boldLabel(const QString& text, QWidget* parent)
 {
@@ -100,17 +110,18 @@ TfrmPesqCNAEDlg::TfrmPesqCNAEDlg(const QString& storeFolder, const QString& prog
                         this);
 
     m_list = new QTableWidget(0, 2, this);
-    m_list->setHorizontalHeaderLabels({QStringLiteral("Código CNAE"), QStringLiteral("Descrição CNAE")});
+    m_list->setHorizontalHeaderLabels(
+        {QStringLiteral("Código CNAE"), QStringLiteral("Descrição CNAE")});
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->verticalHeader()->hide();
     m_list->horizontalHeader()->setStretchLastSection(true);
-    m_noResult = new QLabel(m_search.hasList()
-                                ? noResultText
-                                : QStringLiteral("Não foi possível ler a lista de descrições CNAE (") +
-                                      m_descriptionFile + u')',
-                            this);
+    m_noResult = new QLabel(
+        m_search.hasList() ? noResultText
+                           : QStringLiteral("Não foi possível ler a lista de descrições CNAE (") +
+                                 m_descriptionFile + u')',
+        this);
     m_noResult->setTextFormat(Qt::PlainText);
     m_noResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_noResult->setWordWrap(true);
@@ -182,8 +193,8 @@ void TfrmPesqCNAEDlg::createIntroduction(bool fullHeight)
     buttons->addWidget(m_pesquisar);
     buttons->addWidget(m_voltar);
     auto* layout = new QVBoxLayout(m_introduction);
-    layout->addWidget(boldLabel(QStringLiteral("ATENÇÃO: Leia atentamente esta mensagem !"),
-                                m_introduction));
+    layout->addWidget(
+        boldLabel(QStringLiteral("ATENÇÃO: Leia atentamente esta mensagem !"), m_introduction));
     layout->addWidget(m_introductionText, 1);
     layout->addLayout(buttons);
 
@@ -202,8 +213,9 @@ QWidget* TfrmPesqCNAEDlg::introductionPanel() const
 
 void TfrmPesqCNAEDlg::placeIntroduction()
 {
-    const int height = m_introductionFullHeight ? this->height()
-                                                : std::min(this->height(), compactIntroductionHeight);
+    const int height = m_introductionFullHeight
+                           ? this->height()
+                           : std::min(this->height(), compactIntroductionHeight);
     m_introduction->setGeometry(0, 0, width(), height);
     m_introduction->raise();
 }

@@ -1,5 +1,17 @@
 #include "ui/questionnaire/TmcForm.h"
 
+#include "core/app/Interaction.h"
+#include "core/app/ProgramConstants.h"
+#include "core/company/QuestionnaireClose.h"
+#include "core/questionnaire/VariableCatalogue.h"
+#include "core/store/DataSet.h"
+#include "core/store/TDmquestionario.h"
+#include "formats/common/Cnpj.h"
+#include "ui/app/OwnHelpKey.h"
+#include "ui/app/PendingPanel.h"
+#include "ui/app/ShellOpen.h"
+#include "ui/app/TFrmQovInfC.h"
+#include "ui/critique/TmdicJust.h"
 #include "ui/questionnaire/ChapterBuilder.h"
 #include "ui/questionnaire/ChapterForm.h"
 #include "ui/questionnaire/ChapterTexts.h"
@@ -7,18 +19,6 @@
 #include "ui/questionnaire/InstructionsPanel.h"
 #include "ui/questionnaire/SalesNotice.h"
 #include "ui/questionnaire/TfrmCnae.h"
-#include "core/app/Interaction.h"
-#include "ui/app/OwnHelpKey.h"
-#include "ui/app/PendingPanel.h"
-#include "core/app/ProgramConstants.h"
-#include "ui/app/ShellOpen.h"
-#include "ui/app/TFrmQovInfC.h"
-#include "formats/common/Cnpj.h"
-#include "core/company/QuestionnaireClose.h"
-#include "ui/critique/TmdicJust.h"
-#include "core/questionnaire/VariableCatalogue.h"
-#include "core/store/DataSet.h"
-#include "core/store/TDmquestionario.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,7 +33,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 constexpr int positionRole = Qt::UserRole;
 const QString salesChapter = QStringLiteral("020");
@@ -55,7 +56,8 @@ QLabel* titleLabel(const QString& text, QWidget* parent)
 
 } // namespace
 
-TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& interaction, QWidget* parent)
+TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& interaction,
+                 QWidget* parent)
     : QWidget(parent), m_main(mainWindow), m_dm(dm), m_interaction(interaction)
 {
     setObjectName(QStringLiteral("mcForm"));
@@ -130,7 +132,8 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
             m_nameLabel->setText(QStringLiteral("Razão: ") + cad.text(QStringLiteral("RAZAO")));
     });
     // F1 on the outline: the help page at its contents.
-    new OwnHelpKey(m_outline, [this] { openExternally(QUrl(m_main.helpAddress()), m_interaction); });
+    new OwnHelpKey(m_outline,
+                   [this] { openExternally(QUrl(m_main.helpAddress()), m_interaction); });
 
     // The status bar's pending count follows every page opened.
     connect(this, &TmcForm::pageOpened, m_main.pendingPanel(), &PendingPanel::requestRefresh);
@@ -251,7 +254,8 @@ QWidget* TmcForm::createPage(int position, Opening opening)
     if (!chapter)
         return new InstructionsPanel;
     if (line.chapterCode == salesChapter) {
-        m_salesNoticeRead = opening == Opening::Error || (opening == Opening::Program && m_salesNoticeRead);
+        m_salesNoticeRead =
+            opening == Opening::Error || (opening == Opening::Program && m_salesNoticeRead);
         new SalesNotice(*chapter, m_salesNoticeRead);
     }
     return chapter;
@@ -313,22 +317,27 @@ bool TmcForm::locateField(const QString& controlName, const QString& errorCode)
         }
     }
     if (!control) {
-        m_interaction.error(QStringLiteral("Erro: ") + errorCode + QStringLiteral(" -  Variável: ") +
-                            controlName + QStringLiteral(" não encontrada!"));
+        m_interaction.error(QStringLiteral("Erro: ") + errorCode +
+                            QStringLiteral(" -  Variável: ") + controlName +
+                            QStringLiteral(" não encontrada!"));
         return false;
     }
-    // Brought into view once the new page is laid out, also a field that cannot take the focus (a total).
+    // Brought into view once the new page is laid out, also a field that cannot take the focus (a
+    // total).
     QPointer<QWidget> target(control);
-    QMetaObject::invokeMethod(this, [this, target] {
-        if (!target || !m_page || !m_page->isAncestorOf(target))
-            return;
-        // The chapter's nested layouts place the field first; then the whole field is shown.
-        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        const QRect field(target->mapTo(m_scroll->widget(), QPoint(0, 0)), target->size());
-        const int margin = target->height();
-        m_scroll->ensureVisible(field.center().x(), field.center().y(), field.width() / 2 + margin,
-                                field.height() / 2 + margin);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, target] {
+            if (!target || !m_page || !m_page->isAncestorOf(target))
+                return;
+            // The chapter's nested layouts place the field first; then the whole field is shown.
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QRect field(target->mapTo(m_scroll->widget(), QPoint(0, 0)), target->size());
+            const int margin = target->height();
+            m_scroll->ensureVisible(field.center().x(), field.center().y(),
+                                    field.width() / 2 + margin, field.height() / 2 + margin);
+        },
+        Qt::QueuedConnection);
     if (!control->isEnabled() || !control->isVisible() || control->focusPolicy() == Qt::NoFocus)
         return false;
     control->setFocus(Qt::OtherFocusReason);

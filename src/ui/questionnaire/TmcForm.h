@@ -18,7 +18,8 @@ class TfrmCnae;
 // The questionnaire window: the outline of the questionnaire on the left, the
 // current chapter on the right. It exists while a questionnaire is open; the
 // company's data sets are already on the company when it is created.
-class TmcForm : public QWidget {
+class TmcForm : public QWidget
+{
     Q_OBJECT
 public:
     // Why a position is opened: the user's own choice shows the chapter help

@@ -1,14 +1,14 @@
 #include "ui/questionnaire/TmdicCad03A.h"
 
+#include "core/app/Interaction.h"
+#include "core/app/ProgramConstants.h"
+#include "core/store/ReferenceLookups.h"
+#include "core/store/TDmquestionario.h"
+#include "formats/common/Cnpj.h"
+#include "ui/app/TFrmQovInfC.h"
 #include "ui/questionnaire/ActivityDescription.h"
 #include "ui/questionnaire/AddressBlock.h"
 #include "ui/questionnaire/TSelectComboBox.h"
-#include "core/app/Interaction.h"
-#include "core/app/ProgramConstants.h"
-#include "ui/app/TFrmQovInfC.h"
-#include "formats/common/Cnpj.h"
-#include "core/store/ReferenceLookups.h"
-#include "core/store/TDmquestionario.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -20,7 +20,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 const QString sede = QStringLiteral("SEDE");
 const QStringList previousNameFields{QStringLiteral("RAZAO_ANT"), QStringLiteral("DRAZAO_ANT"),
@@ -77,13 +78,15 @@ QWidget* TmdicCad03A::buildHead()
     suffix->setFocusPolicy(Qt::ClickFocus);
     suffix->installEventFilter(this);
     QLineEdit* checkDigits = lineField(QStringLiteral("DVCNPJ"));
-    m_suffixNote = noteLabel(QStringLiteral("**ATENÇÃO**\nEnquanto o sufixo da sede\nestiver inválido,  o sistema\n"
-                                            "estará bloqueado !!!"),
-                             QStringLiteral("lblSufixoSede"));
+    m_suffixNote = noteLabel(
+        QStringLiteral("**ATENÇÃO**\nEnquanto o sufixo da sede\nestiver inválido,  o sistema\n"
+                       "estará bloqueado !!!"),
+        QStringLiteral("lblSufixoSede"));
     m_suffixNote->hide();
     QLabel* imported = noteLabel(QStringLiteral("IMPORTADO"), QStringLiteral("lblImportado"));
     imported->setVisible(row().value(QStringLiteral("IND_IMPORTADO")).toInt() == 1);
-    addRow(grid, QString(), QStringLiteral("CNPJ"), {root, suffix, checkDigits, m_suffixNote, imported});
+    addRow(grid, QString(), QStringLiteral("CNPJ"),
+           {root, suffix, checkDigits, m_suffixNote, imported});
     return head;
 }
 
@@ -91,7 +94,8 @@ QWidget* TmdicCad03A::buildNames()
 {
     QGridLayout* grid = nullptr;
     QWidget* names = section(grid);
-    addRow(grid, QStringLiteral("01"), QStringLiteral("Razão Social"), {lineField(QStringLiteral("RAZAO"), Casing::Upper)});
+    addRow(grid, QStringLiteral("01"), QStringLiteral("Razão Social"),
+           {lineField(QStringLiteral("RAZAO"), Casing::Upper)});
     QLineEdit* tradeName = lineField(QStringLiteral("NFANTEMP"), Casing::Upper);
     connect(tradeName, &QLineEdit::textEdited, this, [tradeName](const QString& text) {
         if (text == QStringLiteral("S\\D"))
@@ -100,13 +104,15 @@ QWidget* TmdicCad03A::buildNames()
     addRow(grid, QStringLiteral("02"), QStringLiteral("Nome Fantasia"), {tradeName});
     QLineEdit* site = lineField(QStringLiteral("SITE"));
     site->installEventFilter(this);
-    addRow(grid, QStringLiteral("02A"), QStringLiteral("Endereço virtual (site, facebook, instagram, outros)"), {site});
+    addRow(grid, QStringLiteral("02A"),
+           QStringLiteral("Endereço virtual (site, facebook, instagram, outros)"), {site});
 
-    ChoiceGroup* previousName = choiceGroup(QStringLiteral("MUDRAZAOEMP"),
-                                            {{QStringLiteral("1"), QStringLiteral("Sim")},
-                                             {QStringLiteral("2"), QStringLiteral("Não")}});
+    ChoiceGroup* previousName =
+        choiceGroup(QStringLiteral("MUDRAZAOEMP"), {{QStringLiteral("1"), QStringLiteral("Sim")},
+                                                    {QStringLiteral("2"), QStringLiteral("Não")}});
     auto* previous = new QGridLayout;
-    const QStringList labels{QStringLiteral("Razão Social anterior"), QStringLiteral("Motivo da alteração"),
+    const QStringList labels{QStringLiteral("Razão Social anterior"),
+                             QStringLiteral("Motivo da alteração"),
                              QStringLiteral("Atividade anterior da empresa")};
     for (qsizetype i = 0; i < previousNameFields.size(); ++i) {
         QLineEdit* field = lineField(previousNameFields[i], Casing::Upper);
@@ -128,18 +134,20 @@ QGroupBox* TmdicCad03A::buildAddress()
     auto* grid = new QGridLayout(group);
 
     const AddressBlock::Controls controls = addressRows(grid, QStringLiteral("EMP"), 3);
-    ChoiceGroup* change = choiceGroup(QStringLiteral("MUDLOGEMP"),
-                                      {{QStringLiteral("1"), QStringLiteral("Sim")},
-                                       {QStringLiteral("2"), QStringLiteral("Não")},
-                                       {QStringLiteral("3"), QStringLiteral("Empresa NOVA na Pesquisa")}});
+    ChoiceGroup* change =
+        choiceGroup(QStringLiteral("MUDLOGEMP"),
+                    {{QStringLiteral("1"), QStringLiteral("Sim")},
+                     {QStringLiteral("2"), QStringLiteral("Não")},
+                     {QStringLiteral("3"), QStringLiteral("Empresa NOVA na Pesquisa")}});
     connect(change, &ChoiceGroup::chosen, this, &TmdicCad03A::addressChangeChosen);
     grid->addWidget(change, grid->rowCount(), 1, 1, 2);
 
     const AddressBlock::Fields fields = AddressBlock::Fields::of(
         QStringLiteral("EMP"),
-        {QStringLiteral("NOMLOGEMP"), QStringLiteral("NUMLOGEMP"), QStringLiteral("COMPLEMP"), QStringLiteral("BAIRROEMP"),
-         QStringLiteral("CODBAIRROEMP"), QStringLiteral("CEPEMP"), QStringLiteral("DDDEMP"), QStringLiteral("TELEMP"),
-         QStringLiteral("RAMALEMP"), QStringLiteral("FAXEMP"), QStringLiteral("MUDLOGEMP"), QStringLiteral("DESC_LOG_EMP")},
+        {QStringLiteral("NOMLOGEMP"), QStringLiteral("NUMLOGEMP"), QStringLiteral("COMPLEMP"),
+         QStringLiteral("BAIRROEMP"), QStringLiteral("CODBAIRROEMP"), QStringLiteral("CEPEMP"),
+         QStringLiteral("DDDEMP"), QStringLiteral("TELEMP"), QStringLiteral("RAMALEMP"),
+         QStringLiteral("FAXEMP"), QStringLiteral("MUDLOGEMP"), QStringLiteral("DESC_LOG_EMP")},
         ReferenceLookups::DistrictList::HeadOffice);
     m_address = new AddressBlock(fields, controls, row(), *m_lookups, m_codes, this);
 
@@ -155,7 +163,8 @@ QWidget* TmdicCad03A::buildActivity()
     addRow(grid, QStringLiteral("14"), QStringLiteral("E-mail do responsável pela empresa"),
            {lineField(QStringLiteral("EMAILEMP"), Casing::Lower)});
     QLineEdit* description = lineField(QStringLiteral("DATIVEMP"), Casing::Upper);
-    addRow(grid, QStringLiteral("15"), QStringLiteral("Descrição da principal atividade (maior receita) da empresa"),
+    addRow(grid, QStringLiteral("15"),
+           QStringLiteral("Descrição da principal atividade (maior receita) da empresa"),
            {description});
     QLineEdit* cnae = lineField(QStringLiteral("CNAE"));
     QLineEdit* checkDigit = lineField(QStringLiteral("DVCNAE"));
@@ -165,7 +174,8 @@ QWidget* TmdicCad03A::buildActivity()
     help->setObjectName(QStringLiteral("btnAjudaCnae"));
     help->setToolTip(QStringLiteral("Relação de Atividades no Âmbito da QOV"));
     help->setFixedWidth(help->fontMetrics().horizontalAdvance(QStringLiteral("??")) + 24);
-    addRow(grid, QStringLiteral("16"), QStringLiteral("Código CNAE"), {cnae, checkDigit, codes, help});
+    addRow(grid, QStringLiteral("16"), QStringLiteral("Código CNAE"),
+           {cnae, checkDigit, codes, help});
     addAutoMove(QStringLiteral("CNAE"), 4, QStringLiteral("DVCNAE"), false);
     connect(cnae, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (isReady() && text.trimmed().isEmpty())
@@ -250,7 +260,8 @@ void TmdicCad03A::suffixChanged(const QString& text)
         return;
     }
     if (suffix.size() == 4) {
-        setValue(QStringLiteral("DVCNPJ"), Cnpj::checkDigits(value(QStringLiteral("EMPRESA")) + suffix));
+        setValue(QStringLiteral("DVCNPJ"),
+                 Cnpj::checkDigits(value(QStringLiteral("EMPRESA")) + suffix));
         setSuffixLock(false);
         if (isReady())
             focusField(QStringLiteral("RAZAO"));
@@ -263,7 +274,8 @@ void TmdicCad03A::suffixLeft()
         focusField(QStringLiteral("RAZAO"));
         return;
     }
-    context().interaction.error(QStringLiteral("É obrigatório o preenchimento dos quatro dígitos."));
+    context().interaction.error(
+        QStringLiteral("É obrigatório o preenchimento dos quatro dígitos."));
     setSuffixLock(true);
     focusField(sede);
 }
@@ -273,8 +285,8 @@ void TmdicCad03A::siteLeft()
     QLineEdit* site = edit(QStringLiteral("SITE"));
     if (!site->text().trimmed().isEmpty())
         return;
-    if (context().interaction.userQuestion(
-            QStringLiteral("O Endereço virtual não foi informado. A empresa possui endereço virtual ?"))) {
+    if (context().interaction.userQuestion(QStringLiteral(
+            "O Endereço virtual não foi informado. A empresa possui endereço virtual ?"))) {
         focusField(QStringLiteral("SITE"));
         return;
     }
@@ -285,8 +297,9 @@ void TmdicCad03A::previousNameChosen(const QString& answer)
 {
     if (answer == QStringLiteral("1")) {
         showPreviousName(true);
-        context().interaction.warning(QStringLiteral(
-            "Preencha:\r\nRazão Social anterior.\r\nMotivo da Alteração.\r\nAtividade anterior da empresa."));
+        context().interaction.warning(
+            QStringLiteral("Preencha:\r\nRazão Social anterior.\r\nMotivo da "
+                           "Alteração.\r\nAtividade anterior da empresa."));
         focusField(QStringLiteral("RAZAO_ANT"));
     } else if (answer == QStringLiteral("2")) {
         showPreviousName(false);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/questionnaire/RegistrationChapter.h"
 #include "core/questionnaire/AddressCodes.h"
+#include "ui/questionnaire/RegistrationChapter.h"
 
 class ActivityDescription;
 class AddressBlock;
@@ -11,7 +11,8 @@ class ReferenceLookups;
 
 // Chapter 03A, the head office: the CNPJ suffix and its check digits, the
 // names, the address with its look-ups and derived codes, the main activity.
-class TmdicCad03A : public RegistrationChapter {
+class TmdicCad03A : public RegistrationChapter
+{
     Q_OBJECT
 public:
     TmdicCad03A(const OutlineLine& line, const ChapterContext& context, QWidget* parent = nullptr);

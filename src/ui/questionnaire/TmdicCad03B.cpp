@@ -1,12 +1,12 @@
 #include "ui/questionnaire/TmdicCad03B.h"
 
+#include "core/store/ReferenceLookups.h"
+#include "core/store/TDmquestionario.h"
+#include "formats/common/Cnpj.h"
 #include "ui/questionnaire/AddressBlock.h"
 #include "ui/questionnaire/FieldBinding.h"
 #include "ui/questionnaire/TSelectComboBox.h"
 #include "ui/questionnaire/TmcForm.h"
-#include "formats/common/Cnpj.h"
-#include "core/store/ReferenceLookups.h"
-#include "core/store/TDmquestionario.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,7 +19,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 const QString suffixField = QStringLiteral("UCALT");
 const QString groupSuffix = QStringLiteral("9999");
@@ -27,16 +28,18 @@ const QString newCompany = QStringLiteral("3");
 const QString changeField = QStringLiteral("MUDLOGUC");
 
 const QStringList addressFields{
-    QStringLiteral("NOMLOGUC"), QStringLiteral("NUMLOGUC"), QStringLiteral("COMPLUC"), QStringLiteral("BAIRROUC"),
-    QStringLiteral("CODBAIRROUC"), QStringLiteral("CEPUC"), QStringLiteral("DDDUC"), QStringLiteral("TELUC"),
-    QStringLiteral("RAMALUC"), QStringLiteral("FAXUC"), QStringLiteral("DESC_LOG_UC")};
+    QStringLiteral("NOMLOGUC"), QStringLiteral("NUMLOGUC"),    QStringLiteral("COMPLUC"),
+    QStringLiteral("BAIRROUC"), QStringLiteral("CODBAIRROUC"), QStringLiteral("CEPUC"),
+    QStringLiteral("DDDUC"),    QStringLiteral("TELUC"),       QStringLiteral("RAMALUC"),
+    QStringLiteral("FAXUC"),    QStringLiteral("DESC_LOG_UC")};
 
 const QStringList locationFields{
-    QStringLiteral("UCALT"), QStringLiteral("DVUCALT"), QStringLiteral("NOMLOGUC"), QStringLiteral("NUMLOGUC"),
-    QStringLiteral("COMPLUC"), QStringLiteral("BAIRROUC"), QStringLiteral("CODBAIRROUC"), QStringLiteral("CEPUC"),
-    QStringLiteral("DDDUC"), QStringLiteral("TELUC"), QStringLiteral("RAMALUC"), QStringLiteral("FAXUC"),
-    QStringLiteral("SGLUFUC"), QStringLiteral("NMUNUC"), QStringLiteral("CODUFUC"), QStringLiteral("CODMUNUC"),
-    QStringLiteral("CODDISTRUC"), QStringLiteral("NDISTRUC")};
+    QStringLiteral("UCALT"),       QStringLiteral("DVUCALT"),    QStringLiteral("NOMLOGUC"),
+    QStringLiteral("NUMLOGUC"),    QStringLiteral("COMPLUC"),    QStringLiteral("BAIRROUC"),
+    QStringLiteral("CODBAIRROUC"), QStringLiteral("CEPUC"),      QStringLiteral("DDDUC"),
+    QStringLiteral("TELUC"),       QStringLiteral("RAMALUC"),    QStringLiteral("FAXUC"),
+    QStringLiteral("SGLUFUC"),     QStringLiteral("NMUNUC"),     QStringLiteral("CODUFUC"),
+    QStringLiteral("CODMUNUC"),    QStringLiteral("CODDISTRUC"), QStringLiteral("NDISTRUC")};
 
 // The head office's address becomes the collection unit's, in this order.
 const QList<std::pair<QString, QString>> copiedFields{
@@ -74,7 +77,8 @@ TmdicCad03B::TmdicCad03B(const OutlineLine& line, const ChapterContext& context,
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(headingLabel(line.heading));
     for (const QString& text :
-         {QStringLiteral("Endereço da Unidade da Empresa (Sede/Filial/Grupo Empresarial) designada a preencher o "
+         {QStringLiteral("Endereço da Unidade da Empresa (Sede/Filial/Grupo Empresarial) designada "
+                         "a preencher o "
                          "questionário."),
           QStringLiteral("Não informar endereço do contador terceirizado/contratado")}) {
         auto* label = new QLabel(text, this);
@@ -100,11 +104,12 @@ TmdicCad03B::TmdicCad03B(const OutlineLine& line, const ChapterContext& context,
     }
     m_address->load();
     // The unit's place is chosen once its suffix is known: typing the suffix opens it.
-    controlForField(QStringLiteral("SGLUFUC"))->setEnabled(!suffixNull || !value(QStringLiteral("SGLUFUC")).isEmpty());
+    controlForField(QStringLiteral("SGLUFUC"))
+        ->setEnabled(!suffixNull || !value(QStringLiteral("SGLUFUC")).isEmpty());
 
     const QString suffix = value(suffixField);
-    if (suffix == value(QStringLiteral("SEDE")) && value(QStringLiteral("DVUCALT")) == value(QStringLiteral("DVCNPJ")) &&
-        !suffix.isEmpty()) {
+    if (suffix == value(QStringLiteral("SEDE")) &&
+        value(QStringLiteral("DVUCALT")) == value(QStringLiteral("DVCNPJ")) && !suffix.isEmpty()) {
         m_copy->setChecked(true);
         copyToggled(true);
     }
@@ -132,9 +137,12 @@ QWidget* TmdicCad03B::buildOptions()
     auto* column = new QVBoxLayout(options);
     column->setContentsMargins(0, 0, 0, 0);
     m_copy = new QCheckBox(
-        QStringLiteral("Marque para copiar o endereço da empresa se for o mesmo da Unidade de Coleta"), this);
+        QStringLiteral(
+            "Marque para copiar o endereço da empresa se for o mesmo da Unidade de Coleta"),
+        this);
     m_copy->setObjectName(QStringLiteral("chkcopend"));
-    m_group = new QCheckBox(QStringLiteral("Marque se o endereço pertence a Grupo Empresarial"), this);
+    m_group =
+        new QCheckBox(QStringLiteral("Marque se o endereço pertence a Grupo Empresarial"), this);
     m_group->setObjectName(QStringLiteral("chkgrupoemp"));
     column->addWidget(m_copy);
     column->addWidget(m_group);
@@ -157,26 +165,31 @@ QGroupBox* TmdicCad03B::buildAddress()
                                        {QStringLiteral("2"), QStringLiteral("Não")},
                                        {newCompany, QStringLiteral("Empresa NOVA na Pesquisa")}},
                                       Qt::Horizontal, QStringLiteral("DBC03BMudLogUC"));
-    m_twoOptionChange = choiceGroup(changeField, twoOptions, Qt::Horizontal, QStringLiteral("DBC03BMudLogUC1"));
+    m_twoOptionChange =
+        choiceGroup(changeField, twoOptions, Qt::Horizontal, QStringLiteral("DBC03BMudLogUC1"));
     grid->addWidget(m_threeOptionChange, grid->rowCount(), 1, 1, 2);
     grid->addWidget(m_twoOptionChange, grid->rowCount(), 1, 1, 2);
-    for (const char* field : {"NOMLOGUC", "NUMLOGUC", "COMPLUC", "BAIRROUC", "CEPUC", "DDDUC", "TELUC", "RAMALUC"})
+    for (const char* field :
+         {"NOMLOGUC", "NUMLOGUC", "COMPLUC", "BAIRROUC", "CEPUC", "DDDUC", "TELUC", "RAMALUC"})
         m_addressControls.append(controlForField(QString::fromLatin1(field)));
 
-    const AddressBlock::Fields fields =
-        AddressBlock::Fields::of(QStringLiteral("UC"), addressFields, ReferenceLookups::DistrictList::CollectionUnit);
+    const AddressBlock::Fields fields = AddressBlock::Fields::of(
+        QStringLiteral("UC"), addressFields, ReferenceLookups::DistrictList::CollectionUnit);
     m_address = new AddressBlock(fields, controls, row(), *m_lookups, m_codes, this);
-    connect(m_address, &AddressBlock::municipalityLeft, m_address, &AddressBlock::fillNeighbourhoods);
+    connect(m_address, &AddressBlock::municipalityLeft, m_address,
+            &AddressBlock::fillNeighbourhoods);
 
     addAutoMove(QStringLiteral("CEPUC"), 8, QStringLiteral("DDDUC"), true);
     addAutoMove(QStringLiteral("DDDUC"), 2, QStringLiteral("TELUC"), true);
-    connect(edit(QStringLiteral("RAMALUC")), &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (!isReady() || text.trimmed().size() != 5)
-            return;
-        ChoiceGroup* question = m_threeOptionChange->isVisible() ? m_threeOptionChange : m_twoOptionChange;
-        if (canTakeFocus(question))
-            focusLater(question);
-    });
+    connect(edit(QStringLiteral("RAMALUC")), &QLineEdit::textEdited, this,
+            [this](const QString& text) {
+                if (!isReady() || text.trimmed().size() != 5)
+                    return;
+                ChoiceGroup* question =
+                    m_threeOptionChange->isVisible() ? m_threeOptionChange : m_twoOptionChange;
+                if (canTakeFocus(question))
+                    focusLater(question);
+            });
     return group;
 }
 
@@ -185,8 +198,10 @@ QGroupBox* TmdicCad03B::buildResponsible()
     auto* group = new QGroupBox(QStringLiteral(" Dados do responsável pelo preenchimento "), this);
     group->setObjectName(QStringLiteral("gbResponsavel"));
     auto* grid = new QGridLayout(group);
-    addRow(grid, QStringLiteral("29"), QStringLiteral("E-mail"), {lineField(QStringLiteral("EMAILUC"), Casing::Lower)});
-    addRow(grid, QStringLiteral("30"), QStringLiteral("Nome"), {lineField(QStringLiteral("NRESPUC"), Casing::Upper)});
+    addRow(grid, QStringLiteral("29"), QStringLiteral("E-mail"),
+           {lineField(QStringLiteral("EMAILUC"), Casing::Lower)});
+    addRow(grid, QStringLiteral("30"), QStringLiteral("Nome"),
+           {lineField(QStringLiteral("NRESPUC"), Casing::Upper)});
     addRow(grid, QStringLiteral("31"), QStringLiteral("Cargo"),
            {lineField(QStringLiteral("CARGORESPUC"), Casing::Upper)});
     addRow(grid, QStringLiteral("32"), QStringLiteral("DDD/Telefone/Ramal"),
@@ -202,7 +217,8 @@ void TmdicCad03B::opened()
     setReady(true);
     if (m_copy->isChecked()) {
         QWidget* suffix = controlForField(suffixField);
-        (canTakeFocus(suffix) ? suffix : controlForField(QStringLiteral("EMAILUC")))->setFocus(Qt::OtherFocusReason);
+        (canTakeFocus(suffix) ? suffix : controlForField(QStringLiteral("EMAILUC")))
+            ->setFocus(Qt::OtherFocusReason);
         return;
     }
     ChapterForm::opened();
@@ -235,7 +251,8 @@ void TmdicCad03B::suffixChanged(const QString& text)
             QWidget* uf = controlForField(QStringLiteral("SGLUFUC"));
             uf->setEnabled(true);
             focusLater(uf);
-            setValue(QStringLiteral("DVUCALT"), Cnpj::checkDigits(value(QStringLiteral("EMPRESA")) + suffix));
+            setValue(QStringLiteral("DVUCALT"),
+                     Cnpj::checkDigits(value(QStringLiteral("EMPRESA")) + suffix));
             // A new company's answer stays as the head office set it.
             if (value(changeField) != newCompany)
                 setAddressChangeWritable(true);
@@ -278,8 +295,8 @@ void TmdicCad03B::copyToggled(bool ticked)
     for (QWidget* control : m_addressControls)
         control->setEnabled(!ticked);
     m_address->setPlaceEditable(!ticked);
-    m_address->controls().federalDistrictStreetTypes->setEnabled(!ticked && value(QStringLiteral("SGLUFUC")) ==
-                                                                                QStringLiteral("DF"));
+    m_address->controls().federalDistrictStreetTypes->setEnabled(
+        !ticked && value(QStringLiteral("SGLUFUC")) == QStringLiteral("DF"));
     if (ticked && value(QStringLiteral("MUDLOGEMP")) == newCompany)
         m_threeOptionChange->setReadOnly(true);
     if (ticked) {
@@ -291,7 +308,8 @@ void TmdicCad03B::copyToggled(bool ticked)
         if (value(QStringLiteral("MUDLOGEMP")) != newCompany)
             showThreeOptionChange(false);
         m_address->clearNeighbourhoodList();
-        // The suffix being typed shows the emptied row too: leaving it then stores no part of a suffix.
+        // The suffix being typed shows the emptied row too: leaving it then stores no part of a
+        // suffix.
         if (FieldBinding* typing = bindingOf(QApplication::focusWidget()))
             typing->refresh();
         focusField(suffixField);
@@ -319,10 +337,12 @@ void TmdicCad03B::groupToggled(bool ticked)
     m_copy->setEnabled(!ticked);
     QStringList emptied = addressFields;
     emptied << QStringLiteral("SGLUFUC") << QStringLiteral("NMUNUC") << QStringLiteral("CODUFUC")
-            << QStringLiteral("CODMUNUC") << QStringLiteral("CODDISTRUC") << QStringLiteral("NDISTRUC");
+            << QStringLiteral("CODMUNUC") << QStringLiteral("CODDISTRUC")
+            << QStringLiteral("NDISTRUC");
     QWidget* suffix = controlForField(suffixField);
     if (ticked) {
-        setValue(QStringLiteral("DVUCALT"), Cnpj::checkDigits(value(QStringLiteral("EMPRESA")) + groupSuffix));
+        setValue(QStringLiteral("DVUCALT"),
+                 Cnpj::checkDigits(value(QStringLiteral("EMPRESA")) + groupSuffix));
         if (value(suffixField) != groupSuffix) {
             clearValues(emptied);
             clearChangeAnswer();
@@ -351,8 +371,11 @@ void TmdicCad03B::rebuild()
         return;
     // Not from inside the handler that is running: the chapter goes away.
     QPointer<TmcForm> window(context().window);
-    QMetaObject::invokeMethod(window, [window] {
-        if (window)
-            window->reopenCurrent();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        window,
+        [window] {
+            if (window)
+                window->reopenCurrent();
+        },
+        Qt::QueuedConnection);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/questionnaire/RegistrationChapter.h"
 #include "core/questionnaire/AddressCodes.h"
+#include "ui/questionnaire/RegistrationChapter.h"
 
 class AddressBlock;
 class QCheckBox;
@@ -11,7 +11,8 @@ class ReferenceLookups;
 // Chapter 03B, the collection unit: its suffix and check digits, its address
 // (or the head office's, copied), a business group's common address, and the
 // person who fills in the questionnaire.
-class TmdicCad03B : public RegistrationChapter {
+class TmdicCad03B : public RegistrationChapter
+{
     Q_OBJECT
 public:
     TmdicCad03B(const OutlineLine& line, const ChapterContext& context, QWidget* parent = nullptr);

@@ -27,16 +27,19 @@ TEST(SystemCalculator, WindowsFolderThenSystem32)
               QStringLiteral("Não foi encontrada a calculadora do sistema."));
     QDir(windows.path()).mkdir(QStringLiteral("SYSTEM32"));
     QFile(windows.filePath(QStringLiteral("SYSTEM32/CALC.EXE"))).open(QIODevice::WriteOnly);
-    EXPECT_EQ(SystemCalculator::inWindowsFolder(folder).program, folder + QStringLiteral("\\SYSTEM32\\CALC.EXE"));
+    EXPECT_EQ(SystemCalculator::inWindowsFolder(folder).program,
+              folder + QStringLiteral("\\SYSTEM32\\CALC.EXE"));
     QFile(windows.filePath(QStringLiteral("CALC.EXE"))).open(QIODevice::WriteOnly);
-    EXPECT_EQ(SystemCalculator::inWindowsFolder(folder).program, folder + QStringLiteral("\\CALC.EXE"));
+    EXPECT_EQ(SystemCalculator::inWindowsFolder(folder).program,
+              folder + QStringLiteral("\\CALC.EXE"));
 }
 
 TEST(SystemCalculator, FirstDesktopCalculatorOnThePath)
 {
     const auto search = SystemCalculator::onPath([](const QString& name) {
-        return name == QLatin1String("galculator") || name == QLatin1String("xcalc") ? QStringLiteral("/usr/bin/") + name
-                                                                                     : QString();
+        return name == QLatin1String("galculator") || name == QLatin1String("xcalc")
+                   ? QStringLiteral("/usr/bin/") + name
+                   : QString();
     });
     EXPECT_EQ(search.program, QStringLiteral("/usr/bin/galculator"));
     EXPECT_EQ(SystemCalculator::onPath([](const QString&) { return QString(); }).failure,

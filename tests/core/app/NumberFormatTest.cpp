@@ -13,11 +13,16 @@ TEST(NumberFormat, UsesFixedSeparatorsWhateverTheSystemLocale)
         const char* text;
     };
     const Case cases[] = {
-        {1234567.891, 2, true, "1.234.567,89"}, {1234.5, 2, false, "1234,50"}, {0.0, 0, true, "0"},
-        {-1500.25, 1, true, "-1.500,3"},        {-0.001, 2, true, "0,00"},     {999.0, 0, true, "999"},
+        {1234567.891, 2, true, "1.234.567,89"},
+        {1234.5, 2, false, "1234,50"},
+        {0.0, 0, true, "0"},
+        {-1500.25, 1, true, "-1.500,3"},
+        {-0.001, 2, true, "0,00"},
+        {999.0, 0, true, "999"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(NumberFormat::formatNumber(c.value, c.decimals, c.thousands), QString::fromUtf8(c.text))
+        EXPECT_EQ(NumberFormat::formatNumber(c.value, c.decimals, c.thousands),
+                  QString::fromUtf8(c.text))
             << c.value;
     EXPECT_EQ(NumberFormat::formatCurrency(1234.5), QStringLiteral("R$ 1.234,50"));
     QLocale::setDefault(QLocale::c());

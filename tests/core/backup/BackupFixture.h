@@ -6,9 +6,9 @@
 #include "core/backup/AddressNormalization.h"
 #include "core/backup/TBackup.h"
 #include "core/backup/TRestore.h"
+#include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
 #include "formats/table/QuestionnaireTables.h"
-#include "core/store/TDmquestionario.h"
 
 #include <QDir>
 #include <QFile>

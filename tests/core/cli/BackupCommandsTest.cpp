@@ -2,9 +2,9 @@
 #include "CraftedBackups.h"
 #include "DeliveryCompanies.h"
 #include "TempStore.h"
-#include "formats/table/QuestionnaireTables.h"
 #include "core/store/SqlDatabase.h"
 #include "core/store/TableFiles.h"
+#include "formats/table/QuestionnaireTables.h"
 
 #include <QDir>
 #include <QFileInfo>

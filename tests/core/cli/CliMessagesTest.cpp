@@ -1,5 +1,5 @@
-#include "FileBytes.h"
 #include "CliProcess.h"
+#include "FileBytes.h"
 #include "formats/archive/TZLBArchive.h"
 
 #include <QDir>
@@ -12,7 +12,8 @@ TEST(CliMessages, WrongFilesAreNamedForWhatTheyAre)
 {
     QTemporaryDir dir;
     const QString ini = QStringLiteral(QOV_SOURCE_DIR "/data/qovcom.ini");
-    writeAll(dir.filePath("texto.pck"), QByteArray("isto não é um pacote, só um texto qualquer").repeated(4));
+    writeAll(dir.filePath("texto.pck"),
+             QByteArray("isto não é um pacote, só um texto qualquer").repeated(4));
     const QString text = QDir::toNativeSeparators(dir.filePath("texto.pck"));
     const QString folder = QDir::toNativeSeparators(dir.path());
     const QString missingIni = QDir::toNativeSeparators(dir.filePath("nenhum.ini"));
@@ -23,16 +24,29 @@ TEST(CliMessages, WrongFilesAreNamedForWhatTheyAre)
         QString err;
     };
     const QList<Case> cases{
-        {"not a package", {"list-package", "--settings", ini, text}, 1,
+        {"not a package",
+         {"list-package", "--settings", ini, text},
+         1,
          QStringLiteral("O arquivo %1 não é um pacote do questionário.\n").arg(text)},
-        {"folder as package", {"list-package", "--settings", ini, dir.path()}, 64,
+        {"folder as package",
+         {"list-package", "--settings", ini, dir.path()},
+         64,
          QStringLiteral("%1 é uma pasta, não um arquivo.\n").arg(folder)},
-        {"folder to verify", {"verify-package", "--settings", ini, dir.path()}, 64,
+        {"folder to verify",
+         {"verify-package", "--settings", ini, dir.path()},
+         64,
          QStringLiteral("%1 é uma pasta, não um arquivo.\n").arg(folder)},
-        {"missing settings", {"verify-package", "--settings", dir.filePath("nenhum.ini"), text}, 64,
+        {"missing settings",
+         {"verify-package", "--settings", dir.filePath("nenhum.ini"), text},
+         64,
          QStringLiteral("O arquivo de configurações %1 não existe.\n").arg(missingIni)},
-        {"folder as archive", {"list-archive", dir.path()}, 1, QStringLiteral("%1 é uma pasta, não um arquivo.\n").arg(folder)},
-        {"folder to extract", {"extract-archive", dir.path(), dir.filePath("out")}, 1,
+        {"folder as archive",
+         {"list-archive", dir.path()},
+         1,
+         QStringLiteral("%1 é uma pasta, não um arquivo.\n").arg(folder)},
+        {"folder to extract",
+         {"extract-archive", dir.path(), dir.filePath("out")},
+         1,
          QStringLiteral("%1 é uma pasta, não um arquivo.\n").arg(folder)},
     };
     for (const Case& c : cases) {
@@ -61,7 +75,8 @@ TEST(CliMessages, ExtractedFilesAreCountedInTheSingularAndPlural)
         ASSERT_EQ(archive.createArchive(archivePath), QString());
         for (const QString& file : files)
             ASSERT_EQ(archive.addFile(dir.filePath(file)), QString());
-        const CliRun r = cli({"extract-archive", archivePath, dir.filePath(QStringLiteral("out%1").arg(files.size()))});
+        const CliRun r = cli({"extract-archive", archivePath,
+                              dir.filePath(QStringLiteral("out%1").arg(files.size()))});
         EXPECT_EQ(r.status, 0) << r.err.toStdString();
         EXPECT_EQ(r.out, said);
     }

@@ -16,5 +16,6 @@ inline CliRun cli(const QStringList& arguments)
     QProcess p;
     p.start(QStringLiteral(QOV_BIN_DIR "/qovinfc-cli"), arguments);
     p.waitForFinished(30000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
 }

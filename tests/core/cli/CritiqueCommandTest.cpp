@@ -7,7 +7,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // Registers an empty company with two stored justifications: one for an error
 // the empty questionnaire raises (286, no electricity expense) and one for an
@@ -43,7 +44,8 @@ QStringList justifiedCodes(const TempStore& store)
     ScriptedInteraction interaction;
     TDmquestionario dm(interaction);
     dm.openStore(store.folder(), TempStore::password());
-    SqlStatement codes = dm.dbQovCom().prepare(QStringLiteral("select CODERRO from InfJust order by CODERRO"));
+    SqlStatement codes =
+        dm.dbQovCom().prepare(QStringLiteral("select CODERRO from InfJust order by CODERRO"));
     QStringList result;
     while (codes.step() == SqlStatement::Step::Row)
         result << codes.value(0).toString();
@@ -56,14 +58,18 @@ TEST(CliCritique, ListsTheLinesOfARegisteredCompany)
 {
     TempStore store;
     registerCompany(store, QStringLiteral("11222333"));
-    const CliRun run = cli({QStringLiteral("critique"), QStringLiteral("--db"), store.folder(), QStringLiteral("11222333")});
+    const CliRun run = cli({QStringLiteral("critique"), QStringLiteral("--db"), store.folder(),
+                            QStringLiteral("11222333")});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
     // A company registered and left empty is full of errors, in list order.
     ASSERT_GT(lines.size(), 10);
-    EXPECT_EQ(lines.first(), QStringLiteral(" 002: CNPJ da Empresa inválido. Campo menor que 14 caracteres.\tplain\t"
-                                            "dbC03ASede;dbC03ADvCnpj"));
-    static const QRegularExpression line(QStringLiteral("^ (\\d{3}): .*\\.\\t(plain|confirmable|justifiable)\\t\\S+$"));
+    EXPECT_EQ(
+        lines.first(),
+        QStringLiteral(" 002: CNPJ da Empresa inválido. Campo menor que 14 caracteres.\tplain\t"
+                       "dbC03ASede;dbC03ADvCnpj"));
+    static const QRegularExpression line(
+        QStringLiteral("^ (\\d{3}): .*\\.\\t(plain|confirmable|justifiable)\\t\\S+$"));
     int previousCode = 0;
     for (const QString& text : lines) {
         const auto match = line.match(text);
@@ -71,7 +77,8 @@ TEST(CliCritique, ListsTheLinesOfARegisteredCompany)
         EXPECT_GE(match.captured(1).toInt(), previousCode);
         previousCode = match.captured(1).toInt();
     }
-    // A stored justification silences its error; one no longer needed is deleted, as in the program.
+    // A stored justification silences its error; one no longer needed is deleted, as in the
+    // program.
     EXPECT_FALSE(run.out.contains(QStringLiteral(" 286: ")));
     EXPECT_EQ(justifiedCodes(store), QStringList{"286"});
 }
@@ -84,8 +91,12 @@ TEST(CliCritique, ExitStatusTellsWhatWentWrong)
         int status;
     };
     const Case cases[] = {
-        {{QStringLiteral("critique"), QStringLiteral("--db"), store.folder(), QStringLiteral("99999999")}, 1},
-        {{QStringLiteral("critique"), QStringLiteral("--db"), store.root() + QStringLiteral("/nada"), QStringLiteral("11222333")}, 2},
+        {{QStringLiteral("critique"), QStringLiteral("--db"), store.folder(),
+          QStringLiteral("99999999")},
+         1},
+        {{QStringLiteral("critique"), QStringLiteral("--db"),
+          store.root() + QStringLiteral("/nada"), QStringLiteral("11222333")},
+         2},
         {{QStringLiteral("critique"), QStringLiteral("11'222")}, 64},
     };
     for (const Case& c : cases) {
@@ -99,5 +110,8 @@ TEST(CliCritique, ExitStatusTellsWhatWentWrong)
     ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
     damaged.write(QByteArray(4096, 'x'));
     damaged.close();
-    EXPECT_EQ(cli({QStringLiteral("critique"), QStringLiteral("--db"), store.folder(), QStringLiteral("11222333")}).status, 2);
+    EXPECT_EQ(cli({QStringLiteral("critique"), QStringLiteral("--db"), store.folder(),
+                   QStringLiteral("11222333")})
+                  .status,
+              2);
 }

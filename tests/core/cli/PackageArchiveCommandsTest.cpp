@@ -1,5 +1,5 @@
-#include "FileBytes.h"
 #include "CliProcess.h"
+#include "FileBytes.h"
 #include "core/app/Settings.h"
 #include "formats/archive/TZLBArchive.h"
 #include "formats/package/TPacker.h"

@@ -8,9 +8,13 @@
 #include <QVariantMap>
 
 // An opened store with the rows of companies read straight from the tables.
-class CompanyStore : public StoreFixture {
+class CompanyStore : public StoreFixture
+{
 protected:
-    int rows(const QString& table, const QString& root) { return StoreRows::count(dm->dbQovCom(), table, root); }
+    int rows(const QString& table, const QString& root)
+    {
+        return StoreRows::count(dm->dbQovCom(), table, root);
+    }
 
     // The company's row of the table (the first one), keyed by upper-case field name.
     QVariantMap row(const QString& table, const QString& root, const QString& condition = QString())
@@ -18,10 +22,12 @@ protected:
         return StoreRows::first(dm->dbQovCom(), table, root, condition);
     }
 
-    void insert(const QString& table, const QString& root, const QString& year = QStringLiteral("2023"))
+    void insert(const QString& table, const QString& root,
+                const QString& year = QStringLiteral("2023"))
     {
         SqlStatement q = dm->dbQovCom().prepare(
-            QStringLiteral("insert into %1 (ANOPESQ, EMPRESA) values (:pAnoPesq, :pEmpresa)").arg(table));
+            QStringLiteral("insert into %1 (ANOPESQ, EMPRESA) values (:pAnoPesq, :pEmpresa)")
+                .arg(table));
         q.bind(QStringLiteral("pAnoPesq"), year);
         q.bind(QStringLiteral("pEmpresa"), root);
         ASSERT_TRUE(q.run()) << table.toStdString();

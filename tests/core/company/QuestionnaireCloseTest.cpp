@@ -1,18 +1,23 @@
-#include "CompanyStore.h"
 #include "core/company/QuestionnaireClose.h"
+#include "CompanyStore.h"
 
-namespace {
+namespace
+{
 
 const QString root = QStringLiteral("11222333");
 
-class Close : public CompanyStore {
+class Close : public CompanyStore
+{
 protected:
     QuestionnaireClose::Outcome close(const QString& machine)
     {
         interaction.clear();
         return QuestionnaireClose(*dm, interaction).run(machine);
     }
-    QVariant stored(const QString& field) { return row(QStringLiteral("InfCadc"), root).value(field); }
+    QVariant stored(const QString& field)
+    {
+        return row(QStringLiteral("InfCadc"), root).value(field);
+    }
     void typeCleanQuestionnaire() { CompanyStore::typeCleanQuestionnaire(root); }
 };
 
@@ -46,7 +51,8 @@ TEST_F(Close, AQuestionnaireWithoutErrorsClearsTheMark)
         ADD_FAILURE() << line.text.toStdString();
     EXPECT_TRUE(stored(QStringLiteral("MARCAERRO")).isNull());
     EXPECT_EQ(stored(QStringLiteral("NOMEMAQ")).toString(), QStringLiteral("10.0.0.1 (PC1) - ana"));
-    EXPECT_EQ(row(QStringLiteral("InfEmpc"), root).value(QStringLiteral("V0030")).toDouble(), 900000.0);
+    EXPECT_EQ(row(QStringLiteral("InfEmpc"), root).value(QStringLiteral("V0030")).toDouble(),
+              900000.0);
 }
 
 TEST_F(Close, ACritiqueThatCouldNotRunLeavesTheQuestionnaireUnchecked)

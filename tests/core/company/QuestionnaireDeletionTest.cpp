@@ -1,16 +1,19 @@
-#include "CompanyStore.h"
 #include "core/company/QuestionnaireDeletion.h"
+#include "CompanyStore.h"
 
 #include <QFile>
 
-namespace {
+namespace
+{
 
 const QString first = QStringLiteral("11111111");
 const QString second = QStringLiteral("22222222");
-const QStringList tables{QStringLiteral("InfCadc"), QStringLiteral("InfEmpc"), QStringLiteral("InfRegc"),
-                         QStringLiteral("InfJust"), QStringLiteral("InfRegc_Imp")};
+const QStringList tables{QStringLiteral("InfCadc"), QStringLiteral("InfEmpc"),
+                         QStringLiteral("InfRegc"), QStringLiteral("InfJust"),
+                         QStringLiteral("InfRegc_Imp")};
 
-class Deletion : public CompanyStore {
+class Deletion : public CompanyStore
+{
 protected:
     void SetUp() override
     {
@@ -30,7 +33,8 @@ protected:
     void expectRows(const QString& company, int count)
     {
         for (const QString& table : tables)
-            EXPECT_EQ(rows(table, company), count) << table.toStdString() << " " << company.toStdString();
+            EXPECT_EQ(rows(table, company), count)
+                << table.toStdString() << " " << company.toStdString();
     }
 };
 
@@ -45,7 +49,8 @@ TEST_F(Deletion, RemovesOnlyThatCompanyFromTheFiveTables)
     expectRows(first, 0);
     expectRows(second, 1);
     ASSERT_EQ(interaction.messages().size(), 2);
-    EXPECT_EQ(interaction.messages()[0].text, QStringLiteral("Confirma a exclusão do questionário?"));
+    EXPECT_EQ(interaction.messages()[0].text,
+              QStringLiteral("Confirma a exclusão do questionário?"));
     EXPECT_EQ(interaction.messages()[1].caption, QStringLiteral("Aviso!"));
     EXPECT_EQ(interaction.messages()[1].text, QStringLiteral("CNPJ excluído"));
     // QryCad holds the companies still registered.

@@ -1,15 +1,18 @@
-#include "CompanyStore.h"
 #include "core/company/QuestionnaireRegistration.h"
+#include "CompanyStore.h"
 
 #include <QFile>
 
-namespace {
+namespace
+{
 
 const QString root = QStringLiteral("12345678");
 const QString suffix = QStringLiteral("0001");
-const QString regionalFailure = QStringLiteral("Não foi possível abrir a tabela de informações regionais");
+const QString regionalFailure =
+    QStringLiteral("Não foi possível abrir a tabela de informações regionais");
 
-class Registration : public CompanyStore {
+class Registration : public CompanyStore
+{
 protected:
     QuestionnaireRegistration::Outcome create(const QString& company, const QString& sede = suffix)
     {
@@ -23,8 +26,8 @@ protected:
     }
     void expectNothingWritten(const QString& company)
     {
-        for (const QString& table : {QStringLiteral("InfCadc"), QStringLiteral("InfEmpc"), QStringLiteral("InfRegc"),
-                                     QStringLiteral("InfRegc_Imp")})
+        for (const QString& table : {QStringLiteral("InfCadc"), QStringLiteral("InfEmpc"),
+                                     QStringLiteral("InfRegc"), QStringLiteral("InfRegc_Imp")})
             EXPECT_EQ(rows(table, company), 0) << table.toStdString();
     }
 };
@@ -37,22 +40,30 @@ TEST_F(Registration, WritesOneRowPerTableWithTheStartValues)
     EXPECT_TRUE(interaction.messages().isEmpty()) << interaction.texts().join(u'|').toStdString();
 
     const QVariantMap cad = row(QStringLiteral("InfCadc"), root);
-    const QVariantMap expected{
-        {QStringLiteral("ANOPESQ"), QStringLiteral("2023")}, {QStringLiteral("EMPRESA"), root},
-        {QStringLiteral("SEDE"), suffix}, {QStringLiteral("DVCNPJ"), checkDigits(root)},
-        {QStringLiteral("UTILCD"), QStringLiteral("0")}, {QStringLiteral("UTILDISK"), QStringLiteral("0")},
-        {QStringLiteral("UTILINTERNET"), QStringLiteral("0")}, {QStringLiteral("UTILEMAIL"), QStringLiteral("0")},
-        {QStringLiteral("MARCAERRO"), QStringLiteral("E")}, {QStringLiteral("IND_IMPORTADO"), 0}};
+    const QVariantMap expected{{QStringLiteral("ANOPESQ"), QStringLiteral("2023")},
+                               {QStringLiteral("EMPRESA"), root},
+                               {QStringLiteral("SEDE"), suffix},
+                               {QStringLiteral("DVCNPJ"), checkDigits(root)},
+                               {QStringLiteral("UTILCD"), QStringLiteral("0")},
+                               {QStringLiteral("UTILDISK"), QStringLiteral("0")},
+                               {QStringLiteral("UTILINTERNET"), QStringLiteral("0")},
+                               {QStringLiteral("UTILEMAIL"), QStringLiteral("0")},
+                               {QStringLiteral("MARCAERRO"), QStringLiteral("E")},
+                               {QStringLiteral("IND_IMPORTADO"), 0}};
     for (auto it = cad.cbegin(); it != cad.cend(); ++it) {
         if (expected.contains(it.key()))
-            EXPECT_EQ(it.value().toString(), expected.value(it.key()).toString()) << it.key().toStdString();
+            EXPECT_EQ(it.value().toString(), expected.value(it.key()).toString())
+                << it.key().toStdString();
         else
-            EXPECT_TRUE(it.value().isNull() || it.value().toString().isEmpty()) << it.key().toStdString();
+            EXPECT_TRUE(it.value().isNull() || it.value().toString().isEmpty())
+                << it.key().toStdString();
     }
     EXPECT_TRUE(!cad.value(QStringLiteral("IND_IMPORTADO")).isNull());
-    for (const QString& table : {QStringLiteral("InfCadc"), QStringLiteral("InfEmpc"), QStringLiteral("InfRegc")}) {
+    for (const QString& table :
+         {QStringLiteral("InfCadc"), QStringLiteral("InfEmpc"), QStringLiteral("InfRegc")}) {
         EXPECT_EQ(rows(table, root), 1) << table.toStdString();
-        EXPECT_EQ(row(table, root).value(QStringLiteral("ANOPESQ")).toString(), QStringLiteral("2023"));
+        EXPECT_EQ(row(table, root).value(QStringLiteral("ANOPESQ")).toString(),
+                  QStringLiteral("2023"));
     }
     EXPECT_EQ(rows(QStringLiteral("InfRegc_Imp"), root), 0);
     // The new questionnaire is open for editing.
@@ -74,11 +85,13 @@ TEST_F(Registration, ARegisteredCompanyIsLeftAsItWas)
 TEST_F(Registration, ACnpjThatCannotBeRegisteredWritesNothing)
 {
     // Text that is no CNPJ never gets this far: where it is typed, it is parsed.
-    for (const QString& text : {root + suffix + QStringLiteral("00"), QStringLiteral("00000000000000")})
+    for (const QString& text :
+         {root + suffix + QStringLiteral("00"), QStringLiteral("00000000000000")})
         EXPECT_FALSE(Cnpj::parse(text).has_value()) << text.toStdString();
     // A CNPJ without a head office suffix is refused by the registration itself.
     const QString headOfficeless = QStringLiteral("0000");
-    const std::optional<Cnpj> cnpj = Cnpj::parse(root + headOfficeless + checkDigits(root, headOfficeless));
+    const std::optional<Cnpj> cnpj =
+        Cnpj::parse(root + headOfficeless + checkDigits(root, headOfficeless));
     ASSERT_TRUE(cnpj.has_value());
     interaction.clear();
     EXPECT_EQ(QuestionnaireRegistration(*dm, interaction).create(*cnpj),
@@ -92,14 +105,16 @@ TEST_F(Registration, AFailureOnALaterRowTakesTheEarlierOnesBack)
     // A leftover row without its registration row makes that table's insert fail.
     for (const QString& table : {QStringLiteral("InfEmpc"), QStringLiteral("InfRegc")}) {
         SCOPED_TRACE(table.toStdString());
-        const QString company = table == QStringLiteral("InfEmpc") ? QStringLiteral("11111111") : QStringLiteral("22222222");
+        const QString company = table == QStringLiteral("InfEmpc") ? QStringLiteral("11111111")
+                                                                   : QStringLiteral("22222222");
         insert(table, company);
         EXPECT_EQ(create(company), QuestionnaireRegistration::Outcome::Failed);
         ASSERT_EQ(interaction.messages().size(), 1);
         EXPECT_EQ(interaction.last().caption, QStringLiteral("Erro!"));
         EXPECT_EQ(rows(QStringLiteral("InfCadc"), company), 0);
         EXPECT_EQ(rows(table, company), 1);
-        EXPECT_EQ(rows(QStringLiteral("InfRegc"), company) + rows(QStringLiteral("InfEmpc"), company), 1);
+        EXPECT_EQ(
+            rows(QStringLiteral("InfRegc"), company) + rows(QStringLiteral("InfEmpc"), company), 1);
         EXPECT_FALSE(dm->QryCad().isOpen()); // no row the store does not hold
     }
 }
@@ -113,7 +128,8 @@ TEST_F(Registration, CopiesThePreviousYearRegionalizationOfTheSample)
     ASSERT_EQ(create(sampled), QuestionnaireRegistration::Outcome::Created);
     EXPECT_TRUE(interaction.messages().isEmpty());
 
-    const QVariantMap previous = row(QStringLiteral("Infregc_Imp_sel"), sampled, QStringLiteral("and ANOPESQ = '2022'"));
+    const QVariantMap previous =
+        row(QStringLiteral("Infregc_Imp_sel"), sampled, QStringLiteral("and ANOPESQ = '2022'"));
     ASSERT_FALSE(previous.isEmpty());
     ASSERT_EQ(rows(QStringLiteral("InfRegc_Imp"), sampled), 1);
     const QVariantMap copy = row(QStringLiteral("InfRegc_Imp"), sampled);
@@ -121,11 +137,14 @@ TEST_F(Registration, CopiesThePreviousYearRegionalizationOfTheSample)
     EXPECT_EQ(copy.value(QStringLiteral("V0139")).toDouble(), 160.0);
     for (auto it = previous.cbegin(); it != previous.cend(); ++it) {
         if (it.key() != QStringLiteral("ANOPESQ")) {
-            EXPECT_EQ(copy.value(it.key()).toDouble(), it.value().toDouble()) << it.key().toStdString();
+            EXPECT_EQ(copy.value(it.key()).toDouble(), it.value().toDouble())
+                << it.key().toStdString();
         }
     }
     EXPECT_EQ(rows(QStringLiteral("InfRegc_Imp"), QStringLiteral("90234567")), 1);
-    EXPECT_TRUE(row(QStringLiteral("InfRegc_Imp"), QStringLiteral("90234567")).value(QStringLiteral("V0135")).isNull());
+    EXPECT_TRUE(row(QStringLiteral("InfRegc_Imp"), QStringLiteral("90234567"))
+                    .value(QStringLiteral("V0135"))
+                    .isNull());
 
     ASSERT_EQ(create(QStringLiteral("90345678")), QuestionnaireRegistration::Outcome::Created);
     EXPECT_EQ(rows(QStringLiteral("InfRegc_Imp"), QStringLiteral("90345678")), 0);
@@ -138,6 +157,7 @@ TEST_F(Registration, AFailedCopyLeavesTheQuestionnaireRegistered)
     const QString sampled = QStringLiteral("90123456");
     ASSERT_EQ(create(sampled), QuestionnaireRegistration::Outcome::Created);
     EXPECT_EQ(interaction.texts(), QStringList{regionalFailure});
-    for (const QString& table : {QStringLiteral("InfCadc"), QStringLiteral("InfEmpc"), QStringLiteral("InfRegc")})
+    for (const QString& table :
+         {QStringLiteral("InfCadc"), QStringLiteral("InfEmpc"), QStringLiteral("InfRegc")})
         EXPECT_EQ(rows(table, sampled), 1) << table.toStdString();
 }

@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // The machinery alone, with a catalogue of its own.
-class Engine : public TCustomCritica {
+class Engine : public TCustomCritica
+{
 public:
-    explicit Engine(CritiqueEnvironment& environment) : TCustomCritica(environment) { buildCatalogue(); }
+    explicit Engine(CritiqueEnvironment& environment) : TCustomCritica(environment)
+    {
+        buildCatalogue();
+    }
 
 protected:
     void RegistraErros() override
@@ -18,7 +23,10 @@ protected:
         AdicionaErro(4, QStringLiteral("Nome Fantasia em branco"), QStringLiteral("ajuda 4"));
         AdicionaErro(20, QStringLiteral("Código CNAE incompatível"), QStringLiteral("ajuda 20"));
     }
-    void RegistraErrosComplementares() override { AdicionaErro(331, QStringLiteral("Complementar"), {}); }
+    void RegistraErrosComplementares() override
+    {
+        AdicionaErro(331, QStringLiteral("Complementar"), {});
+    }
 };
 
 QStringList texts(const QList<ErrorLine>& lines)
@@ -39,7 +47,8 @@ TEST(CritiqueEngine, ReportingOperationsDecorateAndFormatLines)
     e.ReportaTamanho(2, QStringLiteral("1122233300018"), 14, 14, {}, f);
     e.ReportaTamanho(2, QStringLiteral("112223330001811"), 14, 14, QStringLiteral("Longo"), f);
     e.ReportaTamanho(2, QStringLiteral("11222333000181"), 14, 14, {}, f);
-    e.ReportaConfirmacao(4, true, QStringLiteral("Nome Fantasia em branco (Menor que 3 caracteres)"), f);
+    e.ReportaConfirmacao(4, true,
+                         QStringLiteral("Nome Fantasia em branco (Menor que 3 caracteres)"), f);
     e.ReportaJustificativa(20, true, {}, f);
     e.ReportaObrigatorio(4, QStringLiteral("   "), {}, f);
     e.ReportaObrigatorio(4, QStringLiteral("x"), {}, f);
@@ -51,15 +60,16 @@ TEST(CritiqueEngine, ReportingOperationsDecorateAndFormatLines)
     e.ReportaErro(2, false, {}, f);
     e.ReportaErro(2, true, {}, f);
     EXPECT_EQ(texts(e.lines()),
-              (QStringList{" 002: CNPJ da Empresa inválido. Campo menor que 14 caracteres.",
-                           " 002: Longo. Campo maior que 14 caracteres.",
-                           " 004: Nome Fantasia em branco (Menor que 3 caracteres). Confirme ou Retifique.",
-                           " 020: Código CNAE incompatível. Favor retificar ou justificar.",
-                           " 004: Nome Fantasia em branco. Campo requerido, porém não foi preenchido.",
-                           " 002: Sufixo. Campo requerido, porém não foi preenchido.",
-                           " 002: Sufixo. Campo deve ser diferente de ZERO.",
-                           " 002: Telefone da Empresa inválido. Campo deve ser diferente de ZERO.",
-                           " 002: CNPJ da Empresa inválido."}));
+              (QStringList{
+                  " 002: CNPJ da Empresa inválido. Campo menor que 14 caracteres.",
+                  " 002: Longo. Campo maior que 14 caracteres.",
+                  " 004: Nome Fantasia em branco (Menor que 3 caracteres). Confirme ou Retifique.",
+                  " 020: Código CNAE incompatível. Favor retificar ou justificar.",
+                  " 004: Nome Fantasia em branco. Campo requerido, porém não foi preenchido.",
+                  " 002: Sufixo. Campo requerido, porém não foi preenchido.",
+                  " 002: Sufixo. Campo deve ser diferente de ZERO.",
+                  " 002: Telefone da Empresa inválido. Campo deve ser diferente de ZERO.",
+                  " 002: CNPJ da Empresa inválido."}));
     EXPECT_EQ(e.lines()[2].kind, ErrorKind::Confirmable);
     EXPECT_EQ(e.lines()[3].kind, ErrorKind::Justifiable);
     EXPECT_EQ(e.lines()[4].kind, ErrorKind::Plain);
@@ -109,17 +119,20 @@ TEST(CritiqueEngine, LookUpsAndTheirFailures)
     env.cepMunicipality.insert(QStringLiteral("01001000"), QStringLiteral("3550308"));
     env.cnaeDigit.insert(QStringLiteral("4781"), QStringLiteral("47814"));
     Engine e(env);
-    EXPECT_EQ(e.VerificaCEP(QStringLiteral("01001000"), QStringLiteral("3550308")), QStringLiteral("1"));
-    EXPECT_EQ(e.VerificaCEP(QStringLiteral("01001000"), QStringLiteral("3304557")), QStringLiteral("2"));
-    EXPECT_EQ(e.VerificaCEP(QStringLiteral("99999999"), QStringLiteral("3550308")), QStringLiteral("0"));
+    EXPECT_EQ(e.VerificaCEP(QStringLiteral("01001000"), QStringLiteral("3550308")),
+              QStringLiteral("1"));
+    EXPECT_EQ(e.VerificaCEP(QStringLiteral("01001000"), QStringLiteral("3304557")),
+              QStringLiteral("2"));
+    EXPECT_EQ(e.VerificaCEP(QStringLiteral("99999999"), QStringLiteral("3550308")),
+              QStringLiteral("0"));
     EXPECT_EQ(e.CNAEComDigito(QStringLiteral("4781")), QStringLiteral("47814"));
     EXPECT_EQ(e.CNAEComDigito(QStringLiteral("9999")), QString());
 
     env.tablesReadable = false;
     EXPECT_THROW(e.VerificaCEP(QStringLiteral("01001000"), {}), TCustomCritica::Abandoned);
     EXPECT_THROW(e.CNAEComDigito(QStringLiteral("4781")), TCustomCritica::Abandoned);
-    EXPECT_EQ(env.shownErrors,
-              (QStringList{"Erro na Abertura da tabela de CEP", "Erro na Abertura da tabela CNAE"}));
+    EXPECT_EQ(env.shownErrors, (QStringList{"Erro na Abertura da tabela de CEP",
+                                            "Erro na Abertura da tabela CNAE"}));
 }
 
 TEST(CritiqueEngine, OrderingKeepsEachLinesFields)

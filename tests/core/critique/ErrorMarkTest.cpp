@@ -1,12 +1,13 @@
+#include "core/critique/ErrorMark.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "core/critique/ErrorMark.h"
 #include "core/store/TDmquestionario.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct OpenCompany {
     explicit OpenCompany(const TempStore& store) : dm(interaction)
@@ -25,7 +26,8 @@ struct OpenCompany {
     }
     QString storedMark()
     {
-        SqlStatement q = dm.dbQovCom().prepare(QStringLiteral("select MARCAERRO from InfCadc where EMPRESA = :e"));
+        SqlStatement q = dm.dbQovCom().prepare(
+            QStringLiteral("select MARCAERRO from InfCadc where EMPRESA = :e"));
         q.bind(QStringLiteral("e"), root);
         q.step();
         return q.value(0).isNull() ? QStringLiteral("<null>") : q.value(0).toString();
@@ -54,7 +56,8 @@ TEST(ErrorMark, FollowsTheRunAndIsSaved)
 
     EXPECT_TRUE(ErrorMark::write(company.dm, clean));
     CritiqueRun::Result withErrors;
-    withErrors.lines.append({QStringLiteral(" 002: CNPJ da Empresa inválido."), ErrorKind::Plain, 0, {}});
+    withErrors.lines.append(
+        {QStringLiteral(" 002: CNPJ da Empresa inválido."), ErrorKind::Plain, 0, {}});
     EXPECT_TRUE(ErrorMark::write(company.dm, withErrors));
     EXPECT_EQ(company.storedMark(), QStringLiteral("E"));
 }
@@ -63,7 +66,8 @@ TEST(ErrorMark, ARunThroughTheStoreMarksAnEmptyQuestionnaire)
 {
     TempStore store;
     OpenCompany company(store);
-    const CritiqueRun::Result run = CritiqueRun(company.dm, company.interaction, QStringLiteral("2023")).run();
+    const CritiqueRun::Result run =
+        CritiqueRun(company.dm, company.interaction, QStringLiteral("2023")).run();
     EXPECT_FALSE(run.abandoned);
     EXPECT_TRUE(run.foundErrors());
     EXPECT_TRUE(ErrorMark::write(company.dm, run));
@@ -81,12 +85,14 @@ TEST(ErrorMark, AMissingLookUpTableAbandonsTheRun)
     cad.setValue(QStringLiteral("CNAE"), QStringLiteral("4781"));
     company.dm.savePending(cad);
     company.interaction.clear();
-    const CritiqueRun::Result run = CritiqueRun(company.dm, company.interaction, QStringLiteral("2023")).run();
+    const CritiqueRun::Result run =
+        CritiqueRun(company.dm, company.interaction, QStringLiteral("2023")).run();
     EXPECT_TRUE(run.abandoned);
     ASSERT_FALSE(company.interaction.messages().isEmpty());
     EXPECT_EQ(company.interaction.last().caption, QStringLiteral("Erro!"));
-    EXPECT_TRUE(company.interaction.last().text == QStringLiteral("Erro na Abertura da tabela CNAE") ||
-                company.interaction.last().text == QStringLiteral("Erro na Abertura da tabela de CEP"));
+    EXPECT_TRUE(
+        company.interaction.last().text == QStringLiteral("Erro na Abertura da tabela CNAE") ||
+        company.interaction.last().text == QStringLiteral("Erro na Abertura da tabela de CEP"));
     EXPECT_TRUE(ErrorMark::write(company.dm, run));
     EXPECT_EQ(company.storedMark(), QStringLiteral("E"));
 }

@@ -1,5 +1,5 @@
-#include "QtPrinters.h"
 #include "core/critique/RowValues.h"
+#include "QtPrinters.h"
 #include "formats/table/QuestionnaireTables.h"
 
 #include <gtest/gtest.h>

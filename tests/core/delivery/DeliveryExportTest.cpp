@@ -1,13 +1,13 @@
+#include "core/delivery/DeliveryExport.h"
 #include "DeliveryCompanies.h"
 #include "FileBytes.h"
 #include "PasswordReader.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "core/app/Settings.h"
-#include "formats/common/Windows1252.h"
-#include "core/delivery/DeliveryExport.h"
-#include "formats/package/TCustomPacker.h"
 #include "core/store/SqlDatabase.h"
+#include "formats/common/Windows1252.h"
+#include "formats/package/TCustomPacker.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -15,13 +15,15 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
-namespace {
+namespace
+{
 
 using Outcome = DeliveryExport::Outcome;
 
 const QString root = QStringLiteral("11222333");
 const QString otherRoot = QStringLiteral("44555666");
-const QString failureWarning = QStringLiteral("Não foi possível efetuar a gravação do questionário do CNPJ 11222333");
+const QString failureWarning =
+    QStringLiteral("Não foi possível efetuar a gravação do questionário do CNPJ 11222333");
 
 QString tagKey()
 {
@@ -49,7 +51,8 @@ ZipContents readZip(const QByteArray& zipBytes)
     ZipContents contents;
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(zipBytes.constData(), zip_uint64_t(zipBytes.size()), 0, &error);
+    zip_source_t* source =
+        zip_source_buffer_create(zipBytes.constData(), zip_uint64_t(zipBytes.size()), 0, &error);
     zip_t* z = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
     if (!z) {
         zip_source_free(source);
@@ -69,7 +72,8 @@ ZipContents readZip(const QByteArray& zipBytes)
     return contents;
 }
 
-class DeliveryExportTest : public ::testing::Test {
+class DeliveryExportTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -78,7 +82,8 @@ protected:
         DeliveryCompanies::Company company{root};
         company.justifications = 2;
         ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), company));
-        ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), DeliveryCompanies::Company{otherRoot}));
+        ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(),
+                                             DeliveryCompanies::Company{otherRoot}));
         storedBefore = DeliveryCompanies::tableFiles(store.folder());
     }
 
@@ -93,7 +98,8 @@ protected:
     {
         SqlDatabase db;
         EXPECT_TRUE(db.open(QStringLiteral(":memory:"), QString()));
-        EXPECT_TRUE(db.attach(store.file(QStringLiteral("InfCadc.dat")), QStringLiteral("InfCadc"), TempStore::password()));
+        EXPECT_TRUE(db.attach(store.file(QStringLiteral("InfCadc.dat")), QStringLiteral("InfCadc"),
+                              TempStore::password()));
         const auto rows = CompanyRecords(db).companies(CompanyRecords::ListOrder::ByRoot);
         EXPECT_TRUE(rows.has_value());
         for (const auto& row : rows.value_or(QList<DeliveryExport::CompanyRow>{})) {
@@ -103,7 +109,8 @@ protected:
         return {};
     }
 
-    DeliveryExport::Result run(const DeliveryExport::CompanyRow& row, const QString& year = QStringLiteral("2023"))
+    DeliveryExport::Result run(const DeliveryExport::CompanyRow& row,
+                               const QString& year = QStringLiteral("2023"))
     {
         DeliveryExport delivery(interaction, store.folder(), TempStore::password(), tagKey());
         delivery.setSurveyYear(year);
@@ -113,7 +120,8 @@ protected:
 
     QString packagePath() const
     {
-        return out.filePath(QStringLiteral("SPQOVXX2300-") + DeliveryCompanies::cnpj(root) + QStringLiteral(".pck"));
+        return out.filePath(QStringLiteral("SPQOVXX2300-") + DeliveryCompanies::cnpj(root) +
+                            QStringLiteral(".pck"));
     }
 
     QStringList outFiles() const { return QDir(out.path()).entryList(QDir::Files | QDir::Hidden); }
@@ -131,7 +139,8 @@ TEST_F(DeliveryExportTest, PackageReadBackByAnIndependentReader)
     const DeliveryExport::Result result = run(company());
 
     ASSERT_EQ(result.outcome, Outcome::Exported) << interaction.texts().join(u'|').toStdString();
-    EXPECT_EQ(interaction.texts(), QStringList{"Questionário do CNPJ 11222333,gravado com sucesso!"});
+    EXPECT_EQ(interaction.texts(),
+              QStringList{"Questionário do CNPJ 11222333,gravado com sucesso!"});
     EXPECT_EQ(interaction.last().caption, QStringLiteral("Aviso!"));
     EXPECT_EQ(result.packagePath, QDir::toNativeSeparators(packagePath()));
     EXPECT_EQ(outFiles(), QStringList{QFileInfo(packagePath()).fileName()});
@@ -147,14 +156,18 @@ TEST_F(DeliveryExportTest, PackageReadBackByAnIndependentReader)
     EXPECT_EQ(zip.names.at(11), QStringLiteral("GInfJust.json"));
 
     const QString c = DeliveryCompanies::cnpj(root);
-    const QString header = QStringLiteral(
-        "PESQ=RUZIV\r\nTIPO=C\r\nUF=SP\r\nANO=23\r\nVER=1.02\r\nMODULO=INF\r\nCOUNT=1\r\nMES001=00\r\n"
-        "CNPJ001=%1\r\nRAZAO001=Comércio de Peças São João Ltda\r\nUCMUNIC001=São Paulo\r\nUCBAIRRO001=Sé\r\n"
-        "SEMUNIC001=Campinas\r\nSEBAIRRO001=Centro\r\nDISTRITOEMP001=\r\nCODDISTRITOEMP001=05\r\n"
-        "DISTRITOUC001=Sede\r\nCODDISTRITOUC001=01\r\n").arg(c);
+    const QString header = QStringLiteral("PESQ=RUZIV\r\nTIPO=C\r\nUF=SP\r\nANO=23\r\nVER=1."
+                                          "02\r\nMODULO=INF\r\nCOUNT=1\r\nMES001=00\r\n"
+                                          "CNPJ001=%1\r\nRAZAO001=Comércio de Peças São João "
+                                          "Ltda\r\nUCMUNIC001=São Paulo\r\nUCBAIRRO001=Sé\r\n"
+                                          "SEMUNIC001=Campinas\r\nSEBAIRRO001="
+                                          "Centro\r\nDISTRITOEMP001=\r\nCODDISTRITOEMP001=05\r\n"
+                                          "DISTRITOUC001=Sede\r\nCODDISTRITOUC001=01\r\n")
+                               .arg(c);
     const QByteArray headerBytes = zip.data.last();
     EXPECT_EQ(headerBytes, Windows1252::encode(header));
-    EXPECT_TRUE(headerBytes.contains("RAZAO001=Com\xe9rcio de Pe\xe7" "as S\xe3o Jo\xe3o Ltda\r\n"));
+    EXPECT_TRUE(headerBytes.contains("RAZAO001=Com\xe9rcio de Pe\xe7"
+                                     "as S\xe3o Jo\xe3o Ltda\r\n"));
     // Trailer verification code 0: signature and both tags as the receiving side computes them.
     EXPECT_EQ(trailer.left(8), QByteArray("KVEX_2.0"));
     EXPECT_EQ(trailer.mid(8, 16), receiverTag(zipBytes));
@@ -162,15 +175,17 @@ TEST_F(DeliveryExportTest, PackageReadBackByAnIndependentReader)
 
     // The copies hold this company only; its name is Windows-1252 in the JSON.
     const QByteArray cadJson = zip.data.at(2);
-    EXPECT_TRUE(cadJson.startsWith("{ \"GInfCadc\":[{\"ANOPESQ\":\"2023\",\"EMPRESA\":\"11222333\","));
-    EXPECT_TRUE(cadJson.contains("\"RAZAO\":\"Com\xe9rcio de Pe\xe7" "as S\xe3o Jo\xe3o Ltda\""));
+    EXPECT_TRUE(
+        cadJson.startsWith("{ \"GInfCadc\":[{\"ANOPESQ\":\"2023\",\"EMPRESA\":\"11222333\","));
+    EXPECT_TRUE(cadJson.contains("\"RAZAO\":\"Com\xe9rcio de Pe\xe7"
+                                 "as S\xe3o Jo\xe3o Ltda\""));
     EXPECT_FALSE(cadJson.contains(otherRoot.toLatin1()));
     EXPECT_TRUE(cadJson.endsWith("\"}] }"));
     EXPECT_EQ(zip.data.at(11).count("\"EMPRESA\":\"11222333\""), 2);
     writeAll(out.filePath(QStringLiteral("copy.dat")), zip.data.at(9));
     // The receiving side opens the copy with the password alone.
-    EXPECT_EQ(rowCountWithPasswordAlone(out.filePath(QStringLiteral("copy.dat")), TempStore::password(),
-                                        QStringLiteral("InfJust")),
+    EXPECT_EQ(rowCountWithPasswordAlone(out.filePath(QStringLiteral("copy.dat")),
+                                        TempStore::password(), QStringLiteral("InfJust")),
               2);
     SqlDatabase copy;
     ASSERT_TRUE(copy.open(out.filePath(QStringLiteral("copy.dat")), TempStore::password()));
@@ -190,11 +205,14 @@ TEST_F(DeliveryExportTest, RefusalsWriteNothing)
         QString message;
     };
     const QList<Case> cases{
-        {"no company", QStringLiteral("EMPRESA"), QString(), Outcome::NoCompany, QStringLiteral("Nenhum CNPJ Selecionado!")},
+        {"no company", QStringLiteral("EMPRESA"), QString(), Outcome::NoCompany,
+         QStringLiteral("Nenhum CNPJ Selecionado!")},
         {"error mark", QStringLiteral("MARCAERRO"), QStringLiteral("E"), Outcome::ErrorMark,
-         QStringLiteral("Há pendências para o Cnpj selecionado: 11222333.\rNão será possível efetuar a Gravação!!")},
+         QStringLiteral("Há pendências para o Cnpj selecionado: 11222333.\rNão será possível "
+                        "efetuar a Gravação!!")},
         {"survey year", QStringLiteral("ANOPESQ"), QStringLiteral("2022"), Outcome::SurveyYear,
-         QStringLiteral("Não será possível gravar questionário do CNPJ: 11222333.\rAno da Pesquisa inválido. Ano=2022")},
+         QStringLiteral("Não será possível gravar questionário do CNPJ: 11222333.\rAno da Pesquisa "
+                        "inválido. Ano=2022")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -242,7 +260,9 @@ TEST_F(DeliveryExportTest, DestinationChoiceFailures)
     };
     const QList<Case> cases{
         {"cancelled", QString(), {failureWarning}},
-        {"missing folder", out.filePath(QStringLiteral("nowhere")), {"Unidade ou diretório não disponível.", failureWarning}},
+        {"missing folder",
+         out.filePath(QStringLiteral("nowhere")),
+         {"Unidade ou diretório não disponível.", failureWarning}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -262,9 +282,10 @@ TEST_F(DeliveryExportTest, RemovableDriveWithFilesAsksFirst)
     interaction.answerNo();
     EXPECT_EQ(run(company()).outcome, Outcome::Failed);
     EXPECT_EQ(interaction.texts(),
-              (QStringList{"O disco de envio contem arquivos gravados. Deseja gravar assim mesmo? \rObs.: "
-                           "\"Caso haja espaço suficiente nesta mídia, o questionário será gravado.\"",
-                           failureWarning}));
+              (QStringList{
+                  "O disco de envio contem arquivos gravados. Deseja gravar assim mesmo? \rObs.: "
+                  "\"Caso haja espaço suficiente nesta mídia, o questionário será gravado.\"",
+                  failureWarning}));
     EXPECT_EQ(interaction.messages().first().caption, QStringLiteral("Confirmação!"));
     EXPECT_EQ(outFiles(), QStringList{"photo.jpg"});
 
@@ -279,7 +300,8 @@ TEST_F(DeliveryExportTest, ExistingPackageIsKeptOnNoAndReplacedOnYes)
 {
     writeAll(packagePath(), "the package delivered last week");
     const QString question = QStringLiteral("Já existe um arquivo gravado com o nome: ") +
-                             QDir::toNativeSeparators(packagePath()) + QStringLiteral("\rDeseja sobrescrever?");
+                             QDir::toNativeSeparators(packagePath()) +
+                             QStringLiteral("\rDeseja sobrescrever?");
     interaction.answer(out.path());
     interaction.answerNo();
     const DeliveryExport::Result declined = run(company());
@@ -307,17 +329,18 @@ TEST_F(DeliveryExportTest, FailureAfterPackingLeavesNoPackageAndKeepsTheOldOne)
     ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), later));
     storedBefore = DeliveryCompanies::tableFiles(store.folder());
     DeliveryExport::CompanyRow row = company(later.root);
-    const QString path = out.filePath(QStringLiteral("SPQOVXX2300-") + DeliveryCompanies::cnpj(later.root) +
-                                      QStringLiteral(".pck"));
+    const QString path = out.filePath(QStringLiteral("SPQOVXX2300-") +
+                                      DeliveryCompanies::cnpj(later.root) + QStringLiteral(".pck"));
     writeAll(path, "old package");
 
     interaction.answer(out.path());
     interaction.answerYes();
     const DeliveryExport::Result result = run(row, QStringLiteral("2024"));
     EXPECT_EQ(result.outcome, Outcome::Failed);
-    EXPECT_EQ(interaction.texts().mid(1),
-              (QStringList{"Tabelas Inconsistentes!!!",
-                           "Não foi possível efetuar a gravação do questionário do CNPJ 77888999"}));
+    EXPECT_EQ(
+        interaction.texts().mid(1),
+        (QStringList{"Tabelas Inconsistentes!!!",
+                     "Não foi possível efetuar a gravação do questionário do CNPJ 77888999"}));
     EXPECT_EQ(interaction.messages().at(1).caption, QStringLiteral("Erro!"));
     EXPECT_EQ(readAll(path), QByteArray("old package"));
     EXPECT_EQ(outFiles().size(), 1); // no temporary file either
@@ -325,9 +348,11 @@ TEST_F(DeliveryExportTest, FailureAfterPackingLeavesNoPackageAndKeepsTheOldOne)
 
 TEST(DeliveryExportFigures, KilobytesAndBaseName)
 {
-    for (const auto& [bytes, kb] : QList<std::pair<qint64, qint64>>{{0, 1}, {100, 1}, {1023, 1}, {1024, 2}, {2048, 3}})
+    for (const auto& [bytes, kb] :
+         QList<std::pair<qint64, qint64>>{{0, 1}, {100, 1}, {1023, 1}, {1024, 2}, {2048, 3}})
         EXPECT_EQ(DeliveryExport::kilobytes(bytes), kb) << bytes;
-    const DeliveryExport::CompanyRow row{{"SGLUFUC", "SP"}, {"EMPRESA", "12345678"}, {"SEDE", "0001"}, {"DVCNPJ", "95"}};
+    const DeliveryExport::CompanyRow row{
+        {"SGLUFUC", "SP"}, {"EMPRESA", "12345678"}, {"SEDE", "0001"}, {"DVCNPJ", "95"}};
     EXPECT_EQ(DeliveryExport::baseName(row), QStringLiteral("SPQOVXX2300-12345678000195"));
 }
 

@@ -2,9 +2,9 @@
 #include "ScriptedInteraction.h"
 #include "StoreRows.h"
 #include "TempStore.h"
+#include "core/store/TDmquestionario.h"
 #include "formats/common/Windows1252.h"
 #include "formats/layout/LayoutFile.h"
-#include "core/store/TDmquestionario.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

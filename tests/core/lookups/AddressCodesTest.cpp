@@ -2,7 +2,8 @@
 
 #include "core/questionnaire/AddressCodes.h"
 
-namespace {
+namespace
+{
 
 // São Paulo keeps neighbourhoods by district, Recife by municipality; the
 // district "Boa Vista" of Recife shares its name with a neighbourhood of the seat.
@@ -23,7 +24,8 @@ const ReferenceFixture::Sources addressSources{
                     "26\t11606\t05\t0002\tBoa Vista\n")},
 };
 
-class AddressCodesTest : public ReferenceFixture {
+class AddressCodesTest : public ReferenceFixture
+{
 public:
     static void SetUpTestSuite() { openStore(addressSources); }
 
@@ -57,7 +59,8 @@ TEST_F(AddressCodesTest, DistrictCodeFollowsTheMunicipalitysOrderOfFallBacks)
         {"", "", "", "", "05"},
     };
     for (const DistrictCase& c : cases) {
-        EXPECT_EQ(codes.districtCode(QString::fromUtf8(c.neighbourhood), QString::fromUtf8(c.district),
+        EXPECT_EQ(codes.districtCode(QString::fromUtf8(c.neighbourhood),
+                                     QString::fromUtf8(c.district),
                                      QString::fromUtf8(c.municipality), QString::fromUtf8(c.uf)),
                   QString::fromUtf8(c.expected))
             << c.neighbourhood << " / " << c.district << " / " << c.uf << c.municipality;
@@ -115,11 +118,12 @@ TEST_F(AddressCodesTest, NeighbourhoodCodeIsStateMunicipalityDistrictAndSector)
         {"Mooca", "50308", "35", "01", ""}, // not in that district
         {"Aflitos", "11606", "26", "05", "2611606050001"},
         {"Aflitos", "11606", "26", "", "2611606050001"}, // the row's own district
-        {"aflitos", "11606", "26", "05", ""},           // names as the list writes them
+        {"aflitos", "11606", "26", "05", ""},            // names as the list writes them
         {"", "11606", "26", "05", ""},
     };
     for (const NeighbourhoodCase& c : cases) {
-        EXPECT_EQ(codes.neighbourhoodCode(QString::fromUtf8(c.neighbourhood), QString::fromUtf8(c.municipality),
+        EXPECT_EQ(codes.neighbourhoodCode(QString::fromUtf8(c.neighbourhood),
+                                          QString::fromUtf8(c.municipality),
                                           QString::fromUtf8(c.uf), QString::fromUtf8(c.district)),
                   QString::fromUtf8(c.expected))
             << c.neighbourhood << " / " << c.uf << c.municipality << " / " << c.district;
@@ -129,18 +133,24 @@ TEST_F(AddressCodesTest, NeighbourhoodCodeIsStateMunicipalityDistrictAndSector)
 TEST_F(AddressCodesTest, NeighbourhoodListStartsWithOtherAndKeepsToTheDistrictWhereItMust)
 {
     const QString other = AddressCodes::otherNeighbourhood;
-    EXPECT_EQ(codes.neighbourhoodList(QStringLiteral("35"), QStringLiteral("09"), QStringLiteral("50308")),
+    EXPECT_EQ(codes.neighbourhoodList(QStringLiteral("35"), QStringLiteral("09"),
+                                      QStringLiteral("50308")),
               (QStringList{other, QStringLiteral("Mooca"), QStringLiteral("Parque da Mooca")}));
-    EXPECT_EQ(codes.neighbourhoodList(QStringLiteral("35"), QString(), QStringLiteral("50308")), QStringList{other});
-    EXPECT_EQ(codes.neighbourhoodList(QStringLiteral("26"), QStringLiteral("07"), QStringLiteral("11606")),
+    EXPECT_EQ(codes.neighbourhoodList(QStringLiteral("35"), QString(), QStringLiteral("50308")),
+              QStringList{other});
+    EXPECT_EQ(codes.neighbourhoodList(QStringLiteral("26"), QStringLiteral("07"),
+                                      QStringLiteral("11606")),
               (QStringList{other, QStringLiteral("Aflitos"), QStringLiteral("Boa Vista")}));
-    EXPECT_TRUE(codes.neighbourhoodList(QStringLiteral("35"), QStringLiteral("05"), QStringLiteral("00105")).isEmpty());
+    EXPECT_TRUE(
+        codes.neighbourhoodList(QStringLiteral("35"), QStringLiteral("05"), QStringLiteral("00105"))
+            .isEmpty());
     EXPECT_TRUE(codes.neighbourhoodList(QString(), QString(), QStringLiteral("50308")).isEmpty());
 }
 
 TEST_F(AddressCodesTest, StoredNameSelectsItsEntryOrOther)
 {
-    const QStringList list{AddressCodes::otherNeighbourhood, QStringLiteral("Aflitos"), QStringLiteral("Boa Vista")};
+    const QStringList list{AddressCodes::otherNeighbourhood, QStringLiteral("Aflitos"),
+                           QStringLiteral("Boa Vista")};
     EXPECT_EQ(AddressCodes::neighbourhoodChoice(list, QStringLiteral("BOA VISTA")), 2);
     EXPECT_EQ(AddressCodes::neighbourhoodChoice(list, QStringLiteral("Casa Forte")), 0);
     EXPECT_EQ(AddressCodes::neighbourhoodChoice(list, QString()), -1);

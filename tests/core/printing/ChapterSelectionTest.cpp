@@ -42,11 +42,13 @@ TEST(ChapterSelection, OneBoxPerOutlineLineOfTheSectionsInBitOrder)
         int bit;
         const char* text;
     };
-    for (const Named& n : {Named{10, "11 - Estoques"}, Named{11, "12 - Custos das Mercadorias Revendidas"},
-                           Named{17, "18 - Aquisições, Produção própria e Melhorias do Ativo Imobilizado no Ano"},
-                           Named{21, "20 - De Toda a Empresa"}, Named{24, "Justificativas"}})
-        EXPECT_EQ(VariableCatalogue::outlineLine(ChapterSelection::boxes()[n.bit - 1].position)->text,
-                  QString::fromUtf8(n.text))
+    for (const Named& n :
+         {Named{10, "11 - Estoques"}, Named{11, "12 - Custos das Mercadorias Revendidas"},
+          Named{17, "18 - Aquisições, Produção própria e Melhorias do Ativo Imobilizado no Ano"},
+          Named{21, "20 - De Toda a Empresa"}, Named{24, "Justificativas"}})
+        EXPECT_EQ(
+            VariableCatalogue::outlineLine(ChapterSelection::boxes()[n.bit - 1].position)->text,
+            QString::fromUtf8(n.text))
             << n.bit;
 }
 

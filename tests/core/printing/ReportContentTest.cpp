@@ -166,9 +166,7 @@ TEST(QuestionnaireReport, FlagsChooseTheSections)
 TEST(QuestionnaireReport, CodedAnswersPrintWithTheirOptionsText)
 {
     QuestionnaireRows rows = filledRows();
-    rows.cad.insert({{u"MUDRAZAOEMP"_s, u"2"_s},
-                     {u"SITCAD"_s, u"01"_s},
-                     {u"SIMPLES"_s, u"3"_s}});
+    rows.cad.insert({{u"MUDRAZAOEMP"_s, u"2"_s}, {u"SITCAD"_s, u"01"_s}, {u"SIMPLES"_s, u"3"_s}});
     const PrintedReport report =
         QuestionnaireReport::build(rows, ChapterSelection::sectionFlags(1), context);
     for (const QString& text : {u"2 - Não"_s, u"01 - Em operação"_s, u"3 - Simples Nacional"_s})
@@ -182,15 +180,16 @@ TEST(QuestionnaireReport, CodedAnswersPrintWithTheirOptionsText)
 // Every option of an unanswered coded question, each with a box to tick at its left.
 TEST(QuestionnaireReport, BlankQuestionnaireListsTheOptionsToTick)
 {
-    const PrintedReport blank =
-        QuestionnaireReport::build({}, ChapterSelection::sectionFlags(1), {context.programTitle, {}, u"2023"_s});
-    const QStringList options{u"1 - Sim"_s,
-                              u"2 - Não"_s,
-                              u"3 - Empresa NOVA na Pesquisa"_s,
-                              u"04 - Extinta com informação"_s,
-                              u"06 - Alteração de CNPJ por outros motivos (esclareça em \"OBSERVAÇÕES\")"_s,
-                              u"00 - Não há outras formas de ligação entre empresas"_s,
-                              u"4 - Imune ou Isenta"_s};
+    const PrintedReport blank = QuestionnaireReport::build({}, ChapterSelection::sectionFlags(1),
+                                                           {context.programTitle, {}, u"2023"_s});
+    const QStringList options{
+        u"1 - Sim"_s,
+        u"2 - Não"_s,
+        u"3 - Empresa NOVA na Pesquisa"_s,
+        u"04 - Extinta com informação"_s,
+        u"06 - Alteração de CNPJ por outros motivos (esclareça em \"OBSERVAÇÕES\")"_s,
+        u"00 - Não há outras formas de ligação entre empresas"_s,
+        u"4 - Imune ou Isenta"_s};
     for (const QString& option : options) {
         const int page = pageOf(blank, option);
         ASSERT_GE(page, 0) << option.toStdString();

@@ -5,7 +5,8 @@
 
 using namespace VariableCatalogue;
 
-namespace {
+namespace
+{
 
 const QString grouped = QStringLiteral("###,###,###,##0");
 const QString plain = QStringLiteral("###########0");

@@ -1,6 +1,6 @@
+#include "core/questionnaire/CnaeSearch.h"
 #include "QtPrinters.h"
 #include "StoreTextFiles.h"
-#include "core/questionnaire/CnaeSearch.h"
 #include "core/questionnaire/StoreTextFile.h"
 #include "core/questionnaire/TextSimilarity.h"
 
@@ -11,7 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 const QStringList descriptionLines = {
     u"1412-6 Confecção de peças do vestuário, exceto roupas íntimas"_s,
@@ -25,10 +26,10 @@ const QStringList descriptionLines = {
 };
 
 const QStringList allCodes = {u"1412-6"_s, u"4642-7"_s, u"4711-3"_s, u"4711-5"_s,
-                               u"4712-1"_s, u"4721-1"_s, u"4781-4"_s, u"4789-0"_s};
+                              u"4712-1"_s, u"4721-1"_s, u"4781-4"_s, u"4789-0"_s};
 
 const QStringList byDescription = {u"4642-7"_s, u"4781-4"_s, u"4711-3"_s, u"4711-5"_s,
-                                    u"4712-1"_s, u"4721-1"_s, u"4789-0"_s, u"1412-6"_s};
+                                   u"4712-1"_s, u"4721-1"_s, u"4789-0"_s, u"1412-6"_s};
 
 const QStringList synonymLines = {
     u"supermercado supermercados hipermercado mercado"_s,
@@ -36,7 +37,8 @@ const QStringList synonymLines = {
 };
 
 // A store folder holding the description and synonym files, as the build writes them.
-class CnaeFiles {
+class CnaeFiles
+{
 public:
     CnaeFiles()
     {
@@ -80,17 +82,18 @@ TEST(TextSimilarity, HandWorkedPairs)
     } cases[] = {
         {"Comércio de roupas", "comercio DE ROUPAS", 1.0}, // accents and case aside, identical
         {"abc", "xyz", 0.0},
-        {"ab", "ba", 0.0},             // single matching characters count nothing
+        {"ab", "ba", 0.0}, // single matching characters count nothing
         {"", "abc", 0.0},
         {"abc", "", 0.0},
-        {"abcX", "abcY", 6.0 / 8.0},   // one run of three
+        {"abcX", "abcY", 6.0 / 8.0},    // one run of three
         {"abcd", "xxabcd", 8.0 / 10.0}, // found by the backward pass at offset 1
-        {"axbc", "abc", 6.0 / 7.0},    // a mismatch after one match keeps the run going
-        {"abxc", "abc", 4.0 / 7.0},    // a run of two, then nothing
-        {"abXabcd", "abcd", 1.0},      // counted twice, held at 1
+        {"axbc", "abc", 6.0 / 7.0},     // a mismatch after one match keeps the run going
+        {"abxc", "abc", 4.0 / 7.0},     // a run of two, then nothing
+        {"abXabcd", "abcd", 1.0},       // counted twice, held at 1
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(textSimilarity(QString::fromUtf8(c.found), QString::fromUtf8(c.typed)), c.similarity)
+        EXPECT_DOUBLE_EQ(textSimilarity(QString::fromUtf8(c.found), QString::fromUtf8(c.typed)),
+                         c.similarity)
             << c.found << " / " << c.typed;
 }
 
@@ -99,22 +102,25 @@ TEST(CnaeSearch, Expressions)
     using F = CnaeSearch::Field;
     using M = CnaeSearch::Mode;
     const std::optional<QStringList> noSynonyms;
-    EXPECT_EQ(CnaeSearch::expressions(u"Roupas e Calçados"_s, F::Description, M::WholeWord, noSynonyms),
-              (QStringList{uR"(\broupas\b)"_s, uR"(\bcalcados\b)"_s}));
+    EXPECT_EQ(
+        CnaeSearch::expressions(u"Roupas e Calçados"_s, F::Description, M::WholeWord, noSynonyms),
+        (QStringList{uR"(\broupas\b)"_s, uR"(\bcalcados\b)"_s}));
     EXPECT_EQ(CnaeSearch::expressions(u"merc"_s, F::Description, M::WordStart, noSynonyms),
               QStringList{uR"(\bmerc[\w]*)"_s});
     EXPECT_EQ(CnaeSearch::expressions(u"merc"_s, F::Description, M::WordEnd, noSynonyms),
               QStringList{uR"([\w]*merc\b)"_s});
     EXPECT_EQ(CnaeSearch::expressions(u"merc"_s, F::Description, M::Anywhere, noSynonyms),
               QStringList{u"merc"_s});
-    EXPECT_EQ(CnaeSearch::expressions(u"Confecção de vestidos"_s, F::Description, M::Anywhere, synonymLines),
+    EXPECT_EQ(CnaeSearch::expressions(u"Confecção de vestidos"_s, F::Description, M::Anywhere,
+                                      synonymLines),
               (QStringList{uR"(\b(roupa|roupas|vestuario|confeccao)\b)"_s, u"vestidos"_s}));
     // A word inside a synonym is no member of its group.
     EXPECT_EQ(CnaeSearch::expressions(u"merca"_s, F::Description, M::Anywhere, synonymLines),
               QStringList{u"merca"_s});
     EXPECT_EQ(CnaeSearch::expressions(u"4711-3"_s, F::Code, M::Anywhere, synonymLines),
               (QStringList{u"^4711"_s, u"3"_s}));
-    EXPECT_EQ(CnaeSearch::expressions(u"-"_s, F::Code, M::Anywhere, noSynonyms), QStringList{u"^"_s});
+    EXPECT_EQ(CnaeSearch::expressions(u"-"_s, F::Code, M::Anywhere, noSynonyms),
+              QStringList{u"^"_s});
 }
 
 TEST(CnaeSearch, FirstSearchTakesSynonymGroupsLaterOnesTheWordsAsTyped)
@@ -160,7 +166,10 @@ TEST(CnaeSearch, LaterSearchesByModeAndField)
         {F::Description, M::WholeWord, "Varejista de VESTUÁRIO", {u"4781-4"_s}},
         {F::Description, M::WholeWord, "comércio da padaria", {u"4721-1"_s}},
         {F::Code, M::WholeWord, "4711-3", {u"4711-3"_s}},
-        {F::Code, M::WholeWord, "47", {u"4711-3"_s, u"4711-5"_s, u"4712-1"_s, u"4721-1"_s, u"4781-4"_s, u"4789-0"_s}},
+        {F::Code,
+         M::WholeWord,
+         "47",
+         {u"4711-3"_s, u"4711-5"_s, u"4712-1"_s, u"4721-1"_s, u"4781-4"_s, u"4789-0"_s}},
         // No expressions: every row.
         {F::Code, M::WholeWord, "-", allCodes},
         {F::Description, M::WholeWord, "de", byDescription},
@@ -196,7 +205,8 @@ TEST(CnaeSearch, MissingSynonymFileStopsTheFirstSearch)
     EXPECT_TRUE(search.isFirstSearch());
     EXPECT_EQ(codes(search), allCodes);
     EXPECT_EQ(missingStoreFileMessage(files.folder(), CnaeSearch::synonymFileName),
-              u"Arquivo inexistente: \r\n"_s + QDir::toNativeSeparators(QDir(files.folder()).filePath(u"SrcSIN.dat"_s)));
+              u"Arquivo inexistente: \r\n"_s +
+                  QDir::toNativeSeparators(QDir(files.folder()).filePath(u"SrcSIN.dat"_s)));
 
     // Searching codes needs no synonyms.
     CnaeSearch byCode = searchOver(files);
@@ -208,8 +218,8 @@ TEST(CnaeSearch, MissingSynonymFileStopsTheFirstSearch)
 TEST(CnaeDescriptionList, ReadOncePerRun)
 {
     CnaeFiles files;
-    files.write(CnaeDescriptionList::fileName,
-                {u"4711-3 Comércio varejista"_s, u""_s, u"4781-4"_s, u"9999-9 "_s + QString(130, u'x')});
+    files.write(CnaeDescriptionList::fileName, {u"4711-3 Comércio varejista"_s, u""_s, u"4781-4"_s,
+                                                u"9999-9 "_s + QString(130, u'x')});
     const auto list = CnaeDescriptionList::shared(files.folder());
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->rows().size(), 3u);

@@ -15,21 +15,31 @@ TEST(FieldKeys, RegistrationFieldsFollowTheirChaptersList)
         const char* field;
         Filter filter;
     } cases[] = {
-        {"03A", "EMPRESA", Filter::Numeric},     {"03A", "dvcnae", Filter::Numeric},
-        {"03A", "DDDEMP", Filter::AreaCode},     {"03A", "NUMLOGEMP", Filter::StreetNumber},
+        {"03A", "EMPRESA", Filter::Numeric},
+        {"03A", "dvcnae", Filter::Numeric},
+        {"03A", "DDDEMP", Filter::AreaCode},
+        {"03A", "NUMLOGEMP", Filter::StreetNumber},
         {"03A", "DATIVEMP", Filter::ActivityDescription},
-        {"03A", "RAZAO", Filter::EnterOnly},     {"03A", "NDISTREMP", Filter::EnterOnly},
-        {"03A", "RAZAO_ANT", Filter::None},      {"03A", "DATIVEMP_ANT", Filter::None},
-        {"03B", "UCALT", Filter::Numeric},       {"03B", "DDDRESPUC", Filter::AreaCode},
-        {"03B", "NRESPUC", Filter::Letters},     {"03B", "NUMLOGUC", Filter::StreetNumber},
-        {"03B", "EMAILUC", Filter::EnterOnly},   {"03B", "DDDEMP", Filter::None},
-        {"004", "DATMES", Filter::Numeric},      {"004", "DVLIG2", Filter::Numeric},
+        {"03A", "RAZAO", Filter::EnterOnly},
+        {"03A", "NDISTREMP", Filter::EnterOnly},
+        {"03A", "RAZAO_ANT", Filter::None},
+        {"03A", "DATIVEMP_ANT", Filter::None},
+        {"03B", "UCALT", Filter::Numeric},
+        {"03B", "DDDRESPUC", Filter::AreaCode},
+        {"03B", "NRESPUC", Filter::Letters},
+        {"03B", "NUMLOGUC", Filter::StreetNumber},
+        {"03B", "EMAILUC", Filter::EnterOnly},
+        {"03B", "DDDEMP", Filter::None},
+        {"004", "DATMES", Filter::Numeric},
+        {"004", "DVLIG2", Filter::Numeric},
         {"004", "MERCADO2", Filter::LettersClipboardGuard},
         {"03a", "cepemp", Filter::Numeric},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.chapter << ' ' << c.field);
-        EXPECT_EQ(int(fieldKeys(QString::fromLatin1(c.chapter), QString::fromLatin1(c.field)).filter), int(c.filter));
+        EXPECT_EQ(
+            int(fieldKeys(QString::fromLatin1(c.chapter), QString::fromLatin1(c.field)).filter),
+            int(c.filter));
     }
 }
 
@@ -49,7 +59,8 @@ TEST(FieldKeys, EnterRoutesOfTheAddressFields)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.chapter << ' ' << c.field);
-        const FieldKeys keys = fieldKeys(QString::fromLatin1(c.chapter), QString::fromLatin1(c.field));
+        const FieldKeys keys =
+            fieldKeys(QString::fromLatin1(c.chapter), QString::fromLatin1(c.field));
         EXPECT_EQ(int(keys.filter), int(c.keys.filter));
         EXPECT_EQ(keys.enter.targets, c.keys.enter.targets);
         EXPECT_EQ(keys.enter.thenNext, c.keys.enter.thenNext);
@@ -88,7 +99,8 @@ TEST(FieldKeys, UnknownFieldsAndObservationsHaveNoKeyHandling)
     EXPECT_EQ(fieldKeys(u"03A"_s, u"NOSUCH"_s), FieldKeys{});
 }
 
-namespace {
+namespace
+{
 
 PasteOutcome pasted(const QString& text, bool moveFocus = false)
 {
@@ -123,11 +135,13 @@ TEST(Paste, GoesThroughTheFieldsFilter)
         {"spreadsheet cell", Filter::Numeric, u"12\r\n"_s, true, 0, pasted(u"12"_s)},
         {"refused at the full stop", Filter::Numeric, u"12.345"_s, true, 0,
          refused(KeyFilters::onlyNumbersMessage)},
-        {"area code zero", Filter::AreaCode, u"01"_s, true, 0, refused(KeyFilters::onlyNumbersMessage)},
+        {"area code zero", Filter::AreaCode, u"01"_s, true, 0,
+         refused(KeyFilters::onlyNumbersMessage)},
         {"no text on the clipboard", Filter::Numeric, std::nullopt, true, 0, {}},
         {"unbound field", Filter::Numeric, u"12"_s, false, 0, {}},
         {"empty text replaces", Filter::Numeric, u""_s, true, 0, pasted({})},
-        {"street number cut at a letter", Filter::StreetNumber, u"123A"_s, true, 0, pasted(u"123"_s, true)},
+        {"street number cut at a letter", Filter::StreetNumber, u"123A"_s, true, 0,
+         pasted(u"123"_s, true)},
         {"no filter takes anything", Filter::None, u"a1.\r\nb"_s, true, 0, pasted(u"a1.b"_s)},
         {"enter-only field", Filter::EnterOnly, u"Rua 1\r\n"_s, true, 0, pasted(u"Rua 1"_s)},
         {"cut to the entry width", Filter::Numeric, u"123456"_s, true, 4, pasted(u"1234"_s)},
@@ -140,7 +154,8 @@ TEST(Paste, GoesThroughTheFieldsFilter)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const PasteOutcome outcome = pasteThroughFilter(c.filter, c.clipboard, c.bound, c.maxLength);
+        const PasteOutcome outcome =
+            pasteThroughFilter(c.filter, c.clipboard, c.bound, c.maxLength);
         EXPECT_EQ(outcome.changed, c.outcome.changed);
         EXPECT_EQ(outcome.text, c.outcome.text);
         EXPECT_EQ(outcome.refusal, c.outcome.refusal);

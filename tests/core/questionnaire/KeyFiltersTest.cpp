@@ -1,20 +1,24 @@
+#include "core/questionnaire/KeyFilters.h"
 #include "QtPrinters.h"
 #include "core/questionnaire/AccentFolding.h"
-#include "core/questionnaire/KeyFilters.h"
 
 #include <gtest/gtest.h>
 
 using namespace KeyFilters;
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 const char* actionName(Action action)
 {
     switch (action) {
-    case Action::Accept: return "accept";
-    case Action::Drop: return "drop";
-    case Action::Refuse: return "refuse";
+    case Action::Accept:
+        return "accept";
+    case Action::Drop:
+        return "drop";
+    case Action::Refuse:
+        return "refuse";
     }
     return "?";
 }
@@ -78,8 +82,9 @@ TEST(KeyFilters, DecideEachCharacterAsTheirTableSays)
 
 TEST(KeyFilters, EnterIsDroppedAndMovesOnExceptWithoutKeyHandling)
 {
-    for (Filter filter : {Filter::EnterOnly, Filter::Numeric, Filter::AreaCode, Filter::Letters,
-                          Filter::LettersClipboardGuard, Filter::ActivityDescription, Filter::StreetNumber}) {
+    for (Filter filter :
+         {Filter::EnterOnly, Filter::Numeric, Filter::AreaCode, Filter::Letters,
+          Filter::LettersClipboardGuard, Filter::ActivityDescription, Filter::StreetNumber}) {
         SCOPED_TRACE(int(filter));
         const Outcome outcome = filterKey(filter, enter);
         EXPECT_STREQ(actionName(outcome.action), "drop");
@@ -113,17 +118,15 @@ TEST(KeyFilters, NumericCtrlVDependsOnTheClipboard)
     const struct {
         Clipboard clipboard;
         Action action;
-    } cases[] = {
-        {std::nullopt, Action::Accept}, // no text on the clipboard at all
-        {u"12345"_s, Action::Accept},
-        {u"12\r\n"_s, Action::Accept},
-        {u"  -42"_s, Action::Accept},
-        {u"$1F"_s, Action::Accept},
-        {u""_s, Action::Refuse}, // what Ctrl+V finds after the keyboard guard emptied it
-        {u"12.345"_s, Action::Refuse},
-        {u"1 2"_s, Action::Refuse},
-        {u"abc"_s, Action::Refuse},
-    };
+    } cases[] =
+        {
+            {std::nullopt, Action::Accept}, // no text on the clipboard at all
+            {u"12345"_s, Action::Accept},   {u"12\r\n"_s, Action::Accept},
+            {u"  -42"_s, Action::Accept},   {u"$1F"_s, Action::Accept},
+            {u""_s, Action::Refuse}, // what Ctrl+V finds after the keyboard guard emptied it
+            {u"12.345"_s, Action::Refuse},  {u"1 2"_s, Action::Refuse},
+            {u"abc"_s, Action::Refuse},
+        };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.clipboard.value_or(u"<none>"_s).toStdString());
         const Outcome outcome = filterKey(Filter::Numeric, ctrlV, c.clipboard);
@@ -139,10 +142,10 @@ TEST(KeyFilters, WholeNumberReading)
         const char* text;
         bool number;
     } cases[] = {
-        {"0", true},     {"123", true},  {"   7", true},  {"+5", true},     {"-5", true},
-        {"$ff", true},   {"0x1A", true}, {"-$10", true}, {"", false},      {" ", false},
-        {"-", false},    {"12 ", false}, {"1,5", false}, {"1.5", false},   {"0x", false},
-        {"$", false},    {"$g", false},  {"1e3", false}, {"\t1", false},   {"12a", false},
+        {"0", true},   {"123", true},  {"   7", true}, {"+5", true},   {"-5", true},
+        {"$ff", true}, {"0x1A", true}, {"-$10", true}, {"", false},    {" ", false},
+        {"-", false},  {"12 ", false}, {"1,5", false}, {"1.5", false}, {"0x", false},
+        {"$", false},  {"$g", false},  {"1e3", false}, {"\t1", false}, {"12a", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(readsAsWholeNumber(QString::fromUtf8(c.text)), c.number) << c.text;
@@ -155,15 +158,13 @@ TEST(KeyFilters, GuardEmptiesAClipboardWithADigitOnEveryKey)
         QChar key;
         bool clears;
     } cases[] = {
-        {u"Campo Grande"_s, u'a', false},
-        {u"Loja 2"_s, u'a', true},
-        {u"Loja 2"_s, enter, true},
-        {u"Loja 2"_s, u'5', true},
-        {std::nullopt, u'a', false},
+        {u"Campo Grande"_s, u'a', false}, {u"Loja 2"_s, u'a', true},   {u"Loja 2"_s, enter, true},
+        {u"Loja 2"_s, u'5', true},        {std::nullopt, u'a', false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.clipboard.value_or(u"<none>"_s).toStdString());
-        EXPECT_EQ(filterKey(Filter::LettersClipboardGuard, c.key, c.clipboard).clearClipboard, c.clears);
+        EXPECT_EQ(filterKey(Filter::LettersClipboardGuard, c.key, c.clipboard).clearClipboard,
+                  c.clears);
     }
     // The plain letters filter leaves the clipboard alone.
     EXPECT_FALSE(filterKey(Filter::Letters, u'a', u"Loja 2"_s).clearClipboard);
@@ -174,7 +175,8 @@ TEST(KeyFilters, KeyboardCopyAndPasteEmptyTheClipboardUnlessExempt)
     EXPECT_TRUE(clearsClipboardOnKeyDown(Qt::Key_C, Qt::ControlModifier, false));
     EXPECT_TRUE(clearsClipboardOnKeyDown(Qt::Key_V, Qt::ControlModifier, false));
     EXPECT_FALSE(clearsClipboardOnKeyDown(Qt::Key_V, Qt::ControlModifier, true));
-    EXPECT_FALSE(clearsClipboardOnKeyDown(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, false));
+    EXPECT_FALSE(
+        clearsClipboardOnKeyDown(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, false));
     EXPECT_FALSE(clearsClipboardOnKeyDown(Qt::Key_V, Qt::NoModifier, false));
     EXPECT_FALSE(clearsClipboardOnKeyDown(Qt::Key_X, Qt::ControlModifier, false));
 }
@@ -185,7 +187,8 @@ TEST(KeyFilters, StreetNameMayNotBeDigitsAlone)
         const char* text;
         bool refused;
     } cases[] = {
-        {"12", true}, {" 12 ", true}, {"0", true}, {"Rua 12", false}, {"", false}, {"   ", false}, {"12-A", false},
+        {"12", true}, {" 12 ", true}, {"0", true},     {"Rua 12", false},
+        {"", false},  {"   ", false}, {"12-A", false},
     };
     for (const auto& c : cases) {
         const std::optional<QString> refusal = streetNameRefusal(QString::fromUtf8(c.text));

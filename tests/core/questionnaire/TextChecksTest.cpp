@@ -1,15 +1,16 @@
 #include "QtPrinters.h"
 #include "TempStore.h"
-#include "formats/common/Windows1252.h"
 #include "core/questionnaire/JustificationText.h"
 #include "core/questionnaire/TValidText.h"
+#include "formats/common/Windows1252.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 struct Match {
     QString text;
@@ -22,7 +23,9 @@ std::optional<Match> checked(TValidText& valid, const QString& text)
 {
     std::optional<Match> match;
     QObject::connect(&valid, &TValidText::ruleMatched, &valid,
-                     [&](const QString& matched, int length, int position) { match = Match{matched, length, position}; });
+                     [&](const QString& matched, int length, int position) {
+                         match = Match{matched, length, position};
+                     });
     const bool applies = valid.check(text);
     QObject::disconnect(&valid, &TValidText::ruleMatched, &valid, nullptr);
     EXPECT_EQ(applies, match.has_value()) << text.toStdString();
@@ -47,13 +50,16 @@ TEST(GenericDescription, Normalisation)
         {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TValidText::normalise(QString::fromUtf8(c.text)), QString::fromUtf8(c.normalised)) << c.text;
+        EXPECT_EQ(TValidText::normalise(QString::fromUtf8(c.text)), QString::fromUtf8(c.normalised))
+            << c.text;
 }
 
 TEST(GenericDescription, PatternExpressions)
 {
-    EXPECT_EQ(TValidText::patternExpression(u"comercio  varejista"_s), uR"(\bcomercio\b \bvarejista\b)"_s);
-    EXPECT_EQ(TValidText::patternExpression(u"comercio variedade*"_s), uR"(\bcomercio\b \bvariedade[\w]*\b)"_s);
+    EXPECT_EQ(TValidText::patternExpression(u"comercio  varejista"_s),
+              uR"(\bcomercio\b \bvarejista\b)"_s);
+    EXPECT_EQ(TValidText::patternExpression(u"comercio variedade*"_s),
+              uR"(\bcomercio\b \bvariedade[\w]*\b)"_s);
     EXPECT_EQ(TValidText::patternExpression(u"'"_s), uR"(\b[\w]*\b)"_s);
 }
 
@@ -115,7 +121,8 @@ TEST(GenericDescription, ShippedRules)
         {"Comércio atacadista de frutas, verduras e legumes", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(checked(valid, QString::fromUtf8(c.description)).has_value(), c.vague) << c.description;
+        EXPECT_EQ(checked(valid, QString::fromUtf8(c.description)).has_value(), c.vague)
+            << c.description;
 
     EXPECT_FALSE(valid.loadRules(store.root()));
 }
@@ -127,23 +134,21 @@ TEST(JustificationCheck, LengthAndRepetition)
         const char* text;
         bool unacceptable;
     } cases[] = {
-        {"abc", true},
-        {"aaab", true},
-        {"a   b", true}, // three blanks
-        {"ab\r\n", false},
-        {"1000 unidades", false},
-        {"Loja fechada em março", false},
+        {"abc", true},        {"aaab", true},           {"a   b", true}, // three blanks
+        {"ab\r\n", false},    {"1000 unidades", false}, {"Loja fechada em março", false},
         {"Reforma!!!", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(check.isUnacceptable(QString::fromUtf8(c.text), JustificationText::commonListFile),
-                  c.unacceptable)
+        EXPECT_EQ(
+            check.isUnacceptable(QString::fromUtf8(c.text), JustificationText::commonListFile),
+            c.unacceptable)
             << c.text;
 }
 
 TEST(JustificationCheck, Normalisation)
 {
-    EXPECT_EQ(JustificationText::normalise(u"Ação: é Ñ (ok), Æ ý-ß!"_s), u"ACAO: E N (OK), A     "_s);
+    EXPECT_EQ(JustificationText::normalise(u"Ação: é Ñ (ok), Æ ý-ß!"_s),
+              u"ACAO: E N (OK), A     "_s);
     EXPECT_EQ(JustificationText::normalise(u"àèìòùç"_s), u"AEIOUC"_s);
 }
 
@@ -163,12 +168,14 @@ TEST(JustificationCheck, ShippedListsRefuseStockPhrases)
         {"os dados estão corretos", "srcjcomum.dat", false},
         {"Os dados estao corretos", "srcjust.dat", true},
         {"É isso mesmo", "srcjust.dat", true},
-        {"os dados estão corretos.", "srcjust.dat", false}, // the full stop makes it longer than the line
+        {"os dados estão corretos.", "srcjust.dat",
+         false}, // the full stop makes it longer than the line
         {"Queda nas vendas por reforma da loja", "srcjust.dat", false},
         {"nada a declarar", "missing.dat", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(check.isUnacceptable(QString::fromUtf8(c.text), QString::fromLatin1(c.list)), c.unacceptable)
+        EXPECT_EQ(check.isUnacceptable(QString::fromUtf8(c.text), QString::fromLatin1(c.list)),
+                  c.unacceptable)
             << c.text << " in " << c.list;
     EXPECT_TRUE(check.isUnacceptable(u"valor confirmado"_s));
     EXPECT_TRUE(check.isUnacceptable(u"correto"_s));

@@ -1,7 +1,7 @@
 #include "ReferenceFixture.h"
 
-#include "formats/common/Windows1252.h"
 #include "core/store/StoreLayout.h"
+#include "formats/common/Windows1252.h"
 
 #include <QDir>
 #include <QFile>

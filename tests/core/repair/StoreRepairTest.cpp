@@ -190,9 +190,11 @@ TEST_F(StoreRepairTest, TableWithNoReadableRowIsRebuiltEmptyAndKept)
     open();
     interaction.clear();
     dm->switchToCompany(roots[1]);
-    EXPECT_EQ(interaction.texts(),
-              QStringList{QStringLiteral("Não foi possível abrir a tabela InfEmpc\r\n"
-                                         "A tabela está danificada: use \"Reparar Banco de Dados\" no menu Ferramentas.")});
+    EXPECT_EQ(
+        interaction.texts(),
+        QStringList{QStringLiteral(
+            "Não foi possível abrir a tabela InfEmpc\r\n"
+            "A tabela está danificada: use \"Reparar Banco de Dados\" no menu Ferramentas.")});
 
     const bool repaired = repair();
     Clock::setSource({});
@@ -201,7 +203,8 @@ TEST_F(StoreRepairTest, TableWithNoReadableRowIsRebuiltEmptyAndKept)
     EXPECT_EQ(interaction.last().caption, QStringLiteral("Aviso!"));
     EXPECT_EQ(interaction.last().text,
               failurePrefix + QStringLiteral("InfEmpc\r\n3 registros não puderam ser lidos."));
-    EXPECT_EQ(contents(store.file(QStringLiteral("InfEmpc_danificado_20261214-080000.dat"))), damaged);
+    EXPECT_EQ(contents(store.file(QStringLiteral("InfEmpc_danificado_20261214-080000.dat"))),
+              damaged);
     EXPECT_EQ(backupFiles(), QStringList());
     // The tables after it were still repaired, and the empty one opens.
     interaction.clear();
@@ -221,8 +224,9 @@ TEST_F(StoreRepairTest, DamagedIndexIsRebuiltFromTheRows)
     interaction.clear();
     dm->switchToCompany(roots[0]);
     ASSERT_EQ(interaction.texts().value(0),
-              QStringLiteral("Não foi possível abrir a tabela InfCadc\r\n"
-                             "A tabela está danificada: use \"Reparar Banco de Dados\" no menu Ferramentas."));
+              QStringLiteral(
+                  "Não foi possível abrir a tabela InfCadc\r\n"
+                  "A tabela está danificada: use \"Reparar Banco de Dados\" no menu Ferramentas."));
 
     EXPECT_TRUE(repair());
     EXPECT_EQ(interaction.texts(), QStringList{success});
@@ -254,10 +258,11 @@ TEST_F(StoreRepairTest, RepairKilledAtEachStepIsPutBackAtTheNextStart)
     const QString table = QStringLiteral("InfEmpc");
     const QString data = store.file(table + QStringLiteral(".dat"));
     const QString index = store.file(table + QStringLiteral(".idx"));
-    const QList<std::pair<QString, QString>> renames{{data, store.file(table + QStringLiteral(".dbk"))},
-                                                     {index, store.file(table + QStringLiteral(".ibk"))},
-                                                     {data + QStringLiteral(".tmp"), data},
-                                                     {index + QStringLiteral(".tmp"), index}};
+    const QList<std::pair<QString, QString>> renames{
+        {data, store.file(table + QStringLiteral(".dbk"))},
+        {index, store.file(table + QStringLiteral(".ibk"))},
+        {data + QStringLiteral(".tmp"), data},
+        {index + QStringLiteral(".tmp"), index}};
     for (qsizetype done = 0; done <= renames.size(); ++done) {
         SCOPED_TRACE(done);
         dm.reset();
@@ -271,7 +276,8 @@ TEST_F(StoreRepairTest, RepairKilledAtEachStepIsPutBackAtTheNextStart)
 
         EXPECT_TRUE(QFile::exists(data));
         EXPECT_TRUE(QFile::exists(index));
-        EXPECT_EQ(QDir(store.folder()).entryList({QStringLiteral("*.tmp*")}, QDir::Files), QStringList());
+        EXPECT_EQ(QDir(store.folder()).entryList({QStringLiteral("*.tmp*")}, QDir::Files),
+                  QStringList());
         for (const QString& root : roots)
             expectCompany(root);
         for (const QString& backup : backupFiles())
@@ -288,8 +294,9 @@ TEST_F(StoreRepairTest, DamagedPagesAreSkippedAndTheOtherRowsKept)
     const QString file = store.file(table + QStringLiteral(".dat"));
     {
         Transaction transaction(dm->dbQovCom());
-        SqlStatement insert = dm->dbQovCom().prepare(
-            QStringLiteral("INSERT INTO InfJust (ANOPESQ, EMPRESA, CODERRO, JUSTERRO) VALUES ('2023', :e, :c, :j)"));
+        SqlStatement insert =
+            dm->dbQovCom().prepare(QStringLiteral("INSERT INTO InfJust (ANOPESQ, EMPRESA, CODERRO, "
+                                                  "JUSTERRO) VALUES ('2023', :e, :c, :j)"));
         for (int i = 0; i < 400; ++i) {
             insert.reset();
             insert.bind(QStringLiteral("e"), QStringLiteral("9%1").arg(i, 7, 10, QLatin1Char('0')));
@@ -309,8 +316,9 @@ TEST_F(StoreRepairTest, DamagedPagesAreSkippedAndTheOtherRowsKept)
         damagePage(table, page);
         SqlDatabase db;
         ASSERT_TRUE(db.open(QStringLiteral(":memory:"), QString()));
-        const bool scanFails = !db.attach(file, table, TempStore::password()) ||
-                               !db.exec(QStringLiteral("SELECT count(JUSTERRO) FROM InfJust.InfJust NOT INDEXED"));
+        const bool scanFails =
+            !db.attach(file, table, TempStore::password()) ||
+            !db.exec(QStringLiteral("SELECT count(JUSTERRO) FROM InfJust.InfJust NOT INDEXED"));
         db.close();
         if (scanFails)
             damaged = contents(file);
@@ -331,8 +339,10 @@ TEST_F(StoreRepairTest, DamagedPagesAreSkippedAndTheOtherRowsKept)
     EXPECT_LT(kept, stored);
     ASSERT_EQ(interaction.messages().size(), 1);
     EXPECT_EQ(interaction.last().text,
-              failurePrefix + table + QStringLiteral("\r\n%1 registros não puderam ser lidos.").arg(stored - kept));
-    EXPECT_EQ(contents(store.file(QStringLiteral("InfJust_danificado_20261214-193005.dat"))), damaged);
+              failurePrefix + table +
+                  QStringLiteral("\r\n%1 registros não puderam ser lidos.").arg(stored - kept));
+    EXPECT_EQ(contents(store.file(QStringLiteral("InfJust_danificado_20261214-193005.dat"))),
+              damaged);
     EXPECT_EQ(backupFiles(), QStringList());
     // The other tables were repaired as usual.
     dm->switchToCompany(roots[2]);
@@ -342,6 +352,8 @@ TEST_F(StoreRepairTest, DamagedPagesAreSkippedAndTheOtherRowsKept)
 TEST(StoreRepairText, UnreadableRowsReadRightInTheSingularAndPlural)
 {
     EXPECT_EQ(StoreRepair::unreadableRowsText(1), QStringLiteral("1 registro não pôde ser lido."));
-    EXPECT_EQ(StoreRepair::unreadableRowsText(12), QStringLiteral("12 registros não puderam ser lidos."));
-    EXPECT_EQ(StoreRepair::unreadableRowsText(-1), QStringLiteral("Alguns registros não puderam ser lidos."));
+    EXPECT_EQ(StoreRepair::unreadableRowsText(12),
+              QStringLiteral("12 registros não puderam ser lidos."));
+    EXPECT_EQ(StoreRepair::unreadableRowsText(-1),
+              QStringLiteral("Alguns registros não puderam ser lidos."));
 }

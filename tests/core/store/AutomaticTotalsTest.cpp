@@ -2,7 +2,8 @@
 
 #include "core/store/AutomaticTotals.h"
 
-class Totals : public StoreFixture {
+class Totals : public StoreFixture
+{
 protected:
     void SetUp() override
     {
@@ -16,9 +17,9 @@ protected:
 
 TEST_F(Totals, OpeningANewCompanyZeroesTheRecomputedTotalsOnly)
 {
-    const QStringList recomputed{"V0005", "V0010", "V0015", "V0020", "V0030", "V0037", "V0040", "V0045",
-                                 "V0049", "V0054", "V0059", "V0069", "V0097", "V0102", "V0109", "V0114",
-                                 "V0122", "V0091", "V0252", "V0259"};
+    const QStringList recomputed{"V0005", "V0010", "V0015", "V0020", "V0030", "V0037", "V0040",
+                                 "V0045", "V0049", "V0054", "V0059", "V0069", "V0097", "V0102",
+                                 "V0109", "V0114", "V0122", "V0091", "V0252", "V0259"};
     for (const QString& total : recomputed) {
         EXPECT_FALSE(emp().isNull(total)) << total.toStdString();
         EXPECT_EQ(emp().number(total), 0.0) << total.toStdString();
@@ -48,7 +49,9 @@ TEST_F(Totals, FormulasAsTypedFieldByField)
         // Deductions make the net revenue negative; the store keeps it.
         {"V0030", {{"V0021", 100}, {"V021A", 5}, {"V0025", 1}, {"V0026", 50}, {"V0029", 80}}, -24},
         {"V0069", {{"V0061", 1}, {"V0068", 2}, {"V0068A", 4}}, 7},
-        {"V0091", {{"V0070", 1}, {"V0070A", 2}, {"V0071", 4}, {"V0089", 8}, {"V0089B", 16}, {"V0090", 32}}, 63},
+        {"V0091",
+         {{"V0070", 1}, {"V0070A", 2}, {"V0071", 4}, {"V0089", 8}, {"V0089B", 16}, {"V0090", 32}},
+         63},
         {"V0109", {{"V0105", 1}, {"V105A", 2}, {"V0106", 4}, {"V106A", 8}, {"V0108", 16}}, 31},
         {"V0114", {{"V0110", 1}, {"V110A", 2}, {"V0111", 4}, {"V111A", 8}, {"V0113", 16}}, 31},
         {"V235C", {{"V0235", 1.5}, {"V235A", 2}}, 3.5},
@@ -85,10 +88,10 @@ TEST_F(Totals, ClearingASourceCountsItAsZero)
 
 TEST_F(Totals, RegionalBlocksSumTheirTwentySevenUnits)
 {
-    reg().setValue(QStringLiteral("V0123"), 1);   // RO
-    reg().setValue(QStringLiteral("V0149"), 2);   // DF
-    reg().setValue(QStringLiteral("V0150"), 99);  // overwritten by the next change
-    reg().setValue(QStringLiteral("V0135"), 4);   // PE
+    reg().setValue(QStringLiteral("V0123"), 1);  // RO
+    reg().setValue(QStringLiteral("V0149"), 2);  // DF
+    reg().setValue(QStringLiteral("V0150"), 99); // overwritten by the next change
+    reg().setValue(QStringLiteral("V0135"), 4);  // PE
     reg().setValue(QStringLiteral("V0207"), 1000);
     EXPECT_EQ(reg().number(QStringLiteral("V0150")), 7.0);
     EXPECT_EQ(reg().number(QStringLiteral("V0234")), 1000.0);
@@ -109,7 +112,8 @@ TEST_F(Totals, EveryTargetIsAnnouncedEvenWhenUnchanged)
 {
     int announced = 0;
     const int target = emp().fieldIndex(QStringLiteral("V0010"));
-    QObject::connect(&emp(), &DataSet::fieldChanged, [&](int field) { announced += field == target; });
+    QObject::connect(&emp(), &DataSet::fieldChanged,
+                     [&](int field) { announced += field == target; });
     emp().setValue(QStringLiteral("V0006"), 0);
     emp().setValue(QStringLiteral("V0006"), 0);
     EXPECT_EQ(announced, 2);
@@ -119,7 +123,8 @@ TEST(TotalRules, NoTargetFeedsAnotherRule)
 {
     QStringList targets;
     QStringList sources;
-    for (const auto* rules : {&AutomaticTotals::economicRules(), &AutomaticTotals::regionalRules()}) {
+    for (const auto* rules :
+         {&AutomaticTotals::economicRules(), &AutomaticTotals::regionalRules()}) {
         for (const TotalRule& rule : *rules) {
             targets << rule.target;
             for (const auto& term : rule.terms)

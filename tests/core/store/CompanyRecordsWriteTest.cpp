@@ -86,7 +86,8 @@ TEST_F(CompanyRecordsWrites, ADeletionThatFailsOnATableNamesItAndDeletesNothing)
         ASSERT_TRUE(db.exec(QStringLiteral("CREATE TEMP TRIGGER refusal BEFORE DELETE ON %1 "
                                            "BEGIN SELECT RAISE(ABORT, 'recusado'); END")
                                 .arg(refusing)));
-        const std::optional<CompanyRecords::WriteFailure> failure = records().deleteCompany(company);
+        const std::optional<CompanyRecords::WriteFailure> failure =
+            records().deleteCompany(company);
         ASSERT_TRUE(db.exec(QStringLiteral("DROP TRIGGER temp.refusal")));
         ASSERT_TRUE(failure.has_value());
         EXPECT_EQ(failure->table, refusing);
@@ -96,7 +97,8 @@ TEST_F(CompanyRecordsWrites, ADeletionThatFailsOnATableNamesItAndDeletesNothing)
     }
 }
 
-TEST_F(CompanyRecordsWrites, ThePreviousRegionalizationReplacesAnOlderCopyOnlyWhenTheReferenceHasOne)
+TEST_F(CompanyRecordsWrites,
+       ThePreviousRegionalizationReplacesAnOlderCopyOnlyWhenTheReferenceHasOne)
 {
     const struct {
         const char* name;
@@ -154,9 +156,9 @@ TEST_F(CompanyRecordsWrites, AnArchivesRowsComeInWhereTheStoreHasNoneOrIsOverwri
         archiveRegionalization(c.inArchive ? company : neighbour, 7);
         if (c.inStore)
             insert(InfRegc_Imp, company);
-        EXPECT_EQ(records().copyTable(InfRegc_Imp,
-                                      CompanyRecords::previousRegionalization(QStringLiteral("2023")),
-                                      archiveReg, company, c.overwritten),
+        EXPECT_EQ(records().copyTable(
+                      InfRegc_Imp, CompanyRecords::previousRegionalization(QStringLiteral("2023")),
+                      archiveReg, company, c.overwritten),
                   c.copied);
         EXPECT_EQ(rows(InfRegc_Imp, company), c.persons < 0 ? 0 : 1);
         if (c.persons >= 0) {

@@ -61,10 +61,12 @@ TEST_F(CompanyDataSets, AFailedSaveKeepsWhatWasTyped)
     EXPECT_FALSE(dm->savePending(cad));
     ASSERT_EQ(interaction.messages().size(), 1);
     EXPECT_EQ(interaction.last().caption, QStringLiteral("Erro!"));
-    EXPECT_TRUE(interaction.last().text.startsWith(
-        QStringLiteral("Não foi possível efetuar a gravação de: QryCad\r\ncom a seguinte mensagem: \r\n")));
+    EXPECT_TRUE(interaction.last().text.startsWith(QStringLiteral(
+        "Não foi possível efetuar a gravação de: QryCad\r\ncom a seguinte mensagem: \r\n")));
     EXPECT_GT(interaction.last().text.size(),
-              QStringLiteral("Não foi possível efetuar a gravação de: QryCad\r\ncom a seguinte mensagem: \r\n").size());
+              QStringLiteral(
+                  "Não foi possível efetuar a gravação de: QryCad\r\ncom a seguinte mensagem: \r\n")
+                  .size());
     EXPECT_EQ(cad.state(), DataSet::State::Edit);
     EXPECT_EQ(cad.text(QStringLiteral("RAZAO")), QStringLiteral("Digitado"));
     // Putting the key back lets the same row be saved.

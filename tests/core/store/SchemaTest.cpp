@@ -12,10 +12,8 @@ TEST(QuestionnaireSchema, TablesHaveTheirFieldsInOrder)
         QStringList firstAndLast;
     };
     const Case cases[] = {
-        {InfCadc, 84, {"ANOPESQ", "OUTFORMASLIG"}},
-        {InfEmpc, 186, {"ANOPESQ", "V0261"}},
-        {InfRegc, 116, {"ANOPESQ", "SUGESTAO"}},
-        {InfJust, 5, {"ANOPESQ", "MSGERRO"}},
+        {InfCadc, 84, {"ANOPESQ", "OUTFORMASLIG"}},  {InfEmpc, 186, {"ANOPESQ", "V0261"}},
+        {InfRegc, 116, {"ANOPESQ", "SUGESTAO"}},     {InfJust, 5, {"ANOPESQ", "MSGERRO"}},
         {InfRegc_Imp, 115, {"ANOPESQ", "OBSGERAL"}},
     };
     for (const Case& c : cases) {
@@ -38,11 +36,11 @@ TEST(QuestionnaireSchema, EconomicVariablesAndTheirTypes)
         int position;
     };
     const Case cases[] = {
-        {"V0001", FieldType::Number, 0, 2},     {"V0059", FieldType::Number, 0, 60},
-        {"V0059A1", FieldType::Text, 1, 61},    {"V0059B1", FieldType::Text, 30, 62},
-        {"V0090A3", FieldType::Text, 50, 101},  {"V0121A1", FieldType::Text, 50, 134},
-        {"V030A", FieldType::Number, 0, 136},   {"V106A", FieldType::Number, 0, 168},
-        {"V0247", FieldType::Number, 0, 169},   {"V0261", FieldType::Number, 0, 185},
+        {"V0001", FieldType::Number, 0, 2},    {"V0059", FieldType::Number, 0, 60},
+        {"V0059A1", FieldType::Text, 1, 61},   {"V0059B1", FieldType::Text, 30, 62},
+        {"V0090A3", FieldType::Text, 50, 101}, {"V0121A1", FieldType::Text, 50, 134},
+        {"V030A", FieldType::Number, 0, 136},  {"V106A", FieldType::Number, 0, 168},
+        {"V0247", FieldType::Number, 0, 169},  {"V0261", FieldType::Number, 0, 185},
     };
     for (const Case& c : cases) {
         const int i = emp.indexOf(QString::fromLatin1(c.field));

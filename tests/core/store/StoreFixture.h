@@ -8,7 +8,8 @@
 #include <memory>
 
 // An opened copy of the shipped store with its data module.
-class StoreFixture : public ::testing::Test {
+class StoreFixture : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -1,18 +1,19 @@
 #include "StoreFixture.h"
 
 #include "PasswordReader.h"
-#include "formats/table/QuestionnaireTables.h"
 #include "core/store/StoreKeys.h"
 #include "core/store/StoreLayout.h"
 #include "core/store/TableFiles.h"
 #include "core/store/TableRepair.h"
+#include "formats/table/QuestionnaireTables.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
-namespace {
+namespace
+{
 
 // A table file written by a reader that knows only the password.
 bool writeWithPasswordAlone(const QString& path, const QString& password)
@@ -20,10 +21,12 @@ bool writeWithPasswordAlone(const QString& path, const QString& password)
     sqlite3* db = nullptr;
     bool written = sqlite3_open(path.toUtf8().constData(), &db) == SQLITE_OK;
     const QByteArray secret = password.toUtf8();
-    written = written && sqlite3_exec(db, "PRAGMA cipher_default_page_size = 4096", nullptr, nullptr, nullptr) == SQLITE_OK;
+    written = written && sqlite3_exec(db, "PRAGMA cipher_default_page_size = 4096", nullptr,
+                                      nullptr, nullptr) == SQLITE_OK;
     written = written && sqlite3_key(db, secret.constData(), int(secret.size())) == SQLITE_OK;
-    written = written && sqlite3_exec(db, "CREATE TABLE T (A TEXT); INSERT INTO T VALUES ('um'), ('dois')",
-                                      nullptr, nullptr, nullptr) == SQLITE_OK;
+    written = written &&
+              sqlite3_exec(db, "CREATE TABLE T (A TEXT); INSERT INTO T VALUES ('um'), ('dois')",
+                           nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return written;
 }
@@ -45,8 +48,10 @@ TEST_F(StoreKeysTest, FileKeyedByThePasswordAloneOpensWithTheDerivedRawKey)
     ASSERT_TRUE(writeWithPasswordAlone(path, TempStore::password()));
     const QByteArray salt = StoreKeys::fileSalt(path);
     ASSERT_EQ(salt.size(), StoreKeys::saltSize);
-    EXPECT_EQ(StoreKeys::instance().keying(path, TempStore::password()),
-              "x'" + (StoreKeys::derive(TempStore::password().toUtf8(), salt) + salt).toHex().toUpper() + "'");
+    EXPECT_EQ(
+        StoreKeys::instance().keying(path, TempStore::password()),
+        "x'" + (StoreKeys::derive(TempStore::password().toUtf8(), salt) + salt).toHex().toUpper() +
+            "'");
 
     SqlDatabase db;
     ASSERT_TRUE(db.open(path, TempStore::password()));
@@ -72,7 +77,8 @@ TEST_F(StoreKeysTest, WrongPasswordAndDamagedFilesStillFailToOpen)
         QString password;
     };
     const QList<Case> cases{
-        {"wrong password", store.file(QStringLiteral("InfEmpc.dat")), QStringLiteral("outra senha")},
+        {"wrong password", store.file(QStringLiteral("InfEmpc.dat")),
+         QStringLiteral("outra senha")},
         {"file shorter than its salt", shortFile, TempStore::password()},
     };
     for (const Case& c : cases) {
@@ -104,20 +110,26 @@ TEST_F(StoreKeysTest, CreatedFilesShareTheStoreSaltAndOpenWithThePasswordAlone)
     };
     const QList<Case> cases{
         {"new table",
-         [&] { return TableFiles::create(dir.path(), *QuestionnaireTables::schema(QStringLiteral("InfJust")), password); },
+         [&] {
+             return TableFiles::create(
+                 dir.path(), *QuestionnaireTables::schema(QStringLiteral("InfJust")), password);
+         },
          TableFiles::dataFile(dir.path(), QStringLiteral("InfJust")), QStringLiteral("InfJust"), 0},
         {"reference tables",
          [&] {
-             return StoreLayout::buildReferenceTables(dir.filePath(QStringLiteral("ref")),
-                                                      QStringLiteral(QOV_SOURCE_DIR "/data/reference"), password);
+             return StoreLayout::buildReferenceTables(
+                 dir.filePath(QStringLiteral("ref")),
+                 QStringLiteral(QOV_SOURCE_DIR "/data/reference"), password);
          },
-         TableFiles::dataFile(dir.filePath(QStringLiteral("ref")), TDmquestionario::referenceFile), QStringLiteral("sqlite_master"),
-         -1},
+         TableFiles::dataFile(dir.filePath(QStringLiteral("ref")), TDmquestionario::referenceFile),
+         QStringLiteral("sqlite_master"), -1},
         {"repaired table",
          [&] {
              if (StoreResult r = dm->detachTable(QStringLiteral("InfCadc")); !r)
                  return r;
-             return TableRepair::rebuild(store.folder(), *QuestionnaireTables::schema(QStringLiteral("InfCadc")), password)
+             return TableRepair::rebuild(store.folder(),
+                                         *QuestionnaireTables::schema(QStringLiteral("InfCadc")),
+                                         password)
                  .result;
          },
          store.file(QStringLiteral("InfCadc.dat")), QStringLiteral("InfCadc"), 1},
@@ -126,8 +138,11 @@ TEST_F(StoreKeysTest, CreatedFilesShareTheStoreSaltAndOpenWithThePasswordAlone)
              SqlDatabase db;
              StoreResult r = db.open(QStringLiteral(":memory:"), QString());
              if (r)
-                 r = db.attach(dir.filePath(QStringLiteral("novo.dat")), QStringLiteral("novo"), password);
-             return r ? db.exec(QStringLiteral("CREATE TABLE novo.N (A); INSERT INTO novo.N VALUES (1)")) : r;
+                 r = db.attach(dir.filePath(QStringLiteral("novo.dat")), QStringLiteral("novo"),
+                               password);
+             return r ? db.exec(QStringLiteral(
+                            "CREATE TABLE novo.N (A); INSERT INTO novo.N VALUES (1)"))
+                      : r;
          },
          dir.filePath(QStringLiteral("novo.dat")), QStringLiteral("N"), 1},
     };

@@ -7,7 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 
 void writeText(const QString& path, const QByteArray& text)
 {
@@ -26,7 +27,8 @@ TEST_F(StoreLayoutOnExistingStore, LayingOutAgainKeepsEveryQuestionnaireRow)
     dm.reset();
     ASSERT_TRUE(QFile::remove(store.file(QStringLiteral("InfJust.dat"))));
     ASSERT_TRUE(QFile::remove(store.file(QStringLiteral("InfJust.idx"))));
-    ASSERT_TRUE(StoreLayout::createMissingQuestionnaireTables(store.folder(), TempStore::password()));
+    ASSERT_TRUE(
+        StoreLayout::createMissingQuestionnaireTables(store.folder(), TempStore::password()));
     open();
     EXPECT_TRUE(outcome.companiesRegistered);
     dm->switchToCompany(QStringLiteral("11222333"));
@@ -41,12 +43,16 @@ TEST(StoreLayout, ReferenceTablesFromTypedSources)
 {
     QTemporaryDir sources;
     QTemporaryDir target;
-    writeText(sources.filePath(QStringLiteral("LOGRAD.tsv")), "DESC_LOG:t30\n#index DESC_LOG\nRua\nAvenida\nOutro\n");
-    writeText(sources.filePath(QStringLiteral("FAIXA.tsv")), "NOME:t10\tVALOR\tN:i\numa\t1,5\t3\ndois\t\t\n");
-    ASSERT_TRUE(StoreLayout::buildReferenceTables(target.path(), sources.path(), TempStore::password()));
+    writeText(sources.filePath(QStringLiteral("LOGRAD.tsv")),
+              "DESC_LOG:t30\n#index DESC_LOG\nRua\nAvenida\nOutro\n");
+    writeText(sources.filePath(QStringLiteral("FAIXA.tsv")),
+              "NOME:t10\tVALOR\tN:i\numa\t1,5\t3\ndois\t\t\n");
+    ASSERT_TRUE(
+        StoreLayout::buildReferenceTables(target.path(), sources.path(), TempStore::password()));
 
     SqlDatabase db;
-    ASSERT_TRUE(db.open(TableFiles::dataFile(target.path(), QStringLiteral("Referencia")), TempStore::password()));
+    ASSERT_TRUE(db.open(TableFiles::dataFile(target.path(), QStringLiteral("Referencia")),
+                        TempStore::password()));
     SqlStatement count = db.prepare(QStringLiteral("select count(*) from LOGRAD"));
     ASSERT_EQ(count.step(), SqlStatement::Step::Row);
     EXPECT_EQ(count.value(0).toInt(), 3);
@@ -62,7 +68,8 @@ TEST(StoreLayout, AMalformedSourceLeavesTheBuiltTablesAsTheyWere)
     QTemporaryDir sources;
     QTemporaryDir target;
     writeText(sources.filePath(QStringLiteral("LOGRAD.tsv")), "DESC_LOG:t30\nRua\n");
-    ASSERT_TRUE(StoreLayout::buildReferenceTables(target.path(), sources.path(), TempStore::password()));
+    ASSERT_TRUE(
+        StoreLayout::buildReferenceTables(target.path(), sources.path(), TempStore::password()));
     const QString built = TableFiles::dataFile(target.path(), QStringLiteral("Referencia"));
     QFile before(built);
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));
@@ -70,7 +77,8 @@ TEST(StoreLayout, AMalformedSourceLeavesTheBuiltTablesAsTheyWere)
     before.close();
 
     writeText(sources.filePath(QStringLiteral("ZETA.tsv")), "A:t2\tB:t2\nso uma coluna\n");
-    const StoreResult r = StoreLayout::buildReferenceTables(target.path(), sources.path(), TempStore::password());
+    const StoreResult r =
+        StoreLayout::buildReferenceTables(target.path(), sources.path(), TempStore::password());
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.message.contains(QStringLiteral("ZETA.tsv:2")));
     QFile after(built);

@@ -3,11 +3,13 @@
 
 #include <QElapsedTimer>
 
-namespace {
+namespace
+{
 
 const QString root = QStringLiteral("12345678");
 
-class StoreSharing : public StoreFixture {
+class StoreSharing : public StoreFixture
+{
 protected:
     void SetUp() override
     {
@@ -42,7 +44,8 @@ TEST_F(StoreSharing, LockThatDoesNotClearIsReportedAsInUse)
     EXPECT_EQ(inUse, QStringLiteral("A tabela InfEmpc está em uso por outro programa.\r\n"
                                     "Aguarde o fim da outra operação e tente de novo."));
     dm->QryEmp().setValue(QStringLiteral("V0001"), 7.0);
-    OtherProgram other(store.file(QStringLiteral("InfEmpc.dat")), 2 * SqlDatabase::busyTimeoutMs + 1000);
+    OtherProgram other(store.file(QStringLiteral("InfEmpc.dat")),
+                       2 * SqlDatabase::busyTimeoutMs + 1000);
     EXPECT_FALSE(dm->savePending(dm->QryEmp()));
     dm->switchToCompany(root);
     EXPECT_EQ(interaction.texts(), (QStringList{inUse, inUse}));

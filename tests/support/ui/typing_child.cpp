@@ -4,14 +4,14 @@
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "core/app/Settings.h"
-#include "ui/app/TFrmQovInfC.h"
-#include "formats/common/Cnpj.h"
 #include "core/company/QuestionnaireRegistration.h"
+#include "core/questionnaire/VariableCatalogue.h"
+#include "core/store/TDmquestionario.h"
+#include "formats/common/Cnpj.h"
+#include "ui/app/TFrmQovInfC.h"
 #include "ui/questionnaire/ChapterForm.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
 #include "ui/questionnaire/TmcForm.h"
-#include "core/questionnaire/VariableCatalogue.h"
-#include "core/store/TDmquestionario.h"
 
 #include <QApplication>
 #include <QLineEdit>

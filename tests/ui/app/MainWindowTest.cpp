@@ -2,9 +2,9 @@
 #include "ModalDriver.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "ui/app/TFrmQovInfC.h"
-#include "formats/table/QuestionnaireTables.h"
 #include "core/store/TDmquestionario.h"
+#include "formats/table/QuestionnaireTables.h"
+#include "ui/app/TFrmQovInfC.h"
 
 #include <QAction>
 #include <QFile>
@@ -19,7 +19,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // Captions of a menu's entries, "-" for separators, "[caption]" opening a submenu.
 QStringList entries(const QMenu* menu)
@@ -39,7 +40,8 @@ QStringList entries(const QMenu* menu)
 
 } // namespace
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -95,8 +97,9 @@ TEST_F(MainWindow, MenusHoldEveryCommandInOrder)
                               "&Obter Recibo de Entrega",
                               "-",
                               "&Sair"};
-    const QStringList ferramentas{"&Calculadora",         "Cópia de &Segurança",    "&Restaurar Dados",
-                                  "Importar Dados de 2022", "Reparar Banco de Dados", "Importar Questionário"};
+    const QStringList ferramentas{"&Calculadora",           "Cópia de &Segurança",
+                                  "&Restaurar Dados",       "Importar Dados de 2022",
+                                  "Reparar Banco de Dados", "Importar Questionário"};
     const QStringList ajuda{"&Conteúdo Geral",
                             "[Importação de Questionário]",
                             "Manual de Importação",
@@ -114,8 +117,10 @@ TEST_F(MainWindow, MenusHoldEveryCommandInOrder)
     EXPECT_EQ(entries(window->menu(QStringLiteral("mnuFerramentas"))), ferramentas);
     EXPECT_EQ(entries(window->menu(QStringLiteral("mnuAjuda"))), ajuda);
 
-    EXPECT_EQ(window->menuAction(Command::RepararBanco)->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
-    EXPECT_EQ(window->menuAction(Command::ConteudoGeral)->shortcut(), QKeySequence(QStringLiteral("F1")));
+    EXPECT_EQ(window->menuAction(Command::RepararBanco)->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+T")));
+    EXPECT_EQ(window->menuAction(Command::ConteudoGeral)->shortcut(),
+              QKeySequence(QStringLiteral("F1")));
     EXPECT_FALSE(window->menuAction(Command::Recibo)->isVisible());
     EXPECT_FALSE(window->menuAction(Command::GravarDisquete)->isVisible());
     EXPECT_FALSE(window->toolAction(Command::GravarDisquete)->isVisible());
@@ -241,11 +246,13 @@ TEST_F(MainWindow, OpeningAndClosingAQuestionnaireSwitchTheCommands)
 {
     window->setCompaniesRegistered(true);
     window->setQuestionnaireOpen(true);
-    for (Command c : {Command::FecharCnpj, Command::VerificarPendencias, Command::QuestionarioPreenchido})
+    for (Command c :
+         {Command::FecharCnpj, Command::VerificarPendencias, Command::QuestionarioPreenchido})
         EXPECT_TRUE(enabled(c)) << MainCommands::info(c).name.toStdString();
-    for (Command c : {Command::CadastrarCnpj, Command::AbrirCnpj, Command::QuestionarioBranco, Command::CopiaSeguranca,
-                      Command::RestaurarDados, Command::ImportarQuestionario, Command::ImportarDadosAnterior,
-                      Command::RepararBanco})
+    for (Command c :
+         {Command::CadastrarCnpj, Command::AbrirCnpj, Command::QuestionarioBranco,
+          Command::CopiaSeguranca, Command::RestaurarDados, Command::ImportarQuestionario,
+          Command::ImportarDadosAnterior, Command::RepararBanco})
         EXPECT_FALSE(enabled(c)) << MainCommands::info(c).name.toStdString();
     // The package commands do not follow the questionnaire.
     EXPECT_TRUE(enabled(Command::GravarInternet));
@@ -274,16 +281,18 @@ TEST_F(MainWindow, PendingOperationLockRefusesToClose)
     ASSERT_EQ(interaction.messages().size(), 1);
     EXPECT_EQ(interaction.last().caption, QStringLiteral("Aviso!"));
     EXPECT_EQ(interaction.last().text,
-              QStringLiteral("Sistema não pode ser fechado por que há uma operação pendente, em\r\n\r\n"));
+              QStringLiteral(
+                  "Sistema não pode ser fechado por que há uma operação pendente, em\r\n\r\n"));
 
     // While the head-office chapter holds the lock, the message names it.
     QWidget chapter;
     chapter.setObjectName(QStringLiteral("TmdicCad03A"));
     QMdiSubWindow* sub = window->clientArea()->addSubWindow(&chapter);
     EXPECT_FALSE(window->close());
-    EXPECT_EQ(interaction.last().text,
-              QStringLiteral("Sistema não pode ser fechado por que há uma operação pendente, em\r\n\r\n"
-                             "DADOS CADASTRAIS DA SEDE DA EMPRESA"));
+    EXPECT_EQ(
+        interaction.last().text,
+        QStringLiteral("Sistema não pode ser fechado por que há uma operação pendente, em\r\n\r\n"
+                       "DADOS CADASTRAIS DA SEDE DA EMPRESA"));
     sub->setWidget(nullptr);
     delete sub;
 
@@ -309,7 +318,8 @@ TEST_F(MainWindow, ClosingDeletesWorkTablesAndKeepsQuestionnaireTables)
 
 TEST_F(MainWindow, AQuestionnaireWindowThatRefusesKeepsTheProgramOpen)
 {
-    class Refusing : public QWidget {
+    class Refusing : public QWidget
+    {
     protected:
         void closeEvent(QCloseEvent* e) override { e->ignore(); }
     };
@@ -332,8 +342,8 @@ TEST_F(MainWindow, GuardedCommandsYieldToAnUnsavedJustification)
     });
     QStringList ran;
     for (Command c : {Command::FecharCnpj, Command::VerificarPendencias, Command::ExibirListaErros,
-                      Command::ConfigurarImpressora, Command::QuestionarioPreenchido, Command::GravarDisquete,
-                      Command::GravarInternet, Command::CadastrarCnpj}) {
+                      Command::ConfigurarImpressora, Command::QuestionarioPreenchido,
+                      Command::GravarDisquete, Command::GravarInternet, Command::CadastrarCnpj}) {
         window->setCommandHandler(c, [&ran, c] { ran << MainCommands::info(c).name; });
         window->runCommand(c);
     }
@@ -369,7 +379,8 @@ TEST_F(MainWindow, CalculatorMissingIsReported)
     ASSERT_EQ(interaction.messages().size(), 1);
     EXPECT_EQ(interaction.last().caption, QStringLiteral("QovInfC23"));
     EXPECT_EQ(interaction.last().icon, QStringLiteral("none"));
-    EXPECT_EQ(interaction.last().text, QStringLiteral("Não foi encontrada a calculadora do sistema."));
+    EXPECT_EQ(interaction.last().text,
+              QStringLiteral("Não foi encontrada a calculadora do sistema."));
 }
 
 TEST_F(MainWindow, ImportCancelledStillRereadsTheCompanyList)
@@ -385,23 +396,28 @@ TEST_F(MainWindow, ImportCancelledStillRereadsTheCompanyList)
     EXPECT_TRUE(imported.isEmpty());
     // The store is empty: nothing to open, nothing to back up.
     for (Command c : {Command::AbrirCnpj, Command::CopiaSeguranca}) {
-        EXPECT_FALSE(enabled(c, TFrmQovInfC::Place::Menu)) << MainCommands::info(c).name.toStdString();
-        EXPECT_FALSE(enabled(c, TFrmQovInfC::Place::Tool)) << MainCommands::info(c).name.toStdString();
+        EXPECT_FALSE(enabled(c, TFrmQovInfC::Place::Menu))
+            << MainCommands::info(c).name.toStdString();
+        EXPECT_FALSE(enabled(c, TFrmQovInfC::Place::Tool))
+            << MainCommands::info(c).name.toStdString();
     }
 
     // The importer wrote a company: both can work now, from the menu and the toolbar.
     window->setLayoutImporter([&](const QString& file, std::function<void()> done) {
         imported << file;
-        EXPECT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(),
-                                             DeliveryCompanies::Company{QStringLiteral("11222333")}));
+        EXPECT_TRUE(
+            DeliveryCompanies::write(store.folder(), TempStore::password(),
+                                     DeliveryCompanies::Company{QStringLiteral("11222333")}));
         done();
     });
     interaction.answer(QStringLiteral("/tmp/questionarios.csv"));
     window->runCommand(Command::ImportarQuestionario);
     EXPECT_EQ(imported, QStringList{"/tmp/questionarios.csv"});
     for (Command c : {Command::AbrirCnpj, Command::CopiaSeguranca}) {
-        EXPECT_TRUE(enabled(c, TFrmQovInfC::Place::Menu)) << MainCommands::info(c).name.toStdString();
-        EXPECT_TRUE(enabled(c, TFrmQovInfC::Place::Tool)) << MainCommands::info(c).name.toStdString();
+        EXPECT_TRUE(enabled(c, TFrmQovInfC::Place::Menu))
+            << MainCommands::info(c).name.toStdString();
+        EXPECT_TRUE(enabled(c, TFrmQovInfC::Place::Tool))
+            << MainCommands::info(c).name.toStdString();
     }
 }
 
@@ -409,7 +425,8 @@ TEST_F(MainWindow, SurveyContextIsTheMainWindow)
 {
     ASSERT_EQ(contextoPesquisa(), window.get());
     EXPECT_EQ(contextoPesquisa()->surveyYear(), QStringLiteral("2023"));
-    EXPECT_EQ(contextoPesquisa()->programTitle(), QStringLiteral("Morvandia de Comércio 2023 - Completo"));
+    EXPECT_EQ(contextoPesquisa()->programTitle(),
+              QStringLiteral("Morvandia de Comércio 2023 - Completo"));
     EXPECT_EQ(contextoPesquisa()->errorList(), window->errorListView());
     EXPECT_TRUE(contextoPesquisa()->currentCompany().isEmpty());
     EXPECT_TRUE(window->helpAddress().startsWith(QStringLiteral("file:///")));

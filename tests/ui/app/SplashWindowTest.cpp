@@ -42,9 +42,15 @@ TEST(SplashWindow, CentredBorderlessAndPaintedAtOnce)
 TEST(SplashWindow, ClosedBeforeAnyBoxOfTheStartUp)
 {
     const QList<std::pair<const char*, std::function<void(QtInteraction&)>>> boxes{
-        {"error", [](QtInteraction& i) { i.error(QStringLiteral("Não foi possível abrir a tabela InfCadc")); }},
+        {"error",
+         [](QtInteraction& i) {
+             i.error(QStringLiteral("Não foi possível abrir a tabela InfCadc"));
+         }},
         {"question", [](QtInteraction& i) { i.userQuestion(QStringLiteral("Continuar?")); }},
-        {"own dialog", [](QtInteraction& i) { i.customQuestion(QStringLiteral("Título"), QStringLiteral("Texto")); }},
+        {"own dialog",
+         [](QtInteraction& i) {
+             i.customQuestion(QStringLiteral("Título"), QStringLiteral("Texto"));
+         }},
     };
     for (const auto& [name, show] : boxes) {
         SCOPED_TRACE(name);

@@ -4,13 +4,13 @@
 #include "ScriptedInteraction.h"
 #include "StoreRows.h"
 #include "TempStore.h"
-#include "ui/app/TFrmQovInfC.h"
 #include "core/backup/TBackup.h"
+#include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
+#include "formats/table/QuestionnaireTables.h"
+#include "ui/app/TFrmQovInfC.h"
 #include "ui/company/QuestionnaireCommands.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
-#include "formats/table/QuestionnaireTables.h"
-#include "core/store/TDmquestionario.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -12,7 +12,8 @@
 
 // An opened copy of the shipped store for the company dialogs, with the rows
 // of each table read straight from the connection.
-class CompanyDialogStore : public ::testing::Test {
+class CompanyDialogStore : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -30,19 +31,30 @@ protected:
         ASSERT_TRUE(statement.run()) << sql.toStdString();
     }
 
-    int rows(const QString& table, const QString& root) { return StoreRows::count(dm->dbQovCom(), table, root); }
-    QVariantMap row(const QString& table, const QString& root) { return StoreRows::first(dm->dbQovCom(), table, root); }
+    int rows(const QString& table, const QString& root)
+    {
+        return StoreRows::count(dm->dbQovCom(), table, root);
+    }
+    QVariantMap row(const QString& table, const QString& root)
+    {
+        return StoreRows::first(dm->dbQovCom(), table, root);
+    }
 
     // A registered company: its rows in every table a questionnaire owns rows in.
     void addCompany(const QString& root, const QString& name)
     {
         const QVariantMap values{{QStringLiteral("pAnoPesq"), QStringLiteral("2023")},
                                  {QStringLiteral("pEmpresa"), root}};
-        exec(QStringLiteral("insert into InfCadc (ANOPESQ, EMPRESA, RAZAO) values (:pAnoPesq, :pEmpresa, :pRazao)"),
-             {{QStringLiteral("pAnoPesq"), QStringLiteral("2023")}, {QStringLiteral("pEmpresa"), root},
+        exec(QStringLiteral("insert into InfCadc (ANOPESQ, EMPRESA, RAZAO) values (:pAnoPesq, "
+                            ":pEmpresa, :pRazao)"),
+             {{QStringLiteral("pAnoPesq"), QStringLiteral("2023")},
+              {QStringLiteral("pEmpresa"), root},
               {QStringLiteral("pRazao"), name}});
-        for (const QString& table : {QStringLiteral("InfEmpc"), QStringLiteral("InfRegc"), QStringLiteral("InfRegc_Imp")})
-            exec(QStringLiteral("insert into %1 (ANOPESQ, EMPRESA) values (:pAnoPesq, :pEmpresa)").arg(table), values);
+        for (const QString& table :
+             {QStringLiteral("InfEmpc"), QStringLiteral("InfRegc"), QStringLiteral("InfRegc_Imp")})
+            exec(QStringLiteral("insert into %1 (ANOPESQ, EMPRESA) values (:pAnoPesq, :pEmpresa)")
+                     .arg(table),
+                 values);
         exec(QStringLiteral("insert into InfJust (ANOPESQ, EMPRESA, CODERRO, JUSTERRO) values "
                             "(:pAnoPesq, :pEmpresa, '101', 'Motivo')"),
              values);
@@ -50,8 +62,9 @@ protected:
 
     static const QStringList& companyTables()
     {
-        static const QStringList tables{QStringLiteral("InfCadc"), QStringLiteral("InfEmpc"), QStringLiteral("InfRegc"),
-                                        QStringLiteral("InfJust"), QStringLiteral("InfRegc_Imp")};
+        static const QStringList tables{QStringLiteral("InfCadc"), QStringLiteral("InfEmpc"),
+                                        QStringLiteral("InfRegc"), QStringLiteral("InfJust"),
+                                        QStringLiteral("InfRegc_Imp")};
         return tables;
     }
 

@@ -1,8 +1,8 @@
 #include "../app/ModalDriver.h"
 #include "CompanyDialogStore.h"
 #include "QtPrinters.h"
-#include "ui/app/TFrmQovInfC.h"
 #include "formats/common/Cnpj.h"
+#include "ui/app/TFrmQovInfC.h"
 #include "ui/company/QuestionnaireCommands.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
 #include "ui/questionnaire/TmcForm.h"
@@ -10,7 +10,8 @@
 #include <QMenu>
 #include <QTreeWidget>
 
-namespace {
+namespace
+{
 
 // Types each key into whichever control has the focus, as a user typing on
 // without looking would.
@@ -36,7 +37,8 @@ void menuKeys(QWidget* window, Qt::Key menu, Qt::Key item)
     QApplication::processEvents();
 }
 
-class Journey : public CompanyDialogStore {
+class Journey : public CompanyDialogStore
+{
 protected:
     void SetUp() override
     {
@@ -65,12 +67,14 @@ protected:
 TEST_F(Journey, ANewUserRegistersWithTheKeyboardAndLeavesWithTheQuestionnaireClosed)
 {
     const QString root = QStringLiteral("11222333");
-    const QString cnpj = root + QStringLiteral("0001") + Cnpj::checkDigits(root + QStringLiteral("0001"));
+    const QString cnpj =
+        root + QStringLiteral("0001") + Cnpj::checkDigits(root + QStringLiteral("0001"));
     interaction.answerNo(); // no previous-year recovery
     whenModalShown([&](QWidget*) { typeAlong(cnpj); });
     menuKeys(window.get(), Qt::Key_A, Qt::Key_C);
 
-    EXPECT_EQ(interaction.texts(), QStringList{QStringLiteral("Deseja recuperar dados do ano de 2022?")});
+    EXPECT_EQ(interaction.texts(),
+              QStringList{QStringLiteral("Deseja recuperar dados do ano de 2022?")});
     TmcForm* form = QuestionnaireWindow::current(*window);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->cnpjCaption(), QStringLiteral("CNPJ Raiz: ") + Cnpj::format(cnpj));
@@ -106,6 +110,7 @@ TEST_F(Journey, OpeningAndClosingARegisteredCompanyFromTheMenu)
     QApplication::processEvents();
     EXPECT_EQ(QuestionnaireWindow::current(*window), nullptr);
     EXPECT_TRUE(window->currentCompany().isEmpty());
-    EXPECT_EQ(row(QStringLiteral("InfCadc"), root).value(QStringLiteral("MARCAERRO")).toString(), QStringLiteral("E"));
+    EXPECT_EQ(row(QStringLiteral("InfCadc"), root).value(QStringLiteral("MARCAERRO")).toString(),
+              QStringLiteral("E"));
     EXPECT_TRUE(window->isCommandEnabled(Command::AbrirCnpj, TFrmQovInfC::Place::Menu));
 }

@@ -1,5 +1,5 @@
-#include "CompanyDialogStore.h"
 #include "ui/company/TFrmAbreCnpj.h"
+#include "CompanyDialogStore.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -8,7 +8,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 
-namespace {
+namespace
+{
 
 using Mode = TFrmAbreCnpj::Mode;
 
@@ -17,7 +18,8 @@ const QString second = QStringLiteral("90234567");
 const QString backedUp = QStringLiteral("90345678");
 
 // Catches what the help button hands to the system's open.
-class OpenedAddresses : public QObject {
+class OpenedAddresses : public QObject
+{
     Q_OBJECT
 public:
     QList<QUrl> urls;
@@ -25,7 +27,8 @@ public Q_SLOTS:
     void open(const QUrl& url) { urls << url; }
 };
 
-class SelectCompany : public CompanyDialogStore {
+class SelectCompany : public CompanyDialogStore
+{
 protected:
     void SetUp() override
     {
@@ -39,10 +42,13 @@ protected:
     // The backup work table, as a restore or an import finds it.
     void backup(const QStringList& roots)
     {
-        exec(QStringLiteral("CREATE TEMP TABLE BkpRstInfCadc (ANOPESQ text, EMPRESA text, RAZAO text)"));
+        exec(QStringLiteral(
+            "CREATE TEMP TABLE BkpRstInfCadc (ANOPESQ text, EMPRESA text, RAZAO text)"));
         for (const QString& root : roots)
-            exec(QStringLiteral("insert into BkpRstInfCadc (ANOPESQ, EMPRESA, RAZAO) values ('2022', :pEmpresa, :pRazao)"),
-                 {{QStringLiteral("pEmpresa"), root}, {QStringLiteral("pRazao"), QStringLiteral("Empresa ") + root}});
+            exec(QStringLiteral("insert into BkpRstInfCadc (ANOPESQ, EMPRESA, RAZAO) values "
+                                "('2022', :pEmpresa, :pRazao)"),
+                 {{QStringLiteral("pEmpresa"), root},
+                  {QStringLiteral("pRazao"), QStringLiteral("Empresa ") + root}});
     }
 
     TFrmAbreCnpj& show(Mode mode, const QString& recoveryRoot = {})
@@ -54,8 +60,14 @@ protected:
         return *dialog;
     }
 
-    QTreeWidget* list() const { return dialog->findChild<QTreeWidget*>(QStringLiteral("lvEmpresas")); }
-    QPushButton* button(const char* name) const { return dialog->findChild<QPushButton*>(QLatin1String(name)); }
+    QTreeWidget* list() const
+    {
+        return dialog->findChild<QTreeWidget*>(QStringLiteral("lvEmpresas"));
+    }
+    QPushButton* button(const char* name) const
+    {
+        return dialog->findChild<QPushButton*>(QLatin1String(name));
+    }
 
     QStringList lines() const
     {
@@ -95,17 +107,30 @@ TEST_F(SelectCompany, EachModeHasItsTextsButtonsAndCompanies)
         QString action;
         QStringList companies;
     } cases[] = {
-        {Mode::Backup, QStringLiteral("Gravação da cópia de segurança"),
+        {Mode::Backup,
+         QStringLiteral("Gravação da cópia de segurança"),
          QStringLiteral("Selecione a empresa a ser copiada e clique no botão Avançar"),
-         {"btnAcao", "btnCancelar", "btnAjuda"}, QStringLiteral("Avançar"), {first, second}},
-        {Mode::Restore, QStringLiteral("Restauração da cópia de segurança"),
+         {"btnAcao", "btnCancelar", "btnAjuda"},
+         QStringLiteral("Avançar"),
+         {first, second}},
+        {Mode::Restore,
+         QStringLiteral("Restauração da cópia de segurança"),
          QStringLiteral("Selecione a empresa a ser restaurada e clique no botão Restaurar"),
-         {"btnAcao", "btnCancelar", "btnAjuda"}, QStringLiteral("Restaurar"), {backedUp}},
-        {Mode::Open, QStringLiteral("Abrir Questionário"), QStringLiteral("Selecione o CNPJ que deseja abrir:"),
-         {"btnOK", "btnExcluir", "btnCancelar"}, {}, {first, second}},
-        {Mode::Import, QStringLiteral("Importação dos dados de 2022"),
+         {"btnAcao", "btnCancelar", "btnAjuda"},
+         QStringLiteral("Restaurar"),
+         {backedUp}},
+        {Mode::Open,
+         QStringLiteral("Abrir Questionário"),
+         QStringLiteral("Selecione o CNPJ que deseja abrir:"),
+         {"btnOK", "btnExcluir", "btnCancelar"},
+         {},
+         {first, second}},
+        {Mode::Import,
+         QStringLiteral("Importação dos dados de 2022"),
          QStringLiteral("Selecione as empresas a serem importadas e clique no botão Importar"),
-         {"btnAcao", "btnCancelar", "btnAjuda"}, QStringLiteral("Importar"), {backedUp}},
+         {"btnAcao", "btnCancelar", "btnAjuda"},
+         QStringLiteral("Importar"),
+         {backedUp}},
     };
     const QStringList allButtons{"btnOK", "btnExcluir", "btnAcao", "btnCancelar", "btnAjuda"};
     for (const auto& c : cases) {
@@ -129,7 +154,8 @@ TEST_F(SelectCompany, EachModeHasItsTextsButtonsAndCompanies)
         }
         // Opening and restoring start with the first line chosen; the others with none.
         const bool firstChosen = c.mode == Mode::Open || c.mode == Mode::Restore;
-        EXPECT_EQ(dialog->selectedRoots(), firstChosen ? QStringList{c.companies.first()} : QStringList{});
+        EXPECT_EQ(dialog->selectedRoots(),
+                  firstChosen ? QStringList{c.companies.first()} : QStringList{});
         for (const char* name : {"btnOK", "btnExcluir", "btnAcao"})
             EXPECT_EQ(button(name)->isEnabled(), firstChosen) << name;
         EXPECT_TRUE(interaction.messages().isEmpty());
@@ -168,7 +194,8 @@ TEST_F(SelectCompany, DeletingRemovesOnlyThatCompany)
     interaction.answerYes();
     QTest::mouseClick(button("btnExcluir"), Qt::LeftButton);
     EXPECT_EQ(interaction.texts(),
-              (QStringList{QStringLiteral("Confirma a exclusão do questionário?"), QStringLiteral("CNPJ excluído")}));
+              (QStringList{QStringLiteral("Confirma a exclusão do questionário?"),
+                           QStringLiteral("CNPJ excluído")}));
     EXPECT_EQ(lines(), QStringList{second});
     for (const QString& table : companyTables()) {
         EXPECT_EQ(rows(table, first), 0) << table.toStdString();
@@ -273,7 +300,8 @@ TEST_F(SelectCompany, RecoveryWorksOnTheRegistrationRootOnly)
     EXPECT_FALSE(dialog->proceeds());
     ASSERT_EQ(interaction.messages().size(), 1);
     EXPECT_EQ(interaction.last().caption, QStringLiteral("Informação!"));
-    EXPECT_EQ(interaction.last().text, QStringLiteral("Empresa não consta da cópia de segurança!!"));
+    EXPECT_EQ(interaction.last().text,
+              QStringLiteral("Empresa não consta da cópia de segurança!!"));
 
     interaction.clear();
     show(Mode::Import, second);
@@ -304,7 +332,8 @@ TEST_F(SelectCompany, AMissingBackupTableIsReported)
     dialog = std::make_unique<TFrmAbreCnpj>(*dm, interaction, Mode::Import);
     dialog->setRecoveryRoot(second);
     EXPECT_FALSE(dialog->prepare());
-    EXPECT_EQ(interaction.texts(), QStringList{QStringLiteral("Não foi possível abrir a tabela BkpRstInfCadc")});
+    EXPECT_EQ(interaction.texts(),
+              QStringList{QStringLiteral("Não foi possível abrir a tabela BkpRstInfCadc")});
 }
 
 TEST_F(SelectCompany, HelpOpensTheToolsSectionOfTheHelpPage)
@@ -316,7 +345,9 @@ TEST_F(SelectCompany, HelpOpensTheToolsSectionOfTheHelpPage)
     dialog->setHelpAddress(QStringLiteral("file:///opt/qov/HelpQovComInfo23.HTM"));
     QTest::mouseClick(button("btnAjuda"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    EXPECT_EQ(opened.urls, QList<QUrl>{QUrl(QStringLiteral("file:///opt/qov/HelpQovComInfo23.HTM#Ferramentas"))});
+    EXPECT_EQ(
+        opened.urls,
+        QList<QUrl>{QUrl(QStringLiteral("file:///opt/qov/HelpQovComInfo23.HTM#Ferramentas"))});
 }
 
 #include "TFrmAbreCnpjTest.moc"
@@ -326,7 +357,8 @@ TEST_F(SelectCompany, TheWholeRootShowsAndEnterActsAsTheModesButton)
     show(Mode::Open);
     QTreeWidgetItem* chosen = line(second);
     ASSERT_NE(chosen, nullptr);
-    const int textRoom = list()->columnWidth(0) - list()->style()->pixelMetric(QStyle::PM_SmallIconSize);
+    const int textRoom =
+        list()->columnWidth(0) - list()->style()->pixelMetric(QStyle::PM_SmallIconSize);
     EXPECT_LE(list()->fontMetrics().horizontalAdvance(chosen->text(0)), textRoom);
 
     QStringList asked;

@@ -1,6 +1,6 @@
+#include "ui/company/TfrmNovoCnpj.h"
 #include "CompanyDialogStore.h"
 #include "formats/common/Cnpj.h"
-#include "ui/company/TfrmNovoCnpj.h"
 
 #include <QFocusEvent>
 #include <QLabel>
@@ -8,14 +8,16 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-namespace {
+namespace
+{
 
 const QString newRoot = QStringLiteral("11222333");
 const QString headOffice = QStringLiteral("0001");
 const QString registeredRoot = QStringLiteral("90123456");
 const QString recoveryQuestion = QStringLiteral("Deseja recuperar dados do ano de 2022?");
 
-class NewQuestionnaire : public CompanyDialogStore {
+class NewQuestionnaire : public CompanyDialogStore
+{
 protected:
     void SetUp() override
     {
@@ -29,9 +31,15 @@ protected:
 
     void TearDown() override { EXPECT_EQ(interaction.pendingAnswers(), 0); }
 
-    QLineEdit* field(const char* name) const { return dialog->findChild<QLineEdit*>(QLatin1String(name)); }
+    QLineEdit* field(const char* name) const
+    {
+        return dialog->findChild<QLineEdit*>(QLatin1String(name));
+    }
     QPushButton* ok() const { return dialog->findChild<QPushButton*>(QStringLiteral("btnok")); }
-    QString status() const { return dialog->findChild<QLabel*>(QStringLiteral("lblstatus"))->text(); }
+    QString status() const
+    {
+        return dialog->findChild<QLabel*>(QStringLiteral("lblstatus"))->text();
+    }
     QString focusName() const
     {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
@@ -171,10 +179,10 @@ TEST_F(NewQuestionnaire, IncompleteOrWrongNumbersSendTheFocusToTheRoot)
         QString root, suffix, checkDigits;
         QString message, status;
     } cases[] = {
-        {"short root", QStringLiteral("1122"), headOffice, QStringLiteral("81"), QStringLiteral("CNPJ Incompleto!!"),
-         QStringLiteral("Pesquisando")},
-        {"wrong check digits", newRoot, headOffice, QStringLiteral("82"), QStringLiteral("CNPJ Inválido!!"),
-         QStringLiteral("CNPJ Inválido!!")},
+        {"short root", QStringLiteral("1122"), headOffice, QStringLiteral("81"),
+         QStringLiteral("CNPJ Incompleto!!"), QStringLiteral("Pesquisando")},
+        {"wrong check digits", newRoot, headOffice, QStringLiteral("82"),
+         QStringLiteral("CNPJ Inválido!!"), QStringLiteral("CNPJ Inválido!!")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -212,7 +220,8 @@ TEST_F(NewQuestionnaire, SuffixIncompleteWhenEnteringTheCheckDigits)
     type(newRoot + QStringLiteral("12"));
     press(Qt::Key_Tab);
     EXPECT_EQ(interaction.texts(),
-              QStringList{QStringLiteral("É obrigatório o preenchimento dos quatro dígitos para o sufixo da sede.")});
+              QStringList{QStringLiteral(
+                  "É obrigatório o preenchimento dos quatro dígitos para o sufixo da sede.")});
     EXPECT_EQ(focusName(), QStringLiteral("msksufixo"));
 }
 
@@ -232,7 +241,8 @@ TEST_F(NewQuestionnaire, NoCreatesTheQuestionnaire)
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(dialog->isVisible());
 
-    for (const QString& table : {QStringLiteral("InfCadc"), QStringLiteral("InfEmpc"), QStringLiteral("InfRegc")})
+    for (const QString& table :
+         {QStringLiteral("InfCadc"), QStringLiteral("InfEmpc"), QStringLiteral("InfRegc")})
         EXPECT_EQ(rows(table, newRoot), 1) << table.toStdString();
     const QVariantMap cad = row(QStringLiteral("InfCadc"), newRoot);
     EXPECT_EQ(cad.value(QStringLiteral("MARCAERRO")).toString(), QStringLiteral("E"));
@@ -280,7 +290,8 @@ TEST_F(NewQuestionnaire, YesAsksForTheRecoveryAndStaysOpen)
 TEST_F(NewQuestionnaire, CancelWritesNothing)
 {
     type(newRoot + QStringLiteral("000"));
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btncancela")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btncancela")),
+                      Qt::LeftButton);
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(written(newRoot), 0);

@@ -9,14 +9,16 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QEnterEvent>
-#include <QUrl>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QUrl>
 
-namespace {
+namespace
+{
 
-class Following : public QuestionnaireWindowFixture {
+class Following : public QuestionnaireWindowFixture
+{
 protected:
     void SetUp() override
     {
@@ -61,7 +63,8 @@ protected:
     void click(QTreeWidgetItem* line)
     {
         list()->scrollToItem(line);
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(line).center());
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                          list()->visualItemRect(line).center());
         QApplication::processEvents();
     }
 
@@ -82,11 +85,13 @@ TEST_F(Following, ARunShowsItsLinesOrderedAndOffersToHideThem)
     sorted.sort();
     EXPECT_EQ(shown, sorted);
     EXPECT_TRUE(window->isCommandEnabled(Command::ExibirListaErros, TFrmQovInfC::Place::Menu));
-    EXPECT_EQ(window->menuAction(Command::ExibirListaErros)->text(), QStringLiteral("Ocultar Lista de &Erros"));
+    EXPECT_EQ(window->menuAction(Command::ExibirListaErros)->text(),
+              QStringLiteral("Ocultar Lista de &Erros"));
 
     window->runCommand(Command::ExibirListaErros);
     EXPECT_FALSE(window->errorPanel()->isVisible());
-    EXPECT_EQ(window->toolAction(Command::ExibirListaErros)->toolTip(), QStringLiteral("Exibir Lista de Erros"));
+    EXPECT_EQ(window->toolAction(Command::ExibirListaErros)->toolTip(),
+              QStringLiteral("Exibir Lista de Erros"));
 }
 
 TEST_F(Following, APlainErrorOfTwoChaptersIsFollowedFromTheFirstToTheNext)
@@ -120,16 +125,20 @@ TEST_F(Following, APlainErrorOfTwoChaptersIsFollowedFromTheFirstToTheNext)
 TEST_F(Following, FieldsOfUnknownChaptersAreReportedAndSkipped)
 {
     verify();
-    ErrorLine line{QStringLiteral(" 077: Teste."), ErrorKind::Plain, 1,
+    ErrorLine line{QStringLiteral(" 077: Teste."),
+                   ErrorKind::Plain,
+                   1,
                    {QStringLiteral("dbcXYZV0001"), QStringLiteral("dbC005V0002")}};
     Q_EMIT window->errorPanel()->lineClicked(line);
-    EXPECT_EQ(interaction.texts(), QStringList{QStringLiteral("Formulário dbcXYZV0001  não encontrado.")});
+    EXPECT_EQ(interaction.texts(),
+              QStringList{QStringLiteral("Formulário dbcXYZV0001  não encontrado.")});
     EXPECT_EQ(form->currentPosition(), 1);
 
     interaction.clear();
     line.fields = QStringList{QStringLiteral("dbC005V0002"), QStringLiteral("dbcXYZV0001")};
     Q_EMIT window->errorPanel()->lineClicked(line);
-    EXPECT_EQ(interaction.texts(), QStringList{QStringLiteral("Formulário dbcXYZV0001  não encontrado.")});
+    EXPECT_EQ(interaction.texts(),
+              QStringList{QStringLiteral("Formulário dbcXYZV0001  não encontrado.")});
     EXPECT_EQ(form->currentPosition(), VariableCatalogue::outlinePositionOf(QStringLiteral("005")));
     EXPECT_EQ(QApplication::focusWidget(), field(QStringLiteral("dbc005V0002")));
     ASSERT_NE(bar(), nullptr);
@@ -158,7 +167,8 @@ TEST_F(Following, AJustifiedErrorLeavesTheNextRunAndCannotBeJustifiedTwice)
     // The line stays until the next run.
     ASSERT_NE(lineOf(code), nullptr);
     QTest::mouseClick(bar()->justifyButton(), Qt::LeftButton);
-    EXPECT_EQ(interaction.texts(), QStringList{QStringLiteral("Já existe Justificativa para o Erro: ") + code});
+    EXPECT_EQ(interaction.texts(),
+              QStringList{QStringLiteral("Já existe Justificativa para o Erro: ") + code});
 
     verify();
     EXPECT_EQ(lineOf(code), nullptr);
@@ -199,7 +209,8 @@ TEST_F(Following, AJustificationEmptiedInItsChapterIsOfferedForDeletionByTheNext
 
     interaction.answerNo();
     verify();
-    EXPECT_EQ(interaction.texts(), QStringList{QStringLiteral("Confirma a exclusão da justificativa 077?")});
+    EXPECT_EQ(interaction.texts(),
+              QStringList{QStringLiteral("Confirma a exclusão da justificativa 077?")});
     EXPECT_FALSE(window->errorPanel()->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), chapter->textBox());
 
@@ -231,7 +242,8 @@ TEST_F(Following, DetailWindowsAndTheListGoWithTheQuestionnaire)
     EXPECT_TRUE(detail.isNull());
     EXPECT_EQ(list()->topLevelItemCount(), 0);
     EXPECT_FALSE(window->errorPanel()->isVisible());
-    EXPECT_EQ(window->menuAction(Command::ExibirListaErros)->text(), QStringLiteral("Exibir Lista de &Erros"));
+    EXPECT_EQ(window->menuAction(Command::ExibirListaErros)->text(),
+              QStringLiteral("Exibir Lista de &Erros"));
 }
 
 // Followed from the keyboard on a 1024x768 screen: every error's field comes
@@ -256,7 +268,8 @@ TEST_F(Following, EnterOnALineShowsItsFieldAndTheNextButtonTheNextOne)
         }
         return false;
     };
-    EXPECT_GE(list()->viewport()->height(), 8 * list()->visualItemRect(list()->topLevelItem(0)).height());
+    EXPECT_GE(list()->viewport()->height(),
+              8 * list()->visualItemRect(list()->topLevelItem(0)).height());
 
     QTreeWidgetItem* longest = nullptr;
     for (int i = 0; i < list()->topLevelItemCount(); ++i) {
@@ -316,7 +329,8 @@ TEST_F(Following, WhileAnErrorIsFollowedTheOutlineLeadsBackToItsChapter)
     const int errorChapter = form->currentPosition();
     ASSERT_NE(bar(), nullptr);
 
-    form->outline()->setCurrentItem(form->outline()->topLevelItem(1)); // "II - Informações da Empresa"
+    form->outline()->setCurrentItem(
+        form->outline()->topLevelItem(1)); // "II - Informações da Empresa"
     QApplication::processEvents();
     EXPECT_EQ(form->currentPosition(), errorChapter);
     EXPECT_NE(bar(), nullptr);
@@ -325,12 +339,14 @@ TEST_F(Following, WhileAnErrorIsFollowedTheOutlineLeadsBackToItsChapter)
     verify();
     form->outline()->setCurrentItem(form->outline()->topLevelItem(1));
     QApplication::processEvents();
-    EXPECT_EQ(form->currentPosition(), VariableCatalogue::outlinePositionOf(QStringLiteral("005")) - 1);
+    EXPECT_EQ(form->currentPosition(),
+              VariableCatalogue::outlinePositionOf(QStringLiteral("005")) - 1);
     EXPECT_EQ(bar(), nullptr);
 }
 
 // Records what the program hands to the desktop to open.
-class OpenedAddresses : public QObject {
+class OpenedAddresses : public QObject
+{
     Q_OBJECT
 public:
     OpenedAddresses() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
@@ -384,7 +400,8 @@ TEST_F(Following, TheErrorBarsAndTheListTitlesHintsShowInTheStatusBar)
     QWidget* title = window->errorPanel()->findChild<QWidget*>(QStringLiteral("pnlTituloErros"));
     ASSERT_NE(title, nullptr);
     hover(title);
-    EXPECT_EQ(window->hintText(), QStringLiteral("Clique aqui  para fechar a janela \"Lista de Erros\""));
+    EXPECT_EQ(window->hintText(),
+              QStringLiteral("Clique aqui  para fechar a janela \"Lista de Erros\""));
 }
 
 #include "ErrorFollowingTest.moc"

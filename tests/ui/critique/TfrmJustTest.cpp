@@ -1,7 +1,7 @@
-#include "core/critique/Justifications.h"
 #include "ui/critique/TfrmJust.h"
 #include "../app/ModalDriver.h"
 #include "JustificationStore.h"
+#include "core/critique/Justifications.h"
 #include "ui/critique/JustificationActions.h"
 
 #include <QPlainTextEdit>

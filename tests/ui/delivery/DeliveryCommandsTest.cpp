@@ -1,21 +1,23 @@
+#include "ui/delivery/DeliveryCommands.h"
 #include "../app/ModalDriver.h"
 #include "DeliveryCompanies.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
+#include "core/store/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
-#include "ui/delivery/DeliveryCommands.h"
 #include "ui/delivery/TFrmGravaCnpj.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
-#include "core/store/TDmquestionario.h"
 
 #include <QAction>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-class DeliveryCommandsTest : public ::testing::Test {
+class DeliveryCommandsTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -70,7 +72,8 @@ TEST_F(DeliveryCommandsTest, PackageCommandWithoutCompaniesOnlyWarns)
 
 TEST_F(DeliveryCommandsTest, EachCommandShowsItsWindow)
 {
-    ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), DeliveryCompanies::Company{QStringLiteral("11222333")}));
+    ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(),
+                                         DeliveryCompanies::Company{QStringLiteral("11222333")}));
     start();
     EXPECT_TRUE(window->isCommandEnabled(Command::GravarInternet, TFrmQovInfC::Place::Tool));
     EXPECT_EQ(modalOf(window->toolAction(Command::GravarInternet)),
@@ -85,16 +88,20 @@ TEST_F(DeliveryCommandsTest, EachCommandShowsItsWindow)
 TEST_F(DeliveryCommandsTest, ToolbarButtonClosesTheQuestionnaireAndStartsOnItsCompany)
 {
     for (const char* root : {"11222333", "44555666"})
-        ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), DeliveryCompanies::Company{QString::fromLatin1(root)}));
+        ASSERT_TRUE(
+            DeliveryCompanies::write(store.folder(), TempStore::password(),
+                                     DeliveryCompanies::Company{QString::fromLatin1(root)}));
     start();
     struct Case {
         QAction* action;
         QString startsOn;
     };
-    for (const Case& c : {Case{window->toolAction(Command::GravarInternet), QStringLiteral("44555666")},
-                          Case{window->menuAction(Command::GravarInternet), QStringLiteral("11222333")}}) {
+    for (const Case& c :
+         {Case{window->toolAction(Command::GravarInternet), QStringLiteral("44555666")},
+          Case{window->menuAction(Command::GravarInternet), QStringLiteral("11222333")}}) {
         SCOPED_TRACE(c.action->objectName().toStdString());
-        ASSERT_NE(QuestionnaireWindow::open(*window, *dm, interaction, QStringLiteral("44555666")), nullptr);
+        ASSERT_NE(QuestionnaireWindow::open(*window, *dm, interaction, QStringLiteral("44555666")),
+                  nullptr);
         QString selected;
         bool questionnaireOpen = true;
         whenModalShown([&](QWidget* modal) {
@@ -111,7 +118,8 @@ TEST_F(DeliveryCommandsTest, ToolbarButtonClosesTheQuestionnaireAndStartsOnItsCo
 
 TEST_F(DeliveryCommandsTest, PackageCommandYieldsToAnUnsavedJustification)
 {
-    ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), DeliveryCompanies::Company{QStringLiteral("11222333")}));
+    ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(),
+                                         DeliveryCompanies::Company{QStringLiteral("11222333")}));
     start();
     window->setJustificationGuard([] { return false; });
     window->toolAction(Command::GravarInternet)->trigger();
@@ -130,20 +138,26 @@ TEST_F(DeliveryCommandsTest, AMarkedCompanyIsOfferedTheCheckOfItsQuestionnaire)
     interaction.answerYes();
     QStringList grid;
     whenModalShown([&grid](QWidget* modal) {
-        QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("btnGravar")), Qt::LeftButton);
+        QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("btnGravar")),
+                          Qt::LeftButton);
         grid << QApplication::activeModalWidget()->objectName()
-             << modal->findChild<QTreeWidget*>(QStringLiteral("grdEmpresas"))->topLevelItem(0)->text(4);
+             << modal->findChild<QTreeWidget*>(QStringLiteral("grdEmpresas"))
+                    ->topLevelItem(0)
+                    ->text(4);
         modal->close();
     });
     window->toolAction(Command::GravarInternet)->trigger();
 
     const QStringList texts = interaction.texts();
     ASSERT_EQ(texts.size(), 3) << qPrintable(texts.join(u'|'));
-    EXPECT_EQ(texts.at(0),
-              QStringLiteral("Há pendências para o Cnpj selecionado: 11222333.\rNão será possível efetuar a Gravação!!"));
-    EXPECT_EQ(texts.at(1), QStringLiteral("Deseja verificar agora as pendências do questionário do CNPJ 11222333?"));
+    EXPECT_EQ(texts.at(0), QStringLiteral("Há pendências para o Cnpj selecionado: 11222333.\rNão "
+                                          "será possível efetuar a Gravação!!"));
+    EXPECT_EQ(
+        texts.at(1),
+        QStringLiteral("Deseja verificar agora as pendências do questionário do CNPJ 11222333?"));
     EXPECT_TRUE(texts.at(2).startsWith(QStringLiteral("Restam "))) << qPrintable(texts.at(2));
-    EXPECT_TRUE(texts.at(2).contains(QStringLiteral(" pendências no questionário do CNPJ 11222333.\r")));
+    EXPECT_TRUE(
+        texts.at(2).contains(QStringLiteral(" pendências no questionário do CNPJ 11222333.\r")));
     EXPECT_EQ(grid, (QStringList{"FrmGravaCnpj", "E"}));
     EXPECT_EQ(QuestionnaireWindow::current(*window), nullptr);
     EXPECT_EQ(interaction.pendingAnswers(), 0);

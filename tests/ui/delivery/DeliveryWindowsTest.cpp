@@ -1,14 +1,14 @@
 #include "DeliveryCompanies.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "ui/app/IContextoPesquisa.h"
 #include "core/app/Settings.h"
-#include "ui/delivery/TFrmGravaCnpj.h"
-#include "ui/delivery/TfrmEnviarQuestionario.h"
-#include "ui/delivery/TfrmObterRecibo.h"
 #include "core/delivery/Transmitter.h"
 #include "core/store/SqlDatabase.h"
 #include "core/store/TableFiles.h"
+#include "ui/app/IContextoPesquisa.h"
+#include "ui/delivery/TFrmGravaCnpj.h"
+#include "ui/delivery/TfrmEnviarQuestionario.h"
+#include "ui/delivery/TfrmObterRecibo.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -24,12 +24,14 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QString first = QStringLiteral("11222333");
 const QString second = QStringLiteral("44555666");
 
-class Context : public IContextoPesquisa {
+class Context : public IContextoPesquisa
+{
 public:
     QString surveyYear() const override { return QStringLiteral("2023"); }
     void setSurveyYear(const QString&) override {}
@@ -43,7 +45,8 @@ public:
 };
 
 // Catches what the program hands to the system's browser.
-class OpenedAddresses : public QObject {
+class OpenedAddresses : public QObject
+{
     Q_OBJECT
 public:
     QList<QUrl> urls;
@@ -51,15 +54,15 @@ public Q_SLOTS:
     void open(const QUrl& url) { urls << url; }
 };
 
-template <typename T>
-T* child(const QWidget& parent, const char* name)
+template <typename T> T* child(const QWidget& parent, const char* name)
 {
     T* found = parent.findChild<T*>(QLatin1String(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
 }
 
-class DeliveryWindow : public ::testing::Test {
+class DeliveryWindow : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -67,8 +70,8 @@ protected:
         ASSERT_TRUE(out.isValid());
         settings = Settings::fromFile(QStringLiteral(QOV_SOURCE_DIR "/data/qovcom.ini"));
         ASSERT_TRUE(db.open(QStringLiteral(":memory:"), QString()));
-        ASSERT_TRUE(db.attach(TableFiles::dataFile(store.folder(), QStringLiteral("InfCadc")), QStringLiteral("InfCadc"),
-                              TempStore::password()));
+        ASSERT_TRUE(db.attach(TableFiles::dataFile(store.folder(), QStringLiteral("InfCadc")),
+                              QStringLiteral("InfCadc"), TempStore::password()));
     }
 
     std::unique_ptr<TFrmGravaCnpj> window()
@@ -100,11 +103,13 @@ TEST_F(DeliveryWindow, NothingToDeliverIsSaidAndTheWindowStaysHidden)
 TEST_F(DeliveryWindow, RecordShowsTheResultsPageAndClosingCleansUp)
 {
     for (const QString& root : {first, second})
-        ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), DeliveryCompanies::Company{root}));
+        ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(),
+                                             DeliveryCompanies::Company{root}));
     auto w = window();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Transmissão do questionário via Internet"));
     ASSERT_TRUE(w->load(CompanyRecords(db), second));
-    EXPECT_EQ(child<QLabel>(*w, "lblInstrucao")->text(), QStringLiteral("Escolha o CNPJ que será transmitido via Internet"));
+    EXPECT_EQ(child<QLabel>(*w, "lblInstrucao")->text(),
+              QStringLiteral("Escolha o CNPJ que será transmitido via Internet"));
     QTreeWidget* grid = child<QTreeWidget>(*w, "grdEmpresas");
     EXPECT_EQ(grid->topLevelItemCount(), 2);
     EXPECT_TRUE(grid->isColumnHidden(4));
@@ -114,7 +119,8 @@ TEST_F(DeliveryWindow, RecordShowsTheResultsPageAndClosingCleansUp)
     EXPECT_FALSE(w->resultsShown());
 
     // A click on the first line makes it the company to record.
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->topLevelItem(0)).center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualItemRect(grid->topLevelItem(0)).center());
     EXPECT_EQ(w->selectedRoot(), first);
     int backups = 0;
     w->setBackupCommand([&backups] { ++backups; });
@@ -122,13 +128,14 @@ TEST_F(DeliveryWindow, RecordShowsTheResultsPageAndClosingCleansUp)
     QPushButton* record = child<QPushButton>(*w, "btnGravar");
     QTest::mouseClick(record, Qt::LeftButton);
 
-    EXPECT_EQ(interaction.texts(), QStringList{"Questionário do CNPJ 11222333,gravado com sucesso!"});
+    EXPECT_EQ(interaction.texts(),
+              QStringList{"Questionário do CNPJ 11222333,gravado com sucesso!"});
     EXPECT_EQ(context.company, first);
     EXPECT_TRUE(w->resultsShown());
     EXPECT_FALSE(record->isEnabled());
     EXPECT_EQ(child<QPushButton>(*w, "btnCancelar")->text(), QStringLiteral("Fechar"));
-    const QString path = QDir::toNativeSeparators(
-        out.filePath(QStringLiteral("SPQOVXX2300-") + DeliveryCompanies::cnpj(first) + QStringLiteral(".pck")));
+    const QString path = QDir::toNativeSeparators(out.filePath(
+        QStringLiteral("SPQOVXX2300-") + DeliveryCompanies::cnpj(first) + QStringLiteral(".pck")));
     const qint64 kb = QFileInfo(path).size() / 1024 + 1;
     EXPECT_EQ(child<QLabel>(*w, "lblPacote")->text(),
               QStringLiteral("ATENÇÃO!!! Pacote gerado: %1  (%2 KB)").arg(path).arg(kb));
@@ -163,7 +170,8 @@ TEST_F(DeliveryWindow, MarkedCompanyIsRefusedAndTheGridStays)
     w->show();
     QTest::mouseClick(child<QPushButton>(*w, "btnGravar"), Qt::LeftButton);
     EXPECT_EQ(interaction.texts(),
-              QStringList{"Há pendências para o Cnpj selecionado: 11222333.\rNão será possível efetuar a Gravação!!"});
+              QStringList{"Há pendências para o Cnpj selecionado: 11222333.\rNão será possível "
+                          "efetuar a Gravação!!"});
     EXPECT_FALSE(w->resultsShown());
     EXPECT_TRUE(child<QPushButton>(*w, "btnGravar")->isEnabled());
     EXPECT_TRUE(QDir(out.path()).isEmpty());
@@ -186,14 +194,16 @@ TEST_F(DeliveryWindow, AMarkedCompanyCheckedCleanGoesOnAndLosesItsMark)
     QTest::mouseClick(child<QPushButton>(*w, "btnGravar"), Qt::LeftButton);
     EXPECT_EQ(checked, QStringList{first});
     EXPECT_EQ(interaction.texts(),
-              (QStringList{"Há pendências para o Cnpj selecionado: 11222333.\rNão será possível efetuar a Gravação!!",
+              (QStringList{"Há pendências para o Cnpj selecionado: 11222333.\rNão será possível "
+                           "efetuar a Gravação!!",
                            "Questionário do CNPJ 11222333,gravado com sucesso!"}));
     EXPECT_TRUE(w->resultsShown());
     EXPECT_TRUE(child<QTreeWidget>(*w, "grdEmpresas")->topLevelItem(0)->text(4).isEmpty());
 }
 
 // A transmitter that writes each argument it gets, NUL-terminated, into a file of its own.
-class Transmission : public ::testing::Test {
+class Transmission : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -210,10 +220,15 @@ protected:
     QList<QStringList> received(int runs)
     {
         QList<QStringList> lists;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            return QDir(folder.path()).entryList({QStringLiteral("args.*[0-9]")}, QDir::Files).size() == runs;
-        }, 10000));
-        for (const QString& name : QDir(folder.path()).entryList({QStringLiteral("args.*[0-9]")}, QDir::Files)) {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return QDir(folder.path())
+                           .entryList({QStringLiteral("args.*[0-9]")}, QDir::Files)
+                           .size() == runs;
+            },
+            10000));
+        for (const QString& name :
+             QDir(folder.path()).entryList({QStringLiteral("args.*[0-9]")}, QDir::Files)) {
             QFile file(QDir(folder.path()).filePath(name));
             EXPECT_TRUE(file.open(QIODevice::ReadOnly));
             QStringList arguments = QString::fromUtf8(file.readAll()).split(QChar(0));
@@ -269,15 +284,18 @@ TEST_F(Transmission, PackageReachesTheTransmitterAsOneArgument)
 TEST_F(Transmission, ATransmitterThatCannotStartIsReported)
 {
     QFile::remove(Transmitter::path(folder.path()));
-    EXPECT_FALSE(Transmitter::start(interaction, folder.path(), Transmitter::sendArguments(QStringLiteral("x.pck"))));
-    EXPECT_EQ(interaction.texts(), QStringList{QStringLiteral("Não foi possível iniciar o programa de transmissão: ") +
-                                               QDir::toNativeSeparators(Transmitter::path(folder.path()))});
+    EXPECT_FALSE(Transmitter::start(interaction, folder.path(),
+                                    Transmitter::sendArguments(QStringLiteral("x.pck"))));
+    EXPECT_EQ(interaction.texts(),
+              QStringList{QStringLiteral("Não foi possível iniciar o programa de transmissão: ") +
+                          QDir::toNativeSeparators(Transmitter::path(folder.path()))});
     EXPECT_EQ(interaction.last().caption, QStringLiteral("Aviso!"));
 }
 
 TEST_F(Transmission, ReceiptChecksTheCnpjBeforeAsking)
 {
-    TfrmObterRecibo w(interaction, folder.path(), {QStringLiteral("2023"), QStringLiteral("RUZIV"), QStringLiteral("C")});
+    TfrmObterRecibo w(interaction, folder.path(),
+                      {QStringLiteral("2023"), QStringLiteral("RUZIV"), QStringLiteral("C")});
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Obter Recibo de Entrega"));

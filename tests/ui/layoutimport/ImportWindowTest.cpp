@@ -2,14 +2,14 @@
 #include "OtherProgram.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
+#include "core/store/SqlDatabase.h"
+#include "core/store/TDmquestionario.h"
+#include "formats/common/Windows1252.h"
 #include "ui/app/QtInteraction.h"
 #include "ui/app/TFrmQovInfC.h"
-#include "formats/common/Windows1252.h"
 #include "ui/layoutimport/ImportLogModel.h"
 #include "ui/layoutimport/LayoutImportCommand.h"
 #include "ui/layoutimport/TfrmImportaQuest.h"
-#include "core/store/SqlDatabase.h"
-#include "core/store/TDmquestionario.h"
 
 #include <QAction>
 #include <QApplication>
@@ -294,21 +294,22 @@ TEST(ImportLogModel, LinesComeBackAsAppended)
         {QStringLiteral("   Dados na "), QStringLiteral("posição 4 excedeu")}};
     model.append(lines);
     model.append({{shared, QStringLiteral("9")}});
-    const QStringList expected{QString(73, u'-'),
-                               shared + QStringLiteral("345"),
-                               shared,
-                               shared,
-                               QStringLiteral("   Posição: 13 - Variável: NOME - Valor: São João: Ltda"),
-                               QString(),
-                               QStringLiteral("a"),
-                               QStringLiteral("b"),
-                               QStringLiteral("c"),
-                               sharedLater + QStringLiteral("1"),
-                               sharedLater + QStringLiteral("2"),
-                               shared + QStringLiteral("x"),
-                               QStringLiteral("y"),
-                               QStringLiteral("   Dados na posição 4 excedeu"),
-                               shared + QStringLiteral("9")};
+    const QStringList expected{
+        QString(73, u'-'),
+        shared + QStringLiteral("345"),
+        shared,
+        shared,
+        QStringLiteral("   Posição: 13 - Variável: NOME - Valor: São João: Ltda"),
+        QString(),
+        QStringLiteral("a"),
+        QStringLiteral("b"),
+        QStringLiteral("c"),
+        sharedLater + QStringLiteral("1"),
+        sharedLater + QStringLiteral("2"),
+        shared + QStringLiteral("x"),
+        QStringLiteral("y"),
+        QStringLiteral("   Dados na posição 4 excedeu"),
+        shared + QStringLiteral("9")};
     EXPECT_EQ(model.lines(), expected);
     EXPECT_EQ(model.data(model.index(1, 0)).toString(), expected.at(1));
     EXPECT_EQ(model.longestLine(), expected.at(0));
@@ -337,6 +338,7 @@ TEST_F(ImportWindowTest, TheFileDialogOffersAllFilesBesideCsv)
         dialog->reject();
     });
     own.runCommand(Command::ImportarQuestionario);
-    EXPECT_EQ(filters, (QStringList{QStringLiteral("CSV (*.csv)"), QStringLiteral("Todos os arquivos (*)")}));
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("CSV (*.csv)"),
+                                    QStringLiteral("Todos os arquivos (*)")}));
     EXPECT_EQ(own.findChild<TfrmImportaQuest*>(), nullptr);
 }

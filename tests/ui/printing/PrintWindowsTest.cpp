@@ -2,19 +2,19 @@
 #include "DeliveryCompanies.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
+#include "core/store/TDmquestionario.h"
+#include "ui/app/QtInteraction.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/critique/ErrorListPanel.h"
-#include "ui/app/QtInteraction.h"
 #include "ui/printing/PreviewOutput.h"
 #include "ui/printing/PrintCommands.h"
 #include "ui/printing/PrintSelectionWindow.h"
-#include "core/store/TDmquestionario.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -89,9 +89,10 @@ TEST(PrintSelectionWindow, ListsTheOutlinesChaptersUnderItsGroups)
     QStringList titles;
     for (const QGroupBox* group : window.findChildren<QGroupBox*>())
         titles << group->title();
-    EXPECT_EQ(titles, (QStringList{u"I - Informações Cadastrais"_s, u"II - Informações da Empresa"_s,
-                                   u"III - Dados de Regionalização"_s,
-                                   u"Observações Gerais e Justificativas"_s}));
+    EXPECT_EQ(titles,
+              (QStringList{u"I - Informações Cadastrais"_s, u"II - Informações da Empresa"_s,
+                           u"III - Dados de Regionalização"_s,
+                           u"Observações Gerais e Justificativas"_s}));
     struct Case {
         int bit;
         QString text;
@@ -113,9 +114,10 @@ TEST(PrintSelectionWindow, ListsTheOutlinesChaptersUnderItsGroups)
     QStringList boxTexts;
     for (const QCheckBox* box : window.findChildren<QCheckBox*>())
         boxTexts << box->text();
-    for (const QString& other : {u"12 - Método de Valoração dos Estoques"_s, u"21 - De Toda a Empresa"_s,
-                                 u"19 - Aquisições (exceto leasing), Produção Própria e Melhorias do Ativo "
-                                 u"Imobilizado no Ano"_s})
+    for (const QString& other :
+         {u"12 - Método de Valoração dos Estoques"_s, u"21 - De Toda a Empresa"_s,
+          u"19 - Aquisições (exceto leasing), Produção Própria e Melhorias do Ativo "
+          u"Imobilizado no Ano"_s})
         EXPECT_FALSE(boxTexts.contains(other)) << other.toStdString();
     // A box still prints its whole section: "12 - Custos…" prints chapters 08 to 13.
     click(window.chapterBox(11));
@@ -332,7 +334,8 @@ TEST(PrintCommands, ThePreviewPrintsWhereThePrintDialogChose)
 
     EXPECT_FALSE(askedAgain);
     EXPECT_EQ(filters, QStringList{u"PDF (*.pdf)"_s});
-    EXPECT_EQ(told, (QStringList{PreviewOutput::savedText(saved), PreviewOutput::savedText(printed)}));
+    EXPECT_EQ(told,
+              (QStringList{PreviewOutput::savedText(saved), PreviewOutput::savedText(printed)}));
     for (const QString& pdf : {saved, printed})
         EXPECT_TRUE(pdfText(pdf).contains(u"RECIBO DE DEVOLUÇÃO DO QUESTIONÁRIO"_s))
             << pdf.toStdString();

@@ -9,7 +9,8 @@
 
 using Typing = QuestionnaireWindowFixture;
 
-namespace {
+namespace
+{
 
 void setClipboard(const QString& text)
 {
@@ -29,12 +30,12 @@ TEST_F(Typing, ARefusedKeyShowsItsMessageAndLeavesTheFieldAsItWas)
         QString chapter, control, keys, text, message;
     };
     const QList<Case> cases{
-        {QStringLiteral("005"), QStringLiteral("dbc005V0001"), QStringLiteral("1a"), QStringLiteral("1"),
-         QStringLiteral("Digite somente números.")},
+        {QStringLiteral("005"), QStringLiteral("dbc005V0001"), QStringLiteral("1a"),
+         QStringLiteral("1"), QStringLiteral("Digite somente números.")},
         {QStringLiteral("03B"), QStringLiteral("dbc03bDDDRESPUC"), QStringLiteral("0"), QString(),
          QStringLiteral("Digite somente números.")},
-        {QStringLiteral("004"), QStringLiteral("dbc004MERCADO1"), QStringLiteral("Ab1"), QStringLiteral("AB"),
-         QStringLiteral("Digite somente letras.")},
+        {QStringLiteral("004"), QStringLiteral("dbc004MERCADO1"), QStringLiteral("Ab1"),
+         QStringLiteral("AB"), QStringLiteral("Digite somente letras.")},
     };
     for (const Case& c : cases) {
         openChapter(c.chapter);
@@ -129,14 +130,16 @@ TEST_F(Typing, KeyboardPasteCarriesNothingButTheContextMenuPastesThroughTheFilte
     const QList<Case> cases{
         {QStringLiteral("12\r\n"), QStringLiteral("12"), QString()},
         {QStringLiteral("12345"), QStringLiteral("12345"), QString()},
-        {QStringLiteral("12.345"), QStringLiteral("12345"), QStringLiteral("Digite somente números.")},
+        {QStringLiteral("12.345"), QStringLiteral("12345"),
+         QStringLiteral("Digite somente números.")},
     };
     for (const Case& c : cases) {
         interaction.clear();
         setClipboard(c.clipboard);
         colar();
         EXPECT_EQ(target->text(), c.text) << c.clipboard.toStdString();
-        EXPECT_EQ(interaction.texts(), c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal});
+        EXPECT_EQ(interaction.texts(),
+                  c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal});
     }
 }
 
@@ -187,8 +190,10 @@ TEST_F(Typing, TheObservationsAreStoredAsSoonAsATextIsLeft)
     QApplication::processEvents();
     ChapterForm* chapter = form->currentChapter();
     ASSERT_NE(chapter, nullptr);
-    auto* general = qobject_cast<QPlainTextEdit*>(chapter->findControl(QStringLiteral("dbedOBSGERAL")));
-    auto* comments = qobject_cast<QPlainTextEdit*>(chapter->findControl(QStringLiteral("dbedComent")));
+    auto* general =
+        qobject_cast<QPlainTextEdit*>(chapter->findControl(QStringLiteral("dbedOBSGERAL")));
+    auto* comments =
+        qobject_cast<QPlainTextEdit*>(chapter->findControl(QStringLiteral("dbedComent")));
     ASSERT_TRUE(general && comments);
     type(general, QStringLiteral("Linha um"));
     QTest::keyClick(general, Qt::Key_Return);
@@ -203,18 +208,23 @@ TEST_F(Typing, AnObservationTakesNoMoreThanItsStoredSizeWhileTyped)
 {
     form->selectPosition(26, TmcForm::Opening::User);
     QApplication::processEvents();
-    auto* general = qobject_cast<QPlainTextEdit*>(form->currentChapter()->findControl(QStringLiteral("dbedOBSGERAL")));
-    auto* comments = qobject_cast<QPlainTextEdit*>(form->currentChapter()->findControl(QStringLiteral("dbedComent")));
+    auto* general = qobject_cast<QPlainTextEdit*>(
+        form->currentChapter()->findControl(QStringLiteral("dbedOBSGERAL")));
+    auto* comments = qobject_cast<QPlainTextEdit*>(
+        form->currentChapter()->findControl(QStringLiteral("dbedComent")));
     ASSERT_TRUE(general && comments);
     type(general, QStringLiteral("inicio "));
-    // A paste beyond the size keeps what fits, a line break counting as the two characters it is stored as.
+    // A paste beyond the size keeps what fits, a line break counting as the two characters it is
+    // stored as.
     general->insertPlainText(QString(300, u'a') + u'\n' + QString(300, u'b'));
-    const QString fitted = QStringLiteral("inicio ") + QString(300, u'a') + u'\n' + QString(191, u'b');
+    const QString fitted =
+        QStringLiteral("inicio ") + QString(300, u'a') + u'\n' + QString(191, u'b');
     EXPECT_EQ(general->toPlainText(), fitted);
     QTest::keyClicks(general, QStringLiteral("z"));
     EXPECT_EQ(general->toPlainText(), fitted);
     type(comments, QString());
-    const QString stored = this->stored(QStringLiteral("InfRegc"), QStringLiteral("OBSGERAL")).toString();
+    const QString stored =
+        this->stored(QStringLiteral("InfRegc"), QStringLiteral("OBSGERAL")).toString();
     EXPECT_EQ(stored.size(), 500);
     EXPECT_EQ(stored, QString(fitted).replace(u'\n', QStringLiteral("\r\n")));
 }

@@ -21,18 +21,21 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
 const QString confirmationText =
     u"Confirmação de saida\nNenhuma descrição foi selecionada.\r\ndeseja retornar assim mesmo?"_s;
 
-class PesqCnaeTest : public ::testing::Test {
+class PesqCnaeTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(writeStoreTextFile(folder(), u"SrcReg.dat"_s,
-                                       {u"// regras de teste"_s, u"comércio varejista;termo genérico"_s,
-                                        u"armazenamento;teste"_s, u"vestuário;teste"_s}));
+        ASSERT_TRUE(
+            writeStoreTextFile(folder(), u"SrcReg.dat"_s,
+                               {u"// regras de teste"_s, u"comércio varejista;termo genérico"_s,
+                                u"armazenamento;teste"_s, u"vestuário;teste"_s}));
         ASSERT_TRUE(writeStoreTextFile(
             folder(), u"SrcCNAE.dat"_s,
             {u"4642-7 Comércio atacadista de artigos do vestuário e acessórios"_s,
@@ -195,7 +198,8 @@ TEST_F(PesqCnaeTest, MissingFiles)
     remove(u"SrcReg.dat"_s);
     TPesqCNAE noRules(folder(), u"Pesquisa"_s, interaction, nullptr);
     EXPECT_EQ(noRules.ruleFileError(),
-              u"Arquivo inexistente: \r\n"_s + QDir::toNativeSeparators(QDir(folder()).filePath(u"SrcReg.dat"_s)));
+              u"Arquivo inexistente: \r\n"_s +
+                  QDir::toNativeSeparators(QDir(folder()).filePath(u"SrcReg.dat"_s)));
 }
 
 TEST_F(PesqCnaeTest, LaterSearchesLeaveSynonymsAndFollowTheControls)
@@ -225,7 +229,8 @@ TEST_F(PesqCnaeTest, LaterSearchesLeaveSynonymsAndFollowTheControls)
     EXPECT_EQ(dialog.hintLine()->text(), u"Palavra Completa"_s);
     EXPECT_TRUE(dialog.list()->isHidden());
     EXPECT_TRUE(dialog.noResultPanel()->isVisible());
-    EXPECT_TRUE(dialog.noResultPanel()->text().startsWith(u"Nenhum registro encontrado !\n\nDicas:\n"_s));
+    EXPECT_TRUE(
+        dialog.noResultPanel()->text().startsWith(u"Nenhum registro encontrado !\n\nDicas:\n"_s));
     EXPECT_FALSE(dialog.okButton()->isEnabled());
     EXPECT_EQ(dialog.rowCountLabel()->text(), u"0"_s);
 
@@ -275,12 +280,13 @@ TEST_F(PesqCnaeTest, IntroductionPanel)
         EXPECT_EQ(dialog.windowTitle(), u"Pesquisa de CNAE"_s);
         EXPECT_EQ(dialog.introductionText()->toPlainText(), introduction);
         EXPECT_TRUE(dialog.introductionText()->isReadOnly());
-        EXPECT_EQ(dialog.introductionPanel()->height() == dialog.height(), title.contains(u"Comércio"_s))
+        EXPECT_EQ(dialog.introductionPanel()->height() == dialog.height(),
+                  title.contains(u"Comércio"_s))
             << title.toStdString();
-        for (QWidget* control : {static_cast<QWidget*>(dialog.cancelButton()),
-                                 static_cast<QWidget*>(dialog.textBox()),
-                                 static_cast<QWidget*>(dialog.fieldChoice()),
-                                 static_cast<QWidget*>(dialog.filterButton())})
+        for (QWidget* control :
+             {static_cast<QWidget*>(dialog.cancelButton()), static_cast<QWidget*>(dialog.textBox()),
+              static_cast<QWidget*>(dialog.fieldChoice()),
+              static_cast<QWidget*>(dialog.filterButton())})
             EXPECT_FALSE(control->isEnabled());
         pressSearch(&dialog);
         EXPECT_TRUE(dialog.cancelButton()->isEnabled());

@@ -3,13 +3,13 @@
 #include "../../core/store/StoreFixture.h"
 #include "QtPrinters.h"
 #include "StoreRows.h"
-#include "ui/app/TFrmQovInfC.h"
+#include "core/questionnaire/VariableCatalogue.h"
 #include "formats/common/Cnpj.h"
+#include "ui/app/TFrmQovInfC.h"
 #include "ui/critique/ErrorListPanel.h"
 #include "ui/questionnaire/ChapterForm.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
 #include "ui/questionnaire/TmcForm.h"
-#include "core/questionnaire/VariableCatalogue.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,7 +19,8 @@
 
 // The main window on a private store, with a registered company's
 // questionnaire open in its questionnaire window.
-class QuestionnaireWindowFixture : public StoreFixture {
+class QuestionnaireWindowFixture : public StoreFixture
+{
 protected:
     static inline const QString root = QStringLiteral("11222333");
     static inline const QString companyName = QStringLiteral("Comércio Exemplo Ltda");
@@ -33,8 +34,9 @@ protected:
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         addCompany(root);
-        SqlStatement name = dm->dbQovCom().prepare(QStringLiteral(
-            "update InfCadc set SEDE = '0001', DVCNPJ = :pDv, RAZAO = :pRazao where EMPRESA = :pEmpresa"));
+        SqlStatement name = dm->dbQovCom().prepare(
+            QStringLiteral("update InfCadc set SEDE = '0001', DVCNPJ = :pDv, RAZAO = :pRazao where "
+                           "EMPRESA = :pEmpresa"));
         name.bind(QStringLiteral("pDv"), Cnpj::checkDigits(root + QStringLiteral("0001")));
         name.bind(QStringLiteral("pRazao"), companyName);
         name.bind(QStringLiteral("pEmpresa"), root);
@@ -52,7 +54,8 @@ protected:
         dm.reset();
     }
 
-    ChapterForm* openChapter(const QString& code, TmcForm::Opening opening = TmcForm::Opening::Program)
+    ChapterForm* openChapter(const QString& code,
+                             TmcForm::Opening opening = TmcForm::Opening::Program)
     {
         form->selectPosition(VariableCatalogue::outlinePositionOf(code), opening);
         QApplication::processEvents();

@@ -1,20 +1,21 @@
 #include "QuestionnaireWindowFixture.h"
 
-#include "ui/critique/TmdicJust.h"
 #include "core/questionnaire/ChapterNotes.h"
+#include "ui/critique/TmdicJust.h"
 #include "ui/questionnaire/ChapterTexts.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QMenu>
 #include <QToolBar>
 
 using Window = QuestionnaireWindowFixture;
 
-namespace {
+namespace
+{
 
 QStringList labelTexts(const QWidget* page)
 {
@@ -30,7 +31,8 @@ TEST_F(Window, OpensOnTheInstructionsWithTheCompanyHeadingAndTheOpenCommands)
 {
     EXPECT_EQ(form->currentPosition(), 1);
     EXPECT_EQ(form->currentPage()->objectName(), QStringLiteral("pnlInstrucoes"));
-    EXPECT_EQ(form->cnpjCaption(), QStringLiteral("CNPJ Raiz: 11.222.333/0001-") + Cnpj::checkDigits(root + QStringLiteral("0001")));
+    EXPECT_EQ(form->cnpjCaption(), QStringLiteral("CNPJ Raiz: 11.222.333/0001-") +
+                                       Cnpj::checkDigits(root + QStringLiteral("0001")));
     EXPECT_EQ(form->nameCaption(), QStringLiteral("Razão: ") + companyName);
     EXPECT_EQ(window->currentCompany(), root);
 
@@ -43,10 +45,12 @@ TEST_F(Window, OpensOnTheInstructionsWithTheCompanyHeadingAndTheOpenCommands)
     }
     EXPECT_EQ(lines, 27);
 
-    for (Command open : {Command::FecharCnpj, Command::VerificarPendencias, Command::QuestionarioPreenchido})
+    for (Command open :
+         {Command::FecharCnpj, Command::VerificarPendencias, Command::QuestionarioPreenchido})
         EXPECT_TRUE(window->isCommandEnabled(open, TFrmQovInfC::Place::Menu));
-    for (Command closed : {Command::CadastrarCnpj, Command::AbrirCnpj, Command::CopiaSeguranca,
-                           Command::RestaurarDados, Command::RepararBanco, Command::QuestionarioBranco})
+    for (Command closed :
+         {Command::CadastrarCnpj, Command::AbrirCnpj, Command::CopiaSeguranca,
+          Command::RestaurarDados, Command::RepararBanco, Command::QuestionarioBranco})
         EXPECT_FALSE(window->isCommandEnabled(closed, TFrmQovInfC::Place::Menu));
 }
 
@@ -64,11 +68,13 @@ TEST_F(Window, EveryChapterShowsItsFieldsBoundUnderTheirControlNames)
             ASSERT_NE(control, nullptr) << variable->controlName.toStdString();
             // Registration fields also wait for what they depend on (the place, the suffix).
             // Totals are read only, readable in full; other untyped fields are disabled.
-            if (auto* edit = qobject_cast<QLineEdit*>(control); edit && !variable->typed &&
-                                                                variable->kind != VariableKind::Text) {
-                EXPECT_TRUE(edit->isReadOnly() && edit->isEnabled()) << variable->controlName.toStdString();
+            if (auto* edit = qobject_cast<QLineEdit*>(control);
+                edit && !variable->typed && variable->kind != VariableKind::Text) {
+                EXPECT_TRUE(edit->isReadOnly() && edit->isEnabled())
+                    << variable->controlName.toStdString();
             } else if (!variable->typed || line.table != QStringLiteral("InfCadc")) {
-                EXPECT_EQ(control->isEnabled(), variable->typed) << variable->controlName.toStdString();
+                EXPECT_EQ(control->isEnabled(), variable->typed)
+                    << variable->controlName.toStdString();
             }
         }
     }
@@ -81,9 +87,12 @@ TEST_F(Window, NoChapterIsWiderThanTheChapterAreaAt1024By768)
     DataSet& cad = dm->QryCad();
     for (const QString& suffix : {QStringLiteral("EMP"), QStringLiteral("UC")}) {
         for (const auto& [field, text] : QList<std::pair<QString, QString>>{
-                 {QStringLiteral("SGLUF"), QStringLiteral("SP")}, {QStringLiteral("CODUF"), QStringLiteral("35")},
-                 {QStringLiteral("NMUN"), QStringLiteral("Sao Paulo")}, {QStringLiteral("CODMUN"), QStringLiteral("50308")},
-                 {QStringLiteral("NDISTR"), QStringLiteral("Bela Vista")}, {QStringLiteral("CODDISTR"), QStringLiteral("08")},
+                 {QStringLiteral("SGLUF"), QStringLiteral("SP")},
+                 {QStringLiteral("CODUF"), QStringLiteral("35")},
+                 {QStringLiteral("NMUN"), QStringLiteral("Sao Paulo")},
+                 {QStringLiteral("CODMUN"), QStringLiteral("50308")},
+                 {QStringLiteral("NDISTR"), QStringLiteral("Bela Vista")},
+                 {QStringLiteral("CODDISTR"), QStringLiteral("08")},
                  {QStringLiteral("BAIRRO"), QStringLiteral("VILA QUE A LISTA NAO TEM")}})
             cad.setValue(field + suffix, text);
     }
@@ -97,8 +106,11 @@ TEST_F(Window, NoChapterIsWiderThanTheChapterAreaAt1024By768)
     for (const OutlineLine& line : VariableCatalogue::outline()) {
         form->selectPosition(line.position);
         QApplication::processEvents();
-        if (line.chapterCode == QStringLiteral("03A") || line.chapterCode == QStringLiteral("03B")) {
-            EXPECT_TRUE(form->currentPage()->findChild<QWidget*>(QStringLiteral("lblNomeBairro"))->isVisible());
+        if (line.chapterCode == QStringLiteral("03A") ||
+            line.chapterCode == QStringLiteral("03B")) {
+            EXPECT_TRUE(form->currentPage()
+                            ->findChild<QWidget*>(QStringLiteral("lblNomeBairro"))
+                            ->isVisible());
         }
         EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width())
             << line.text.toStdString();
@@ -139,12 +151,17 @@ TEST_F(Window, AChapterOpensOnItsFirstFieldAndTheHeadOfficeOnItsName)
 
 TEST_F(Window, LabelsFollowTheSurveyYear)
 {
-    EXPECT_TRUE(labelTexts(openChapter(QStringLiteral("011"))).contains(QStringLiteral("Em 31/12/2022")));
+    EXPECT_TRUE(
+        labelTexts(openChapter(QStringLiteral("011"))).contains(QStringLiteral("Em 31/12/2022")));
     EXPECT_TRUE(labelTexts(form->currentPage()).contains(QStringLiteral("Em 31/12/2023")));
-    EXPECT_TRUE(labelTexts(openChapter(QStringLiteral("006"))).contains(QStringLiteral("Ano de 2022")));
-    EXPECT_TRUE(labelTexts(openChapter(QStringLiteral("005"))).contains(QStringLiteral("Ano de 2023")));
-    EXPECT_TRUE(labelTexts(openChapter(QStringLiteral("021"))).contains(QStringLiteral("Pessoal Ocupado em 31/12/2023")));
-    EXPECT_TRUE(labelTexts(openChapter(QStringLiteral("19B"))).contains(QStringLiteral("Valor em Reais \n\r2022")));
+    EXPECT_TRUE(
+        labelTexts(openChapter(QStringLiteral("006"))).contains(QStringLiteral("Ano de 2022")));
+    EXPECT_TRUE(
+        labelTexts(openChapter(QStringLiteral("005"))).contains(QStringLiteral("Ano de 2023")));
+    EXPECT_TRUE(labelTexts(openChapter(QStringLiteral("021")))
+                    .contains(QStringLiteral("Pessoal Ocupado em 31/12/2023")));
+    EXPECT_TRUE(labelTexts(openChapter(QStringLiteral("19B")))
+                    .contains(QStringLiteral("Valor em Reais \n\r2022")));
 }
 
 TEST_F(Window, SwitchingChaptersSavesTheRowAndReopeningRebuildsItFromTheStore)
@@ -169,7 +186,8 @@ TEST_F(Window, SwitchingChaptersSavesTheRowAndReopeningRebuildsItFromTheStore)
 TEST_F(Window, ClickingTheOpenChapterReopensItSaved)
 {
     ChapterForm* first = openChapter(QStringLiteral("007"));
-    const QString control = VariableCatalogue::chapterVariables(QStringLiteral("007")).first()->controlName;
+    const QString control =
+        VariableCatalogue::chapterVariables(QStringLiteral("007")).first()->controlName;
     type(field(control), QStringLiteral("5"));
     const QPointer<ChapterForm> before(first);
     QTreeWidgetItem* line = form->outline()->currentItem();
@@ -179,7 +197,10 @@ TEST_F(Window, ClickingTheOpenChapterReopensItSaved)
     EXPECT_TRUE(before.isNull());
     EXPECT_NE(form->currentChapter(), nullptr);
     EXPECT_EQ(field(control)->text(), QStringLiteral("5"));
-    EXPECT_EQ(stored(QStringLiteral("InfEmpc"), VariableCatalogue::chapterVariables(QStringLiteral("007")).first()->name).toDouble(), 5.0);
+    EXPECT_EQ(stored(QStringLiteral("InfEmpc"),
+                     VariableCatalogue::chapterVariables(QStringLiteral("007")).first()->name)
+                  .toDouble(),
+              5.0);
 }
 
 TEST_F(Window, TheLockKeepsTheOutlineAndTheMenusOffUntilUnlocked)
@@ -212,7 +233,8 @@ TEST_F(Window, LocatingAFieldIgnoresLetterCaseAndReportsAnUnknownOne)
     EXPECT_FALSE(form->locateField(QStringLiteral("dbc005V9999"), QStringLiteral("077")));
     ASSERT_EQ(interaction.messages().size(), 1);
     EXPECT_EQ(interaction.messages()[0].caption, QStringLiteral("Erro!"));
-    EXPECT_EQ(interaction.messages()[0].text, QStringLiteral("Erro: 077 -  Variável: dbc005V9999 não encontrada!"));
+    EXPECT_EQ(interaction.messages()[0].text,
+              QStringLiteral("Erro: 077 -  Variável: dbc005V9999 não encontrada!"));
 }
 
 TEST_F(Window, RegionalizationHelpShowsWhenTheUserOpensTheChapterOnly)
@@ -247,8 +269,10 @@ TEST_F(Window, ClosingStoresTheErrorMarkByTheCritiqueAndTheMachine)
     QApplication::processEvents();
 
     EXPECT_EQ(QuestionnaireWindow::current(*window), nullptr);
-    EXPECT_EQ(stored(QStringLiteral("InfCadc"), QStringLiteral("MARCAERRO")).toString(), QStringLiteral("E"));
-    EXPECT_EQ(stored(QStringLiteral("InfCadc"), QStringLiteral("NOMEMAQ")).toString(), window->machineIdentity());
+    EXPECT_EQ(stored(QStringLiteral("InfCadc"), QStringLiteral("MARCAERRO")).toString(),
+              QStringLiteral("E"));
+    EXPECT_EQ(stored(QStringLiteral("InfCadc"), QStringLiteral("NOMEMAQ")).toString(),
+              window->machineIdentity());
     EXPECT_EQ(stored(QStringLiteral("InfEmpc"), QStringLiteral("V0001")).toDouble(), 3.0);
     EXPECT_TRUE(window->currentCompany().isEmpty());
     EXPECT_FALSE(window->isCommandEnabled(Command::FecharCnpj, TFrmQovInfC::Place::Menu));
@@ -271,11 +295,13 @@ TEST_F(Window, AnEmptiedJustificationKeepsTheQuestionnaireOpenUntilItsDeletionIs
     EXPECT_FALSE(QuestionnaireWindow::close(*window));
     EXPECT_NE(QuestionnaireWindow::current(*window), nullptr);
     EXPECT_TRUE(stored(QStringLiteral("InfCadc"), QStringLiteral("NOMEMAQ")).isNull());
-    EXPECT_EQ(interaction.texts(), QStringList{QStringLiteral("Confirma a exclusão da justificativa 077?")});
+    EXPECT_EQ(interaction.texts(),
+              QStringList{QStringLiteral("Confirma a exclusão da justificativa 077?")});
 
     // Nor can the user leave it for another chapter.
     interaction.answerNo();
-    form->selectPosition(VariableCatalogue::outlinePositionOf(QStringLiteral("005")), TmcForm::Opening::User);
+    form->selectPosition(VariableCatalogue::outlinePositionOf(QStringLiteral("005")),
+                         TmcForm::Opening::User);
     EXPECT_EQ(form->currentPosition(), 27);
 
     interaction.answerYes();
@@ -311,7 +337,8 @@ TEST_F(Window, AWindowWithAnOpenChapterOutlivesItsDataModuleSafely)
 TEST_F(Window, EveryChapterShowsItsOwnTexts)
 {
     for (const OutlineLine& line : VariableCatalogue::outline()) {
-        if (line.form.isEmpty() || line.form == QStringLiteral("TmdicJust") || line.level == OutlineLevel::Group)
+        if (line.form.isEmpty() || line.form == QStringLiteral("TmdicJust") ||
+            line.level == OutlineLevel::Group)
             continue;
         form->selectPosition(line.position);
         ChapterForm* chapter = form->currentChapter();
@@ -320,12 +347,13 @@ TEST_F(Window, EveryChapterShowsItsOwnTexts)
         for (const QLabel* label : chapter->findChildren<QLabel*>())
             shown << label->text();
         const ChapterNotes& notes = chapterNotes(line.chapterCode);
-        QStringList expected = notes.headingNotes + notes.columnSubheadings + notes.captionBefore.values() +
-                               notes.noteAfter.values();
+        QStringList expected = notes.headingNotes + notes.columnSubheadings +
+                               notes.captionBefore.values() + notes.noteAfter.values();
         if (!notes.valueColumn.isEmpty())
             expected << notes.valueColumn;
         for (const QString& text : expected)
-            EXPECT_TRUE(shown.contains(text)) << line.form.toStdString() << ": " << text.toStdString();
+            EXPECT_TRUE(shown.contains(text))
+                << line.form.toStdString() << ": " << text.toStdString();
         if (!notes.valueSuffix.isEmpty()) {
             qsizetype numbers = 0;
             for (const CatalogueVariable* variable : VariableCatalogue::variablesAt(line.position))
@@ -347,9 +375,11 @@ TEST_F(Window, ClosingOnAStoreThatRefusesWritesSaysSoOnceAndCloses)
     QTest::keyClicks(persons, QStringLiteral("7"));
     for (const char* table : {"InfCadc", "InfEmpc", "InfRegc"}) {
         const QString name = QString::fromLatin1(table);
-        ASSERT_TRUE(dm->dbQovCom().exec(QStringLiteral("create temp trigger refuse_") + name +
-                                        QStringLiteral(" before update on ") + name +
-                                        QStringLiteral(" begin select raise(abort, 'attempt to write a readonly database'); end")));
+        ASSERT_TRUE(dm->dbQovCom().exec(
+            QStringLiteral("create temp trigger refuse_") + name +
+            QStringLiteral(" before update on ") + name +
+            QStringLiteral(
+                " begin select raise(abort, 'attempt to write a readonly database'); end")));
     }
     interaction.clear();
     EXPECT_TRUE(QuestionnaireWindow::close(*window));

@@ -1,37 +1,38 @@
 #include "QuestionnaireWindowFixture.h"
 
+#include "core/questionnaire/StoreTextFile.h"
 #include "ui/questionnaire/ActivityDescription.h"
 #include "ui/questionnaire/ChoiceGroup.h"
-#include "ui/questionnaire/TfrmPesqCNAEDlg.h"
 #include "ui/questionnaire/TSelectComboBox.h"
+#include "ui/questionnaire/TfrmPesqCNAEDlg.h"
 #include "ui/questionnaire/TmdicCad03B.h"
-#include "core/questionnaire/StoreTextFile.h"
 
-#include <QCheckBox>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
-#include <QPointer>
 #include <QToolBar>
 #include <QWheelEvent>
 
-namespace {
+namespace
+{
 
-class RegistrationChaptersTest : public QuestionnaireWindowFixture {
+class RegistrationChaptersTest : public QuestionnaireWindowFixture
+{
 protected:
     DataSet& cad() { return dm->QryCad(); }
     QString value(const QString& field) { return cad().text(field); }
 
-    template <typename Control>
-    Control* control(const QString& name)
+    template <typename Control> Control* control(const QString& name)
     {
         return qobject_cast<Control*>(form->currentChapter()->findControl(name));
     }
@@ -133,7 +134,8 @@ TEST_F(RegistrationChaptersTest, SuffixComputesTheCheckDigitsOrKeepsTheProgramLo
     // Leaving it with three digits keeps the lock and the focus.
     field(QStringLiteral("dbc03aRAZAO"))->setFocus(Qt::MouseFocusReason);
     settle();
-    EXPECT_EQ(interaction.last().text, QStringLiteral("É obrigatório o preenchimento dos quatro dígitos."));
+    EXPECT_EQ(interaction.last().text,
+              QStringLiteral("É obrigatório o preenchimento dos quatro dígitos."));
     EXPECT_TRUE(window->isSuffixLocked());
     EXPECT_EQ(focused(), suffix);
 }
@@ -187,8 +189,9 @@ TEST_F(RegistrationChaptersTest, SaoPauloOffersTheChosenDistrictsNeighbourhoods)
 
     auto* neighbourhoods = control<QComboBox>(QStringLiteral("cbxBairros"));
     EXPECT_TRUE(neighbourhoods->isVisible());
-    EXPECT_EQ(items(neighbourhoods), (QStringList{QStringLiteral("OUTRO BAIRRO"), QStringLiteral("Bela Vista"),
-                                                  QStringLiteral("Bixiga"), QStringLiteral("Morro dos Ingleses")}));
+    EXPECT_EQ(items(neighbourhoods),
+              (QStringList{QStringLiteral("OUTRO BAIRRO"), QStringLiteral("Bela Vista"),
+                           QStringLiteral("Bixiga"), QStringLiteral("Morro dos Ingleses")}));
     EXPECT_FALSE(field(QStringLiteral("dbc03ABAIRROEMP"))->isVisible());
 
     choose(neighbourhoods, QStringLiteral("Bix"));
@@ -204,7 +207,8 @@ TEST_F(RegistrationChaptersTest, SaoPauloOffersTheChosenDistrictsNeighbourhoods)
     choose(neighbourhoods, QStringLiteral("OUTRO"));
     EXPECT_TRUE(field(QStringLiteral("dbc03ABAIRROEMP"))->isVisible());
     EXPECT_TRUE(control<QLabel>(QStringLiteral("lblNomeBairro"))->isVisible());
-    EXPECT_EQ(control<QLabel>(QStringLiteral("lblNomeBairro"))->text(), QStringLiteral("(Nome do Bairro)"));
+    EXPECT_EQ(control<QLabel>(QStringLiteral("lblNomeBairro"))->text(),
+              QStringLiteral("(Nome do Bairro)"));
 }
 
 TEST_F(RegistrationChaptersTest, HeadOfficeAnswersSiteAndPreviousName)
@@ -216,7 +220,8 @@ TEST_F(RegistrationChaptersTest, HeadOfficeAnswersSiteAndPreviousName)
     settle();
     EXPECT_EQ(interaction.last().caption, QStringLiteral("Aviso ao Usuário"));
     EXPECT_EQ(interaction.last().text,
-              QStringLiteral("O Endereço virtual não foi informado. A empresa possui endereço virtual ?"));
+              QStringLiteral(
+                  "O Endereço virtual não foi informado. A empresa possui endereço virtual ?"));
     EXPECT_EQ(value(QStringLiteral("SITE")), QStringLiteral("N/T"));
     EXPECT_EQ(field(QStringLiteral("dbc03ASITE"))->text(), QStringLiteral("N/T"));
 
@@ -228,8 +233,9 @@ TEST_F(RegistrationChaptersTest, HeadOfficeAnswersSiteAndPreviousName)
     click(previousName->button(QStringLiteral("1")));
     EXPECT_EQ(value(QStringLiteral("MUDRAZAOEMP")), QStringLiteral("1"));
     EXPECT_EQ(interaction.last().caption, QStringLiteral("Aviso!"));
-    EXPECT_EQ(interaction.last().text, QStringLiteral("Preencha:\r\nRazão Social anterior.\r\nMotivo da Alteração.\r\n"
-                                                      "Atividade anterior da empresa."));
+    EXPECT_EQ(interaction.last().text,
+              QStringLiteral("Preencha:\r\nRazão Social anterior.\r\nMotivo da Alteração.\r\n"
+                             "Atividade anterior da empresa."));
     EXPECT_EQ(focused(), field(QStringLiteral("dbc03ARAZAO_ANT")));
     typeIn(field(QStringLiteral("dbc03ARAZAO_ANT")), QStringLiteral("antiga"));
     click(previousName->button(QStringLiteral("2")));
@@ -239,8 +245,10 @@ TEST_F(RegistrationChaptersTest, HeadOfficeAnswersSiteAndPreviousName)
 
 TEST_F(RegistrationChaptersTest, NewCompanyAnswerCarriesToTheCollectionUnit)
 {
-    setValues({{QStringLiteral("SGLUFEMP"), QStringLiteral("SP")}, {QStringLiteral("NMUNEMP"), QStringLiteral("Adamantina")},
-               {QStringLiteral("CODUFEMP"), QStringLiteral("35")}, {QStringLiteral("CODMUNEMP"), QStringLiteral("00105")}});
+    setValues({{QStringLiteral("SGLUFEMP"), QStringLiteral("SP")},
+               {QStringLiteral("NMUNEMP"), QStringLiteral("Adamantina")},
+               {QStringLiteral("CODUFEMP"), QStringLiteral("35")},
+               {QStringLiteral("CODMUNEMP"), QStringLiteral("00105")}});
     openChapter(QStringLiteral("03A"));
     auto* change = control<ChoiceGroup>(QStringLiteral("DBC03AMudLogEmp"));
     click(change->button(QStringLiteral("3")));
@@ -251,9 +259,11 @@ TEST_F(RegistrationChaptersTest, NewCompanyAnswerCarriesToTheCollectionUnit)
 }
 
 // The description check's dialog, answered when it shows; true once it did.
-class DescriptionDialogAnswer {
+class DescriptionDialogAnswer
+{
 public:
-    explicit DescriptionDialogAnswer(std::function<void(TfrmPesqCNAEDlg*)> answer) : m_answer(std::move(answer))
+    explicit DescriptionDialogAnswer(std::function<void(TfrmPesqCNAEDlg*)> answer)
+        : m_answer(std::move(answer))
     {
         m_timer.setInterval(0);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
@@ -285,7 +295,9 @@ TEST_F(RegistrationChaptersTest, AChangedDescriptionLocksUntilLeftAndIsCheckedTh
 
     // "Voltar" keeps it pending: back in the field, locked again.
     {
-        DescriptionDialogAnswer back([](TfrmPesqCNAEDlg* dialog) { QTest::mouseClick(dialog->backButton(), Qt::LeftButton); });
+        DescriptionDialogAnswer back([](TfrmPesqCNAEDlg* dialog) {
+            QTest::mouseClick(dialog->backButton(), Qt::LeftButton);
+        });
         field(QStringLiteral("dbc03aCNAE"))->setFocus(Qt::TabFocusReason);
         settle();
         EXPECT_TRUE(back.shown());
@@ -335,13 +347,14 @@ TEST_F(RegistrationChaptersTest, ActivityListThatCannotBeShownIsNamedInABox)
     QTest::mouseClick(help, Qt::LeftButton);
     settle();
     ASSERT_FALSE(interaction.messages().isEmpty());
-    EXPECT_EQ(interaction.last().text,
-              QStringLiteral("Não foi possível abrir:\r\n") + window->helpAddress() + ActivityDescription::helpAnchor);
+    EXPECT_EQ(interaction.last().text, QStringLiteral("Não foi possível abrir:\r\n") +
+                                           window->helpAddress() + ActivityDescription::helpAnchor);
 }
 
 TEST_F(RegistrationChaptersTest, EmptyingTheCnaeEmptiesItsCheckDigit)
 {
-    setValues({{QStringLiteral("CNAE"), QStringLiteral("4711")}, {QStringLiteral("DVCNAE"), QStringLiteral("3")}});
+    setValues({{QStringLiteral("CNAE"), QStringLiteral("4711")},
+               {QStringLiteral("DVCNAE"), QStringLiteral("3")}});
     openChapter(QStringLiteral("03A"));
     QLineEdit* cnae = field(QStringLiteral("dbc03aCNAE"));
     cnae->setFocus(Qt::MouseFocusReason);
@@ -354,30 +367,43 @@ TEST_F(RegistrationChaptersTest, EmptyingTheCnaeEmptiesItsCheckDigit)
     EXPECT_EQ(focused(), field(QStringLiteral("dbc03aDVCNAE")));
 }
 
-class CollectionUnitTest : public RegistrationChaptersTest {
+class CollectionUnitTest : public RegistrationChaptersTest
+{
 protected:
     const QList<std::pair<QString, QString>> headOffice{
-        {QStringLiteral("NOMLOGEMP"), QStringLiteral("RUA DAS FLORES")}, {QStringLiteral("NUMLOGEMP"), QStringLiteral("10")},
-        {QStringLiteral("COMPLEMP"), QStringLiteral("SALA 2")},         {QStringLiteral("BAIRROEMP"), QStringLiteral("CENTRO")},
-        {QStringLiteral("CEPEMP"), QStringLiteral("17800000")},         {QStringLiteral("DDDEMP"), QStringLiteral("18")},
-        {QStringLiteral("TELEMP"), QStringLiteral("35210000")},         {QStringLiteral("RAMALEMP"), QStringLiteral("12")},
-        {QStringLiteral("FAXEMP"), QStringLiteral("35210001")},         {QStringLiteral("SGLUFEMP"), QStringLiteral("SP")},
-        {QStringLiteral("NMUNEMP"), QStringLiteral("Adamantina")},      {QStringLiteral("CODUFEMP"), QStringLiteral("35")},
-        {QStringLiteral("CODMUNEMP"), QStringLiteral("00105")},         {QStringLiteral("CODDISTREMP"), QStringLiteral("05")},
-        {QStringLiteral("NDISTREMP"), QStringLiteral("Adamantina")},    {QStringLiteral("MUDLOGEMP"), QStringLiteral("2")},
+        {QStringLiteral("NOMLOGEMP"), QStringLiteral("RUA DAS FLORES")},
+        {QStringLiteral("NUMLOGEMP"), QStringLiteral("10")},
+        {QStringLiteral("COMPLEMP"), QStringLiteral("SALA 2")},
+        {QStringLiteral("BAIRROEMP"), QStringLiteral("CENTRO")},
+        {QStringLiteral("CEPEMP"), QStringLiteral("17800000")},
+        {QStringLiteral("DDDEMP"), QStringLiteral("18")},
+        {QStringLiteral("TELEMP"), QStringLiteral("35210000")},
+        {QStringLiteral("RAMALEMP"), QStringLiteral("12")},
+        {QStringLiteral("FAXEMP"), QStringLiteral("35210001")},
+        {QStringLiteral("SGLUFEMP"), QStringLiteral("SP")},
+        {QStringLiteral("NMUNEMP"), QStringLiteral("Adamantina")},
+        {QStringLiteral("CODUFEMP"), QStringLiteral("35")},
+        {QStringLiteral("CODMUNEMP"), QStringLiteral("00105")},
+        {QStringLiteral("CODDISTREMP"), QStringLiteral("05")},
+        {QStringLiteral("NDISTREMP"), QStringLiteral("Adamantina")},
+        {QStringLiteral("MUDLOGEMP"), QStringLiteral("2")},
         {QStringLiteral("DESC_LOG_EMP"), QStringLiteral("Rua")}};
     const QStringList unitFields{
-        QStringLiteral("UCALT"),    QStringLiteral("DVUCALT"),    QStringLiteral("NOMLOGUC"), QStringLiteral("NUMLOGUC"),
-        QStringLiteral("COMPLUC"),  QStringLiteral("BAIRROUC"),   QStringLiteral("CODBAIRROUC"), QStringLiteral("CEPUC"),
-        QStringLiteral("DDDUC"),    QStringLiteral("TELUC"),      QStringLiteral("RAMALUC"),  QStringLiteral("FAXUC"),
-        QStringLiteral("SGLUFUC"),  QStringLiteral("NMUNUC"),     QStringLiteral("CODUFUC"),  QStringLiteral("CODMUNUC"),
-        QStringLiteral("CODDISTRUC"), QStringLiteral("NDISTRUC"), QStringLiteral("MUDLOGUC"), QStringLiteral("DESC_LOG_UC")};
+        QStringLiteral("UCALT"),       QStringLiteral("DVUCALT"),    QStringLiteral("NOMLOGUC"),
+        QStringLiteral("NUMLOGUC"),    QStringLiteral("COMPLUC"),    QStringLiteral("BAIRROUC"),
+        QStringLiteral("CODBAIRROUC"), QStringLiteral("CEPUC"),      QStringLiteral("DDDUC"),
+        QStringLiteral("TELUC"),       QStringLiteral("RAMALUC"),    QStringLiteral("FAXUC"),
+        QStringLiteral("SGLUFUC"),     QStringLiteral("NMUNUC"),     QStringLiteral("CODUFUC"),
+        QStringLiteral("CODMUNUC"),    QStringLiteral("CODDISTRUC"), QStringLiteral("NDISTRUC"),
+        QStringLiteral("MUDLOGUC"),    QStringLiteral("DESC_LOG_UC")};
     const QStringList officeFields{
-        QStringLiteral("SEDE"),      QStringLiteral("DVCNPJ"),      QStringLiteral("NOMLOGEMP"), QStringLiteral("NUMLOGEMP"),
-        QStringLiteral("COMPLEMP"),  QStringLiteral("BAIRROEMP"),   QStringLiteral("CODBAIRROEMP"), QStringLiteral("CEPEMP"),
-        QStringLiteral("DDDEMP"),    QStringLiteral("TELEMP"),      QStringLiteral("RAMALEMP"),  QStringLiteral("FAXEMP"),
-        QStringLiteral("SGLUFEMP"),  QStringLiteral("NMUNEMP"),     QStringLiteral("CODUFEMP"),  QStringLiteral("CODMUNEMP"),
-        QStringLiteral("CODDISTREMP"), QStringLiteral("NDISTREMP"), QStringLiteral("MUDLOGEMP"), QStringLiteral("DESC_LOG_EMP")};
+        QStringLiteral("SEDE"),         QStringLiteral("DVCNPJ"),      QStringLiteral("NOMLOGEMP"),
+        QStringLiteral("NUMLOGEMP"),    QStringLiteral("COMPLEMP"),    QStringLiteral("BAIRROEMP"),
+        QStringLiteral("CODBAIRROEMP"), QStringLiteral("CEPEMP"),      QStringLiteral("DDDEMP"),
+        QStringLiteral("TELEMP"),       QStringLiteral("RAMALEMP"),    QStringLiteral("FAXEMP"),
+        QStringLiteral("SGLUFEMP"),     QStringLiteral("NMUNEMP"),     QStringLiteral("CODUFEMP"),
+        QStringLiteral("CODMUNEMP"),    QStringLiteral("CODDISTREMP"), QStringLiteral("NDISTREMP"),
+        QStringLiteral("MUDLOGEMP"),    QStringLiteral("DESC_LOG_EMP")};
 
     TmdicCad03B* unit() { return qobject_cast<TmdicCad03B*>(form->currentChapter()); }
 };
@@ -504,7 +530,8 @@ TEST_F(CollectionUnitTest, TypingOverTheCopiedSuffixStoresNoPartOfIt)
 
 TEST_F(CollectionUnitTest, ANewCompanysAnswerStaysAsItIsWhenTheSuffixIsTyped)
 {
-    setValues({{QStringLiteral("MUDLOGEMP"), QStringLiteral("2")}, {QStringLiteral("MUDLOGUC"), QStringLiteral("3")},
+    setValues({{QStringLiteral("MUDLOGEMP"), QStringLiteral("2")},
+               {QStringLiteral("MUDLOGUC"), QStringLiteral("3")},
                {QStringLiteral("UCALT"), QStringLiteral("0002")},
                {QStringLiteral("DVUCALT"), Cnpj::checkDigits(root + QStringLiteral("0002"))}});
     openChapter(QStringLiteral("03B"));
@@ -522,8 +549,10 @@ TEST_F(CollectionUnitTest, ANewCompanysAnswerStaysAsItIsWhenTheSuffixIsTyped)
 
 TEST_F(RegistrationChaptersTest, FederalDistrictStreetTypeListsShowOneChoiceAndSendTheFocusOn)
 {
-    setValues({{QStringLiteral("SGLUFEMP"), QStringLiteral("DF")}, {QStringLiteral("NMUNEMP"), QStringLiteral("Brasília")},
-               {QStringLiteral("CODUFEMP"), QStringLiteral("53")}, {QStringLiteral("CODMUNEMP"), QStringLiteral("00108")}});
+    setValues({{QStringLiteral("SGLUFEMP"), QStringLiteral("DF")},
+               {QStringLiteral("NMUNEMP"), QStringLiteral("Brasília")},
+               {QStringLiteral("CODUFEMP"), QStringLiteral("53")},
+               {QStringLiteral("CODMUNEMP"), QStringLiteral("00108")}});
     openChapter(QStringLiteral("03A"));
     auto* general = control<QComboBox>(QStringLiteral("DBC03ADESC_LOG_EMP"));
     auto* federal = control<QComboBox>(QStringLiteral("DBC03ADESC_LOGDF_EMP"));
@@ -555,7 +584,8 @@ TEST_F(RegistrationChaptersTest, MissingSynonymsAreToldWithoutHoldingTheUserInTh
     cnae->setFocus(Qt::TabFocusReason);
     settle();
     EXPECT_EQ(interaction.last().caption, QStringLiteral("Erro!"));
-    EXPECT_EQ(interaction.last().text, missingStoreFileMessage(dm->storeFolder(), QStringLiteral("SrcSIN.dat")));
+    EXPECT_EQ(interaction.last().text,
+              missingStoreFileMessage(dm->storeFolder(), QStringLiteral("SrcSIN.dat")));
     EXPECT_EQ(focused(), cnae);
     EXPECT_FALSE(window->isLocked());
     const qsizetype told = interaction.messages().size();
@@ -575,7 +605,8 @@ TEST_F(RegistrationChaptersTest, ComplementaryDataShowsTheYearAndMovesAlongTheLi
     ASSERT_NE(situation, nullptr);
     EXPECT_EQ(situation->title(), QStringLiteral(" 01. Situação Cadastral em 31/12/23 "));
     // The items the chapter's note refers to carry their numbers.
-    EXPECT_EQ(control<ChoiceGroup>(QStringLiteral("dbc004MUDESTR"))->title(), QStringLiteral(" 02. Mudanças Estruturais "));
+    EXPECT_EQ(control<ChoiceGroup>(QStringLiteral("dbc004MUDESTR"))->title(),
+              QStringLiteral(" 02. Mudanças Estruturais "));
     EXPECT_EQ(control<ChoiceGroup>(QStringLiteral("dbc004OUTFORMASLIG"))->title(),
               QStringLiteral(" 02A. Outras formas de ligação entre empresas "));
     EXPECT_EQ(control<ChoiceGroup>(QStringLiteral("dbc004SIMPLES"))->title(),
@@ -596,8 +627,8 @@ TEST_F(RegistrationChaptersTest, ComplementaryDataShowsTheYearAndMovesAlongTheLi
     typeIn(month, QStringLiteral("07"));
     EXPECT_EQ(value(QStringLiteral("DATMES")), QStringLiteral("07"));
     // Turning the wheel over the focused list leaves the month alone.
-    QWheelEvent wheel(QPointF(5, 5), month->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(5, 5), month->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(month, &wheel);
     settle();
     EXPECT_EQ(month->currentText(), QStringLiteral("07"));

@@ -1,18 +1,19 @@
-#include "QtPrinters.h"
 #include "ui/questionnaire/TSelectComboBox.h"
+#include "QtPrinters.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct TypeAheadCase {
     const char* name;
     QString text;
-    int caret;     // where the caret stands before the key
-    int selected;  // characters selected from the caret on
+    int caret;    // where the caret stands before the key
+    int selected; // characters selected from the caret on
     Qt::Key key;
     QString expectedText;
     int expectedCaret;
@@ -20,11 +21,13 @@ struct TypeAheadCase {
     bool handlerCalled;
 };
 
-class TypeAhead : public ::testing::Test {
+class TypeAhead : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
-        list.addItems({QStringLiteral("OUTRO BAIRRO"), QStringLiteral("Água Verde"), QStringLiteral("Centro")});
+        list.addItems({QStringLiteral("OUTRO BAIRRO"), QStringLiteral("Água Verde"),
+                       QStringLiteral("Centro")});
         list.setTypeAhead(true);
         list.setKeyHandler([this](QKeyEvent* key) { handled << key->key(); });
         list.show();
@@ -50,17 +53,44 @@ TEST_F(TypeAhead, CompletesFromTheWouldBeText)
     const QString agua = QStringLiteral("Água Verde");
     const TypeAheadCase cases[] = {
         {"accent folded match", {}, 0, 0, Qt::Key_A, agua, 1, QStringLiteral("gua Verde"), true},
-        {"case ignored", {}, 0, 0, Qt::Key_O, QStringLiteral("OUTRO BAIRRO"), 1, QStringLiteral("UTRO BAIRRO"), true},
-        {"typing goes on matching", agua, 1, 9, Qt::Key_G, agua, 2, QStringLiteral("ua Verde"), true},
-        {"backspace steps back in the match", agua, 2, 8, Qt::Key_Backspace, agua, 1, QStringLiteral("gua Verde"), true},
-        {"backspace without selection", QStringLiteral("Centro"), 6, 0, Qt::Key_Backspace, QStringLiteral("Centro"), 5,
-         QStringLiteral("o"), true},
-        {"no item: text kept", QStringLiteral("Centro"), 6, 0, Qt::Key_X, QStringLiteral("Centro"), 6, {}, true},
+        {"case ignored",
+         {},
+         0,
+         0,
+         Qt::Key_O,
+         QStringLiteral("OUTRO BAIRRO"),
+         1,
+         QStringLiteral("UTRO BAIRRO"),
+         true},
+        {"typing goes on matching", agua, 1, 9, Qt::Key_G, agua, 2, QStringLiteral("ua Verde"),
+         true},
+        {"backspace steps back in the match", agua, 2, 8, Qt::Key_Backspace, agua, 1,
+         QStringLiteral("gua Verde"), true},
+        {"backspace without selection", QStringLiteral("Centro"), 6, 0, Qt::Key_Backspace,
+         QStringLiteral("Centro"), 5, QStringLiteral("o"), true},
+        {"no item: text kept",
+         QStringLiteral("Centro"),
+         6,
+         0,
+         Qt::Key_X,
+         QStringLiteral("Centro"),
+         6,
+         {},
+         true},
         {"no item on an empty text", {}, 0, 0, Qt::Key_X, {}, 0, {}, true},
-        {"enter finds nothing and reaches the field", agua, 1, 9, Qt::Key_Return, agua, 1, QStringLiteral("gua Verde"), true},
+        {"enter finds nothing and reaches the field", agua, 1, 9, Qt::Key_Return, agua, 1,
+         QStringLiteral("gua Verde"), true},
         // The caret would land at the start: the text is emptied, the field not told.
         {"backspace over the first letter", agua, 1, 9, Qt::Key_Backspace, {}, 0, {}, false},
-        {"backspace at the start", QStringLiteral("Centro"), 0, 0, Qt::Key_Backspace, {}, 0, {}, false},
+        {"backspace at the start",
+         QStringLiteral("Centro"),
+         0,
+         0,
+         Qt::Key_Backspace,
+         {},
+         0,
+         {},
+         false},
         // Nothing would be left: ordinary editing, the field not told.
         {"empty would-be text", QStringLiteral("C"), 0, 1, Qt::Key_Backspace, {}, 0, {}, false},
     };

@@ -1,7 +1,7 @@
+#include "ui/questionnaire/TfrmCnae.h"
 #include "../../core/store/StoreFixture.h"
 #include "../app/ModalDriver.h"
 #include "QtPrinters.h"
-#include "ui/questionnaire/TfrmCnae.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,9 +11,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace
+{
 
-class TfrmCnaeTest : public StoreFixture {
+class TfrmCnaeTest : public StoreFixture
+{
 protected:
     void SetUp() override
     {

@@ -1,8 +1,8 @@
 #include "ui/store/RepairCommand.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "ui/app/TFrmQovInfC.h"
 #include "core/store/TDmquestionario.h"
+#include "ui/app/TFrmQovInfC.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "core/critique/rules/CollectionUnitRules.h"
 
+#include "core/critique/TCriticaCQOV.h"
 #include "core/critique/rules/RegistrationChecks.h"
 #include "core/critique/rules/RuleText.h"
 #include "formats/common/Cnpj.h"
-#include "core/critique/TCriticaCQOV.h"
 #include "formats/common/FederativeUnits.h"
 
 using namespace Qt::StringLiterals;

@@ -1,11 +1,11 @@
 #include "core/critique/rules/CompanyRules.h"
 
+#include "core/critique/TCriticaCQOV.h"
 #include "core/critique/rules/RegistrationChecks.h"
 #include "core/critique/rules/RuleText.h"
 #include "core/critique/rules/TradeClassRules.h"
 #include "core/critique/rules/WebAddressCheck.h"
 #include "formats/common/Cnpj.h"
-#include "core/critique/TCriticaCQOV.h"
 
 using namespace Qt::StringLiterals;
 using namespace RegistrationChecks;

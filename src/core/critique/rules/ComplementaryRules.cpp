@@ -1,7 +1,7 @@
 #include "core/critique/rules/ComplementaryRules.h"
 
-#include "formats/common/Cnpj.h"
 #include "core/critique/TCriticaCQOV.h"
+#include "formats/common/Cnpj.h"
 
 using namespace Qt::StringLiterals;
 

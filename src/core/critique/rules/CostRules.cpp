@@ -1,8 +1,8 @@
 #include "core/critique/rules/CostRules.h"
 
+#include "core/critique/TCriticaCQOV.h"
 #include "core/critique/rules/LimitComparison.h"
 #include "core/critique/rules/RuleText.h"
-#include "core/critique/TCriticaCQOV.h"
 
 #include <algorithm>
 
@@ -120,15 +120,16 @@ QString fillAmounts(const QString& format, std::initializer_list<double> amounts
 
 QStringList grossRevenueControls()
 {
-    return controls({u"dbC006V0021"_s, u"dbC006V0021A"_s, u"dbC006V0022"_s, u"dbC006V0023"_s, u"dbC006V0024"_s,
-                     u"dbC006V0025"_s});
+    return controls({u"dbC006V0021"_s, u"dbC006V0021A"_s, u"dbC006V0022"_s, u"dbC006V0023"_s,
+                     u"dbC006V0024"_s, u"dbC006V0025"_s});
 }
 
 // The fields of total revenue and total costs and expenses.
 QStringList resultControls()
 {
-    return controls({u"dbC006V0030"_s, u"dbC007V0037"_s, u"dbC010V0049"_s, u"dbC011V0054"_s, u"dbC011V0059"_s,
-                     u"dbC014V0069"_s, u"dbC015V0091"_s, u"dbC016V0097"_s, u"dbC017V0102"_s});
+    return controls({u"dbC006V0030"_s, u"dbC007V0037"_s, u"dbC010V0049"_s, u"dbC011V0054"_s,
+                     u"dbC011V0059"_s, u"dbC014V0069"_s, u"dbC015V0091"_s, u"dbC016V0097"_s,
+                     u"dbC017V0102"_s});
 }
 
 QString itemizedLineTitle(int line)
@@ -416,9 +417,10 @@ void check096(TCriticaCQOV& c)
     const bool fires = cost != 0 && cost != computed;
     c.ReportaJustificativa(
         96, fires,
-        fires ? fillAmounts(QStringLiteral("Custo das Mercadorias Revendidas incoerente com equação de "
-                                           "compras e estoques.  Representa (%1.2f%%)"),
-                            {share})
+        fires ? fillAmounts(
+                    QStringLiteral("Custo das Mercadorias Revendidas incoerente com equação de "
+                                   "compras e estoques.  Representa (%1.2f%%)"),
+                    {share})
               : QString(),
         controls({u"dbC010V0046"_s, u"dbC011V0050"_s, u"dbC011V0055"_s, u"dbC013V0060"_s}));
 }
@@ -453,8 +455,8 @@ void check093(TCriticaCQOV& c)
     const Amounts a(c.emp());
     c.ReportaJustificativa(
         93, a.sum({"V0047", "V0051", "V0052", "V0056", "V0057"}) != 0 && a("V0022") == 0, {},
-        controls({u"dbC006V0022"_s, u"dbC010V0047"_s, u"dbC011V0051"_s, u"dbC011V0052"_s, u"dbC011V0056"_s,
-                  u"dbC011V0057"_s}));
+        controls({u"dbC006V0022"_s, u"dbC010V0047"_s, u"dbC011V0051"_s, u"dbC011V0052"_s,
+                  u"dbC011V0056"_s, u"dbC011V0057"_s}));
 }
 
 // The result of the year
@@ -510,9 +512,9 @@ void check327(TCriticaCQOV& c)
     const Amounts a(c.emp());
     c.ReportaJustificativa(
         327, declaresResult(c.cad()) && a.revenue() < a.costs() && a("V0104") == 0, {},
-        controls({u"dbC004Simples"_s, u"dbc006V0030"_s, u"dbc007V0037"_s, u"dbC010V0049"_s, u"dbC011V0054"_s,
-                  u"dbC011V0059"_s, u"dbC014V0069"_s, u"dbC015V0091"_s, u"dbC016V0097"_s, u"dbc017V0102"_s,
-                  u"dbc018V0104"_s}));
+        controls({u"dbC004Simples"_s, u"dbc006V0030"_s, u"dbc007V0037"_s, u"dbC010V0049"_s,
+                  u"dbC011V0054"_s, u"dbC011V0059"_s, u"dbC014V0069"_s, u"dbC015V0091"_s,
+                  u"dbC016V0097"_s, u"dbc017V0102"_s, u"dbc018V0104"_s}));
 }
 
 void check325(TCriticaCQOV& c)
@@ -520,14 +522,15 @@ void check325(TCriticaCQOV& c)
     const Amounts a(c.emp());
     c.ReportaJustificativa(
         325, a.productionValue() < a.intermediateConsumption(), {},
-        controls({u"dbC006V0030"_s,  u"dbC007V0031"_s, u"dbC007V0035"_s, u"dbC010V0046"_s, u"dbC010V0047"_s,
-                  u"dbC010V0048"_s,  u"dbC011V0050"_s, u"dbC011V0051"_s, u"dbC011V0052"_s, u"dbC011V0053"_s,
-                  u"dbC011V0055"_s,  u"dbC011V0056"_s, u"dbC011V0057"_s, u"dbC011V0058"_s, u"dbC015V0070"_s,
-                  u"dbC015V0070A"_s, u"dbC015V0071"_s, u"dbC015V0072"_s, u"dbC015V0073"_s, u"dbC015V0074"_s,
-                  u"dbC015V0075"_s,  u"dbC015V0076"_s, u"dbC015V0077"_s, u"dbC015V0078"_s, u"dbC015V0079"_s,
-                  u"dbC015V0080"_s,  u"dbC015V0081"_s, u"dbC015V0082"_s, u"dbC015V0083"_s, u"dbC015V0084"_s,
-                  u"dbC015V0085"_s,  u"dbC015V0087"_s, u"dbC015V0088"_s, u"dbC015V0089"_s, u"dbC015V0090"_s,
-                  u"dbC016V0092"_s}));
+        controls({u"dbC006V0030"_s, u"dbC007V0031"_s, u"dbC007V0035"_s, u"dbC010V0046"_s,
+                  u"dbC010V0047"_s, u"dbC010V0048"_s, u"dbC011V0050"_s, u"dbC011V0051"_s,
+                  u"dbC011V0052"_s, u"dbC011V0053"_s, u"dbC011V0055"_s, u"dbC011V0056"_s,
+                  u"dbC011V0057"_s, u"dbC011V0058"_s, u"dbC015V0070"_s, u"dbC015V0070A"_s,
+                  u"dbC015V0071"_s, u"dbC015V0072"_s, u"dbC015V0073"_s, u"dbC015V0074"_s,
+                  u"dbC015V0075"_s, u"dbC015V0076"_s, u"dbC015V0077"_s, u"dbC015V0078"_s,
+                  u"dbC015V0079"_s, u"dbC015V0080"_s, u"dbC015V0081"_s, u"dbC015V0082"_s,
+                  u"dbC015V0083"_s, u"dbC015V0084"_s, u"dbC015V0085"_s, u"dbC015V0087"_s,
+                  u"dbC015V0088"_s, u"dbC015V0089"_s, u"dbC015V0090"_s, u"dbC016V0092"_s}));
 }
 
 // Operating expenses
@@ -541,9 +544,10 @@ void check051(TCriticaCQOV& c)
 void check242(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
-    c.ReportaJustificativa(242, a("V0091") > a.grossRevenue(), {},
-                           controls({u"dbC006V0021"_s, u"dbc006V0021A"_s, u"dbC006V0022"_s, u"dbC006V0023"_s,
-                                     u"dbC006V0024"_s, u"dbC006V0025"_s, u"dbC015V0091"_s}));
+    c.ReportaJustificativa(
+        242, a("V0091") > a.grossRevenue(), {},
+        controls({u"dbC006V0021"_s, u"dbc006V0021A"_s, u"dbC006V0022"_s, u"dbC006V0023"_s,
+                  u"dbC006V0024"_s, u"dbC006V0025"_s, u"dbC015V0091"_s}));
 }
 
 void check256(TCriticaCQOV& c)
@@ -585,15 +589,16 @@ void check310(TCriticaCQOV& c)
     c.ReportaErro(
         310, a("V0089B") != 0 && a.sum({"V0031", "V0032", "V0033", "V0034", "V0035", "V0036"}) == 0,
         {},
-        controls({u"dbc007V0031"_s, u"dbc007V0032"_s, u"dbc007V0033"_s, u"dbc007V0034"_s, u"dbc007V0035"_s,
-                  u"dbc007V0036"_s, u"dbc015V0089B"_s}));
+        controls({u"dbc007V0031"_s, u"dbc007V0032"_s, u"dbc007V0033"_s, u"dbc007V0034"_s,
+                  u"dbc007V0035"_s, u"dbc007V0036"_s, u"dbc015V0089B"_s}));
 }
 
 void check113(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
-    c.ReportaErro(113, a("V0090") < a.itemized(), {},
-                  controls({u"dbC015V0090"_s, u"dbC015V0090B1"_s, u"dbC015V0090B2"_s, u"dbC015V0090B3"_s}));
+    c.ReportaErro(
+        113, a("V0090") < a.itemized(), {},
+        controls({u"dbC015V0090"_s, u"dbC015V0090B1"_s, u"dbC015V0090B2"_s, u"dbC015V0090B3"_s}));
 }
 
 // One of the three itemized lines of other operating expenses.
@@ -644,8 +649,8 @@ void check112(TCriticaCQOV& c)
                           (anyEmpty && itemized != other) || all(&ItemizedLine::isEmpty),
                       QStringLiteral("Outras Despesas Operacionais maior do que 30% do total das "
                                      "Despesas Operacionais sem discriminação"),
-                      controls({u"dbC015V0090"_s, u"dbC015V0090A1"_s, u"dbC015V0090A2"_s, u"dbC015V0090A3"_s,
-                                u"dbC015V0091"_s}));
+                      controls({u"dbC015V0090"_s, u"dbC015V0090A1"_s, u"dbC015V0090A2"_s,
+                                u"dbC015V0090A3"_s, u"dbC015V0091"_s}));
     }
     for (int k = 1; k <= 3; ++k)
         c.ReportaErro(112, lines[k - 1].isUnmatched(),
@@ -690,11 +695,12 @@ double fixedAssetAdditions(const Amounts& a)
 void check255(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
-    c.ReportaJustificativa(
-        255,
-        a.grossRevenue() >= largeCompanyRevenue && a("V0261") > a("V0260") &&
-            fixedAssetAdditions(a) == 0,
-        {}, grossRevenueControls() + controls({u"dbc019V0105"_s, u"dbc19BV0260"_s, u"dbc19BV0261"_s}));
+    c.ReportaJustificativa(255,
+                           a.grossRevenue() >= largeCompanyRevenue && a("V0261") > a("V0260") &&
+                               fixedAssetAdditions(a) == 0,
+                           {},
+                           grossRevenueControls() +
+                               controls({u"dbc019V0105"_s, u"dbc19BV0260"_s, u"dbc19BV0261"_s}));
 }
 
 void check324(TCriticaCQOV& c)
@@ -711,8 +717,9 @@ void check324(TCriticaCQOV& c)
 void check330(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
-    c.ReportaJustificativa(330, a("V0114") > fixedAssetAdditions(a) && a("V0260") < a("V0261"), {},
-                           controls({u"dbc011V0052"_s, u"dbc19AV0110"_s, u"dbc19BV0260"_s, u"dbc19BV0261"_s}));
+    c.ReportaJustificativa(
+        330, a("V0114") > fixedAssetAdditions(a) && a("V0260") < a("V0261"), {},
+        controls({u"dbc011V0052"_s, u"dbc19AV0110"_s, u"dbc19BV0260"_s, u"dbc19BV0261"_s}));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "core/critique/rules/PersonnelRules.h"
 
+#include "core/critique/TCriticaCQOV.h"
 #include "core/critique/rules/LimitComparison.h"
 #include "core/critique/rules/RuleText.h"
-#include "core/critique/TCriticaCQOV.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,10 +27,7 @@ class Personnel
 public:
     explicit Personnel(const TCriticaCQOV& critique) : m_critique(critique) {}
 
-    double v(const char* variable) const
-    {
-        return m_critique.emp().number(variable);
-    }
+    double v(const char* variable) const { return m_critique.emp().number(variable); }
     QString sitCad() const { return m_critique.cad().text(QStringLiteral("SITCAD")); }
     QString simples() const { return m_critique.cad().text(QStringLiteral("SIMPLES")); }
     // Not in the Simples Nacional, and the regime is declared.
@@ -87,7 +84,8 @@ const QStringList& salariedAndSalaryFields()
 
 const QStringList& socialSecurityFields()
 {
-    static const QStringList fields{u"dbC004Simples"_s, u"dbC014V0061"_s, u"dbC014V0063"_s, u"dbC014V0064"_s};
+    static const QStringList fields{u"dbC004Simples"_s, u"dbC014V0061"_s, u"dbC014V0063"_s,
+                                    u"dbC014V0064"_s};
     return fields;
 }
 
@@ -218,18 +216,19 @@ QList<Rule> rules()
              const Personnel p(c);
              const bool missingInTrade =
                  p.v("V0001") == 0 || p.v("V0006") == 0 || p.v("V0011") == 0 || p.v("V0016") == 0;
-             c.ReportaConfirmacao(
-                 75, p.sitCad() == u"01" && p.v("V0061") != 0 && missingInTrade, {},
-                 {u"dbc004SitCad"_s, u"dbC005V0001"_s, u"dbC005V0006"_s, u"dbC005V0011"_s, u"dbC005V0016"_s});
+             c.ReportaConfirmacao(75, p.sitCad() == u"01" && p.v("V0061") != 0 && missingInTrade,
+                                  {},
+                                  {u"dbc004SitCad"_s, u"dbC005V0001"_s, u"dbC005V0006"_s,
+                                   u"dbC005V0011"_s, u"dbC005V0016"_s});
          }},
         {311, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
              const bool missingSomewhere =
                  p.v("V0005") == 0 || p.v("V0010") == 0 || p.v("V0015") == 0 || p.v("V0020") == 0;
-             c.ReportaJustificativa(
-                 311, p.sitCad() == u"01" && missingSomewhere, {},
-                 {u"dbc004SITCAD"_s, u"dbc005V0005"_s, u"dbc005V0010"_s, u"dbc005V0015"_s, u"dbc005V0020"_s});
+             c.ReportaJustificativa(311, p.sitCad() == u"01" && missingSomewhere, {},
+                                    {u"dbc004SITCAD"_s, u"dbc005V0005"_s, u"dbc005V0010"_s,
+                                     u"dbc005V0015"_s, u"dbc005V0020"_s});
          }},
         {76, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -244,8 +243,9 @@ QList<Rule> rules()
              const bool nobodyOutsideTrade =
                  p.v("V0002") + p.v("V0007") + p.v("V0012") + p.v("V0017") == 0;
              c.ReportaJustificativa(85, otherActivities && nobodyOutsideTrade, {},
-                                    {u"dbC005V0002"_s, u"dbC005V0007"_s, u"dbC005V0012"_s, u"dbC005V0017"_s,
-                                     u"dbC006V0022"_s, u"dbC006V0023"_s, u"dbC006V0025"_s});
+                                    {u"dbC005V0002"_s, u"dbC005V0007"_s, u"dbC005V0012"_s,
+                                     u"dbC005V0017"_s, u"dbC006V0022"_s, u"dbC006V0023"_s,
+                                     u"dbC006V0025"_s});
          }},
         {285, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -285,8 +285,9 @@ QList<Rule> rules()
              const Personnel p(c);
              c.ReportaJustificativa(
                  100, p.v("V0061") + p.v("V0062") + p.v("V0063") > p.gross() + p.v("V0037"), {},
-                 {u"dbC006V0021"_s, u"dbc006V0021A"_s, u"dbC006V0022"_s, u"dbC006V0023"_s, u"dbC006V0024"_s,
-                  u"dbC006V0025"_s, u"dbC007V0037"_s, u"dbC014V0061"_s, u"dbC014V0062"_s, u"dbC014V0063"_s});
+                 {u"dbC006V0021"_s, u"dbc006V0021A"_s, u"dbC006V0022"_s, u"dbC006V0023"_s,
+                  u"dbC006V0024"_s, u"dbC006V0025"_s, u"dbC007V0037"_s, u"dbC014V0061"_s,
+                  u"dbC014V0062"_s, u"dbC014V0063"_s});
          }},
         {101, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -302,8 +303,9 @@ QList<Rule> rules()
         {103, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
-             c.ReportaErro(103, p.v("V0064") + p.v("V0065") > p.salariesAndWithdrawals(), {},
-                           {u"dbC014V0061"_s, u"dbC014V0063"_s, u"dbC014V0064"_s, u"dbC014V0065"_s});
+             c.ReportaErro(
+                 103, p.v("V0064") + p.v("V0065") > p.salariesAndWithdrawals(), {},
+                 {u"dbC014V0061"_s, u"dbC014V0063"_s, u"dbC014V0064"_s, u"dbC014V0065"_s});
          }},
         {106, RuleGroup::Cruzada,
          [](TCriticaCQOV& c) {
@@ -314,8 +316,9 @@ QList<Rule> rules()
                                 outsideShare(contributions, percent(6), percent(40), w);
              c.ReportaJustificativa(
                  106, fires,
-                 fires ? percentMessage("Despesas com Previdência incompatível com Salários e Retiradas",
-                                        contributions / w * 100)
+                 fires ? percentMessage(
+                             "Despesas com Previdência incompatível com Salários e Retiradas",
+                             contributions / w * 100)
                        : QString(),
                  socialSecurityFields());
          }},
@@ -340,7 +343,9 @@ QList<Rule> rules()
              const bool fires = fgts != 0 && salaries != 0 &&
                                 outsideShare(fgts, percent(6), percent(16), salaries);
              c.ReportaJustificativa(
-                 107, fires, fires ? percentMessage("FGTS Incompatível com Salários", fgts / salaries * 100) : QString(),
+                 107, fires,
+                 fires ? percentMessage("FGTS Incompatível com Salários", fgts / salaries * 100)
+                       : QString(),
                  fgtsFields());
          }},
         {108, RuleGroup::Economica,

@@ -1,8 +1,8 @@
 #include "core/critique/rules/RegionalRules.h"
 
+#include "core/critique/TCriticaCQOV.h"
 #include "core/critique/rules/LimitComparison.h"
 #include "core/critique/rules/RuleText.h"
-#include "core/critique/TCriticaCQOV.h"
 #include "formats/common/FederativeUnits.h"
 
 #include <algorithm>
@@ -56,14 +56,16 @@ QStringList unitControls(const QString& prefix021, const QString& prefix022, int
 // The message (the family's title filled with the unit's abbreviation) and the
 // controls are built only for a unit that reports: most units of most runs don't.
 template <typename Condition, typename Controls>
-void forEachUnit(TCriticaCQOV& c, qint32 base, ErrorKind kind, Condition condition, Controls controls)
+void forEachUnit(TCriticaCQOV& c, qint32 base, ErrorKind kind, Condition condition,
+                 Controls controls)
 {
     const QString title = c.TituloErro(base);
     const QStringList& units = FederativeUnits::abbreviations();
     for (int i = 1; i <= FederativeUnits::count; ++i) {
         const qint32 code = base + i - 1;
         const bool fires = condition(i);
-        const QString message = fires ? QString(title).replace(QStringLiteral("%s"), units.at(i - 1)) : QString();
+        const QString message =
+            fires ? QString(title).replace(QStringLiteral("%s"), units.at(i - 1)) : QString();
         const QStringList fields = fires ? controls(i) : QStringList();
         if (kind == ErrorKind::Justifiable)
             c.ReportaJustificativa(code, fires, message, fields);
@@ -246,8 +248,14 @@ void check121(TCriticaCQOV& c)
     const QString prefix = QStringLiteral("dbC021V0");
     forEachUnit(
         c, 121, ErrorKind::Justifiable,
-        [&](int i) { return unitValue(c.reg(), personsOffset, i) != 0 && unitValue(c.reg(), salariesOffset, i) == 0; },
-        [&](int i) { return QStringList{control(prefix, personsOffset, i), control(prefix, salariesOffset, i)}; });
+        [&](int i) {
+            return unitValue(c.reg(), personsOffset, i) != 0 &&
+                   unitValue(c.reg(), salariesOffset, i) == 0;
+        },
+        [&](int i) {
+            return QStringList{control(prefix, personsOffset, i),
+                               control(prefix, salariesOffset, i)};
+        });
 }
 
 void check148(TCriticaCQOV& c)
@@ -262,8 +270,8 @@ void check148(TCriticaCQOV& c)
             return (units != 0 && revenue + otherRevenue == 0) || (units == 0 && revenue != 0);
         },
         [&](int i) {
-            return QStringList{control(prefix, localUnitsOffset, i), control(prefix, revenueOffset, i),
-                               QStringLiteral("dbC007V0035")};
+            return QStringList{control(prefix, localUnitsOffset, i),
+                               control(prefix, revenueOffset, i), QStringLiteral("dbC007V0035")};
         });
 }
 
@@ -286,7 +294,10 @@ void check176(TCriticaCQOV& c)
     const QString headOffice = c.cad().text(QStringLiteral("SGLUFEMP"));
     forEachUnit(
         c, 176, ErrorKind::Justifiable,
-        [&](int i) { return FederativeUnits::abbreviations().at(i - 1) == headOffice && unitIsEmpty(c.reg(), i); },
+        [&](int i) {
+            return FederativeUnits::abbreviations().at(i - 1) == headOffice &&
+                   unitIsEmpty(c.reg(), i);
+        },
         [&](int i) {
             return QStringList{QStringLiteral("dbc03ASIGLUFEMP")} +
                    unitControls(QStringLiteral("dbC021V0"), QStringLiteral("dbC022V0"), i);
@@ -302,7 +313,9 @@ void check203(TCriticaCQOV& c)
             return unitValue(r, localUnitsOffset, i) != 0 && unitValue(r, revenueOffset, i) != 0 &&
                    unitValue(r, personsOffset, i) == 0 && unitValue(r, salariesOffset, i) == 0;
         },
-        [&](int i) { return unitControls(QStringLiteral("dbC021V0"), QStringLiteral("dbC022V0"), i); });
+        [&](int i) {
+            return unitControls(QStringLiteral("dbC021V0"), QStringLiteral("dbC022V0"), i);
+        });
 }
 
 // Totals of local units and persons
@@ -370,7 +383,9 @@ void check258(TCriticaCQOV& c)
                 return present(*before, offset, i) != present(c.reg(), offset, i);
             });
         },
-        [&](int i) { return unitControls(QStringLiteral("dbc021V0"), QStringLiteral("dbc022V0"), i); });
+        [&](int i) {
+            return unitControls(QStringLiteral("dbc021V0"), QStringLiteral("dbc022V0"), i);
+        });
 }
 
 } // namespace

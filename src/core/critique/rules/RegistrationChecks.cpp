@@ -1,7 +1,7 @@
 #include "core/critique/rules/RegistrationChecks.h"
 
-#include "core/critique/rules/EmailCheck.h"
 #include "core/critique/TCriticaCQOV.h"
+#include "core/critique/rules/EmailCheck.h"
 #include "formats/common/FederativeUnits.h"
 
 using namespace Qt::StringLiterals;

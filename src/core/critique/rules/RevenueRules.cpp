@@ -1,8 +1,8 @@
 #include "core/critique/rules/RevenueRules.h"
 
+#include "core/critique/TCriticaCQOV.h"
 #include "core/critique/rules/LimitComparison.h"
 #include "core/critique/rules/RuleText.h"
-#include "core/critique/TCriticaCQOV.h"
 
 #include <array>
 
@@ -24,14 +24,8 @@ class Revenue
 public:
     explicit Revenue(const TCriticaCQOV& critique) : m_critique(critique) {}
 
-    double v(const char* variable) const
-    {
-        return m_critique.emp().number(variable);
-    }
-    QString registration(const char* field) const
-    {
-        return m_critique.cad().text(field);
-    }
+    double v(const char* variable) const { return m_critique.emp().number(variable); }
+    QString registration(const char* field) const { return m_critique.cad().text(field); }
 
     QString sitCad() const { return registration("SITCAD"); }
     QString simples() const { return registration("SIMPLES"); }
@@ -101,8 +95,9 @@ const QStringList& deductionFields()
 
 const QStringList& regimeThresholdFields()
 {
-    static const QStringList fields{u"dbc004SIMPLES"_s, u"dbc006V0021"_s, u"dbc006V0021A"_s, u"dbc006V0022"_s,
-                                    u"dbc006V0023"_s,   u"dbc006V0024"_s, u"dbc006V0025"_s,  u"dbc006V0026"_s};
+    static const QStringList fields{u"dbc004SIMPLES"_s, u"dbc006V0021"_s, u"dbc006V0021A"_s,
+                                    u"dbc006V0022"_s,   u"dbc006V0023"_s, u"dbc006V0024"_s,
+                                    u"dbc006V0025"_s,   u"dbc006V0026"_s};
     return fields;
 }
 
@@ -125,8 +120,9 @@ template <std::size_t Index> void checkAgentHolding(TCriticaCQOV& c)
 {
     const AgentHolding& holding = agentHoldings[Index];
     const Revenue r(c);
-    c.ReportaJustificativa(holding.code, r.commissionOnlyAgent() && r.v(holding.variable) != 0, {},
-                           {u"dbc006V0021"_s, u"dbc006V0021A"_s, QString::fromLatin1(holding.control)});
+    c.ReportaJustificativa(
+        holding.code, r.commissionOnlyAgent() && r.v(holding.variable) != 0, {},
+        {u"dbc006V0021"_s, u"dbc006V0021A"_s, QString::fromLatin1(holding.control)});
 }
 
 QList<CatalogueEntry> catalogue(const QString& year)
@@ -531,7 +527,8 @@ QList<Rule> rules()
         {87, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaErro(87, r.v("V0021") < r.v("V0040"), {}, {u"dbC006V0021"_s, u"dbC008V0040"_s});
+             c.ReportaErro(87, r.v("V0021") < r.v("V0040"), {},
+                           {u"dbC006V0021"_s, u"dbC008V0040"_s});
          }},
         {88, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -549,19 +546,20 @@ QList<Rule> rules()
         {92, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaErro(
-                 92,
-                 r.v("V0041") + r.v("V0042") + r.v("V0043") + r.v("V0044") != 100 &&
-                     r.v("V0021") != 0,
-                 {}, {u"dbC006V0021"_s, u"dbc009V0041"_s, u"dbc009V0042"_s, u"dbc009V0043"_s, u"dbc009V0044"_s});
+             c.ReportaErro(92,
+                           r.v("V0041") + r.v("V0042") + r.v("V0043") + r.v("V0044") != 100 &&
+                               r.v("V0021") != 0,
+                           {},
+                           {u"dbC006V0021"_s, u"dbc009V0041"_s, u"dbc009V0042"_s, u"dbc009V0043"_s,
+                            u"dbc009V0044"_s});
          }},
         {89, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaErro(89,
-                           r.v("V0039") != 0 && r.v("V0038") == 0 &&
-                               (r.v("V0116") != 0 || r.v("V0118") != 0),
-                           {}, {u"dbC008V0038"_s, u"dbC008V0039"_s, u"dbC020V0116"_s, u"dbC020V0118"_s});
+             c.ReportaErro(
+                 89,
+                 r.v("V0039") != 0 && r.v("V0038") == 0 && (r.v("V0116") != 0 || r.v("V0118") != 0),
+                 {}, {u"dbC008V0038"_s, u"dbC008V0039"_s, u"dbC020V0116"_s, u"dbC020V0118"_s});
          }},
         {90, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -582,9 +580,10 @@ QList<Rule> rules()
              const Revenue r(c);
              const bool vehicles = isOneOf(r.cnae(), {"4511", "4541", "4530"});
              const double institutional = r.v("V0041") + r.v("V0042") + r.v("V0043");
-             c.ReportaJustificativa(
-                 251, !vehicles && (r.v("V0039") == 0) != (institutional == 0), {},
-                 {u"dbC03ACnae"_s, u"dbc008V0039"_s, u"dbc009V0041"_s, u"dbc009V0042"_s, u"dbc009V0043"_s});
+             c.ReportaJustificativa(251, !vehicles && (r.v("V0039") == 0) != (institutional == 0),
+                                    {},
+                                    {u"dbC03ACnae"_s, u"dbc008V0039"_s, u"dbc009V0041"_s,
+                                     u"dbc009V0042"_s, u"dbc009V0043"_s});
          }},
 
         // Commercialization system.
@@ -596,14 +595,16 @@ QList<Rule> rules()
                                r.registration("OUTFORMASLIG") != u"01",
                            {},
                            {u"dbC006V0021"_s, u"dbC020V0115"_s, u"dbC020V0116"_s, u"dbC020V0117"_s,
-                            u"dbC020V0118"_s, u"dbC020V0119"_s, u"dbC020V0120"_s, u"dbC020V0121"_s});
+                            u"dbC020V0118"_s, u"dbC020V0119"_s, u"dbC020V0120"_s,
+                            u"dbC020V0121"_s});
          }},
         {118, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              const bool remote = r.v("V0117") != 0 || r.v("V0119") != 0 || r.v("V0120") != 0;
-             c.ReportaJustificativa(118, remote && r.v("V0082") == 0, {},
-                                    {u"dbC015V0082"_s, u"dbC020V0117"_s, u"dbC020V0119"_s, u"dbC020V0120"_s});
+             c.ReportaJustificativa(
+                 118, remote && r.v("V0082") == 0, {},
+                 {u"dbC015V0082"_s, u"dbC020V0117"_s, u"dbC020V0119"_s, u"dbC020V0120"_s});
          }},
         {119, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -624,8 +625,9 @@ QList<Rule> rules()
              const Revenue r(c);
              c.ReportaErro(
                  319, r.agent() && r.v("V0021") == 0 && r.v("V021A") != 0 && r.v("V0122") != 0, {},
-                 {u"dbC03ACnae"_s, u"dbc006V0021"_s, u"dbc006V0021A"_s, u"dbc020V0115"_s, u"dbc020V0116"_s,
-                  u"dbc020V0117"_s, u"dbc020V0118"_s, u"dbc020V0119"_s, u"dbc020V0120"_s, u"dbc020V0121"_s});
+                 {u"dbC03ACnae"_s, u"dbc006V0021"_s, u"dbc006V0021A"_s, u"dbc020V0115"_s,
+                  u"dbc020V0116"_s, u"dbc020V0117"_s, u"dbc020V0118"_s, u"dbc020V0119"_s,
+                  u"dbc020V0120"_s, u"dbc020V0121"_s});
          }},
 
         // Representatives and agents.

@@ -1,7 +1,7 @@
 #include "core/critique/rules/TradeClassRules.h"
 
-#include "core/critique/rules/RuleText.h"
 #include "core/critique/TCriticaCQOV.h"
+#include "core/critique/rules/RuleText.h"
 
 using namespace Qt::StringLiterals;
 
