@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors, runs every test and
-# checks the Debian package.
+# Installs what is missing, checks the source, builds everything with warnings as errors,
+# runs every test and checks the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
