@@ -70,7 +70,7 @@ public:
             add.bind(QStringLiteral("codigo"), QString::fromLatin1(code));
             ASSERT_TRUE(add.run());
         }
-        reference = std::make_unique<StoreLayoutReference>(dm->dbQovCom());
+        reference = std::make_unique<StoreLayoutReference>(LayoutReferenceTables(dm->dbQovCom()));
         ASSERT_TRUE(reference->load(450));
     }
     static void TearDownTestSuite()
