@@ -7,13 +7,14 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
-#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
+#include <QStyle>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -22,44 +23,17 @@ namespace
 
 constexpr int followInterval = 200;
 
-// The view takes one size for every line (it lays out only what it shows):
-// the size of the longest line, so no line is cut and the view scrolls
-// sideways to its end. Measured bold, as the value lines are.
-class LongestLineSize : public QStyledItemDelegate
-{
-public:
-    LongestLineSize(const ImportLogModel& log, QObject* parent)
-        : QStyledItemDelegate(parent), m_log(log)
-    {
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem longest = option;
-        initStyleOption(&longest, index);
-        longest.text = m_log.longestLine();
-        longest.font.setBold(true);
-        longest.fontMetrics = QFontMetrics(longest.font);
-        const QWidget* view = longest.widget;
-        const QStyle* style = view ? view->style() : QApplication::style();
-        return style->sizeFromContents(QStyle::CT_ItemViewItem, &longest, QSize(), view);
-    }
-
-private:
-    const ImportLogModel& m_log;
-};
-
 // Copy takes every chosen line, in the log's order, not only the current one.
-class LogView : public QListView
+class LogView : public QTableView
 {
 public:
-    using QListView::QListView;
+    using QTableView::QTableView;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         if (!event->matches(QKeySequence::Copy)) {
-            QListView::keyPressEvent(event);
+            QTableView::keyPressEvent(event);
             return;
         }
         QModelIndexList chosen = selectionModel()->selectedRows();
@@ -85,20 +59,31 @@ TfrmImportaQuest::TfrmImportaQuest(QWidget* parent) : QWidget(parent, Qt::Window
     m_memoLog = new LogView(this);
     m_memoLog->setObjectName(QStringLiteral("memoLog"));
     m_memoLog->setModel(m_log);
-    m_memoLog->setUniformItemSizes(true);
-    m_memoLog->setItemDelegate(new LongestLineSize(*m_log, m_memoLog));
+    // One column as wide as the longest line, rows of one fixed height: the
+    // view lays out nothing per line, however many millions come.
+    m_memoLog->horizontalHeader()->hide();
+    m_memoLog->verticalHeader()->hide();
+    m_memoLog->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_memoLog->verticalHeader()->setMinimumSectionSize(0);
+    m_memoLog->verticalHeader()->setDefaultSectionSize(lineHeight());
+    m_memoLog->setShowGrid(false);
+    m_memoLog->setWordWrap(false);
+    m_memoLog->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_memoLog->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_memoLog->setTextElideMode(Qt::ElideNone);
     m_memoLog->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_memoLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_follow = new QTimer(this);
     m_follow->setSingleShot(true);
     m_follow->setInterval(followInterval);
-    connect(m_follow, &QTimer::timeout, m_memoLog, &QListView::scrollToBottom);
+    connect(m_follow, &QTimer::timeout, m_memoLog, &QAbstractItemView::scrollToBottom);
 
     m_onlyValues =
         new QCheckBox(QStringLiteral("Mostrar somente os valores recusados ou alterados"), this);
     m_onlyValues->setObjectName(QStringLiteral("chkSomenteValores"));
     connect(m_onlyValues, &QCheckBox::toggled, m_log, &ImportLogModel::setOnlyValues);
+    // A reset model gives the view its columns anew.
+    connect(m_log, &QAbstractItemModel::modelReset, this, &TfrmImportaQuest::fitColumn);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("pbImportacao"));
     m_progress->setRange(0, 1);
@@ -138,6 +123,7 @@ void TfrmImportaQuest::fitToLongestLine()
     if (longest == m_longestShown)
         return;
     m_longestShown = longest;
+    fitColumn();
     QFont bold = m_memoLog->font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
@@ -152,6 +138,26 @@ void TfrmImportaQuest::fitToLongestLine()
         return;
     resize(wanted, height());
     centreOnParent();
+}
+
+// The log's one column is as wide as its longest line, measured bold.
+void TfrmImportaQuest::fitColumn()
+{
+    QFont bold = m_memoLog->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    m_memoLog->horizontalHeader()->resizeSection(0, metrics.horizontalAdvance(m_longestShown) +
+                                                        4 * metrics.averageCharWidth());
+}
+
+// A line's height, bold as the value lines are, with the item's margins.
+int TfrmImportaQuest::lineHeight() const
+{
+    QFont bold = m_memoLog->font();
+    bold.setBold(true);
+    const int margin =
+        m_memoLog->style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, m_memoLog);
+    return QFontMetrics(bold).height() + 2 * margin;
 }
 
 void TfrmImportaQuest::centreOnParent()

@@ -6,7 +6,7 @@
 
 class ImportLogModel;
 class QCheckBox;
-class QListView;
+class QTableView;
 class QProgressBar;
 class QPushButton;
 class QTimer;
@@ -32,7 +32,7 @@ public:
     void setRunning(bool running);
     bool isRunning() const { return m_running; }
 
-    QListView* memoLog() const { return m_memoLog; }
+    QTableView* memoLog() const { return m_memoLog; }
     const ImportLogModel& log() const { return *m_log; }
     QCheckBox* onlyValuesBox() const { return m_onlyValues; }
 
@@ -41,10 +41,12 @@ protected:
 
 private:
     void fitToLongestLine();
+    void fitColumn();
+    int lineHeight() const;
     void centreOnParent();
 
     ImportLogModel* m_log;
-    QListView* m_memoLog;
+    QTableView* m_memoLog;
     QCheckBox* m_onlyValues;
     QProgressBar* m_progress;
     QPushButton* m_btnFechar;

@@ -18,13 +18,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QListView>
 #include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -159,7 +159,7 @@ TEST_F(ImportWindowTest, TheWindowShowsTheLogTheCommandLinePrints)
     EXPECT_EQ(interaction.texts(), QStringList());
 
     // Every line shows whole, the longest included.
-    QListView* view = log->memoLog();
+    QTableView* view = log->memoLog();
     QFont bold = view->font();
     bold.setBold(true);
     EXPECT_GE(view->visualRect(view->model()->index(0, 0)).width(),
