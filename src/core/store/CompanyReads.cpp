@@ -11,7 +11,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-const QString companiesAsStored = u"Select * from InfCadc"_s;
 const QString companiesByRoot = u"SELECT DISTINCT * FROM INFCADC ORDER BY EMPRESA"_s;
 const QString archived = u"Select * from BkpRstInfCadc "_s;
 const QString archivedOfRoot = u"Select * from BkpRstInfCadc where empresa = :pempresa"_s;
@@ -24,9 +23,15 @@ QVariantMap rootParameters(const CnpjRoot& root)
 
 } // namespace
 
+const QString& CompanyRecords::companyListStatement()
+{
+    static const QString asStored = u"Select * from InfCadc"_s;
+    return asStored;
+}
+
 std::optional<QList<CompanyRecords::CompanyRow>> CompanyRecords::companies(ListOrder order) const
 {
-    return readCompanyRows(order == ListOrder::ByRoot ? companiesByRoot : companiesAsStored);
+    return readCompanyRows(order == ListOrder::ByRoot ? companiesByRoot : companyListStatement());
 }
 
 std::optional<CompanyRecords::CompanyRow> CompanyRecords::find(const QList<CompanyRow>& companies,

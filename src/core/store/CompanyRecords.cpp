@@ -53,10 +53,7 @@ std::optional<CompanyRecords::WriteFailure> CompanyRecords::deleteCompany(const 
     if (!change.beginFailure().isEmpty())
         return WriteFailure{QString(), change.beginFailure()};
     for (const QString& table : QuestionnaireTables::companyTables()) {
-        SqlStatement remove =
-            m_db.prepare(QStringLiteral("Delete From %1 Where empresa =:pempresa ").arg(table));
-        remove.bind(QStringLiteral("pempresa"), root.text());
-        if (StoreResult removed = remove.run(); !removed)
+        if (StoreResult removed = removeRows(table, root); !removed)
             return WriteFailure{table, removed.message};
     }
     if (StoreResult committed = change.commit(); !committed)
@@ -76,9 +73,15 @@ std::optional<bool> CompanyRecords::holdsRows(const QString& table, const CnpjRo
 
 bool CompanyRecords::deleteRows(const QString& table, const CnpjRoot& root)
 {
+    return bool(removeRows(table, root));
+}
+
+StoreResult CompanyRecords::removeRows(const QString& table, const CnpjRoot& root)
+{
     SqlStatement remove =
         m_db.prepare(QStringLiteral("Delete From %1 Where empresa = :pempresa").arg(table));
-    return remove.bind(QStringLiteral("pempresa"), root.text()) && remove.run();
+    remove.bind(QStringLiteral("pempresa"), root.text());
+    return remove.run();
 }
 
 std::optional<bool> CompanyRecords::copyPreviousRegionalization(const CnpjRoot& root)

@@ -49,6 +49,8 @@ public:
         ByRoot,   // as the delivery lists them
     };
     // Every registered company; nothing when InfCadc cannot be read.
+    // The data module's company list reads the same rows with the same statement.
+    static const QString& companyListStatement();
     std::optional<QList<CompanyRow>> companies(ListOrder order) const;
     // The row of the root in a list the door read; nothing when it is not there.
     static std::optional<CompanyRow> find(const QList<CompanyRow>& companies, const CnpjRoot& root);
@@ -175,6 +177,8 @@ public:
     static StoreResult openJustificationsByCode(DataSet& justifications, const QString& root);
 
 private:
+    StoreResult removeRows(const QString& table, const CnpjRoot& root);
+
     SqlDatabase& m_db;
 
     std::optional<QList<CompanyRow>> readCompanyRows(const QString& sql,

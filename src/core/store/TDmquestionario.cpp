@@ -17,7 +17,6 @@
 namespace
 {
 
-const QString companyListSql = QStringLiteral("Select * from InfCadc");
 const QString companySql = QStringLiteral("Select * from InfCadc Where Empresa =:pempresa ");
 
 // The error mark of a questionnaire that still has to pass the critique.
@@ -96,7 +95,7 @@ TDmquestionario::OpenOutcome TDmquestionario::openStore(const QString& storeFold
 StoreResult TDmquestionario::openCompanyList()
 {
     m_qryCad->close();
-    m_qryCad->setSql(companyListSql);
+    m_qryCad->setSql(CompanyRecords::companyListStatement());
     StoreResult r = m_qryCad->open();
     m_qryCad->setSql(companySql);
     return r;
