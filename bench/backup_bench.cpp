@@ -47,6 +47,11 @@ std::optional<QStringList> theCompany()
     return QStringList{root};
 }
 
+std::optional<QStringList> theArchivedCompany(const QList<CompanyRecords::CompanyRow>&)
+{
+    return QStringList{root};
+}
+
 } // namespace
 
 static void BM_BackupFilledCompany(benchmark::State& state)
@@ -84,11 +89,80 @@ static void BM_RestoreFilledCompany(benchmark::State& state)
     }
     for (auto _ : state) {
         // The company is there: every table is replaced, as after Yes.
-        if (!TRestore(dm, interaction).restore(theCompany).restored)
+        CompanyRecords records = dm.companyRecords();
+        if (!TRestore(records, dm.storeFolder(), interaction).restore(theArchivedCompany).restored)
             state.SkipWithError("restore failed");
     }
 }
 BENCHMARK(BM_RestoreFilledCompany)->Unit(benchmark::kMillisecond);
+
+// A branch network's store: every company filled, all of them in one archive.
+struct ManyCompanies {
+    explicit ManyCompanies(int count)
+    {
+        ready = store.isValid() && out.isValid();
+        for (int i = 0; ready && i < count; ++i) {
+            DeliveryCompanies::Company company{QString::number(10000000 + i)};
+            company.everyField = true;
+            company.justifications = 5;
+            roots << company.root;
+            ready = DeliveryCompanies::write(store.folder(), TempStore::password(), company);
+        }
+    }
+    QString archive() const
+    {
+        return QDir(out.path())
+            .filePath(QStringLiteral("BkpQovCom23_") + roots.first() + QStringLiteral(".dat"));
+    }
+    TempStore store;
+    QTemporaryDir out;
+    QStringList roots;
+    bool ready = false;
+};
+
+static void BM_BackupManyCompanies(benchmark::State& state)
+{
+    ManyCompanies many(static_cast<int>(state.range(0)));
+    if (!many.ready) {
+        state.SkipWithError("store not prepared");
+        return;
+    }
+    UnattendedInteraction interaction(many.out.path(), QString());
+    TDmquestionario dm(interaction);
+    dm.openStore(many.store.folder(), TempStore::password());
+    const auto all = [&many]() -> std::optional<QStringList> { return many.roots; };
+    for (auto _ : state) {
+        if (TBackup(dm, interaction, many.store.root()).run(all).outcome != TBackup::Outcome::Done)
+            state.SkipWithError("backup failed");
+    }
+}
+BENCHMARK(BM_BackupManyCompanies)->Arg(300)->Unit(benchmark::kMillisecond);
+
+static void BM_RestoreManyCompanies(benchmark::State& state)
+{
+    ManyCompanies many(static_cast<int>(state.range(0)));
+    if (!many.ready) {
+        state.SkipWithError("store not prepared");
+        return;
+    }
+    UnattendedInteraction interaction(many.out.path(), many.archive());
+    TDmquestionario dm(interaction);
+    dm.openStore(many.store.folder(), TempStore::password());
+    const auto all = [&many]() -> std::optional<QStringList> { return many.roots; };
+    if (TBackup(dm, interaction, many.store.root()).run(all).outcome != TBackup::Outcome::Done) {
+        state.SkipWithError("backup failed");
+        return;
+    }
+    CompanyRecords records = dm.companyRecords();
+    const auto archived = [&many](const QList<CompanyRecords::CompanyRow>&) {
+        return std::optional<QStringList>(many.roots);
+    };
+    for (auto _ : state) {
+        if (!TRestore(records, dm.storeFolder(), interaction).restore(archived).restored)
+            state.SkipWithError("restore failed");
+    }
+}
+BENCHMARK(BM_RestoreManyCompanies)->Arg(300)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_OpenTableWithPassword)->Unit(benchmark::kMillisecond);
 

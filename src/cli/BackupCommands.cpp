@@ -61,15 +61,11 @@ std::optional<Common> parse(const QStringList& arguments, QTextStream& err)
                   options->switches.contains(QStringLiteral("overwrite")), options->positional};
 }
 
-// Every company of the loaded archive, in its order.
-std::optional<QStringList> archiveCompanies(TDmquestionario& dm)
+// Every company of the archive, in its order.
+std::optional<QStringList> everyCompany(const QList<CompanyRecords::CompanyRow>& archived)
 {
-    const std::optional<QList<CompanyRecords::CompanyRow>> archived =
-        dm.companyRecords().archivedCompanies();
-    if (!archived)
-        return std::nullopt;
     QStringList roots;
-    for (const CompanyRecords::CompanyRow& company : *archived) {
+    for (const CompanyRecords::CompanyRow& company : archived) {
         const QString root = company.value(QStringLiteral("EMPRESA"));
         if (!roots.contains(root))
             roots << root;
@@ -90,8 +86,8 @@ int runRestore(const QStringList& arguments, QTextStream& out, QTextStream& err,
     if (!dm.openStore(common->storeFolder, common->settings.storePassword()).connected ||
         interaction.messageCount() > 0)
         return Failure;
-    TRestore restorer(dm, interaction);
-    const TRestore::Chooser everyCompany = [&dm] { return archiveCompanies(dm); };
+    CompanyRecords records = dm.companyRecords();
+    TRestore restorer(records, dm.storeFolder(), interaction);
     const TRestore::Result result =
         previousYear ? restorer.importPrevious(everyCompany) : restorer.restore(everyCompany);
     for (const TRestore::CompanyReport& company : result.companies)

@@ -1,9 +1,6 @@
 #include "core/app/ForwardingInteraction.h"
 
-#include <QMetaObject>
-#include <QObject>
-#include <QThread>
-#include <type_traits>
+#include "core/app/ThreadCall.h"
 
 ForwardingInteraction::ForwardingInteraction(Interaction& target, QObject& context)
     : m_target(target), m_context(&context)
@@ -12,22 +9,7 @@ ForwardingInteraction::ForwardingInteraction(Interaction& target, QObject& conte
 
 template <typename Call> auto ForwardingInteraction::answered(Call call)
 {
-    using Answer = std::invoke_result_t<Call, Interaction&>;
-    if (m_context && m_context->thread() == QThread::currentThread())
-        return call(m_target);
-    // With its window gone nobody can answer: every question counts as cancelled.
-    if (!m_context)
-        return Answer();
-    if constexpr (std::is_void_v<Answer>) {
-        QMetaObject::invokeMethod(
-            m_context, [this, &call] { call(m_target); }, Qt::BlockingQueuedConnection);
-    } else {
-        Answer answer{};
-        QMetaObject::invokeMethod(
-            m_context, [this, &call, &answer] { answer = call(m_target); },
-            Qt::BlockingQueuedConnection);
-        return answer;
-    }
+    return callOnThreadOf(m_context, [this, &call] { return call(m_target); });
 }
 
 void ForwardingInteraction::warning(const QString& text)

@@ -2,6 +2,7 @@
 
 #include "core/questionnaire/AddressCodes.h"
 #include "core/store/CompanyRecords.h"
+#include "core/store/NeighbourhoodTables.h"
 #include "core/store/PlaceNames.h"
 #include "core/store/ReferenceLookups.h"
 #include "core/store/RegistrationRow.h"
@@ -63,8 +64,8 @@ std::optional<QString> firstMatch(const std::optional<QStringList>& names, const
 
 } // namespace
 
-AddressNormalization::AddressNormalization(TDmquestionario& dm, Interaction& interaction)
-    : m_dm(dm), m_interaction(interaction)
+AddressNormalization::AddressNormalization(const CompanyRecords& records, Interaction& interaction)
+    : m_records(records), m_interaction(interaction)
 {
 }
 
@@ -88,7 +89,7 @@ void AddressNormalization::apply(QVariantMap& row)
 {
     for (const QString& unit : units)
         place(row, unit);
-    const AddressCodes codes(m_dm);
+    const AddressCodes codes{NeighbourhoodTables(m_records)};
     for (const QString& unit : units) {
         const QString ufCode = FederativeUnits::code(text(row, QStringLiteral("SGLUF") + unit));
         setText(row, QStringLiteral("CODDISTR") + unit,
@@ -142,7 +143,8 @@ QString AddressNormalization::municipality(const QString& ufCode, const QString&
                                            QString* code)
 {
     // Compared here rather than by the engine, whose UPPER folds ASCII letters only.
-    for (const PlaceNames::Municipality& municipality : PlaceNames(m_dm).municipalities(ufCode)) {
+    for (const PlaceNames::Municipality& municipality :
+         PlaceNames(m_records).municipalities(ufCode)) {
         if (sameName(municipality.name, name)) {
             *code = municipality.code;
             return withApostrophes(municipality.name);
@@ -154,7 +156,7 @@ QString AddressNormalization::municipality(const QString& ufCode, const QString&
 
 QString AddressNormalization::streetType(const QString& ufAbbreviation, const QString& name)
 {
-    ReferenceLookups lookups(m_dm, m_interaction);
+    ReferenceLookups lookups(m_records, m_interaction);
     std::optional<QString> found;
     if (ufAbbreviation == QStringLiteral("DF"))
         found = firstMatch(lookups.federalDistrictStreetTypes(), name);
@@ -169,7 +171,7 @@ QString AddressNormalization::districtName(const QString& ufAbbreviation,
     for (const DistrictCity& city : districtCities) {
         if (ufAbbreviation != QStringView(city.uf) || municipalityName != QStringView(city.name))
             continue;
-        const QStringList districts = PlaceNames(m_dm).districtNames(
+        const QStringList districts = PlaceNames(m_records).districtNames(
             FederativeUnits::code(ufAbbreviation), QString::fromUtf16(city.code));
         return firstMatch(districts, name).value_or(QString());
     }
@@ -178,7 +180,7 @@ QString AddressNormalization::districtName(const QString& ufAbbreviation,
 
 StoreResult AddressNormalization::run(const QString& root)
 {
-    RegistrationRow registration(m_dm);
+    RegistrationRow registration(m_records);
     QVariantMap row;
     if (StoreResult read = registration.read(root, row); !read)
         return read;

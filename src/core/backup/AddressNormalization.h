@@ -6,7 +6,7 @@
 #include <QVariantMap>
 
 class Interaction;
-class TDmquestionario;
+class CompanyRecords;
 
 // Brings a restored or imported registration row to the reference tables'
 // spellings and codes: state, municipality, street type and district of the
@@ -17,7 +17,7 @@ class TDmquestionario;
 class AddressNormalization
 {
 public:
-    AddressNormalization(TDmquestionario& dm, Interaction& interaction);
+    AddressNormalization(const CompanyRecords& records, Interaction& interaction);
 
     // The steps on a row keyed by upper-case field name; MARCAERRO becomes "E".
     void apply(QVariantMap& row);
@@ -34,6 +34,6 @@ private:
     QString districtName(const QString& ufAbbreviation, const QString& municipalityName,
                          const QString& name);
 
-    TDmquestionario& m_dm;
+    const CompanyRecords& m_records;
     Interaction& m_interaction;
 };

@@ -96,9 +96,7 @@ TBackup::Result TBackup::backUp(const QStringList& roots, const QString& destina
                                 const QString& scratchFolder)
 {
     // The tables are copied as files: nothing of the store may be held open.
-    for (DataSet* set : m_dm.companyDataSets())
-        set->close();
-    m_dm.qryReg_Imp().close();
+    m_dm.closeCompanySets();
     const QString name = BackupFiles::archiveName(m_surveyYear, roots.first());
     if (!plainNames(name)) {
         m_interaction.error(

@@ -112,8 +112,9 @@ struct TRestore::Run {
     bool anyNew = false;
 };
 
-TRestore::TRestore(TDmquestionario& dm, Interaction& interaction)
-    : m_dm(dm), m_interaction(interaction), m_surveyYear(Program::surveyYear)
+TRestore::TRestore(CompanyRecords& records, QString storeFolder, Interaction& interaction)
+    : m_records(records), m_storeFolder(std::move(storeFolder)), m_interaction(interaction),
+      m_surveyYear(Program::surveyYear)
 {
 }
 
@@ -136,17 +137,10 @@ QString TRestore::chooseArchive(const QString& year, const QString& notFound,
     return path;
 }
 
-void TRestore::closeCompanySets()
-{
-    for (DataSet* set : m_dm.companyDataSets())
-        set->close();
-    m_dm.qryReg_Imp().close();
-}
-
 std::optional<QList<TRestore::BackupRow>> TRestore::backupCompanies()
 {
     const std::optional<QList<BackupCompany::Keys>> companies =
-        m_dm.companyRecords().archiveCompanies(backupCad);
+        m_records.archiveCompanies(backupCad);
     if (!companies)
         return std::nullopt;
     QList<BackupRow> rows;
@@ -155,10 +149,23 @@ std::optional<QList<TRestore::BackupRow>> TRestore::backupCompanies()
     return rows;
 }
 
+std::optional<QStringList> TRestore::choose(const Chooser& chooseCompanies,
+                                            const QString& unreadable)
+{
+    const std::optional<QList<CompanyRecords::CompanyRow>> archived = m_records.archivedCompanies();
+    if (!archived) {
+        m_interaction.error(unreadable);
+        return std::nullopt;
+    }
+    return chooseCompanies(*archived);
+}
+
 void TRestore::readCompanyList(Result& result)
 {
-    if (m_dm.openCompanyList())
-        result.companiesRegistered = !m_dm.QryCad().isEmpty();
+    const std::optional<QList<CompanyRecords::CompanyRow>> companies =
+        m_records.companies(CompanyRecords::ListOrder::AsStored);
+    if (companies)
+        result.companiesRegistered = !companies->isEmpty();
     else
         m_interaction.error(QStringLiteral("Não foi possível abrir a tabela InfCadc"));
 }
@@ -193,10 +200,8 @@ TRestore::Result TRestore::restore(const Chooser& chooseCompanies)
         chooseArchive(m_surveyYear, QStringLiteral("Arquivo de backup não encontrado"));
     if (path.isEmpty())
         return result;
-    closeCompanySets();
-    BackupFiles::removeScratchFiles(m_dm.storeFolder());
-    CompanyRecords records = m_dm.companyRecords();
-    BackupTables tables(records);
+    BackupFiles::removeScratchFiles(m_storeFolder);
+    BackupTables tables(m_records);
     if (const QString error = tables.load(path); !error.isEmpty()) {
         m_interaction.error(error);
         result.outcome = Outcome::Unreadable;
@@ -216,7 +221,8 @@ TRestore::Result TRestore::restore(const Chooser& chooseCompanies)
         result.outcome = Outcome::Refused;
         return result;
     }
-    const std::optional<QStringList> chosen = chooseCompanies();
+    const std::optional<QStringList> chosen =
+        choose(chooseCompanies, QStringLiteral("Não foi possível abrir a tabela BkpRstInfCadc"));
     if (!chosen || chosen->isEmpty())
         return result;
 
@@ -236,19 +242,21 @@ TRestore::Result TRestore::restore(const Chooser& chooseCompanies)
                            "diferente do ano da pesquisa atual."));
         run.excluded.insert(keys.root);
     }
-    bool stopped = false;
-    QSet<QString> done;
+    QList<CnpjRoot> restorable;
     for (const BackupRow& row : *rows) {
-        const QString& root = row.keys.root;
-        if (!run.chosen.contains(root) || run.excluded.contains(root) || done.contains(root))
-            continue;
-        done.insert(root);
-        if (!restoreCompany(*row.root, run, result)) {
-            stopped = true;
-            break;
-        }
+        if (run.chosen.contains(row.keys.root) && !run.excluded.contains(row.keys.root) &&
+            !restorable.contains(*row.root))
+            restorable << *row.root;
     }
-    BackupFiles::removeScratchFiles(m_dm.storeFolder());
+    bool stopped = false;
+    for (qsizetype i = 0; i < restorable.size() && !stopped; ++i) {
+        if (m_progress)
+            m_progress(int(i), int(restorable.size()));
+        stopped = !restoreCompany(restorable.at(i), run, result);
+    }
+    if (m_progress && !stopped)
+        m_progress(int(restorable.size()), int(restorable.size()));
+    BackupFiles::removeScratchFiles(m_storeFolder);
     if (stopped) {
         result.outcome = Outcome::Failed;
         result.restored = !result.companies.isEmpty();
@@ -263,41 +271,39 @@ TRestore::Result TRestore::restore(const Chooser& chooseCompanies)
     return result;
 }
 
-std::optional<TRestore::Registration> TRestore::askOverwrite(CompanyRecords& records,
-                                                             const CnpjRoot& root, const Run& run,
+std::optional<TRestore::Registration> TRestore::askOverwrite(const CnpjRoot& root, const Run& run,
                                                              const QString& verb)
 {
-    const std::optional<bool> registered = records.holdsRows(InfCadc, root);
+    const std::optional<bool> registered = m_records.holdsRows(InfCadc, root);
     if (!registered)
         return std::nullopt;
     if (!*registered)
         return Registration{false, false};
     const bool overwritten = m_interaction.confirmation(withCnpj(
         QStringLiteral("Os dados referentes ao CNPJ "), run.cnpj.value(root.text()), verb));
-    if (overwritten && !records.deleteRows(InfCadc, root))
+    if (overwritten && !m_records.deleteRows(InfCadc, root))
         return std::nullopt;
     return Registration{true, overwritten};
 }
 
 bool TRestore::restoreCompany(const CnpjRoot& root, Run& run, Result& result)
 {
-    CompanyRecords records = m_dm.companyRecords();
-    CompanyRecords::Change change(records);
+    CompanyRecords::Change change(m_records);
     if (!change.beginFailure().isEmpty())
         return failed(change.beginFailure());
     CompanyReport report{root.text(), {}};
     int inserted = 0;
 
     const std::optional<Registration> registration =
-        askOverwrite(records, root, run, QStringLiteral("restaurar"));
+        askOverwrite(root, run, QStringLiteral("restaurar"));
     if (!registration)
         return failed(cadFailure);
     const bool isNew = !registration->registered;
     const bool overwritten = registration->overwritten;
     if (isNew || overwritten) {
-        if (!records.copyIn(InfCadc, CompanyRecords::sameFields(InfCadc, InfCadc), backupCad,
-                            root) ||
-            !AddressNormalization(m_dm, m_interaction).run(root.text()))
+        if (!m_records.copyIn(InfCadc, CompanyRecords::sameFields(InfCadc, InfCadc), backupCad,
+                              root) ||
+            !AddressNormalization(m_records, m_interaction).run(root.text()))
             return failed(cadFailure);
         report.tables << InfCadc;
         inserted += isNew ? 1 : 0;
@@ -309,8 +315,8 @@ bool TRestore::restoreCompany(const CnpjRoot& root, Run& run, Result& result)
         {InfRegc, backupReg, regFailure},
         {InfRegc_Imp, backupRegImp, regFailure}};
     for (const auto& [table, backup, failure] : tables) {
-        const Copied copied = records.copyTable(table, CompanyRecords::sameFields(table, table),
-                                                backup, root, overwritten);
+        const Copied copied = m_records.copyTable(table, CompanyRecords::sameFields(table, table),
+                                                  backup, root, overwritten);
         if (copied == Copied::Failed)
             return failed(failure);
         if (copied == Copied::Skipped)
@@ -319,15 +325,15 @@ bool TRestore::restoreCompany(const CnpjRoot& root, Run& run, Result& result)
         report.tables << table;
     }
 
-    const std::optional<bool> justInBackup = records.archiveHoldsRows(backupJust, root);
-    const std::optional<bool> justInStore = records.holdsRows(InfJust, root);
+    const std::optional<bool> justInBackup = m_records.archiveHoldsRows(backupJust, root);
+    const std::optional<bool> justInStore = m_records.holdsRows(InfJust, root);
     if (!justInBackup || !justInStore)
         return failed(justFailure);
     if (*justInBackup && ((!*justInStore && (overwritten || isNew || run.anyNew)) ||
                           (*justInStore && overwritten))) {
-        if ((*justInStore && !records.deleteRows(InfJust, root)) ||
-            !records.copyIn(InfJust, CompanyRecords::sameFields(InfJust, InfJust), backupJust,
-                            root))
+        if ((*justInStore && !m_records.deleteRows(InfJust, root)) ||
+            !m_records.copyIn(InfJust, CompanyRecords::sameFields(InfJust, InfJust), backupJust,
+                              root))
             return failed(justFailure);
         inserted += *justInStore ? 1 : 0;
         report.tables << InfJust;
@@ -361,16 +367,15 @@ TRestore::Result TRestore::importPrevious(const Chooser& chooseCompanies)
         chooseArchive(lastYear, QStringLiteral("Cópia de segurança não encontrada."), true);
     if (path.isEmpty())
         return result;
-    closeCompanySets();
-    BackupFiles::removeScratchFiles(m_dm.storeFolder());
-    CompanyRecords records = m_dm.companyRecords();
-    BackupTables tables(records);
+    BackupFiles::removeScratchFiles(m_storeFolder);
+    BackupTables tables(m_records);
     if (const QString error = tables.load(path); !error.isEmpty()) {
         m_interaction.error(error);
         result.outcome = Outcome::Unreadable;
         return result;
     }
-    const std::optional<QStringList> chosen = chooseCompanies();
+    const std::optional<QStringList> chosen =
+        choose(chooseCompanies, QStringLiteral("Não foi possível  abrir a tabela BkpRstInfCadc"));
     if (!chosen || chosen->isEmpty())
         return result;
 
@@ -412,16 +417,21 @@ TRestore::Result TRestore::importPrevious(const Chooser& chooseCompanies)
         if (!run.excluded.contains(keys.root) && !importable.contains(*row.root))
             importable << *row.root;
     }
-    for (const CnpjRoot& root : std::as_const(importable)) {
-        if (run.excluded.contains(root.text())) // a later row of it is damaged
-            continue;
-        if (!importCompany(root, run, result)) {
-            BackupFiles::removeScratchFiles(m_dm.storeFolder());
+    // A later row of a company may have been damaged.
+    importable.removeIf(
+        [&run](const CnpjRoot& root) { return run.excluded.contains(root.text()); });
+    for (qsizetype i = 0; i < importable.size(); ++i) {
+        if (m_progress)
+            m_progress(int(i), int(importable.size()));
+        if (!importCompany(importable.at(i), run, result)) {
+            BackupFiles::removeScratchFiles(m_storeFolder);
             readCompanyList(result);
             return result;
         }
     }
-    BackupFiles::removeScratchFiles(m_dm.storeFolder());
+    if (m_progress)
+        m_progress(int(importable.size()), int(importable.size()));
+    BackupFiles::removeScratchFiles(m_storeFolder);
     result.outcome = Outcome::Done;
     result.endedNormally = true;
     if ((!run.overwritten.isEmpty() || run.inserted > 0) && run.imported > 0) {
@@ -452,8 +462,7 @@ TRestore::Result TRestore::importPrevious(const Chooser& chooseCompanies)
 
 bool TRestore::importCompany(const CnpjRoot& root, Run& run, Result& result)
 {
-    CompanyRecords records = m_dm.companyRecords();
-    CompanyRecords::Change change(records);
+    CompanyRecords::Change change(m_records);
     if (!change.beginFailure().isEmpty())
         return failed(change.beginFailure());
     CompanyReport report{root.text(), {}};
@@ -468,7 +477,7 @@ bool TRestore::importCompany(const CnpjRoot& root, Run& run, Result& result)
     };
 
     const std::optional<Registration> registration =
-        askOverwrite(records, root, run, QStringLiteral("importar"));
+        askOverwrite(root, run, QStringLiteral("importar"));
     if (!registration)
         return failed(cadImportFailure);
     const bool overwritten = registration->overwritten;
@@ -482,8 +491,8 @@ bool TRestore::importCompany(const CnpjRoot& root, Run& run, Result& result)
             CompanyRecords::setUpValues(CompanyRecords::Origin::Registered, root, m_surveyYear));
         for (const QString& field : registrationFields)
             columns.append({field, emptied.contains(field) ? QString() : field, {}});
-        if (!records.copyIn(InfCadc, columns, backupCad, root) ||
-            !AddressNormalization(m_dm, m_interaction).run(root.text()))
+        if (!m_records.copyIn(InfCadc, columns, backupCad, root) ||
+            !AddressNormalization(m_records, m_interaction).run(root.text()))
             return failed(cadImportFailure);
         inserted += overwritten ? 0 : 1;
         report.tables << InfCadc;
@@ -506,7 +515,7 @@ bool TRestore::importCompany(const CnpjRoot& root, Run& run, Result& result)
          regImportFailure}};
     for (const Pass& pass : passes) {
         const Copied copied =
-            records.copyTable(pass.table, pass.columns, pass.backup, root, overwritten);
+            m_records.copyTable(pass.table, pass.columns, pass.backup, root, overwritten);
         if (copied == Copied::Failed)
             return failed(pass.failure);
         if (copied == Copied::Skipped)
@@ -514,7 +523,7 @@ bool TRestore::importCompany(const CnpjRoot& root, Run& run, Result& result)
         inserted += copied == Copied::Added ? 1 : 0;
         report.tables << pass.table;
     }
-    if (!records.archiveHoldsRows(backupJust, root))
+    if (!m_records.archiveHoldsRows(backupJust, root))
         return failed(justFailure);
 
     if (StoreResult committed = change.commit(); !committed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/store/CompanyRecords.h"
 #include "formats/archive/BackupCompany.h"
 
 #include <QString>
@@ -7,7 +8,6 @@
 #include <functional>
 #include <optional>
 
-class CompanyRecords;
 class Interaction;
 class TDmquestionario;
 
@@ -17,7 +17,9 @@ class TDmquestionario;
 // temporary tables BkpRstInfCadc …, where the selection dialog lists them.
 //
 // Each company lands in one transaction over all its tables: a failure on the
-// way leaves that company as it was before the run.
+// way leaves that company as it was before the run. It works on the door it is
+// given, so it can run on a worker's connection; whoever holds the store's
+// data sets closes them first.
 class TRestore
 {
 public:
@@ -50,12 +52,18 @@ public:
         // Steps after the work ran: the command states follow the result.
         bool ran() const { return outcome == Outcome::Done || outcome == Outcome::Failed; }
     };
-    // The companies chosen from BkpRstInfCadc; nothing when cancelled.
-    using Chooser = std::function<std::optional<QStringList>()>;
+    // The companies chosen among the archive's (BkpRstInfCadc, in its order);
+    // nothing when cancelled.
+    using Chooser =
+        std::function<std::optional<QStringList>(const QList<CompanyRecords::CompanyRow>&)>;
+    // Before each chosen company is written and once all are: how many are
+    // done of how many.
+    using Progress = std::function<void(int done, int count)>;
 
-    TRestore(TDmquestionario& dm, Interaction& interaction);
+    TRestore(CompanyRecords& records, QString storeFolder, Interaction& interaction);
 
     void setSurveyYear(const QString& year) { m_surveyYear = year; }
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
 
     Result restore(const Chooser& chooseCompanies);
     Result importPrevious(const Chooser& chooseCompanies);
@@ -80,7 +88,9 @@ private:
     QString chooseArchive(const QString& year, const QString& notFound,
                           bool quietWhenCancelled = false);
     std::optional<QList<BackupRow>> backupCompanies();
-    void closeCompanySets();
+    // The chooser over the archive's companies; nothing, after the message,
+    // when they cannot be read.
+    std::optional<QStringList> choose(const Chooser& chooseCompanies, const QString& unreadable);
     void readCompanyList(Result& result);
 
     // Whether the company is registered and, if so, whether the user chose to
@@ -89,8 +99,8 @@ private:
         bool registered;
         bool overwritten;
     };
-    std::optional<Registration> askOverwrite(CompanyRecords& records, const CnpjRoot& root,
-                                             const Run& run, const QString& verb);
+    std::optional<Registration> askOverwrite(const CnpjRoot& root, const Run& run,
+                                             const QString& verb);
     bool restoreCompany(const CnpjRoot& root, Run& run, Result& result);
     bool importCompany(const CnpjRoot& root, Run& run, Result& result);
     // A row whose keys cannot be a stored company's: its company is excluded and,
@@ -98,7 +108,9 @@ private:
     bool refuseDamaged(const BackupRow& row, Run& run, Result& result, const QString& participle);
     bool failed(const QString& message);
 
-    TDmquestionario& m_dm;
+    CompanyRecords& m_records;
+    QString m_storeFolder;
     Interaction& m_interaction;
     QString m_surveyYear;
+    Progress m_progress;
 };

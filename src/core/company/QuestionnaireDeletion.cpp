@@ -30,9 +30,7 @@ QuestionnaireDeletion::Outcome QuestionnaireDeletion::run(const QString& root)
         return outcome;
     outcome.deleted = deleteRows(root);
     // Whatever the sets held of the company is gone or stale now.
-    for (DataSet* set : m_dm.companyDataSets())
-        set->close();
-    m_dm.qryReg_Imp().close();
+    m_dm.closeCompanySets();
     if (!outcome.deleted)
         return outcome;
 

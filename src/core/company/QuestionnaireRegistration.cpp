@@ -42,13 +42,13 @@ QuestionnaireRegistration::Outcome QuestionnaireRegistration::create(const Cnpj&
         appendRow(cad, registration) && appendRow(emp, keys) && appendRow(reg, keys);
     if (!written) {
         // The sets still hold the rows the rollback takes back.
-        closeCompanySets();
+        m_dm.closeCompanySets();
         return Outcome::Failed;
     }
     copyPreviousRegionalization(records, root);
     if (StoreResult committed = change.commit(); !committed) {
         m_interaction.error(committed.message);
-        closeCompanySets();
+        m_dm.closeCompanySets();
         return Outcome::Failed;
     }
     m_dm.recomputeAllTotals();
@@ -85,11 +85,4 @@ void QuestionnaireRegistration::copyPreviousRegionalization(CompanyRecords& reco
             return;
     }
     m_interaction.error(QStringLiteral("Não foi possível abrir a tabela de informações regionais"));
-}
-
-void QuestionnaireRegistration::closeCompanySets()
-{
-    for (DataSet* set : m_dm.companyDataSets())
-        set->close();
-    m_dm.qryReg_Imp().close();
 }

@@ -37,7 +37,6 @@ public:
 private:
     bool appendRow(DataSet& set, const QList<std::pair<QString, QVariant>>& values);
     void copyPreviousRegionalization(CompanyRecords& records, const CnpjRoot& root);
-    void closeCompanySets();
 
     TDmquestionario& m_dm;
     Interaction& m_interaction;

@@ -1,6 +1,6 @@
 #include "core/store/PlaceNames.h"
 
-#include "core/store/TDmquestionario.h"
+#include "core/store/CompanyRecords.h"
 
 namespace
 {
@@ -15,7 +15,7 @@ QStringList firstColumn(SqlDatabase& db, const QString& sql, const QVariantMap& 
 
 } // namespace
 
-PlaceNames::PlaceNames(TDmquestionario& dm) : m_db(dm.dbQovCom()) {}
+PlaceNames::PlaceNames(const CompanyRecords& door) : m_db(door.connection()) {}
 
 QList<PlaceNames::Municipality> PlaceNames::municipalities(const QString& ufCode) const
 {

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 class SqlDatabase;
-class TDmquestionario;
+class CompanyRecords;
 
 // The names of the municipalities and districts of the reference tables, in
 // the order the engine reads them (no statement sorts them, so a first match
@@ -20,7 +20,7 @@ public:
         QString name;
     };
 
-    explicit PlaceNames(TDmquestionario& dm);
+    explicit PlaceNames(const CompanyRecords& door);
     explicit PlaceNames(SqlDatabase& db) : m_db(db) {}
 
     QList<Municipality> municipalities(const QString& ufCode) const;

@@ -1,8 +1,8 @@
 #include "core/store/RegistrationRow.h"
 
-#include "core/store/TDmquestionario.h"
+#include "core/store/CompanyRecords.h"
 
-RegistrationRow::RegistrationRow(TDmquestionario& dm) : m_db(dm.dbQovCom()) {}
+RegistrationRow::RegistrationRow(const CompanyRecords& door) : m_db(door.connection()) {}
 
 StoreResult RegistrationRow::read(const QString& root, QVariantMap& row)
 {

@@ -5,14 +5,14 @@
 #include <QStringList>
 #include <QVariantMap>
 
-class TDmquestionario;
+class CompanyRecords;
 
 // A company's registration row (InfCadc) as one map keyed by upper-case field
 // name, read whole and written back field by field.
 class RegistrationRow
 {
 public:
-    explicit RegistrationRow(TDmquestionario& dm);
+    explicit RegistrationRow(const CompanyRecords& door);
 
     // An empty map when the company has no row; the engine's message when the
     // table cannot be read.

@@ -114,6 +114,13 @@ QList<DataSet*> TDmquestionario::companyDataSets()
     return {m_qryCad, m_qryEmp, m_qryReg, m_qryJust};
 }
 
+void TDmquestionario::closeCompanySets()
+{
+    for (DataSet* set : companyDataSets())
+        set->close();
+    m_qryRegImp->close();
+}
+
 QString TDmquestionario::inUseMessage(const QString& table)
 {
     return QStringLiteral("A tabela %1 está em uso por outro programa.\r\n"

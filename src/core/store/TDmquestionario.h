@@ -95,6 +95,9 @@ public:
 
     // The four data sets a company switch reopens, in that order.
     QList<DataSet*> companyDataSets();
+    // Closes those and last year's regionalization, before other work writes
+    // or copies the company's rows.
+    void closeCompanySets();
 
     static inline const QString referenceFile = QStringLiteral("Referencia");
     // What the user is told when another program keeps a table locked.

@@ -1,13 +1,20 @@
 #include "ui/backup/BackupCommands.h"
 
+#include "core/app/ThreadCall.h"
 #include "core/backup/TBackup.h"
 #include "core/backup/TRestore.h"
+#include "core/store/StoreWorker.h"
+#include "core/store/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
+#include "ui/app/WorkProgressDialog.h"
 #include "ui/company/TFrmAbreCnpj.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
+#include <algorithm>
+#include <memory>
 
 namespace BackupCommands
 {
@@ -25,26 +32,46 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-// The selection dialog in a mode; before it shows, the registration dialog
-// (when recovering) is checked against the backup and closed.
-std::function<std::optional<QStringList>()>
-chooser(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction, TFrmAbreCnpj::Mode mode,
-        QDialog* registration = nullptr, const QString& root = {})
+// The selection dialog, shown; before it shows, the registration dialog (when
+// recovering) is checked against the backup and closed.
+std::optional<QStringList> chosenIn(TFrmAbreCnpj& dialog, QDialog* registration)
 {
-    return [&window, &dm, &interaction, mode, registration, root]() -> std::optional<QStringList> {
-        TFrmAbreCnpj dialog(dm, interaction, mode, &window);
+    if (!dialog.prepare())
+        return std::nullopt;
+    if (registration)
+        registration->reject();
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    dialog.exec();
+    QApplication::restoreOverrideCursor();
+    if (!dialog.proceeds())
+        return std::nullopt;
+    return dialog.selectedRoots();
+}
+
+TBackup::Chooser backupChooser(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
+{
+    return [&window, &dm, &interaction] {
+        TFrmAbreCnpj dialog(dm, interaction, TFrmAbreCnpj::Mode::Backup, &window);
         dialog.setHelpAddress(window.helpAddress());
-        dialog.setRecoveryRoot(root);
-        if (!dialog.prepare())
-            return std::nullopt;
-        if (registration)
-            registration->reject();
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-        dialog.exec();
-        QApplication::restoreOverrideCursor();
-        if (!dialog.proceeds())
-            return std::nullopt;
-        return dialog.selectedRoots();
+        return chosenIn(dialog, nullptr);
+    };
+}
+
+// The restore asks on its worker; the dialog shows on the window's thread
+// with the archive's companies, while the worker waits for the choice.
+TRestore::Chooser archiveChooser(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
+                                 TFrmAbreCnpj::Mode mode, QPointer<QDialog> registration = {},
+                                 const QString& root = {})
+{
+    return [&window, &dm, &interaction, mode, registration,
+            root](const QList<CompanyRecords::CompanyRow>& archived) {
+        return callOnThreadOf(&window, [&]() {
+            TFrmAbreCnpj dialog(dm, interaction, mode, &window);
+            dialog.setHelpAddress(window.helpAddress());
+            dialog.setArchivedCompanies(archived);
+            dialog.setRecoveryRoot(root);
+            return chosenIn(dialog, registration);
+        });
     };
 }
 
@@ -65,34 +92,77 @@ void backUp(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
 {
     TBackup backup(dm, interaction, executableFolder);
     backup.setSurveyYear(window.surveyYear());
-    backup.run(chooser(window, dm, interaction, TFrmAbreCnpj::Mode::Backup));
+    backup.run(backupChooser(window, dm, interaction));
+}
+
+// A restore or an import of many companies takes a while: it runs on a worker
+// of its own, with its progress shown, and the window gets its outcome once it
+// is over. stepText has the company's number and the count as %1 and %2.
+void runOnWorker(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
+                 const QString& caption, const QString& stepText,
+                 std::function<TRestore::Result(TRestore&)> work,
+                 std::function<void(const TRestore::Result&)> outcome)
+{
+    dm.closeCompanySets();
+    auto* progress = new WorkProgressDialog(caption, &window);
+    auto* worker = new StoreWorker(interaction, progress);
+    auto result = std::make_shared<TRestore::Result>();
+    QObject::connect(worker, &StoreWorker::finished, progress,
+                     [progress, result, outcome = std::move(outcome)] {
+                         progress->finish();
+                         outcome(*result);
+                     });
+    progress->show();
+    const QPointer<WorkProgressDialog> shown(progress);
+    worker->start(dm.storeFolder(), dm.tablePassword(),
+                  [shown, stepText, result, work = std::move(work), storeFolder = dm.storeFolder(),
+                   year = window.surveyYear()](CompanyRecords& records, Interaction& asked) {
+                      TRestore restorer(records, storeFolder, asked);
+                      restorer.setSurveyYear(year);
+                      restorer.setProgress([shown, stepText](int done, int count) {
+                          const QString text = stepText.arg(std::min(done + 1, count)).arg(count);
+                          QMetaObject::invokeMethod(
+                              shown,
+                              [shown, text, done, count] { shown->setStep(text, done, count); },
+                              Qt::QueuedConnection);
+                      });
+                      *result = work(restorer);
+                  });
 }
 
 void restore(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
 {
-    TRestore restorer(dm, interaction);
-    restorer.setSurveyYear(window.surveyYear());
-    const TRestore::Result result =
-        restorer.restore(chooser(window, dm, interaction, TFrmAbreCnpj::Mode::Restore));
-    if (result.ran())
-        reportOutcome(window, result, result.restored);
+    runOnWorker(
+        window, dm, interaction, TFrmAbreCnpj::caption(TFrmAbreCnpj::Mode::Restore),
+        QStringLiteral("Restaurando a empresa %1 de %2"),
+        [chooser = archiveChooser(window, dm, interaction, TFrmAbreCnpj::Mode::Restore)](
+            TRestore& restorer) { return restorer.restore(chooser); },
+        [&window](const TRestore::Result& result) {
+            if (result.ran())
+                reportOutcome(window, result, result.restored);
+        });
 }
 
 void importPrevious(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
                     QDialog* registration, const QString& root)
 {
-    TRestore restorer(dm, interaction);
-    restorer.setSurveyYear(window.surveyYear());
-    const TRestore::Result result = restorer.importPrevious(
-        chooser(window, dm, interaction, TFrmAbreCnpj::Mode::Import, registration, root));
-    if (!result.ran())
-        return;
-    reportOutcome(window, result, result.endedNormally);
-    if (!result.currentCompany.isEmpty())
-        window.setCurrentCompany(result.currentCompany);
-    if (!result.companyToOpen.isEmpty() &&
-        TRestore::openImported(dm, interaction, result.companyToOpen))
-        QuestionnaireWindow::show(window, dm, interaction);
+    runOnWorker(
+        window, dm, interaction, TFrmAbreCnpj::caption(TFrmAbreCnpj::Mode::Import),
+        QStringLiteral("Importando a empresa %1 de %2"),
+        [chooser = archiveChooser(window, dm, interaction, TFrmAbreCnpj::Mode::Import, registration,
+                                  root)](TRestore& restorer) {
+            return restorer.importPrevious(chooser);
+        },
+        [&window, &dm, &interaction](const TRestore::Result& result) {
+            if (!result.ran())
+                return;
+            reportOutcome(window, result, result.endedNormally);
+            if (!result.currentCompany.isEmpty())
+                window.setCurrentCompany(result.currentCompany);
+            if (!result.companyToOpen.isEmpty() &&
+                TRestore::openImported(dm, interaction, result.companyToOpen))
+                QuestionnaireWindow::show(window, dm, interaction);
+        });
 }
 
 } // namespace
@@ -105,12 +175,9 @@ void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
                                  const BusyCursor busy;
                                  backUp(window, dm, interaction, executableFolder);
                              });
-    window.setCommandHandler(Command::RestaurarDados, [&window, &dm, &interaction] {
-        const BusyCursor busy;
-        restore(window, dm, interaction);
-    });
+    window.setCommandHandler(Command::RestaurarDados,
+                             [&window, &dm, &interaction] { restore(window, dm, interaction); });
     window.setCommandHandler(Command::ImportarDadosAnterior, [&window, &dm, &interaction] {
-        const BusyCursor busy;
         importPrevious(window, dm, interaction, nullptr, QString());
     });
 }
@@ -118,7 +185,6 @@ void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
 void recoverPreviousYear(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
                          QDialog& registration, const QString& root)
 {
-    const BusyCursor busy;
     importPrevious(window, dm, interaction, &registration, root);
 }
 

@@ -48,7 +48,6 @@ ModeTexts textsOf(TFrmAbreCnpj::Mode mode)
     return {};
 }
 
-const QString backupUnreadable = QStringLiteral("Não foi possível abrir a tabela BkpRstInfCadc");
 const QString notInBackup = QStringLiteral("Empresa não consta da cópia de segurança!!");
 
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
@@ -132,22 +131,18 @@ void TFrmAbreCnpj::buildLayout()
     setFixedSize(x + 75 + 8, 184);
 }
 
+QString TFrmAbreCnpj::caption(Mode mode)
+{
+    return textsOf(mode).caption;
+}
+
 bool TFrmAbreCnpj::prepare()
 {
     m_proceeds = false;
-    if (!m_recoveryRoot)
+    if (!m_recoveryRoot || CompanyRecords::find(m_archived, *m_recoveryRoot))
         return true;
-    const std::optional<QList<CompanyRecords::CompanyRow>> inBackup =
-        m_dm.companyRecords().archivedCompany(*m_recoveryRoot);
-    if (!inBackup) {
-        m_interaction.error(backupUnreadable);
-        return false;
-    }
-    if (inBackup->isEmpty()) {
-        m_interaction.information(notInBackup);
-        return false;
-    }
-    return true;
+    m_interaction.information(notInBackup);
+    return false;
 }
 
 void TFrmAbreCnpj::showEvent(QShowEvent* event)
@@ -164,28 +159,26 @@ void TFrmAbreCnpj::fillList()
     m_list->clear();
     selectionChanged();
 
-    const CompanyRecords records = m_dm.companyRecords();
-    const bool onlyRecovered = m_mode == Mode::Import && m_recoveryRoot;
     std::optional<QList<CompanyRecords::CompanyRow>> companies;
     switch (m_mode) {
     case Mode::Backup:
     case Mode::Open:
-        companies = records.companies(CompanyRecords::ListOrder::AsStored);
+        companies = m_dm.companyRecords().companies(CompanyRecords::ListOrder::AsStored);
         if (!companies)
             m_interaction.error(QStringLiteral("Não foi possível abrir a tabela InfCadc"));
         break;
     case Mode::Restore:
-        companies = records.archivedCompanies();
-        if (!companies)
-            m_interaction.error(backupUnreadable);
+        companies = m_archived;
         break;
     case Mode::Import:
-        companies =
-            onlyRecovered ? records.archivedCompany(*m_recoveryRoot) : records.archivedCompanies();
-        if (!companies)
-            m_interaction.error(QStringLiteral("Não foi possível  abrir a tabela BkpRstInfCadc"));
-        else if (onlyRecovered && companies->isEmpty())
-            m_interaction.information(notInBackup);
+        companies = m_archived;
+        if (m_recoveryRoot) {
+            companies->removeIf([this](const CompanyRecords::CompanyRow& company) {
+                return company.value(QStringLiteral("EMPRESA")) != m_recoveryRoot->text();
+            });
+            if (companies->isEmpty())
+                m_interaction.information(notInBackup);
+        }
         break;
     }
     if (!companies)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/store/CompanyRecords.h"
 #include "formats/common/Cnpj.h"
 
 #include <QDialog>
@@ -24,6 +25,11 @@ public:
     TFrmAbreCnpj(TDmquestionario& dm, Interaction& interaction, Mode mode,
                  QWidget* parent = nullptr);
 
+    // Restore and import: the archive's companies to choose from, in its order.
+    void setArchivedCompanies(QList<CompanyRecords::CompanyRow> companies)
+    {
+        m_archived = std::move(companies);
+    }
     // The registration dialog is recovering this root: only it can be imported.
     // A text that is no root recovers nothing.
     void setRecoveryRoot(const QString& root) { m_recoveryRoot = CnpjRoot::parse(root); }
@@ -35,6 +41,9 @@ public:
         m_opener = std::move(opener);
     }
     void setHelpAddress(const QString& helpAddress) { m_helpAddress = helpAddress; }
+
+    // The dialog's caption in a mode, which the work it starts shows too.
+    static QString caption(Mode mode);
 
     bool proceeds() const { return m_proceeds; }
     QStringList selectedRoots() const;
@@ -63,6 +72,7 @@ private:
     TDmquestionario& m_dm;
     Interaction& m_interaction;
     const Mode m_mode;
+    QList<CompanyRecords::CompanyRow> m_archived;
     std::optional<CnpjRoot> m_recoveryRoot;
     QString m_helpAddress;
     std::function<bool(const QString&)> m_opener;

@@ -66,7 +66,7 @@ protected:
                     << qPrintable(table) << ' ' << qPrintable(db().lastError());
             }
         }
-        ASSERT_TRUE(AddressNormalization(dm, ui).run(root));
+        ASSERT_TRUE(AddressNormalization(records, ui).run(root));
     }
 
     bool insert(const TableSchema& schema, const QVariantMap& given)
@@ -192,7 +192,7 @@ protected:
         ui.answer(archive);
         for (bool answer : answers)
             ui.answer(answer);
-        return TRestore(dm, ui).restore([roots] { return std::optional<QStringList>(roots); });
+        return restorer().restore(chosen(roots));
     }
 
     TRestore::Result importPrevious(const QString& archive, const QStringList& roots,
@@ -201,8 +201,17 @@ protected:
         ui.answer(archive);
         for (bool answer : answers)
             ui.answer(answer);
-        return TRestore(dm, ui).importPrevious(
-            [roots] { return std::optional<QStringList>(roots); });
+        return restorer().importPrevious(chosen(roots));
+    }
+
+    TRestore restorer() { return TRestore(records, dm.storeFolder(), ui); }
+
+    // The roots, whatever the archive lists.
+    static TRestore::Chooser chosen(const QStringList& roots)
+    {
+        return [roots](const QList<CompanyRecords::CompanyRow>&) {
+            return std::optional<QStringList>(roots);
+        };
     }
 
     TempStore store;
@@ -210,4 +219,5 @@ protected:
     int crafted = 0;
     ScriptedInteraction ui;
     TDmquestionario dm{ui};
+    CompanyRecords records = dm.companyRecords();
 };

@@ -109,6 +109,36 @@ TEST_F(BackupRestoreTest, TheArchiveHoldsTheFifteenEntriesInOrderWithTheCopiesJs
     EXPECT_EQ(cad.rows.first().at(1).toString(), root);
 }
 
+// The selection lists the archive's companies as the work read them, and the
+// work tells how far it got before each chosen company and at the end.
+TEST_F(BackupRestoreTest, TheChooserGetsTheArchivesCompaniesAndProgressCountsTheChosen)
+{
+    fill(root);
+    fill(other);
+    const QString archive = backUp(QStringList{root, other}, QStringLiteral("2023"));
+    remove(root);
+    remove(other);
+    ui.clear();
+    ui.answer(archive);
+    QStringList listed;
+    QList<std::pair<int, int>> steps;
+    TRestore restoring = restorer();
+    restoring.setProgress([&steps](int done, int count) { steps.append({done, count}); });
+    const TRestore::Result result =
+        restoring.restore([&listed](const QList<CompanyRecords::CompanyRow>& archived) {
+            for (const CompanyRecords::CompanyRow& company : archived)
+                listed << company.value(QStringLiteral("EMPRESA"));
+            return std::optional<QStringList>(archived.isEmpty() ? QStringList()
+                                                                 : QStringList{listed.last()});
+        });
+    EXPECT_EQ(listed, QStringList({root, other}));
+    EXPECT_EQ(result.outcome, Outcome::Done);
+    ASSERT_EQ(result.companies.size(), 1);
+    EXPECT_EQ(result.companies.first().root, other);
+    EXPECT_EQ(steps, (QList<std::pair<int, int>>{{0, 1}, {1, 1}}));
+    EXPECT_EQ(StoreRows::count(db(), QStringLiteral("InfCadc"), root), 0);
+}
+
 TEST_F(BackupRestoreTest, AnExistingArchiveIsReplacedOnlyAfterYes)
 {
     fill(root);
@@ -173,7 +203,7 @@ TEST_F(BackupRestoreTest, AnArchiveOfAnotherYearIsRefusedBeforeTheSelection)
     ui.clear();
     bool asked = false;
     ui.answer(archive);
-    const TRestore::Result result = TRestore(dm, ui).restore([&asked] {
+    const TRestore::Result result = restorer().restore([&asked](const auto&) {
         asked = true;
         return std::optional<QStringList>(QStringList{root});
     });
@@ -372,7 +402,8 @@ TEST(AddressNormalizationTest, NamesTakeTheReferenceSpellingAndCodes)
     ScriptedInteraction ui;
     TDmquestionario dm(ui);
     ASSERT_TRUE(dm.openStore(store.folder(), TempStore::password()).connected);
-    AddressNormalization normalization(dm, ui);
+    const CompanyRecords records = dm.companyRecords();
+    AddressNormalization normalization(records, ui);
 
     struct Case {
         QString uf, municipality, street, district;

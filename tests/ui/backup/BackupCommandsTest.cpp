@@ -9,6 +9,7 @@
 #include "formats/common/Cnpj.h"
 #include "formats/table/QuestionnaireTables.h"
 #include "ui/app/TFrmQovInfC.h"
+#include "ui/app/WorkProgressDialog.h"
 #include "ui/company/QuestionnaireCommands.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
 
@@ -76,19 +77,33 @@ protected:
         EXPECT_EQ(interaction.pendingAnswers(), 0);
     }
 
-    // Chooses the root in the selection dialog when it shows and presses its action button.
-    void chooseInSelection(QString* title)
+    // A restore or an import runs on a worker of its own: it is over once its
+    // progress window is gone.
+    static bool workOver(QWidget& over)
     {
-        whenDialogShown(QStringLiteral("FrmAbreCnpj"), [title](QWidget* modal) {
-            *title = modal->windowTitle();
-            auto* list = modal->findChild<QTreeWidget*>(QStringLiteral("lvEmpresas"));
-            for (int i = 0; i < list->topLevelItemCount(); ++i) {
-                if (list->topLevelItem(i)->text(0) == root)
-                    list->topLevelItem(i)->setSelected(true);
-            }
-            QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("btnAcao")),
-                              Qt::LeftButton);
-        });
+        return QTest::qWaitFor([&over] { return !over.findChild<WorkProgressDialog*>(); }, 30000);
+    }
+
+    // Chooses the root in the selection dialog when it shows and presses its action button.
+    // The progress window of work waiting for the choice is noted in progressShown.
+    void chooseInSelection(QString* title, bool* progressShown = nullptr)
+    {
+        whenDialogShown(
+            QStringLiteral("FrmAbreCnpj"), [this, title, progressShown](QWidget* modal) {
+                *title = modal->windowTitle();
+                if (progressShown) {
+                    const auto* progress = window->findChild<WorkProgressDialog*>();
+                    *progressShown =
+                        progress && progress->isVisible() && progress->windowTitle() == *title;
+                }
+                auto* list = modal->findChild<QTreeWidget*>(QStringLiteral("lvEmpresas"));
+                for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                    if (list->topLevelItem(i)->text(0) == root)
+                        list->topLevelItem(i)->setSelected(true);
+                }
+                QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("btnAcao")),
+                                  Qt::LeftButton);
+            });
     }
 
     void removeCompany()
@@ -129,10 +144,13 @@ TEST_F(BackupCommandsTest, BackupAndRestoreRunFromTheirCommandsAndSetTheCommandS
 
     removeCompany();
     window->setCompaniesRegistered(false);
-    chooseInSelection(&title);
+    bool progressShown = false;
+    chooseInSelection(&title, &progressShown);
     interaction.answer(archive());
     window->menuAction(Command::RestaurarDados)->trigger();
+    ASSERT_TRUE(workOver(*window));
     EXPECT_EQ(title, QStringLiteral("Restauração da cópia de segurança"));
+    EXPECT_TRUE(progressShown);
     EXPECT_EQ(interaction.last().text,
               QStringLiteral("Cópia de segurança foi restaurada com sucesso."));
     EXPECT_EQ(StoreRows::count(dm->dbQovCom(), QStringLiteral("InfCadc"), root), 1);
@@ -157,6 +175,7 @@ TEST_F(BackupCommandsTest, AnImportOfOneCompanyOpensItsQuestionnaire)
     chooseInSelection(&title);
     interaction.answer(archive());
     window->runCommand(Command::ImportarDadosAnterior);
+    ASSERT_TRUE(workOver(*window));
     EXPECT_EQ(title, QStringLiteral("Importação dos dados de 2022"));
     EXPECT_TRUE(interaction.texts().contains(QStringLiteral("Importação efetuada com sucesso!")))
         << qPrintable(interaction.texts().join(u'|'));
@@ -188,6 +207,7 @@ TEST_F(BackupCommandsTest, TheRecoveryQuestionImportsTheTypedCompanyOnly)
     whenDialogShown(QStringLiteral("frmNovoCnpj"), [&](QWidget* dialog) {
         typeAlong(other + QStringLiteral("0001") +
                   Cnpj::checkDigits(other + QStringLiteral("0001")));
+        EXPECT_TRUE(workOver(*window));
         registrationOpen = dialog->isVisible();
         dialog->close();
     });
@@ -215,6 +235,7 @@ TEST_F(BackupCommandsTest, TheRecoveryQuestionImportsTheTypedCompanyOnly)
         typeAlong(DeliveryCompanies::cnpj(root));
     });
     window->runCommand(Command::CadastrarCnpj);
+    ASSERT_TRUE(workOver(*window));
     EXPECT_EQ(title, QStringLiteral("Importação dos dados de 2022"));
     EXPECT_EQ(listed, 1);
     EXPECT_TRUE(interaction.texts().contains(QStringLiteral("Importação efetuada com sucesso!")))
@@ -244,6 +265,7 @@ TEST_F(BackupCommandsTest, ARestoreThatRestoredNothingLeavesTheBackupOn)
     interaction.answer(archive());
     interaction.answerNo(); // keep the company's registration
     window->menuAction(Command::RestaurarDados)->trigger();
+    ASSERT_TRUE(workOver(*window));
     EXPECT_EQ(interaction.last().text,
               QStringLiteral("Nenhuma cópia de segurança foi restaurada."));
     using P = TFrmQovInfC::Place;
@@ -260,6 +282,7 @@ TEST_F(BackupCommandsTest, CancellingTheImportFileDialogEndsQuietly)
     start();
     interaction.answer(QString());
     window->runCommand(Command::ImportarDadosAnterior);
+    ASSERT_TRUE(workOver(*window));
     ASSERT_EQ(interaction.messages().size(), 1) << qPrintable(interaction.texts().join(u'|'));
     EXPECT_TRUE(interaction.last().text.startsWith(QStringLiteral(
         "Para efetuar a importação dos dados de 2022, você deve ter a cópia de segurança")));
@@ -267,6 +290,7 @@ TEST_F(BackupCommandsTest, CancellingTheImportFileDialogEndsQuietly)
     interaction.clear();
     interaction.answer(QDir(destination.path()).filePath(QStringLiteral("Bkp-nada.dat")));
     window->runCommand(Command::ImportarDadosAnterior);
+    ASSERT_TRUE(workOver(*window));
     EXPECT_EQ(interaction.texts().mid(1), QStringList{"Cópia de segurança não encontrada."});
     EXPECT_EQ(interaction.last().caption, QStringLiteral("Erro!"));
 }

@@ -39,21 +39,19 @@ protected:
 
     void TearDown() override { EXPECT_EQ(interaction.pendingAnswers(), 0); }
 
-    // The backup work table, as a restore or an import finds it.
+    // The archive's companies, as a restore or an import hands them over.
     void backup(const QStringList& roots)
     {
-        exec(QStringLiteral(
-            "CREATE TEMP TABLE BkpRstInfCadc (ANOPESQ text, EMPRESA text, RAZAO text)"));
         for (const QString& root : roots)
-            exec(QStringLiteral("insert into BkpRstInfCadc (ANOPESQ, EMPRESA, RAZAO) values "
-                                "('2022', :pEmpresa, :pRazao)"),
-                 {{QStringLiteral("pEmpresa"), root},
-                  {QStringLiteral("pRazao"), QStringLiteral("Empresa ") + root}});
+            archived.append({{QStringLiteral("ANOPESQ"), QStringLiteral("2022")},
+                             {QStringLiteral("EMPRESA"), root},
+                             {QStringLiteral("RAZAO"), QStringLiteral("Empresa ") + root}});
     }
 
     TFrmAbreCnpj& show(Mode mode, const QString& recoveryRoot = {})
     {
         dialog = std::make_unique<TFrmAbreCnpj>(*dm, interaction, mode);
+        dialog->setArchivedCompanies(archived);
         dialog->setRecoveryRoot(recoveryRoot);
         dialog->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
@@ -92,6 +90,7 @@ protected:
             QTest::mouseDClick(area, Qt::LeftButton, {}, at);
     }
 
+    QList<CompanyRecords::CompanyRow> archived;
     std::unique_ptr<TFrmAbreCnpj> dialog;
 };
 
@@ -295,6 +294,7 @@ TEST_F(SelectCompany, RecoveryWorksOnTheRegistrationRootOnly)
 {
     backup({backedUp, second});
     dialog = std::make_unique<TFrmAbreCnpj>(*dm, interaction, Mode::Import);
+    dialog->setArchivedCompanies(archived);
     dialog->setRecoveryRoot(QStringLiteral("11222333"));
     EXPECT_FALSE(dialog->prepare());
     EXPECT_FALSE(dialog->proceeds());
@@ -308,32 +308,6 @@ TEST_F(SelectCompany, RecoveryWorksOnTheRegistrationRootOnly)
     EXPECT_TRUE(dialog->prepare());
     EXPECT_EQ(lines(), QStringList{second});
     EXPECT_TRUE(interaction.messages().isEmpty());
-}
-
-TEST_F(SelectCompany, AMissingBackupTableIsReported)
-{
-    const struct {
-        Mode mode;
-        QString recoveryRoot;
-        QString message;
-    } cases[] = {
-        {Mode::Restore, {}, QStringLiteral("Não foi possível abrir a tabela BkpRstInfCadc")},
-        {Mode::Import, {}, QStringLiteral("Não foi possível  abrir a tabela BkpRstInfCadc")},
-    };
-    for (const auto& c : cases) {
-        interaction.clear();
-        show(c.mode);
-        EXPECT_EQ(interaction.texts(), QStringList{c.message});
-        EXPECT_EQ(interaction.last().caption, QStringLiteral("Erro!"));
-        EXPECT_TRUE(lines().isEmpty());
-    }
-
-    interaction.clear();
-    dialog = std::make_unique<TFrmAbreCnpj>(*dm, interaction, Mode::Import);
-    dialog->setRecoveryRoot(second);
-    EXPECT_FALSE(dialog->prepare());
-    EXPECT_EQ(interaction.texts(),
-              QStringList{QStringLiteral("Não foi possível abrir a tabela BkpRstInfCadc")});
 }
 
 TEST_F(SelectCompany, HelpOpensTheToolsSectionOfTheHelpPage)
