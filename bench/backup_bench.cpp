@@ -65,8 +65,9 @@ static void BM_BackupFilledCompany(benchmark::State& state)
     TDmquestionario dm(interaction);
     dm.openStore(prepared.store.folder(), TempStore::password());
     for (auto _ : state) {
-        if (TBackup(dm, interaction, prepared.store.root()).run(theCompany).outcome !=
-            TBackup::Outcome::Done)
+        if (TBackup(dm.storeFolder(), dm.tablePassword(), interaction, prepared.store.root())
+                .run(theCompany)
+                .outcome != TBackup::Outcome::Done)
             state.SkipWithError("backup failed");
     }
 }
@@ -82,8 +83,9 @@ static void BM_RestoreFilledCompany(benchmark::State& state)
     UnattendedInteraction interaction(prepared.out.path(), prepared.archive());
     TDmquestionario dm(interaction);
     dm.openStore(prepared.store.folder(), TempStore::password());
-    if (TBackup(dm, interaction, prepared.store.root()).run(theCompany).outcome !=
-        TBackup::Outcome::Done) {
+    if (TBackup(dm.storeFolder(), dm.tablePassword(), interaction, prepared.store.root())
+            .run(theCompany)
+            .outcome != TBackup::Outcome::Done) {
         state.SkipWithError("backup failed");
         return;
     }
@@ -132,7 +134,9 @@ static void BM_BackupManyCompanies(benchmark::State& state)
     dm.openStore(many.store.folder(), TempStore::password());
     const auto all = [&many]() -> std::optional<QStringList> { return many.roots; };
     for (auto _ : state) {
-        if (TBackup(dm, interaction, many.store.root()).run(all).outcome != TBackup::Outcome::Done)
+        if (TBackup(dm.storeFolder(), dm.tablePassword(), interaction, many.store.root())
+                .run(all)
+                .outcome != TBackup::Outcome::Done)
             state.SkipWithError("backup failed");
     }
 }
@@ -149,7 +153,9 @@ static void BM_RestoreManyCompanies(benchmark::State& state)
     TDmquestionario dm(interaction);
     dm.openStore(many.store.folder(), TempStore::password());
     const auto all = [&many]() -> std::optional<QStringList> { return many.roots; };
-    if (TBackup(dm, interaction, many.store.root()).run(all).outcome != TBackup::Outcome::Done) {
+    if (TBackup(dm.storeFolder(), dm.tablePassword(), interaction, many.store.root())
+            .run(all)
+            .outcome != TBackup::Outcome::Done) {
         state.SkipWithError("backup failed");
         return;
     }

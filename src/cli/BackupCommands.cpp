@@ -144,7 +144,8 @@ int backupCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
             exit = qMax<int>(exit, NothingDone);
             continue;
         }
-        TBackup backup(dm, interaction, CliFolders::workFolder());
+        dm.closeCompanySets();
+        TBackup backup(dm.storeFolder(), dm.tablePassword(), interaction, CliFolders::workFolder());
         const TBackup::Result result = backup.run([&root] { return QStringList{root.text()}; });
         switch (result.outcome) {
         case TBackup::Outcome::Done:

@@ -3,7 +3,6 @@
 #include "core/app/Interaction.h"
 #include "core/app/ProgramConstants.h"
 #include "core/backup/BackupFiles.h"
-#include "core/store/TDmquestionario.h"
 #include "core/store/TableCopies.h"
 #include "formats/archive/TZLBArchive.h"
 #include "formats/common/EntryPath.h"
@@ -62,8 +61,10 @@ private:
 
 } // namespace
 
-TBackup::TBackup(TDmquestionario& dm, Interaction& interaction, const QString& executableFolder)
-    : m_dm(dm), m_interaction(interaction), m_executableFolder(executableFolder),
+TBackup::TBackup(QString storeFolder, QString tablePassword, Interaction& interaction,
+                 QString executableFolder)
+    : m_storeFolder(std::move(storeFolder)), m_tablePassword(std::move(tablePassword)),
+      m_interaction(interaction), m_executableFolder(std::move(executableFolder)),
       m_surveyYear(Program::surveyYear)
 {
 }
@@ -85,9 +86,8 @@ TBackup::Result TBackup::run(const Chooser& chooseCompanies)
         m_interaction.error(QStringLiteral("Unidade ou diretório não disponível"));
         return {};
     }
-    const QString storeFolder = m_dm.storeFolder();
-    BackupFiles::removeScratchFiles(storeFolder);
-    const TableCopies::Cleanup cleanup(storeFolder, BackupFiles::copies(),
+    BackupFiles::removeScratchFiles(m_storeFolder);
+    const TableCopies::Cleanup cleanup(m_storeFolder, BackupFiles::copies(),
                                        BackupFiles::scratchSuffixes());
     return backUp(*roots, withoutTrailingSeparator(chosen), scratchFolder);
 }
@@ -95,8 +95,6 @@ TBackup::Result TBackup::run(const Chooser& chooseCompanies)
 TBackup::Result TBackup::backUp(const QStringList& roots, const QString& destination,
                                 const QString& scratchFolder)
 {
-    // The tables are copied as files: nothing of the store may be held open.
-    m_dm.closeCompanySets();
     const QString name = BackupFiles::archiveName(m_surveyYear, roots.first());
     if (!plainNames(name)) {
         m_interaction.error(
@@ -134,21 +132,20 @@ TBackup::Result TBackup::backUp(const QStringList& roots, const QString& destina
         m_interaction.error(cannotWrite);
         return {};
     }
-    BackupFiles::removeScratchFiles(m_dm.storeFolder());
+    BackupFiles::removeScratchFiles(m_storeFolder);
     m_interaction.information(QStringLiteral("Copia de segurança concluída com sucesso."));
     return {Outcome::Done, QDir::toNativeSeparators(target)};
 }
 
 bool TBackup::prepareCopies(const QStringList& roots)
 {
-    const QString storeFolder = m_dm.storeFolder();
     const QList<TableCopies::Copy>& copies = BackupFiles::copies();
-    if (TableCopies::copyFiles(storeFolder, copies)) {
+    if (TableCopies::copyFiles(m_storeFolder, copies)) {
         m_interaction.error(QStringLiteral("Não foi possível copiar as tabelas do sistema"));
         return false;
     }
     TableCopies::Attached work;
-    if (!work.attach(storeFolder, copies, m_dm.tablePassword())) {
+    if (!work.attach(m_storeFolder, copies, m_tablePassword)) {
         m_interaction.error(QStringLiteral("Não foi possível copiar as tabelas do sistema"));
         return false;
     }
@@ -158,7 +155,7 @@ bool TBackup::prepareCopies(const QStringList& roots)
                             failedTable + QStringLiteral(".dat"));
         return false;
     }
-    if (const QString error = work.writeJson(storeFolder); !error.isEmpty()) {
+    if (const QString error = work.writeJson(m_storeFolder); !error.isEmpty()) {
         m_interaction.error(error);
         return false;
     }
@@ -172,7 +169,7 @@ QString TBackup::buildArchive(const QString& path)
     if (const QString error = archive.createArchive(path); !error.isEmpty())
         return error;
     // Every entry is needed by a restore: an archive without one is no backup.
-    const QDir store(m_dm.storeFolder());
+    const QDir store(m_storeFolder);
     for (const QString& entry : BackupFiles::entryNames()) {
         if (const QString error = archive.addFile(store.filePath(entry)); !error.isEmpty())
             return error;

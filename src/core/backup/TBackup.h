@@ -6,13 +6,14 @@
 #include <optional>
 
 class Interaction;
-class TDmquestionario;
 
 // The backup of one company's questionnaire: its rows of the five tables,
 // as table copies and their JSON files, in one archive at a folder the user
 // chooses. The archive is built in the TMP folder beside the program under a
 // temporary name and reaches the destination by a rename, so the destination
-// holds the complete archive or its earlier file, never a part.
+// holds the complete archive or its earlier file, never a part. The tables are
+// copied as files, so it needs no connection and can run on a worker; whoever
+// holds the store's data sets closes them first.
 class TBackup
 {
 public:
@@ -29,7 +30,8 @@ public:
     // The companies to copy; nothing when the selection was cancelled.
     using Chooser = std::function<std::optional<QStringList>()>;
 
-    TBackup(TDmquestionario& dm, Interaction& interaction, const QString& executableFolder);
+    TBackup(QString storeFolder, QString tablePassword, Interaction& interaction,
+            QString executableFolder);
 
     void setSurveyYear(const QString& year) { m_surveyYear = year; }
 
@@ -48,7 +50,8 @@ private:
     bool deliver(const QString& archive, const QString& destination, const QString& finalName,
                  bool destinationIsScratch);
 
-    TDmquestionario& m_dm;
+    QString m_storeFolder;
+    QString m_tablePassword;
     Interaction& m_interaction;
     QString m_executableFolder;
     QString m_surveyYear;

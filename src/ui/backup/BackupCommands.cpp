@@ -10,7 +10,6 @@
 #include "ui/company/TFrmAbreCnpj.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QPointer>
 #include <algorithm>
@@ -22,15 +21,36 @@ namespace BackupCommands
 namespace
 {
 
-// The busy cursor while the work runs; message boxes show the normal one.
-class BusyCursor
+// Shows a step of the work from the worker's thread.
+using ShowStep = std::function<void(const QString& text, int done, int count)>;
+using Work = std::function<void(CompanyRecords& records, Interaction& asked, const ShowStep&)>;
+
+// A backup, a restore or an import of many companies takes a while: it runs on
+// a worker of its own, under a progress window that keeps the rest of the
+// program from input, and `over` runs on the window's thread once it is done.
+void startWork(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
+               const QString& caption, Work work, std::function<void()> over = {})
 {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
+    dm.closeCompanySets();
+    auto* progress = new WorkProgressDialog(caption, &window);
+    auto* worker = new StoreWorker(interaction, progress);
+    QObject::connect(worker, &StoreWorker::finished, progress, [progress, over = std::move(over)] {
+        progress->finish();
+        if (over)
+            over();
+    });
+    progress->show();
+    const ShowStep showStep =
+        [shown = QPointer<WorkProgressDialog>(progress)](const QString& text, int done, int count) {
+            QMetaObject::invokeMethod(
+                shown, [shown, text, done, count] { shown->setStep(text, done, count); },
+                Qt::QueuedConnection);
+        };
+    worker->start(dm.storeFolder(), dm.tablePassword(),
+                  [work = std::move(work), showStep](CompanyRecords& records, Interaction& asked) {
+                      work(records, asked, showStep);
+                  });
+}
 
 // The selection dialog, shown; before it shows, the registration dialog (when
 // recovering) is checked against the backup and closed.
@@ -40,32 +60,32 @@ std::optional<QStringList> chosenIn(TFrmAbreCnpj& dialog, QDialog* registration)
         return std::nullopt;
     if (registration)
         registration->reject();
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
     dialog.exec();
-    QApplication::restoreOverrideCursor();
     if (!dialog.proceeds())
         return std::nullopt;
     return dialog.selectedRoots();
 }
 
+// The work asks on its worker; the dialog shows on the window's thread while
+// the worker waits for the choice.
 TBackup::Chooser backupChooser(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
 {
     return [&window, &dm, &interaction] {
-        TFrmAbreCnpj dialog(dm, interaction, TFrmAbreCnpj::Mode::Backup, &window);
-        dialog.setHelpAddress(window.helpAddress());
-        return chosenIn(dialog, nullptr);
+        return callOnThreadOf(&window, [&] {
+            TFrmAbreCnpj dialog(dm, interaction, TFrmAbreCnpj::Mode::Backup, &window);
+            dialog.setHelpAddress(window.helpAddress());
+            return chosenIn(dialog, nullptr);
+        });
     };
 }
 
-// The restore asks on its worker; the dialog shows on the window's thread
-// with the archive's companies, while the worker waits for the choice.
 TRestore::Chooser archiveChooser(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
                                  TFrmAbreCnpj::Mode mode, QPointer<QDialog> registration = {},
                                  const QString& root = {})
 {
     return [&window, &dm, &interaction, mode, registration,
             root](const QList<CompanyRecords::CompanyRow>& archived) {
-        return callOnThreadOf(&window, [&]() {
+        return callOnThreadOf(&window, [&] {
             TFrmAbreCnpj dialog(dm, interaction, mode, &window);
             dialog.setHelpAddress(window.helpAddress());
             dialog.setArchivedCompanies(archived);
@@ -90,53 +110,47 @@ void reportOutcome(TFrmQovInfC& window, const TRestore::Result& result, bool suc
 void backUp(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
             const QString& executableFolder)
 {
-    TBackup backup(dm, interaction, executableFolder);
-    backup.setSurveyYear(window.surveyYear());
-    backup.run(backupChooser(window, dm, interaction));
+    startWork(window, dm, interaction, TFrmAbreCnpj::caption(TFrmAbreCnpj::Mode::Backup),
+              [chooser = backupChooser(window, dm, interaction), storeFolder = dm.storeFolder(),
+               password = dm.tablePassword(), executableFolder,
+               year = window.surveyYear()](CompanyRecords&, Interaction& asked, const ShowStep&) {
+                  TBackup backup(storeFolder, password, asked, executableFolder);
+                  backup.setSurveyYear(year);
+                  backup.run(chooser);
+              });
 }
 
-// A restore or an import of many companies takes a while: it runs on a worker
-// of its own, with its progress shown, and the window gets its outcome once it
-// is over. stepText has the company's number and the count as %1 and %2.
-void runOnWorker(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
-                 const QString& caption, const QString& stepText,
-                 std::function<TRestore::Result(TRestore&)> work,
-                 std::function<void(const TRestore::Result&)> outcome)
+// Restore and import: the window gets the outcome once the work is over.
+// stepText has the company's number and the count as %1 and %2.
+void restoreOnWorker(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
+                     TFrmAbreCnpj::Mode mode, const QString& stepText,
+                     std::function<TRestore::Result(TRestore&)> run,
+                     std::function<void(const TRestore::Result&)> outcome)
 {
-    dm.closeCompanySets();
-    auto* progress = new WorkProgressDialog(caption, &window);
-    auto* worker = new StoreWorker(interaction, progress);
     auto result = std::make_shared<TRestore::Result>();
-    QObject::connect(worker, &StoreWorker::finished, progress,
-                     [progress, result, outcome = std::move(outcome)] {
-                         progress->finish();
-                         outcome(*result);
-                     });
-    progress->show();
-    const QPointer<WorkProgressDialog> shown(progress);
-    worker->start(dm.storeFolder(), dm.tablePassword(),
-                  [shown, stepText, result, work = std::move(work), storeFolder = dm.storeFolder(),
-                   year = window.surveyYear()](CompanyRecords& records, Interaction& asked) {
-                      TRestore restorer(records, storeFolder, asked);
-                      restorer.setSurveyYear(year);
-                      restorer.setProgress([shown, stepText](int done, int count) {
-                          const QString text = stepText.arg(std::min(done + 1, count)).arg(count);
-                          QMetaObject::invokeMethod(
-                              shown,
-                              [shown, text, done, count] { shown->setStep(text, done, count); },
-                              Qt::QueuedConnection);
-                      });
-                      *result = work(restorer);
-                  });
+    startWork(
+        window, dm, interaction, TFrmAbreCnpj::caption(mode),
+        [result, run = std::move(run), stepText, storeFolder = dm.storeFolder(),
+         year = window.surveyYear()](CompanyRecords& records, Interaction& asked,
+                                     const ShowStep& showStep) {
+            TRestore restorer(records, storeFolder, asked);
+            restorer.setSurveyYear(year);
+            restorer.setProgress([&showStep, stepText](int done, int count) {
+                showStep(stepText.arg(std::min(done + 1, count)).arg(count), done, count);
+            });
+            *result = run(restorer);
+        },
+        [result, outcome = std::move(outcome)] { outcome(*result); });
 }
 
 void restore(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
 {
-    runOnWorker(
-        window, dm, interaction, TFrmAbreCnpj::caption(TFrmAbreCnpj::Mode::Restore),
-        QStringLiteral("Restaurando a empresa %1 de %2"),
-        [chooser = archiveChooser(window, dm, interaction, TFrmAbreCnpj::Mode::Restore)](
-            TRestore& restorer) { return restorer.restore(chooser); },
+    constexpr auto mode = TFrmAbreCnpj::Mode::Restore;
+    restoreOnWorker(
+        window, dm, interaction, mode, QStringLiteral("Restaurando a empresa %1 de %2"),
+        [chooser = archiveChooser(window, dm, interaction, mode)](TRestore& restorer) {
+            return restorer.restore(chooser);
+        },
         [&window](const TRestore::Result& result) {
             if (result.ran())
                 reportOutcome(window, result, result.restored);
@@ -146,13 +160,11 @@ void restore(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
 void importPrevious(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
                     QDialog* registration, const QString& root)
 {
-    runOnWorker(
-        window, dm, interaction, TFrmAbreCnpj::caption(TFrmAbreCnpj::Mode::Import),
-        QStringLiteral("Importando a empresa %1 de %2"),
-        [chooser = archiveChooser(window, dm, interaction, TFrmAbreCnpj::Mode::Import, registration,
-                                  root)](TRestore& restorer) {
-            return restorer.importPrevious(chooser);
-        },
+    constexpr auto mode = TFrmAbreCnpj::Mode::Import;
+    restoreOnWorker(
+        window, dm, interaction, mode, QStringLiteral("Importando a empresa %1 de %2"),
+        [chooser = archiveChooser(window, dm, interaction, mode, registration, root)](
+            TRestore& restorer) { return restorer.importPrevious(chooser); },
         [&window, &dm, &interaction](const TRestore::Result& result) {
             if (!result.ran())
                 return;
@@ -172,7 +184,6 @@ void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
 {
     window.setCommandHandler(Command::CopiaSeguranca,
                              [&window, &dm, &interaction, executableFolder] {
-                                 const BusyCursor busy;
                                  backUp(window, dm, interaction, executableFolder);
                              });
     window.setCommandHandler(Command::RestaurarDados,

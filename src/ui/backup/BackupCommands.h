@@ -9,7 +9,9 @@ class TFrmQovInfC;
 
 // "Cópia de Segurança", "Restaurar Dados" and "Importar Dados de " + last
 // year of the main window, and the recovery of last year's data that the
-// registration dialog starts.
+// registration dialog starts. Each runs on a worker of its own under a
+// progress window, which keeps the rest of the program from input until the
+// work is over; the selection and every question show on the window's thread.
 namespace BackupCommands
 {
 
@@ -18,7 +20,8 @@ void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
              const QString& executableFolder);
 
 // "Sim" to the registration dialog's recovery question: last year's import for
-// that root only. The registration dialog closes once the backup holds the root.
+// that root only. The registration dialog closes once the backup holds the root;
+// until then it stays open, and the import's messages show over it.
 void recoverPreviousYear(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
                          QDialog& registration, const QString& root);
 

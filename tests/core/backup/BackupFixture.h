@@ -147,7 +147,7 @@ protected:
     QString backUp(const QStringList& roots, const QString& year)
     {
         ui.answer(destination.path());
-        TBackup backup(dm, ui, store.root());
+        TBackup backup = newBackup();
         backup.setSurveyYear(year);
         const TBackup::Result result =
             backup.run([&roots] { return std::optional<QStringList>(roots); });
@@ -204,6 +204,7 @@ protected:
         return restorer().importPrevious(chosen(roots));
     }
 
+    TBackup newBackup() { return TBackup(dm.storeFolder(), dm.tablePassword(), ui, store.root()); }
     TRestore restorer() { return TRestore(records, dm.storeFolder(), ui); }
 
     // The roots, whatever the archive lists.

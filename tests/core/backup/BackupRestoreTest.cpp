@@ -147,9 +147,8 @@ TEST_F(BackupRestoreTest, AnExistingArchiveIsReplacedOnlyAfterYes)
 
     ui.answer(destination.path());
     ui.answerNo();
-    const TBackup::Result declined = TBackup(dm, ui, store.root()).run([] {
-        return std::optional<QStringList>(QStringList{root});
-    });
+    const TBackup::Result declined =
+        newBackup().run([] { return std::optional<QStringList>(QStringList{root}); });
     EXPECT_EQ(declined.outcome, TBackup::Outcome::Declined);
     EXPECT_EQ(
         ui.last().text,
@@ -161,9 +160,7 @@ TEST_F(BackupRestoreTest, AnExistingArchiveIsReplacedOnlyAfterYes)
 
     ui.answer(destination.path());
     ui.answerYes();
-    EXPECT_EQ(TBackup(dm, ui, store.root())
-                  .run([] { return std::optional<QStringList>(QStringList{root}); })
-                  .outcome,
+    EXPECT_EQ(newBackup().run([] { return std::optional<QStringList>(QStringList{root}); }).outcome,
               TBackup::Outcome::Done);
     TZLBArchive reader;
     EXPECT_EQ(reader.openArchive(archive), QString());
@@ -178,9 +175,8 @@ TEST_F(BackupRestoreTest, AnArchiveNameThatIsNoPlainFileNameIsRefused)
     for (const QString bad : {"../../x", "/tmp/x", "a\\b"}) {
         ui.clear();
         ui.answer(destination.path());
-        const TBackup::Result result = TBackup(dm, ui, store.root()).run([&bad] {
-            return std::optional<QStringList>(QStringList{bad});
-        });
+        const TBackup::Result result =
+            newBackup().run([&bad] { return std::optional<QStringList>(QStringList{bad}); });
         EXPECT_EQ(result.outcome, TBackup::Outcome::Failed) << qPrintable(bad);
         EXPECT_EQ(
             ui.texts(),

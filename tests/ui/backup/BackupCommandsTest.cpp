@@ -1,6 +1,7 @@
 #include "ui/backup/BackupCommands.h"
 #include "../app/ModalDriver.h"
 #include "DeliveryCompanies.h"
+#include "OtherProgram.h"
 #include "ScriptedInteraction.h"
 #include "StoreRows.h"
 #include "TempStore.h"
@@ -138,6 +139,7 @@ TEST_F(BackupCommandsTest, BackupAndRestoreRunFromTheirCommandsAndSetTheCommandS
     chooseInSelection(&title);
     interaction.answer(destination.path());
     window->toolAction(Command::CopiaSeguranca)->trigger();
+    ASSERT_TRUE(workOver(*window));
     EXPECT_EQ(title, QStringLiteral("Gravação da cópia de segurança"));
     EXPECT_TRUE(QFileInfo::exists(archive()));
     EXPECT_EQ(interaction.last().text, QStringLiteral("Copia de segurança concluída com sucesso."));
@@ -165,7 +167,7 @@ TEST_F(BackupCommandsTest, AnImportOfOneCompanyOpensItsQuestionnaire)
     ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), company));
     start();
     interaction.answer(destination.path());
-    TBackup(*dm, interaction, store.root()).run([] {
+    TBackup(dm->storeFolder(), dm->tablePassword(), interaction, store.root()).run([] {
         return std::optional<QStringList>(QStringList{root});
     });
     removeCompany();
@@ -193,7 +195,7 @@ TEST_F(BackupCommandsTest, TheRecoveryQuestionImportsTheTypedCompanyOnly)
     ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), company));
     start();
     interaction.answer(destination.path());
-    TBackup(*dm, interaction, store.root()).run([] {
+    TBackup(dm->storeFolder(), dm->tablePassword(), interaction, store.root()).run([] {
         return std::optional<QStringList>(QStringList{root});
     });
     removeCompany();
@@ -255,7 +257,7 @@ TEST_F(BackupCommandsTest, ARestoreThatRestoredNothingLeavesTheBackupOn)
                                          DeliveryCompanies::Company{root}));
     start();
     interaction.answer(destination.path());
-    TBackup(*dm, interaction, store.root()).run([] {
+    TBackup(dm->storeFolder(), dm->tablePassword(), interaction, store.root()).run([] {
         return std::optional<QStringList>(QStringList{root});
     });
     interaction.clear();
@@ -273,6 +275,25 @@ TEST_F(BackupCommandsTest, ARestoreThatRestoredNothingLeavesTheBackupOn)
     EXPECT_TRUE(window->isCommandEnabled(Command::CopiaSeguranca, P::Menu));
     EXPECT_TRUE(window->isCommandEnabled(Command::CopiaSeguranca, P::Tool));
     EXPECT_TRUE(window->isCommandEnabled(Command::AbrirCnpj, P::Tool));
+}
+
+// A table another program keeps locked when the restore starts: the store's
+// message reaches the window before anything is asked, nothing is restored,
+// and the window takes input again.
+TEST_F(BackupCommandsTest, ARestoreWithATableInUseIsToldAndChangesNothing)
+{
+    start();
+    {
+        OtherProgram other(store.file(QStringLiteral("InfCadc.dat")),
+                           SqlDatabase::busyTimeoutMs + 1000);
+        window->menuAction(Command::RestaurarDados)->trigger();
+        ASSERT_TRUE(workOver(*window));
+    }
+    EXPECT_EQ(interaction.texts(),
+              QStringList{TDmquestionario::inUseMessage(QStringLiteral("InfCadc"))});
+    EXPECT_EQ(StoreRows::count(dm->dbQovCom(), QStringLiteral("InfCadc"), root), 0);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(window->isCommandEnabled(Command::RestaurarDados, TFrmQovInfC::Place::Menu));
 }
 
 // A cancelled file dialog is the user's choice: the import ends without a
