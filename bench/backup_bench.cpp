@@ -1,8 +1,9 @@
 // Backup and restore of one fully filled company (every field, 30
 // justifications), without dialogs. Target: each under 300 ms on a quiet
-// machine. BM_OpenTableWithPassword is the store's key derivation
-// for one table file: a backup attaches its five table copies with the
-// password; a restore reads the archive's JSON entries and opens no file.
+// machine. The many-company cases show what grows with the store and the
+// archive: the table copies of a backup, and a restore of every company. BM_OpenTableWithPassword
+// is the store's key derivation for one table file: a backup attaches its five table copies with
+// the password; a restore reads the archive's JSON entries and opens no file.
 #include "CoreBenchmarkMain.h"
 #include "DeliveryCompanies.h"
 #include "TableOpenBenchmark.h"
