@@ -13,7 +13,6 @@ namespace
 
 const QString companiesByRoot = u"SELECT DISTINCT * FROM INFCADC ORDER BY EMPRESA"_s;
 const QString archived = u"Select * from BkpRstInfCadc "_s;
-const QString archivedOfRoot = u"Select * from BkpRstInfCadc where empresa = :pempresa"_s;
 const QString rootParameter = u"pEmpresa"_s;
 
 QVariantMap rootParameters(const CnpjRoot& root)
@@ -48,12 +47,6 @@ std::optional<CompanyRecords::CompanyRow> CompanyRecords::find(const QList<Compa
 std::optional<QList<CompanyRecords::CompanyRow>> CompanyRecords::archivedCompanies() const
 {
     return readCompanyRows(archived);
-}
-
-std::optional<QList<CompanyRecords::CompanyRow>>
-CompanyRecords::archivedCompany(const CnpjRoot& root) const
-{
-    return readCompanyRows(archivedOfRoot, rootParameters(root));
 }
 
 StoreResult CompanyRecords::readRow(const QString& table, const CnpjRoot& root,

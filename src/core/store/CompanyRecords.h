@@ -55,10 +55,9 @@ public:
     // The row of the root in a list the door read; nothing when it is not there.
     static std::optional<CompanyRow> find(const QList<CompanyRow>& companies, const CnpjRoot& root);
 
-    // The companies of the loaded backup (BkpRstInfCadc), in its order, or
-    // only the root's rows; nothing when the table cannot be read.
+    // The companies of the loaded backup (BkpRstInfCadc), in its order;
+    // nothing when the table cannot be read.
     std::optional<QList<CompanyRow>> archivedCompanies() const;
-    std::optional<QList<CompanyRow>> archivedCompany(const CnpjRoot& root) const;
 
     // The company's row of InfCadc, InfEmpc or InfRegc; empty when it has none.
     StoreResult readRow(const QString& table, const CnpjRoot& root, StoredRow& row) const;
