@@ -8,6 +8,7 @@
 #include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
 #include "ui/app/OwnHelpKey.h"
+#include "ui/app/PaneCycle.h"
 #include "ui/app/PendingPanel.h"
 #include "ui/app/ShellOpen.h"
 #include "ui/app/TFrmQovInfC.h"
@@ -72,6 +73,8 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     leftLayout->addWidget(titleLabel(QStringLiteral("Tópicos"), left));
     m_outline = new QTreeWidget(left);
     m_outline->setObjectName(QStringLiteral("tvTopicos"));
+    m_outline->setAccessibleName(QStringLiteral("Tópicos"));
+    m_outline->setStatusTip(PaneCycle::hint());
     m_outline->setHeaderHidden(true);
     m_outline->setColumnCount(1);
     m_outline->header()->setStretchLastSection(true);
@@ -96,6 +99,7 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
 
     m_scroll = new QScrollArea(right);
     m_scroll->setObjectName(QStringLiteral("sbCapitulo"));
+    m_scroll->setAccessibleName(QStringLiteral("Capítulo"));
     m_scroll->setWidgetResizable(true);
     auto* area = new QWidget(m_scroll);
     area->setObjectName(QStringLiteral("pnlCapitulo"));
@@ -228,6 +232,8 @@ void TmcForm::selectPosition(int position, Opening opening)
     m_selecting = false;
     m_position = position;
     m_page = createPage(position, opening);
+    // Read out as the focus enters the page.
+    m_page->setAccessibleName(line->text);
     m_areaLayout->addWidget(m_page, 1);
     m_page->show();
     showHelpBox(position, opening);
