@@ -66,12 +66,13 @@ inline bool says(const QString& name)
     return std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
-// "class objectName" of every focusable input under `root` that says nothing.
+// "class objectName" of every focusable input under `root` that says nothing; inputs the
+// window keeps hidden in its present state (a button without a use in that mode) are not heard.
 inline QStringList unnamedInputs(const QWidget& root)
 {
     QStringList unnamed;
     for (QWidget* input : focusableInputs(root)) {
-        if (!says(spokenName(input)))
+        if (input->isVisibleTo(&root) && !says(spokenName(input)))
             unnamed << QString::fromLatin1(input->metaObject()->className()) + u' ' +
                            input->objectName();
     }

@@ -1,5 +1,6 @@
 #include "ui/critique/TfrmJust.h"
 #include "../app/ModalDriver.h"
+#include "AccessibleNames.h"
 #include "JustificationStore.h"
 #include "core/critique/Justifications.h"
 #include "ui/critique/JustificationActions.h"
@@ -157,4 +158,9 @@ TEST_F(TfrmJustTest, ConfirmRunsTheCritiqueAgainUnlessTheInsertFails)
         JustificationActions::confirm(*dm, interaction, "2023", company, "004", confirmable));
     EXPECT_EQ(interaction.last().caption, "Erro!");
     EXPECT_EQ(rows().size(), 1);
+}
+
+TEST_F(TfrmJustTest, EveryInputIsNamed)
+{
+    EXPECT_EQ(AccessibleNames::unnamedInputs(*window), QStringList());
 }

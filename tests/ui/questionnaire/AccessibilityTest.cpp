@@ -96,6 +96,18 @@ TEST_F(Accessibility, TotalsAreReachedByTabAndReadWithTheirLabel)
               VariableCatalogue::outlineLine(form->currentPosition())->text);
 }
 
+TEST_F(Accessibility, EveryInputOfTheJustificationsPageIsNamed)
+{
+    for (const OutlineLine& line : VariableCatalogue::outline()) {
+        if (line.form == QStringLiteral("TmdicJust"))
+            form->selectPosition(line.position);
+    }
+    QApplication::processEvents();
+    ASSERT_NE(form->currentPage(), nullptr);
+    EXPECT_EQ(form->currentPage()->objectName(), QStringLiteral("TmdicJust"));
+    EXPECT_EQ(AccessibleNames::unnamedInputs(*form->currentPage()), QStringList());
+}
+
 TEST_F(Accessibility, EnterInTheLastFieldBeforeATotalSkipsIt)
 {
     openChapter(QStringLiteral("008"));
