@@ -162,5 +162,6 @@ TEST_F(TfrmJustTest, ConfirmRunsTheCritiqueAgainUnlessTheInsertFails)
 
 TEST_F(TfrmJustTest, EveryInputIsNamed)
 {
+    open();
     EXPECT_EQ(AccessibleNames::unnamedInputs(*window), QStringList());
 }
