@@ -231,7 +231,7 @@ void ErrorListPanel::showResult(const CritiqueRun::Result& result)
         item->setForeground(0, Qt::red);
         item->setIcon(0, kindIcon(line.kind));
         item->setData(0, Qt::AccessibleTextRole,
-                      kindWord(line.kind) + QStringLiteral(": ") + line.text);
+                      kindWord(line.kind) + QStringLiteral(": ") + line.text.trimmed());
         item->setData(0, KindRole, int(line.kind));
         item->setData(0, SequenceRole, line.sequence);
         item->setData(0, FieldsRole, line.fields);

@@ -15,7 +15,6 @@
 #include "ui/questionnaire/TmdicCad03A.h"
 #include "ui/questionnaire/TmdicCad03B.h"
 
-#include <QAccessible>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -222,13 +221,9 @@ QWidget* addField(ChapterForm& form, const CatalogueVariable& variable)
     control->setObjectName(variable.controlName);
     if (auto* edit = qobject_cast<QLineEdit*>(control);
         edit && !variable.typed && variable.kind != VariableKind::Text) {
-        // A total reads like a field and is reached by the keyboard, but never typed in; a
-        // screen reader is told when it changes under the user's typing.
+        // A total reads like a field and is reached by the keyboard, but is never typed in; as
+        // its text changes, the box tells a screen reader by itself.
         edit->setReadOnly(true);
-        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
-            QAccessibleValueChangeEvent changed(edit, text);
-            QAccessible::updateAccessibility(&changed);
-        });
     } else {
         control->setEnabled(variable.typed);
     }

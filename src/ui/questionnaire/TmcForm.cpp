@@ -74,6 +74,7 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     m_outline = new QTreeWidget(left);
     m_outline->setObjectName(QStringLiteral("tvTopicos"));
     m_outline->setAccessibleName(QStringLiteral("Tópicos"));
+    m_outline->setAccessibleDescription(PaneCycle::hint());
     m_outline->setStatusTip(PaneCycle::hint());
     m_outline->setHeaderHidden(true);
     m_outline->setColumnCount(1);

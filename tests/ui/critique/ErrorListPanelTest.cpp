@@ -112,7 +112,7 @@ TEST_F(ErrorListPanelTest, ScreenReaderHearsEachLinesKindInWords)
                             QStringLiteral("Justificável: ")};
     ASSERT_EQ(heard.size(), kinds.size());
     for (int row = 0; row < kinds.size(); ++row)
-        EXPECT_EQ(heard[row], kinds[row] + item(row)->text(0));
+        EXPECT_EQ(heard[row], kinds[row] + item(row)->text(0).trimmed());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(panel.list())->text(QAccessible::Name),
               QStringLiteral("Lista de Erros"));
     EXPECT_TRUE(panel.list()->toolTip().contains(QStringLiteral("F6")));
