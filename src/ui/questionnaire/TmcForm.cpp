@@ -18,6 +18,7 @@
 #include "ui/questionnaire/ChapterTexts.h"
 #include "ui/questionnaire/FieldContextMenu.h"
 #include "ui/questionnaire/InstructionsPanel.h"
+#include "ui/questionnaire/PageAccessibility.h"
 #include "ui/questionnaire/SalesNotice.h"
 #include "ui/questionnaire/TfrmCnae.h"
 
@@ -62,6 +63,7 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     : QWidget(parent), m_main(mainWindow), m_dm(dm), m_interaction(interaction)
 {
     setObjectName(QStringLiteral("mcForm"));
+    PageAccessibility::install();
     m_fieldMenu = new FieldContextMenu(interaction, this);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);

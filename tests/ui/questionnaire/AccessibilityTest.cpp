@@ -92,7 +92,10 @@ TEST_F(Accessibility, TotalsAreReachedByTabAndReadWithTheirLabel)
     EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("040 Total"));
     EXPECT_EQ(face->text(QAccessible::Value), total->text());
     EXPECT_FALSE(total->text().contains(u'9'));
-    EXPECT_EQ(chapter->accessibleName(),
+    // The page is a named group, read as the focus enters it.
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(chapter);
+    EXPECT_EQ(page->role(), QAccessible::Grouping);
+    EXPECT_EQ(page->text(QAccessible::Name),
               VariableCatalogue::outlineLine(form->currentPosition())->text);
 }
 
