@@ -24,7 +24,7 @@ public:
     PaneCycle(QWidget* window, QList<Pane> panes, QObject* owner);
     ~PaneCycle() override;
 
-    // The help text of the panes.
+    // What the keys do among the questionnaire window's panes, for their help texts.
     static QString hint();
 
     void next() { move(+1); }

@@ -332,7 +332,7 @@ bool TmcForm::locateField(const QString& controlName, const QString& errorCode)
         return false;
     }
     // Brought into view once the new page is laid out, also a field that cannot take the focus (a
-    // total).
+    // disabled one).
     QPointer<QWidget> target(control);
     QMetaObject::invokeMethod(
         this,
