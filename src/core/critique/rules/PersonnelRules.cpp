@@ -1,8 +1,11 @@
 #include "core/critique/rules/PersonnelRules.h"
 
 #include "core/critique/TCriticaCQOV.h"
+#include "core/critique/rules/ComparedAmounts.h"
 #include "core/critique/rules/LimitComparison.h"
 #include "core/critique/rules/RuleText.h"
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -49,13 +52,17 @@ public:
         const double n = salaried();
         return n == 0 ? 0 : v("V0061") * 4 / (n * annualMinimumSalary);
     }
-    // That average against a number of minimum salaries, compared exactly.
-    std::partial_ordering averageComparedWith(Fraction limit) const
+    // That average against bounds in minimum salaries, compared exactly; with
+    // nobody salaried the average is 0.
+    Verdict averageOutside(std::optional<Fraction> low, Fraction high) const
     {
-        const double n = salaried();
-        if (n == 0)
-            return 0 <=> limit.numerator;
-        return LimitComparison::compareRatio(v("V0061") * 4, n * annualMinimumSalary, limit);
+        const Figure salaries{u"Código 061 × 4"_s, v("V0061") * 4};
+        const Figure base{u"Pessoal assalariado (soma dos trimestres) × salário mínimo anual"_s,
+                          salaried() * annualMinimumSalary};
+        const QString average = u"Média em salários mínimos"_s;
+        const auto zero = ComparedAmounts::ZeroBase::ReadsAsZero;
+        return low ? ComparedAmounts::ratioOutside(salaries, base, average, *low, high, zero)
+                   : ComparedAmounts::ratioAbove(salaries, base, average, high, zero);
     }
     double gross() const
     {
@@ -257,10 +264,11 @@ QList<Rule> rules()
         {104, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
-             const bool fires = p.v("V0061") != 0 && (p.averageComparedWith(times(8, 10)) < 0 ||
-                                                      p.averageComparedWith(times(30)) > 0);
+             const Verdict verdict =
+                 p.averageOutside(times(8, 10), times(30)).onlyIf(p.v("V0061") != 0);
+             const bool fires = verdict.fails;
              c.ReportaJustificativa(
-                 104, fires,
+                 104, verdict,
                  fires ? QStringLiteral(
                              "Número de Salário Mínimos médio Incompatível. Média Salarial "
                              "informada representa (%1) salários")
@@ -271,8 +279,10 @@ QList<Rule> rules()
         {105, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
-             if (p.v("V0061") != 0 && p.averageComparedWith(times(120)) > 0)
-                 c.ReportaErro(105, true,
+             const Verdict verdict =
+                 p.averageOutside(std::nullopt, times(120)).onlyIf(p.v("V0061") != 0);
+             if (verdict.fails)
+                 c.ReportaErro(105, verdict,
                                QStringLiteral("Salário médio maior que 120 Salários Mínimos. Média "
                                               "Salarial informada representa (%1) salários")
                                    .arg(RuleText::twoDecimals(p.averageInMinimumSalaries())),
@@ -362,9 +372,10 @@ QList<Rule> rules()
          [](TCriticaCQOV& c) {
              const Personnel p(c);
              const double pis = p.v("V0068A");
-             c.ReportaJustificativa(305,
-                                    pis != 0 && comparePortion(pis, percent(2), p.v("V0061")) > 0,
-                                    {}, {u"dbc014V0061"_s, u"dbc014V0068A"_s});
+             const Verdict share = ComparedAmounts::shareAbove({u"Código 068A"_s, pis}, percent(2),
+                                                               {u"Código 061"_s, p.v("V0061")});
+             c.ReportaJustificativa(305, share.onlyIf(pis != 0), {},
+                                    {u"dbc014V0061"_s, u"dbc014V0068A"_s});
          }},
     };
 }

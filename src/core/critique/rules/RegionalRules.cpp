@@ -1,6 +1,7 @@
 #include "core/critique/rules/RegionalRules.h"
 
 #include "core/critique/TCriticaCQOV.h"
+#include "core/critique/rules/ComparedAmounts.h"
 #include "core/critique/rules/LimitComparison.h"
 #include "core/critique/rules/RuleText.h"
 #include "formats/common/FederativeUnits.h"
@@ -233,9 +234,11 @@ void check099(TCriticaCQOV& c)
 {
     const RowValues& e = c.emp();
     c.ReportaErro(99,
-                  e.number(QStringLiteral("V0061")) + e.number(QStringLiteral("V0062")) +
-                          e.number(QStringLiteral("V0063")) !=
-                      c.reg().number(QStringLiteral("V0178")),
+                  ComparedAmounts::sumDiffers(
+                      {QStringLiteral("Soma dos códigos 061 + 062 + 063"),
+                       e.number(QStringLiteral("V0061")) + e.number(QStringLiteral("V0062")) +
+                           e.number(QStringLiteral("V0063"))},
+                      {QStringLiteral("Código 178"), c.reg().number(QStringLiteral("V0178"))}),
                   {},
                   {QStringLiteral("dbC014V0061"), QStringLiteral("dbC014V0062"),
                    QStringLiteral("dbC014V0063"), QStringLiteral("dbC021V0178")});
@@ -354,9 +357,13 @@ std::partial_ordering netRevenueComparedWith(const RowValues& emp, LimitComparis
 
 void check246(TCriticaCQOV& c)
 {
-    const bool fires = netRevenueComparedWith(c.emp(), times(3, 2)) > 0 ||
-                       netRevenueComparedWith(c.emp(), times(1, 2)) < 0;
-    c.ReportaJustificativa(246, fires, {}, {QStringLiteral("dbC006V0030")});
+    const RowValues& e = c.emp();
+    const double previous = e.number(QStringLiteral("V030A"));
+    const Verdict verdict = ComparedAmounts::ratioOutside(
+        {QStringLiteral("Código 030 (ano atual)"), e.number(QStringLiteral("V0030"))},
+        {QStringLiteral("Código 030 (ano anterior)"), previous}, QStringLiteral("Razão"),
+        times(1, 2), times(3, 2));
+    c.ReportaJustificativa(246, verdict.onlyIf(previous != 0), {}, {QStringLiteral("dbC006V0030")});
 }
 
 void check247(TCriticaCQOV& c)
