@@ -23,19 +23,45 @@ Verdict sumDiffers(const Figure& sum, const Figure& total)
             {sum, total, {QStringLiteral("Diferença"), sum.value - total.value, sum.style}}};
 }
 
-Verdict shareAbove(const Figure& part, LimitComparison::Fraction limit, const Figure& base)
+namespace
+{
+
+QString percentOf(LimitComparison::Fraction limit)
 {
     const double percent = valueOf(limit) * 100;
-    QList<Figure> figures{
-        part,
-        base,
-        {QStringLiteral("Limite (%1%)")
-             .arg(NumberFormat::formatNumber(percent, percent == qRound(percent) ? 0 : 2)),
-         valueOf(limit) * base.value}};
+    return NumberFormat::formatNumber(percent, percent == qRound(percent) ? 0 : 2) + u'%';
+}
+
+// The part and the base, the limits as amounts of the base, and the share.
+QList<Figure> shareFigures(const Figure& part, const Figure& base,
+                           const QList<std::pair<QString, LimitComparison::Fraction>>& limits)
+{
+    QList<Figure> figures{part, base};
+    for (const auto& [name, limit] : limits)
+        figures.append({name + QStringLiteral(" (") + percentOf(limit) + u')',
+                        valueOf(limit) * base.value});
     if (base.value != 0)
-        figures.append(
-            {QStringLiteral("Percentual"), part.value / base.value * 100, Figure::Style::Percent});
-    return {LimitComparison::comparePortion(part.value, limit, base.value) > 0, figures};
+        figures.append({QStringLiteral("Percentual"), part.value / base.value * 100,
+                        Figure::Style::Percent});
+    return figures;
+}
+
+} // namespace
+
+Verdict shareAbove(const Figure& part, LimitComparison::Fraction limit, const Figure& base)
+{
+    return {LimitComparison::comparePortion(part.value, limit, base.value) > 0,
+            shareFigures(part, base, {{QStringLiteral("Limite"), limit}})};
+}
+
+Verdict shareOutside(const Figure& part, LimitComparison::Fraction low,
+                     LimitComparison::Fraction high, const Figure& base)
+{
+    using LimitComparison::comparePortion;
+    return {comparePortion(part.value, low, base.value) < 0 ||
+                comparePortion(part.value, high, base.value) > 0,
+            shareFigures(part, base,
+                         {{QStringLiteral("Mínimo"), low}, {QStringLiteral("Máximo"), high}})};
 }
 
 namespace

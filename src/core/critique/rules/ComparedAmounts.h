@@ -16,6 +16,11 @@ Verdict sumDiffers(const Figure& sum, const Figure& total);
 // part's share of the base.
 Verdict shareAbove(const Figure& part, LimitComparison::Fraction limit, const Figure& base);
 
+// Fails when the part is below low × base or above high × base: a share
+// exactly at a bound is inside.
+Verdict shareOutside(const Figure& part, LimitComparison::Fraction low,
+                     LimitComparison::Fraction high, const Figure& base);
+
 // What a ratio whose base is 0 (in cents) means to a rule.
 enum class ZeroBase {
     NoRatio,     // nothing is compared: the rule does not fail

@@ -12,7 +12,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-using LimitComparison::comparePortion;
 using LimitComparison::Fraction;
 using LimitComparison::percent;
 using LimitComparison::times;
@@ -75,11 +74,6 @@ private:
     const TCriticaCQOV& m_critique;
 };
 
-// value outside [low × base, high × base]: a share exactly at a bound is inside.
-bool outsideShare(double value, Fraction low, Fraction high, double base)
-{
-    return comparePortion(value, low, base) < 0 || comparePortion(value, high, base) > 0;
-}
 
 const QStringList& salariedAndSalaryFields()
 {
@@ -322,10 +316,13 @@ QList<Rule> rules()
              const Personnel p(c);
              const double w = p.salariesAndWithdrawals();
              const double contributions = p.v("V0064");
-             const bool fires = p.outsideSimples() && w != 0 && contributions != 0 &&
-                                outsideShare(contributions, percent(6), percent(40), w);
+             const Verdict verdict =
+                 ComparedAmounts::shareOutside({u"Código 064"_s, contributions}, percent(6),
+                                               percent(40), {u"Soma dos códigos 061 + 063"_s, w})
+                     .onlyIf(p.outsideSimples() && w != 0 && contributions != 0);
+             const bool fires = verdict.fails;
              c.ReportaJustificativa(
-                 106, fires,
+                 106, verdict,
                  fires ? percentMessage(
                              "Despesas com Previdência incompatível com Salários e Retiradas",
                              contributions / w * 100)
@@ -350,10 +347,13 @@ QList<Rule> rules()
              const Personnel p(c);
              const double salaries = p.v("V0061");
              const double fgts = p.v("V0065");
-             const bool fires = fgts != 0 && salaries != 0 &&
-                                outsideShare(fgts, percent(6), percent(16), salaries);
+             const Verdict verdict =
+                 ComparedAmounts::shareOutside({u"Código 065"_s, fgts}, percent(6), percent(16),
+                                               {u"Código 061"_s, salaries})
+                     .onlyIf(fgts != 0 && salaries != 0);
+             const bool fires = verdict.fails;
              c.ReportaJustificativa(
-                 107, fires,
+                 107, verdict,
                  fires ? percentMessage("FGTS Incompatível com Salários", fgts / salaries * 100)
                        : QString(),
                  fgtsFields());

@@ -214,17 +214,21 @@ void check054(TCriticaCQOV& c)
 
 void check077(TCriticaCQOV& c)
 {
-    c.ReportaErro(
-        77, c.reg().number(QStringLiteral("V0150")) != c.emp().number(QStringLiteral("V0020")), {},
-        {QStringLiteral("dbC005V0020"), QStringLiteral("dbC021V0150")});
+    c.ReportaErro(77,
+                  ComparedAmounts::sumDiffers(
+                      {QStringLiteral("Código 150"), c.reg().number(QStringLiteral("V0150"))},
+                      {QStringLiteral("Código 020"), c.emp().number(QStringLiteral("V0020"))}),
+                  {}, {QStringLiteral("dbC005V0020"), QStringLiteral("dbC021V0150")});
 }
 
 void check078(TCriticaCQOV& c)
 {
     const RowValues& e = c.emp();
     c.ReportaErro(78,
-                  e.number(QStringLiteral("V0021")) + e.number(QStringLiteral("V021A")) !=
-                      c.reg().number(QStringLiteral("V0234")),
+                  ComparedAmounts::sumDiffers(
+                      {QStringLiteral("Soma dos códigos 021 + 021A"),
+                       e.number(QStringLiteral("V0021")) + e.number(QStringLiteral("V021A"))},
+                      {QStringLiteral("Código 234"), c.reg().number(QStringLiteral("V0234"))}),
                   {},
                   {QStringLiteral("dbC006V0021"), QStringLiteral("dbC006V0021A"),
                    QStringLiteral("dbC022V0234")});
@@ -338,9 +342,11 @@ void check239(TCriticaCQOV& c)
 void check240(TCriticaCQOV& c)
 {
     const double persons = c.reg().number(QStringLiteral("V0150"));
-    const double units = c.reg().number(QStringLiteral("V0206"));
-    c.ReportaJustificativa(240, persons != 0 && compareRatio(units, persons, times(1)) > 0, {},
-                           personsAndUnitsControls());
+    const Verdict verdict = ComparedAmounts::ratioAbove(
+        {QStringLiteral("Código 206"), c.reg().number(QStringLiteral("V0206"))},
+        {QStringLiteral("Código 150"), persons}, QStringLiteral("Estabelecimentos por pessoa"),
+        times(1));
+    c.ReportaJustificativa(240, verdict.onlyIf(persons != 0), {}, personsAndUnitsControls());
 }
 
 // Comparisons with the previous year

@@ -629,7 +629,9 @@ QList<Rule> rules()
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              const double total = r.v("V0122");
-             c.ReportaErro(120, total != 0 && total != 100 && r.v("V0021") != 0, {},
+             const Verdict percentages =
+                 sumDiffers({u"Código 122"_s, total}, {u"Total esperado"_s, 100});
+             c.ReportaErro(120, percentages.onlyIf(total != 0 && r.v("V0021") != 0), {},
                            {u"dbc006V0021"_s, u"dbC020V0122"_s});
          }},
         {319, RuleGroup::Economica,
