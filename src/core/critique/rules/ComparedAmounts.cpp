@@ -38,11 +38,11 @@ QList<Figure> shareFigures(const Figure& part, const Figure& base,
 {
     QList<Figure> figures{part, base};
     for (const auto& [name, limit] : limits)
-        figures.append({name + QStringLiteral(" (") + percentOf(limit) + u')',
-                        valueOf(limit) * base.value});
+        figures.append(
+            {name + QStringLiteral(" (") + percentOf(limit) + u')', valueOf(limit) * base.value});
     if (base.value != 0)
-        figures.append({QStringLiteral("Percentual"), part.value / base.value * 100,
-                        Figure::Style::Percent});
+        figures.append(
+            {QStringLiteral("Percentual"), part.value / base.value * 100, Figure::Style::Percent});
     return figures;
 }
 

@@ -74,7 +74,6 @@ private:
     const TCriticaCQOV& m_critique;
 };
 
-
 const QStringList& salariedAndSalaryFields()
 {
     static const QStringList fields{u"dbC005V0001"_s, u"dbC005V0002"_s, u"dbC005V0006"_s,
