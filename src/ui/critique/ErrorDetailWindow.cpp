@@ -10,8 +10,9 @@
 
 ErrorDetailWindow::ErrorDetailWindow(const ErrorLine& line, const QString& referenceYear,
                                      QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    // A tool window stays above the main window while the user corrects the fields it shows.
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_line(line), m_help(errorDetail(line.code(), referenceYear))
 {
     const QString code = line.code();

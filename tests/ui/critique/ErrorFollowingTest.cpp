@@ -414,7 +414,7 @@ TEST_F(Following, TheDetailShowsTheNumbersBehindTheErrorAndFollowsTheStoredValue
     verify();
     QTreeWidgetItem* line = lineOf(QStringLiteral("077"));
     ASSERT_NE(line, nullptr);
-    const QString compared = QStringLiteral("Código 150: 0 | Código 020: 5 | Diferença: -5");
+    const QString compared = QStringLiteral("Código 020: 5 | Código 150: 0 | Diferença: 5");
     EXPECT_TRUE(line->toolTip(0).contains(compared)) << line->toolTip(0).toStdString();
     EXPECT_TRUE(line->toolTip(0).startsWith(QStringLiteral("Código 020 - ")))
         << line->toolTip(0).toStdString();
@@ -442,7 +442,7 @@ TEST_F(Following, TheDetailShowsTheNumbersBehindTheErrorAndFollowsTheStoredValue
     QTest::keyClick(persons, Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_TRUE(text->toPlainText().endsWith(
-        QStringLiteral("Código 150: 0 | Código 020: 7 | Diferença: -7")))
+        QStringLiteral("Código 020: 7 | Código 150: 0 | Diferença: 7")))
         << text->toPlainText().toStdString();
 
     // Emptied and left: nothing is compared any more and the error is gone.

@@ -216,8 +216,8 @@ void check077(TCriticaCQOV& c)
 {
     c.ReportaErro(77,
                   ComparedAmounts::sumDiffers(
-                      {QStringLiteral("Código 150"), c.reg().number(QStringLiteral("V0150"))},
-                      {QStringLiteral("Código 020"), c.emp().number(QStringLiteral("V0020"))}),
+                      {QStringLiteral("Código 020"), c.emp().number(QStringLiteral("V0020"))},
+                      {QStringLiteral("Código 150"), c.reg().number(QStringLiteral("V0150"))}),
                   {}, {QStringLiteral("dbC005V0020"), QStringLiteral("dbC021V0150")});
 }
 
