@@ -42,8 +42,7 @@ QString chapterNumber(const CatalogueVariable& variable)
     return line && !line->printedNumber.isEmpty() ? line->printedNumber : variable.chapterCode;
 }
 
-} // namespace
-
+// "Código 061 - Salários … (capítulo 13): 150.000"
 QString explainedFieldText(const ExplainedField& field)
 {
     const QString item = field.item.isEmpty() ? QString() : QStringLiteral("Código ") + field.item;
@@ -52,6 +51,8 @@ QString explainedFieldText(const ExplainedField& field)
         text += QStringLiteral(" (capítulo ") + field.chapter + u')';
     return text + QStringLiteral(": ") + field.value;
 }
+
+} // namespace
 
 QStringList ErrorExplanation::lines() const
 {

@@ -35,7 +35,6 @@ struct ErrorExplanation {
     QString oneLine() const;
 };
 
-QString explainedFieldText(const ExplainedField& field);
 ErrorExplanation explainLine(const ErrorLine& line, const CompanyRows& rows);
 // One explanation per line, in the lines' order.
 QList<ErrorExplanation> explainLines(const QList<ErrorLine>& lines, const CompanyRows& rows);
