@@ -23,6 +23,13 @@ Verdict sumDiffers(const Figure& sum, const Figure& total)
             {sum, total, {QStringLiteral("Diferença"), sum.value - total.value, sum.style}}};
 }
 
+Verdict amountAbove(const Figure& amount, const Figure& limit)
+{
+    return {
+        amount.value > limit.value,
+        {amount, limit, {QStringLiteral("Diferença"), amount.value - limit.value, amount.style}}};
+}
+
 namespace
 {
 

@@ -12,6 +12,9 @@ namespace ComparedAmounts
 // Fails when the sum is not the total; shows both and the difference.
 Verdict sumDiffers(const Figure& sum, const Figure& total);
 
+// Fails when the amount is above the limit; shows both and the difference.
+Verdict amountAbove(const Figure& amount, const Figure& limit);
+
 // Fails when the part is above limit × base; shows both, the limit and the
 // part's share of the base.
 Verdict shareAbove(const Figure& part, LimitComparison::Fraction limit, const Figure& base);

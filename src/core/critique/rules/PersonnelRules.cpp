@@ -287,7 +287,13 @@ QList<Rule> rules()
          [](TCriticaCQOV& c) {
              const Personnel p(c);
              c.ReportaJustificativa(
-                 100, p.v("V0061") + p.v("V0062") + p.v("V0063") > p.gross() + p.v("V0037"), {},
+                 100,
+                 ComparedAmounts::amountAbove(
+                     {u"Soma dos códigos 061 + 062 + 063"_s,
+                      p.v("V0061") + p.v("V0062") + p.v("V0063")},
+                     {u"Receita bruta (códigos 021 + 021A + 022 a 025) + código 037"_s,
+                      p.gross() + p.v("V0037")}),
+                 {},
                  {u"dbC006V0021"_s, u"dbc006V0021A"_s, u"dbC006V0022"_s, u"dbC006V0023"_s,
                   u"dbC006V0024"_s, u"dbC006V0025"_s, u"dbC007V0037"_s, u"dbC014V0061"_s,
                   u"dbC014V0062"_s, u"dbC014V0063"_s});
@@ -295,20 +301,29 @@ QList<Rule> rules()
         {101, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
-             c.ReportaErro(101, p.v("V0064") > p.salariesAndWithdrawals(), {},
-                           {u"dbC014V0061"_s, u"dbC014V0063"_s, u"dbC014V0064"_s});
+             c.ReportaErro(101,
+                           ComparedAmounts::amountAbove(
+                               {u"Código 064"_s, p.v("V0064")},
+                               {u"Soma dos códigos 061 + 063"_s, p.salariesAndWithdrawals()}),
+                           {}, {u"dbC014V0061"_s, u"dbC014V0063"_s, u"dbC014V0064"_s});
          }},
         {102, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
-             c.ReportaErro(102, p.v("V0065") > p.v("V0061"), {}, fgtsFields());
+             c.ReportaErro(102,
+                           ComparedAmounts::amountAbove({u"Código 065"_s, p.v("V0065")},
+                                                        {u"Código 061"_s, p.v("V0061")}),
+                           {}, fgtsFields());
          }},
         {103, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
              c.ReportaErro(
-                 103, p.v("V0064") + p.v("V0065") > p.salariesAndWithdrawals(), {},
-                 {u"dbC014V0061"_s, u"dbC014V0063"_s, u"dbC014V0064"_s, u"dbC014V0065"_s});
+                 103,
+                 ComparedAmounts::amountAbove(
+                     {u"Soma dos códigos 064 + 065"_s, p.v("V0064") + p.v("V0065")},
+                     {u"Soma dos códigos 061 + 063"_s, p.salariesAndWithdrawals()}),
+                 {}, {u"dbC014V0061"_s, u"dbC014V0063"_s, u"dbC014V0064"_s, u"dbC014V0065"_s});
          }},
         {106, RuleGroup::Cruzada,
          [](TCriticaCQOV& c) {

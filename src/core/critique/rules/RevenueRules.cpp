@@ -12,6 +12,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
+using ComparedAmounts::amountAbove;
 using ComparedAmounts::shareAbove;
 using ComparedAmounts::sumDiffers;
 using LimitComparison::percent;
@@ -538,13 +539,18 @@ QList<Rule> rules()
         {87, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaErro(87, r.v("V0021") < r.v("V0040"), {},
-                           {u"dbC006V0021"_s, u"dbC008V0040"_s});
+             c.ReportaErro(
+                 87, amountAbove({u"Código 040"_s, r.v("V0040")}, {u"Código 021"_s, r.v("V0021")}),
+                 {}, {u"dbC006V0021"_s, u"dbC008V0040"_s});
          }},
         {88, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaErro(88, r.v("V0040") < r.v("V0021") - r.deductions(), {}, deductionFields());
+             c.ReportaErro(88,
+                           amountAbove({u"Código 021 menos deduções (códigos 026 a 029)"_s,
+                                        r.v("V0021") - r.deductions()},
+                                       {u"Código 040"_s, r.v("V0040")}),
+                           {}, deductionFields());
          }},
 
         // Sales classes and destination of sales.
