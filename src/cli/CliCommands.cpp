@@ -10,7 +10,7 @@
 const QList<CliCommand>& cliCommands()
 {
     static const QList<CliCommand> commands{
-        {"critique", "[--mark] [--db DIR] ROOT", critiqueCommand},
+        {"critique", "[--mark] [--explain] [--db DIR] ROOT", critiqueCommand},
         {"export", "[--db DIR] [--settings INI] [--overwrite] ROOT OUTDIR", exportCommand},
         {"verify-package", "[--settings INI] FILE", verifyPackageCommand},
         {"list-package", "[--settings INI] FILE", listPackageCommand},

@@ -22,7 +22,7 @@
 namespace
 {
 
-enum Role { KindRole = Qt::UserRole, SequenceRole, FieldsRole };
+enum Role { KindRole = Qt::UserRole, SequenceRole, FieldsRole, ExplanationRole };
 
 constexpr int visibleLines = 8;
 
@@ -218,7 +218,8 @@ void ErrorListPanel::clear()
     m_holdsErrors = false;
 }
 
-void ErrorListPanel::showResult(const CritiqueRun::Result& result)
+void ErrorListPanel::showResult(const CritiqueRun::Result& result,
+                                const QList<ErrorExplanation>& explanations)
 {
     if (!result.foundErrors()) {
         showNoErrors();
@@ -226,8 +227,13 @@ void ErrorListPanel::showResult(const CritiqueRun::Result& result)
     }
     clearLines();
     m_holdsErrors = true;
-    for (const ErrorLine& line : result.lines) {
+    for (qsizetype i = 0; i < result.lines.size(); ++i) {
+        const ErrorLine& line = result.lines.at(i);
         auto* item = new QTreeWidgetItem(m_list, {line.text});
+        if (i < explanations.size()) {
+            item->setToolTip(0, explanations.at(i).oneLine());
+            item->setData(0, ExplanationRole, explanations.at(i).lines());
+        }
         item->setForeground(0, Qt::red);
         item->setIcon(0, kindIcon(line.kind));
         item->setData(0, Qt::AccessibleTextRole,
@@ -255,6 +261,11 @@ ErrorLine ErrorListPanel::lineAt(const QTreeWidgetItem* item) const
     line.sequence = item->data(0, SequenceRole).toInt();
     line.fields = item->data(0, FieldsRole).toStringList();
     return line;
+}
+
+QStringList ErrorListPanel::explanationAt(const QTreeWidgetItem* item)
+{
+    return item->data(0, ExplanationRole).toStringList();
 }
 
 void ErrorListPanel::onItemClicked(QTreeWidgetItem* item)
