@@ -10,6 +10,7 @@
 #include "ui/questionnaire/ChapterForm.h"
 #include "ui/questionnaire/FieldBinding.h"
 #include "ui/questionnaire/FieldKeyController.h"
+#include "ui/questionnaire/FieldLineEdit.h"
 #include "ui/questionnaire/TmdicCad004.h"
 #include "ui/questionnaire/TmdicCad03A.h"
 #include "ui/questionnaire/TmdicCad03B.h"
@@ -192,12 +193,13 @@ QWidget* addField(ChapterForm& form, const CatalogueVariable& variable)
     QWidget* control = nullptr;
     if (variable.chapterCode.isEmpty() && form.line().level == OutlineLevel::Top) {
         auto* lines = new QPlainTextEdit(&form);
-        lines->setTabChangesFocus(false);
+        // Tab leaves the box as it leaves every field: a tab has no place in the delivered text.
+        lines->setTabChangesFocus(true);
         lines->setContextMenuPolicy(Qt::PreventContextMenu);
         limitStoredLength(lines, variable.entryWidth, withCrLf);
         control = lines;
     } else {
-        auto* edit = new QLineEdit(&form);
+        auto* edit = new FieldLineEdit(&form);
         if (variable.entryWidth > 0)
             edit->setMaxLength(variable.entryWidth);
         if (variable.kind != VariableKind::Text)

@@ -119,10 +119,15 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     m_outline->viewport()->installEventFilter(this);
     // A value is written as soon as its field is left (the field's binding has
     // put it into the row by then), so a crash loses at most the field being typed.
-    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old) {
-        if (ChapterForm* chapter = currentChapter(); chapter && old && chapter->isAncestorOf(old))
-            m_dm.saveEditedRows();
-    });
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (ChapterForm* chapter = currentChapter();
+                chapter && old && chapter->isAncestorOf(old))
+                m_dm.saveEditedRows();
+            // Every move of the focus, by Enter as by Tab, keeps the focused field in view.
+            if (now && m_scroll->widget()->isAncestorOf(now))
+                m_scroll->ensureWidgetVisible(now);
+        });
     // Without its data module (the program ending in the other order) there is nothing to save to.
     connect(&m_dm, &QObject::destroyed, this, [this] { disconnect(m_focusWatch); });
     // The heading's name follows the company's name as soon as it is stored.
@@ -193,9 +198,13 @@ QString TmcForm::nameCaption() const
 void TmcForm::refreshHeading()
 {
     const DataSet& cad = m_dm.QryCad();
-    const QString cnpj = cad.text(QStringLiteral("EMPRESA")) + cad.text(QStringLiteral("SEDE")) +
-                         cad.text(QStringLiteral("DVCNPJ"));
-    m_cnpjLabel->setText(QStringLiteral("CNPJ Raiz: ") + Cnpj::format(cnpj));
+    const QString suffix = cad.text(QStringLiteral("SEDE"));
+    QString cnpj = Cnpj::format(cad.text(QStringLiteral("EMPRESA")) + suffix +
+                                cad.text(QStringLiteral("DVCNPJ")));
+    // An incomplete suffix has no check digits of its own: the heading shows what there is.
+    if (suffix.size() != 4)
+        cnpj = cnpj.left(11) + suffix;
+    m_cnpjLabel->setText(QStringLiteral("CNPJ Raiz: ") + cnpj);
     m_nameLabel->setText(QStringLiteral("Razão: ") + cad.text(QStringLiteral("RAZAO")));
     m_main.setCurrentCompany(cad.text(QStringLiteral("EMPRESA")));
 }
