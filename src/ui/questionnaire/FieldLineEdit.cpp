@@ -46,6 +46,8 @@ bool entersText(QEvent* event)
 FieldLineEdit::FieldLineEdit(QWidget* parent) : QLineEdit(parent)
 {
     setValidator(new EntryValidator(*this));
+    // What the program makes of a taken change (its letter case, say) is the program's.
+    connect(this, &QLineEdit::textEdited, this, [this] { m_userEntry = false; });
 }
 
 bool FieldLineEdit::event(QEvent* event)

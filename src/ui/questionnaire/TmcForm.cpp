@@ -126,7 +126,7 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
                 m_dm.saveEditedRows();
             // Every move of the focus, by Enter as by Tab, keeps the focused field in view.
             if (now && m_scroll->widget()->isAncestorOf(now))
-                m_scroll->ensureWidgetVisible(now);
+                bringIntoView(now);
         });
     // Without its data module (the program ending in the other order) there is nothing to save to.
     connect(&m_dm, &QObject::destroyed, this, [this] { disconnect(m_focusWatch); });
@@ -339,18 +339,24 @@ bool TmcForm::locateField(const QString& controlName, const QString& errorCode)
         [this, target] {
             if (!target || !m_page || !m_page->isAncestorOf(target))
                 return;
-            // The chapter's nested layouts place the field first; then the whole field is shown.
+            // The chapter's nested layouts place the field first.
             QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            const QRect field(target->mapTo(m_scroll->widget(), QPoint(0, 0)), target->size());
-            const int margin = target->height();
-            m_scroll->ensureVisible(field.center().x(), field.center().y(),
-                                    field.width() / 2 + margin, field.height() / 2 + margin);
+            bringIntoView(target);
         },
         Qt::QueuedConnection);
     if (!control->isEnabled() || !control->isVisible() || control->focusPolicy() == Qt::NoFocus)
         return false;
     control->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+// The whole field with a margin, not only its caret as the scroll area would.
+void TmcForm::bringIntoView(QWidget* field)
+{
+    const QRect shown(field->mapTo(m_scroll->widget(), QPoint(0, 0)), field->size());
+    const int margin = field->height();
+    m_scroll->ensureVisible(shown.center().x(), shown.center().y(), shown.width() / 2 + margin,
+                            shown.height() / 2 + margin);
 }
 
 void TmcForm::onCurrentItemChanged(QTreeWidgetItem* current)

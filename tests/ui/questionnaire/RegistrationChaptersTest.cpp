@@ -138,6 +138,17 @@ TEST_F(RegistrationChaptersTest, SuffixComputesTheCheckDigitsOrKeepsTheProgramLo
               QStringLiteral("É obrigatório o preenchimento dos quatro dígitos."));
     EXPECT_TRUE(window->isSuffixLocked());
     EXPECT_EQ(focused(), suffix);
+
+    // Another chapter may be opened meanwhile: the heading and the status bar tell the truth.
+    openChapter(QStringLiteral("005"), TmcForm::Opening::User);
+    EXPECT_EQ(form->cnpjCaption(), QStringLiteral("CNPJ Raiz: 11.222.333/000"));
+    EXPECT_TRUE(window->isSuffixLocked());
+    EXPECT_FALSE(window->toolBar()->isEnabled());
+    EXPECT_EQ(window->hintText(),
+              QStringLiteral("**ATENÇÃO** Enquanto o sufixo da sede estiver inválido,  o sistema "
+                             "estará bloqueado !!!"));
+    openChapter(QStringLiteral("03A"));
+    EXPECT_TRUE(form->currentChapter()->findControl(QStringLiteral("lblSufixoSede"))->isVisible());
 }
 
 TEST_F(RegistrationChaptersTest, OrdinaryMunicipalityGetsTheSeatDistrictAndAFreeNeighbourhood)
@@ -198,6 +209,13 @@ TEST_F(RegistrationChaptersTest, SaoPauloOffersTheChosenDistrictsNeighbourhoods)
     EXPECT_EQ(value(QStringLiteral("BAIRROEMP")), QStringLiteral("Bixiga"));
     EXPECT_EQ(value(QStringLiteral("CODDISTREMP")), QStringLiteral("08"));
     EXPECT_EQ(value(QStringLiteral("CODBAIRROEMP")), QStringLiteral("3550308080000"));
+
+    // Enter from the complement reaches the list before the postal code.
+    QLineEdit* complement = field(VariableCatalogue::controlName(QStringLiteral("COMPLEMP")));
+    typeIn(complement, QString());
+    pressEnter(complement);
+    settle();
+    EXPECT_EQ(focused(), neighbourhoods);
 
     // Enter goes on to the postal code while the free text is hidden.
     pressEnter(neighbourhoods);
