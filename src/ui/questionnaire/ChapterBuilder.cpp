@@ -200,8 +200,6 @@ QWidget* addField(ChapterForm& form, const CatalogueVariable& variable)
         control = lines;
     } else {
         auto* edit = new FieldLineEdit(&form);
-        if (variable.entryWidth > 0)
-            edit->setMaxLength(variable.entryWidth);
         if (variable.kind != VariableKind::Text)
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const int characters = variable.entryWidth > 0 ? qMin(variable.entryWidth, 32) : 30;

@@ -8,6 +8,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+namespace
+{
+
+constexpr int unlimitedLength = 32767; // a text box's own limit
+
+} // namespace
+
 FieldBinding::FieldBinding(QWidget* edit, DataSet& set, const CatalogueVariable& variable,
                            QObject* parent)
     : QObject(parent), m_edit(edit), m_set(&set), m_variable(variable),
@@ -30,6 +37,10 @@ void FieldBinding::show(bool editing)
 {
     if (!m_edit || !m_set)
         return;
+    // Separators make a shown number longer than it is typed: only typing keeps to the width.
+    if (auto* line = qobject_cast<QLineEdit*>(m_edit.data()))
+        line->setMaxLength(editing && m_variable.entryWidth > 0 ? m_variable.entryWidth
+                                                                : unlimitedLength);
     const QVariant stored = m_set->value(m_field);
     m_shownText = editing ? VariableCatalogue::editText(m_variable, stored)
                           : VariableCatalogue::displayText(m_variable, stored);

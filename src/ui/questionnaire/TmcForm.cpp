@@ -331,32 +331,32 @@ bool TmcForm::locateField(const QString& controlName, const QString& errorCode)
                             QStringLiteral(" não encontrada!"));
         return false;
     }
-    // Brought into view once the new page is laid out, also a field that cannot take the focus (a
-    // total).
-    QPointer<QWidget> target(control);
-    QMetaObject::invokeMethod(
-        this,
-        [this, target] {
-            if (!target || !m_page || !m_page->isAncestorOf(target))
-                return;
-            // The chapter's nested layouts place the field first.
-            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            bringIntoView(target);
-        },
-        Qt::QueuedConnection);
+    // Also a field that cannot take the focus (a total).
+    bringIntoView(control);
     if (!control->isEnabled() || !control->isVisible() || control->focusPolicy() == Qt::NoFocus)
         return false;
     control->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
-// The whole field with a margin, not only its caret as the scroll area would.
+// Once the page is laid out; the whole field with a margin, not only its caret as the scroll area
+// would.
 void TmcForm::bringIntoView(QWidget* field)
 {
-    const QRect shown(field->mapTo(m_scroll->widget(), QPoint(0, 0)), field->size());
-    const int margin = field->height();
-    m_scroll->ensureVisible(shown.center().x(), shown.center().y(), shown.width() / 2 + margin,
-                            shown.height() / 2 + margin);
+    QPointer<QWidget> target(field);
+    QMetaObject::invokeMethod(
+        this,
+        [this, target] {
+            if (!target || !m_scroll->widget()->isAncestorOf(target))
+                return;
+            // The chapter's nested layouts place the field first.
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QRect shown(target->mapTo(m_scroll->widget(), QPoint(0, 0)), target->size());
+            const int margin = target->height();
+            m_scroll->ensureVisible(shown.center().x(), shown.center().y(),
+                                    shown.width() / 2 + margin, shown.height() / 2 + margin);
+        },
+        Qt::QueuedConnection);
 }
 
 void TmcForm::onCurrentItemChanged(QTreeWidgetItem* current)

@@ -217,6 +217,8 @@ TEST_F(FieldEntry, EnterThroughALongChapterKeepsTheFocusedFieldInView)
         const QRect shown(focused->mapTo(viewport, QPoint(0, 0)), focused->size());
         EXPECT_TRUE(viewport->rect().contains(shown)) << focused->objectName().toStdString();
         pressEnter(focused);
+        // The view follows once the move has happened.
+        QApplication::processEvents();
         if (QApplication::focusWidget() == focused)
             break;
         focused = QApplication::focusWidget();
@@ -271,4 +273,17 @@ TEST_F(FieldEntry, ATotalsMenuOffersNothingThatChangesIt)
     }
     EXPECT_EQ(enabled, (QStringList{QStringLiteral("Copiar"), QStringLiteral("Selecionar Tudo")}));
     EXPECT_EQ(total->text(), QStringLiteral("1.200"));
+}
+
+// Shown with its separators a number is longer than the width it is typed in: it is shown whole.
+TEST_F(FieldEntry, AShownNumberIsNotCutToTheWidthItIsTypedIn)
+{
+    openChapter(QStringLiteral("005"));
+    QLineEdit* target = field(QStringLiteral("dbc005V0001"));
+    type(target, QStringLiteral("125349"));
+    EXPECT_EQ(target->text(), QStringLiteral("12534"));
+    QTest::keyClick(target, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(target->text(), QStringLiteral("12.534"));
+    EXPECT_EQ(field(QStringLiteral("dbc005V0005"))->text(), QStringLiteral("12.534"));
 }
