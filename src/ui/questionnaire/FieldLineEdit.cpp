@@ -35,6 +35,7 @@ bool entersText(QEvent* event)
     case QEvent::InputMethod:
     case QEvent::Drop:
     case QEvent::MouseButtonRelease: // the middle button pastes the selection
+    case QEvent::ContextMenu:        // a list's own menu pastes while it is open
         return true;
     default:
         return false;
@@ -70,7 +71,7 @@ bool FieldLineEdit::takes(QString& text, int& caret)
         return true;
     if (!m_check(m_before, text, caret))
         return false;
-    // A rewritten text comes back to be checked, and a drop's second step starts from here.
+    // A rewritten text comes back to be checked: it is taken as it is.
     m_before = text;
     return true;
 }

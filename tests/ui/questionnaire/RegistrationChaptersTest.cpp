@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -496,6 +497,26 @@ TEST_F(CollectionUnitTest, GroupOptionMakesTheSuffix9999WithItsCheckDigits)
     EXPECT_TRUE(value(QStringLiteral("UCALT")).isEmpty());
     EXPECT_TRUE(value(QStringLiteral("DVUCALT")).isEmpty());
     EXPECT_TRUE(field(QStringLiteral("dbc03bUCALT"))->isEnabled());
+}
+
+// A list that takes letters only refuses a digit whichever way it comes: typed with Alt held,
+// or composed by the input method.
+TEST_F(CollectionUnitTest, ALettersListRefusesADigitByEveryWay)
+{
+    openChapter(QStringLiteral("03B"));
+    click(unit()->groupOption());
+    choose(control<QComboBox>(QStringLiteral("dbc03bSGLUFUC")), QStringLiteral("SP"));
+    auto* municipality = control<QComboBox>(QStringLiteral("dbC03BNMUNUC"));
+    choose(municipality, QStringLiteral("Adam"));
+    ASSERT_EQ(municipality->currentText(), QStringLiteral("Adamantina"));
+    interaction.clear();
+    QTest::keyClick(municipality, '7', Qt::AltModifier);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("7"));
+    QApplication::sendEvent(municipality, &commit);
+    settle();
+    EXPECT_EQ(municipality->currentText(), QStringLiteral("Adamantina"));
+    EXPECT_EQ(interaction.texts(), QStringList(2, QStringLiteral("Digite somente letras.")));
 }
 
 TEST_F(CollectionUnitTest, GroupOptionIsAChangeOfTheSuffix)
