@@ -1,6 +1,7 @@
 #include "ui/critique/ErrorListPanel.h"
 
 #include "ui/app/OwnHelpKey.h"
+#include "ui/app/PaneCycle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,6 +58,20 @@ QIcon kindIcon(ErrorKind kind)
     return badge(QColor(0xC0, 0x00, 0x00), QStringLiteral("X"));
 }
 
+// What the icon shows, in words for a screen reader.
+QString kindWord(ErrorKind kind)
+{
+    switch (kind) {
+    case ErrorKind::Plain:
+        break;
+    case ErrorKind::Confirmable:
+        return QStringLiteral("Confirmável");
+    case ErrorKind::Justifiable:
+        return QStringLiteral("Justificável");
+    }
+    return QStringLiteral("Erro");
+}
+
 QIcon noErrorIcon()
 {
     return badge(QColor(0x00, 0x90, 0x30), QStringLiteral("\u2713"));
@@ -83,6 +98,9 @@ ErrorListPanel::ErrorListPanel(QWidget* parent) : QWidget(parent)
 
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("lvErros"));
+    m_list->setAccessibleName(QStringLiteral("Lista de Erros"));
+    m_list->setAccessibleDescription(PaneCycle::hint());
+    m_list->setToolTip(PaneCycle::hint());
     m_list->setColumnCount(1);
     m_list->setHeaderLabels({QStringLiteral("Validação")});
     m_list->setRootIsDecorated(false);
@@ -212,6 +230,8 @@ void ErrorListPanel::showResult(const CritiqueRun::Result& result)
         auto* item = new QTreeWidgetItem(m_list, {line.text});
         item->setForeground(0, Qt::red);
         item->setIcon(0, kindIcon(line.kind));
+        item->setData(0, Qt::AccessibleTextRole,
+                      kindWord(line.kind) + QStringLiteral(": ") + line.text.trimmed());
         item->setData(0, KindRole, int(line.kind));
         item->setData(0, SequenceRole, line.sequence);
         item->setData(0, FieldsRole, line.fields);

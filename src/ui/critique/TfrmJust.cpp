@@ -35,6 +35,7 @@ TfrmJust::TfrmJust(TDmquestionario& dm, Interaction& interaction, const QString&
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("mmJust"));
+    m_text->setAccessibleName(windowTitle());
     limitStoredLength(m_text, Justifications::textSize, Justifications::storedForm);
     m_close = new QPushButton(QStringLiteral("&Fechar"), this);
     m_close->setDefault(true);

@@ -76,7 +76,10 @@ void ChapterForm::focusNextAfter(QWidget* control)
         return;
     for (qsizetype i = index + 1; i < m_entries.size(); ++i) {
         QWidget* next = m_entries[i].control;
-        if (canTakeFocus(next)) {
+        // Tab reaches the totals to read them; typing's Enter goes on to the next field it types
+        // in.
+        const auto* edit = qobject_cast<const QLineEdit*>(next);
+        if (canTakeFocus(next) && !(edit && edit->isReadOnly())) {
             next->setFocus(Qt::TabFocusReason);
             return;
         }

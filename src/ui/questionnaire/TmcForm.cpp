@@ -8,6 +8,7 @@
 #include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
 #include "ui/app/OwnHelpKey.h"
+#include "ui/app/PaneCycle.h"
 #include "ui/app/PendingPanel.h"
 #include "ui/app/ShellOpen.h"
 #include "ui/app/TFrmQovInfC.h"
@@ -17,6 +18,7 @@
 #include "ui/questionnaire/ChapterTexts.h"
 #include "ui/questionnaire/FieldContextMenu.h"
 #include "ui/questionnaire/InstructionsPanel.h"
+#include "ui/questionnaire/PageAccessibility.h"
 #include "ui/questionnaire/SalesNotice.h"
 #include "ui/questionnaire/TfrmCnae.h"
 
@@ -61,6 +63,7 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     : QWidget(parent), m_main(mainWindow), m_dm(dm), m_interaction(interaction)
 {
     setObjectName(QStringLiteral("mcForm"));
+    PageAccessibility::install();
     m_fieldMenu = new FieldContextMenu(interaction, this);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
@@ -72,6 +75,9 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     leftLayout->addWidget(titleLabel(QStringLiteral("Tópicos"), left));
     m_outline = new QTreeWidget(left);
     m_outline->setObjectName(QStringLiteral("tvTopicos"));
+    m_outline->setAccessibleName(QStringLiteral("Tópicos"));
+    m_outline->setAccessibleDescription(PaneCycle::hint());
+    m_outline->setStatusTip(PaneCycle::hint());
     m_outline->setHeaderHidden(true);
     m_outline->setColumnCount(1);
     m_outline->header()->setStretchLastSection(true);
@@ -96,6 +102,7 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
 
     m_scroll = new QScrollArea(right);
     m_scroll->setObjectName(QStringLiteral("sbCapitulo"));
+    m_scroll->setAccessibleName(QStringLiteral("Capítulo"));
     m_scroll->setWidgetResizable(true);
     auto* area = new QWidget(m_scroll);
     area->setObjectName(QStringLiteral("pnlCapitulo"));
@@ -237,6 +244,8 @@ void TmcForm::selectPosition(int position, Opening opening)
     m_selecting = false;
     m_position = position;
     m_page = createPage(position, opening);
+    // Read out as the focus enters the page.
+    m_page->setAccessibleName(line->text);
     m_areaLayout->addWidget(m_page, 1);
     m_page->show();
     showHelpBox(position, opening);
@@ -331,7 +340,7 @@ bool TmcForm::locateField(const QString& controlName, const QString& errorCode)
                             QStringLiteral(" não encontrada!"));
         return false;
     }
-    // Also a field that cannot take the focus (a total).
+    // Also a field that cannot take the focus (a disabled one).
     bringIntoView(control);
     if (!control->isEnabled() || !control->isVisible() || control->focusPolicy() == Qt::NoFocus)
         return false;

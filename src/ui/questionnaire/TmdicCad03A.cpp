@@ -165,7 +165,9 @@ QWidget* TmdicCad03A::buildActivity()
     codes->setObjectName(QStringLiteral("btnCnae"));
     auto* help = new QPushButton(QStringLiteral("?"), this);
     help->setObjectName(QStringLiteral("btnAjudaCnae"));
-    help->setToolTip(QStringLiteral("Relação de Atividades no Âmbito da QOV"));
+    const QString helpHint = QStringLiteral("Relação de Atividades no Âmbito da QOV");
+    help->setToolTip(helpHint);
+    help->setAccessibleName(helpHint);
     help->setFixedWidth(help->fontMetrics().horizontalAdvance(QStringLiteral("??")) + 24);
     addRow(grid, QStringLiteral("16"), QStringLiteral("Código CNAE"),
            {cnae, checkDigit, codes, help});

@@ -1,5 +1,6 @@
 #include "ui/critique/TfrmJust.h"
 #include "../app/ModalDriver.h"
+#include "AccessibleNames.h"
 #include "JustificationStore.h"
 #include "core/critique/Justifications.h"
 #include "ui/critique/JustificationActions.h"
@@ -179,4 +180,10 @@ TEST_F(TfrmJustTest, ConfirmRunsTheCritiqueAgainUnlessTheInsertFails)
         JustificationActions::confirm(*dm, interaction, "2023", company, "004", confirmable));
     EXPECT_EQ(interaction.last().caption, "Erro!");
     EXPECT_EQ(rows().size(), 1);
+}
+
+TEST_F(TfrmJustTest, EveryInputIsNamed)
+{
+    open();
+    EXPECT_EQ(AccessibleNames::unnamedInputs(*window), QStringList());
 }
