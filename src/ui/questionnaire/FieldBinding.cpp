@@ -37,14 +37,17 @@ void FieldBinding::show(bool editing)
 {
     if (!m_edit || !m_set)
         return;
-    // Separators make a shown number longer than it is typed: only typing keeps to the width.
-    if (auto* line = qobject_cast<QLineEdit*>(m_edit.data()))
-        line->setMaxLength(editing && m_variable.entryWidth > 0 ? m_variable.entryWidth
-                                                                : unlimitedLength);
     const QVariant stored = m_set->value(m_field);
     m_shownText = editing ? VariableCatalogue::editText(m_variable, stored)
                           : VariableCatalogue::displayText(m_variable, stored);
+    // Only typing keeps to the field's width: a number shown with its separators, or a value
+    // stored longer than that (an import), is shown whole and never cut by being entered.
+    auto* line = qobject_cast<QLineEdit*>(m_edit.data());
+    if (line)
+        line->setMaxLength(unlimitedLength);
     setFieldText(m_shownText);
+    if (line && editing && m_variable.entryWidth > 0)
+        line->setMaxLength(qMax(m_variable.entryWidth, int(m_shownText.size())));
 }
 
 // Multi-line texts keep their line breaks as CR LF in the store.

@@ -275,7 +275,8 @@ TEST_F(FieldEntry, ATotalsMenuOffersNothingThatChangesIt)
     EXPECT_EQ(total->text(), QStringLiteral("1.200"));
 }
 
-// Shown with its separators a number is longer than the width it is typed in: it is shown whole.
+// Shown with its separators a number is longer than the width it is typed in: it is shown whole,
+// and a longer stored value is never cut by entering its field.
 TEST_F(FieldEntry, AShownNumberIsNotCutToTheWidthItIsTypedIn)
 {
     openChapter(QStringLiteral("005"));
@@ -286,4 +287,14 @@ TEST_F(FieldEntry, AShownNumberIsNotCutToTheWidthItIsTypedIn)
     QApplication::processEvents();
     EXPECT_EQ(target->text(), QStringLiteral("12.534"));
     EXPECT_EQ(field(QStringLiteral("dbc005V0005"))->text(), QStringLiteral("12.534"));
+
+    // A value stored longer than the width (an import) is entered and left whole.
+    ASSERT_TRUE(dm->QryEmp().isEditing() || dm->QryEmp().edit());
+    dm->QryEmp().setValue(QStringLiteral("V0001"), 1234567.0);
+    type(target, QString());
+    EXPECT_EQ(target->text(), QStringLiteral("1234567"));
+    QTest::keyClick(target, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(dm->QryEmp().number(QStringLiteral("V0001")), 1234567.0);
+    EXPECT_EQ(target->text(), QStringLiteral("1.234.567"));
 }
