@@ -66,7 +66,9 @@ bool TfrmJust::mayClose()
     if (isBlank(text))
         return m_interaction.confirmation(QStringLiteral("O Erro: ") + m_code +
                                           QStringLiteral(" não foi justificado. Confirma?"));
-    if (JustificationText(m_dm.storeFolder()).isUnacceptable(text)) {
+    // Judged as it is stored, each line break a CR LF.
+    if (JustificationText(m_dm.storeFolder())
+            .isUnacceptable(QString(text).replace(u'\n', QStringLiteral("\r\n")))) {
         m_interaction.error(QStringLiteral("A justificativa informada é inválida!!"));
         m_text->setFocus();
         return false;

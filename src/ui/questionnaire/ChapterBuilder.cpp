@@ -11,6 +11,7 @@
 #include "ui/questionnaire/ChapterNaming.h"
 #include "ui/questionnaire/FieldBinding.h"
 #include "ui/questionnaire/FieldKeyController.h"
+#include "ui/questionnaire/FieldLineEdit.h"
 #include "ui/questionnaire/TmdicCad004.h"
 #include "ui/questionnaire/TmdicCad03A.h"
 #include "ui/questionnaire/TmdicCad03B.h"
@@ -204,14 +205,13 @@ QWidget* addField(ChapterForm& form, const CatalogueVariable& variable)
     QWidget* control = nullptr;
     if (variable.chapterCode.isEmpty() && form.line().level == OutlineLevel::Top) {
         auto* lines = new QPlainTextEdit(&form);
-        lines->setTabChangesFocus(false);
+        // Tab leaves the box as it leaves every field: a tab has no place in the delivered text.
+        lines->setTabChangesFocus(true);
         lines->setContextMenuPolicy(Qt::PreventContextMenu);
         limitStoredLength(lines, variable.entryWidth, withCrLf);
         control = lines;
     } else {
-        auto* edit = new QLineEdit(&form);
-        if (variable.entryWidth > 0)
-            edit->setMaxLength(variable.entryWidth);
+        auto* edit = new FieldLineEdit(&form);
         if (variable.kind != VariableKind::Text)
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const int characters = variable.entryWidth > 0 ? qMin(variable.entryWidth, 32) : 30;

@@ -84,6 +84,9 @@ void ChapterForm::focusNextAfter(QWidget* control)
             return;
         }
     }
+    // The last field keeps the focus, and its value goes in as leaving it would.
+    if (FieldBinding* binding = m_entries[index].binding)
+        binding->commit();
 }
 
 bool ChapterForm::canTakeFocus(const QWidget* control)

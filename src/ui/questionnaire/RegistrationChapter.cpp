@@ -227,6 +227,8 @@ AddressBlock::Controls RegistrationChapter::addressRows(QGridLayout* grid, const
     addRow(grid, item(2), QStringLiteral("Complemento"), {lineField(name("COMPL"), Casing::Upper)});
 
     TSelectComboBox* neighbourhoods = lookupList(name("BAIRRO"), QStringLiteral("cbxBairros"));
+    // Enter from the complement reaches the list when it shows, before the free text.
+    addEntry(neighbourhoods, QString(), nullptr);
     auto* marker = new QLabel(this);
     marker->setObjectName(QStringLiteral("imgBairro"));
     marker->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(16, 16));
