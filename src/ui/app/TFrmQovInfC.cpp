@@ -510,7 +510,7 @@ void TFrmQovInfC::importQuestionnaires()
     const QString file =
         m_interaction.chooseFileToOpen(QStringLiteral("Escolha o arquivo que deseja importar"),
                                        QStringLiteral("CSV (*.csv);;Todos os arquivos (*)"),
-                                       QDir::rootPath(), QStringLiteral("CSV"));
+                                       Interaction::FileKind::LayoutFiles, QStringLiteral("CSV"));
     if (!file.isEmpty() && m_layoutImporter)
         m_layoutImporter(file, [this] { readCompanyList(); });
     else

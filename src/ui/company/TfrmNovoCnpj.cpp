@@ -211,8 +211,10 @@ bool TfrmNovoCnpj::handleKey(QLineEdit* field, const QKeyEvent* key)
         return true;
     }
     // A complete suffix hands any key on to the check digits; the key itself
-    // still acts on the suffix.
-    if (field == m_suffix && suffix().size() == 4 && suffix() != headOfficeless)
+    // still acts on the suffix. Tab and Shift+Tab make their own move, so
+    // Tab lands on the check digits instead of jumping past them.
+    const bool movesFocus = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (field == m_suffix && !movesFocus && suffix().size() == 4 && suffix() != headOfficeless)
         m_checkDigits->setFocus();
     return false;
 }
