@@ -57,6 +57,7 @@ protected:
 private:
     QFrame* buildTitleBar();
     void clearLines();
+    void fitToLines();
     void onItemClicked(QTreeWidgetItem* item);
     void requestDetail();
     void copyToClipboard();
