@@ -1,10 +1,10 @@
 #include "ui/critique/ErrorDetailWindow.h"
 
 #include "core/critique/ErrorDetail.h"
+#include "ui/app/EscapeCloses.h"
 
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 ErrorDetailWindow::ErrorDetailWindow(const QString& code, const QString& referenceYear,
@@ -13,8 +13,7 @@ ErrorDetailWindow::ErrorDetailWindow(const QString& code, const QString& referen
                           Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    closeOnEscape(*this);
     setWindowTitle(QStringLiteral("Informações detalhadas do Erro: ") + code);
     setFixedSize(500, 300);
 
