@@ -48,6 +48,7 @@ PrintSelectionWindow::PrintSelectionWindow(std::function<void(quint32)> print, Q
     // buttons stay in view below.
     auto* chapters = new QScrollArea(this);
     chapters->setObjectName(u"sbCapitulos"_s);
+    chapters->setAccessibleName(u"Capítulos"_s);
     chapters->setWidgetResizable(true);
     chapters->setFrameShape(QFrame::NoFrame);
     chapters->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

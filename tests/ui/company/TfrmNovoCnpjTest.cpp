@@ -227,7 +227,15 @@ TEST_F(NewQuestionnaire, TabVisitsEveryFieldInOrderSoWrongCheckDigitsCanBeReache
                  {Qt::Key_Tab, "msksufixo"},     {Qt::Key_Tab, "mskdv"},
                  {Qt::Key_Backtab, "msksufixo"}, {Qt::Key_Tab, "mskdv"}};
     for (const auto& move : moves) {
-        press(move.key);
+        // As a keyboard sends Shift+Tab: Shift goes down first.
+        const bool shifted = move.key == Qt::Key_Backtab;
+        if (shifted)
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key_Shift, Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), move.key,
+                        shifted ? Qt::ShiftModifier : Qt::NoModifier);
+        if (shifted)
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift);
+        settle();
         EXPECT_EQ(focusName(), QLatin1String(move.lands));
     }
     EXPECT_TRUE(interaction.messages().isEmpty());
