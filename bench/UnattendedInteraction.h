@@ -13,23 +13,21 @@ public:
     }
     void warning(const QString&) override {}
     void information(const QString&) override {}
-    bool confirmation(const QString&) override { return true; }
+    bool confirmation(const QString&, DefaultAnswer) override { return true; }
     void error(const QString&) override {}
     bool userQuestion(const QString&) override { return true; }
     void userNotice(const QString&) override {}
     void plainMessage(const QString&) override {}
     void refusal(const QString&) override {}
-    QString chooseFolder(const QString&, const QString&) override { return m_folder; }
-    QString chooseFileToOpen(const QString&, const QString&, const QString&,
-                             const QString&) override
+    QString chooseFolder(const QString&, FileKind) override { return m_folder; }
+    QString chooseFileToOpen(const QString&, const QString&, FileKind, const QString&) override
     {
         return m_file;
     }
     std::optional<PrintChoice> printChoice() override { return std::nullopt; }
     bool customQuestion(const QString&, const QString&) override { return true; }
     void errorBox(const QString&, const QString&) override {}
-    QString chooseFileToSave(const QString&, const QString&, const QString&,
-                             const QString&) override
+    QString chooseFileToSave(const QString&, const QString&, FileKind, const QString&) override
     {
         return m_file;
     }

@@ -3,6 +3,7 @@
 #include "core/app/Settings.h"
 #include "core/app/SingleInstance.h"
 #include "core/store/TDmquestionario.h"
+#include "ui/app/FocusedButtonEnter.h"
 #include "ui/app/QtInteraction.h"
 #include "ui/app/SplashWindow.h"
 #include "ui/app/TFrmQovInfC.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Qt's own dialogs speak the program's language.
     QtInteraction::installQtTranslations(app);
+    FocusedButtonEnter::install(app);
     QtInteraction interaction;
 
     SingleInstance instance;
@@ -69,6 +71,7 @@ int main(int argc, char** argv)
     interaction.setCoveringWindow(&splash);
 
     const DataFolders folders = DataFolders::locate(QCoreApplication::applicationDirPath());
+    interaction.setProgramFolders({folders.workFolder(), folders.documentsFolder()});
     for (const QString& failure : {folders.prepareSettings(), folders.prepareStore()}) {
         if (!failure.isEmpty())
             interaction.error(failure);

@@ -26,15 +26,14 @@ public:
     {
     }
 
-    QString chooseFolder(const QString&, const QString&) override { return m_path; }
-    QString chooseFileToOpen(const QString&, const QString&, const QString&,
-                             const QString&) override
+    QString chooseFolder(const QString&, FileKind) override { return m_path; }
+    QString chooseFileToOpen(const QString&, const QString&, FileKind, const QString&) override
     {
         return m_path;
     }
-    bool confirmation(const QString& text) override
+    bool confirmation(const QString& text, DefaultAnswer defaultAnswer) override
     {
-        CliInteraction::confirmation(text);
+        CliInteraction::confirmation(text, defaultAnswer);
         return m_overwrite;
     }
 

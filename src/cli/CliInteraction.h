@@ -13,7 +13,7 @@ public:
 
     void warning(const QString& text) override { say(text); }
     void information(const QString& text) override { say(text); }
-    bool confirmation(const QString& text) override { return say(text), false; }
+    bool confirmation(const QString& text, DefaultAnswer) override { return say(text), false; }
     void error(const QString& text) override { say(text); }
     bool userQuestion(const QString& text) override { return say(text), false; }
     void userNotice(const QString& text) override { say(text); }
@@ -23,9 +23,8 @@ public:
     }
     void plainMessage(const QString& text) override { say(text); }
     void refusal(const QString& text) override { say(text); }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-    QString chooseFileToOpen(const QString&, const QString&, const QString&,
-                             const QString&) override
+    QString chooseFolder(const QString&, FileKind) override { return {}; }
+    QString chooseFileToOpen(const QString&, const QString&, FileKind, const QString&) override
     {
         return {};
     }
@@ -34,8 +33,7 @@ public:
     {
         say(caption + u' ' + QString(text).replace(u'\r', u' ').simplified());
     }
-    QString chooseFileToSave(const QString&, const QString&, const QString&,
-                             const QString&) override
+    QString chooseFileToSave(const QString&, const QString&, FileKind, const QString&) override
     {
         return {};
     }

@@ -27,11 +27,11 @@ public:
     {
     }
 
-    QString chooseFolder(const QString&, const QString&) override { return m_folder; }
-    bool confirmation(const QString& text) override
+    QString chooseFolder(const QString&, FileKind) override { return m_folder; }
+    bool confirmation(const QString& text, DefaultAnswer defaultAnswer) override
     {
         if (text.startsWith(DeliveryExport::overwriteQuestionStart) && !m_overwrite) {
-            CliInteraction::confirmation(text);
+            CliInteraction::confirmation(text, defaultAnswer);
             return false;
         }
         return true;

@@ -36,9 +36,11 @@ void ScriptedInteraction::information(const QString& text)
     record(QStringLiteral("Informação!"), QStringLiteral("information"), text);
 }
 
-bool ScriptedInteraction::confirmation(const QString& text)
+bool ScriptedInteraction::confirmation(const QString& text, DefaultAnswer defaultAnswer)
 {
     record(QStringLiteral("Confirmação!"), QStringLiteral("question"), text);
+    m_messages.last().defaultAnswer =
+        defaultAnswer == DefaultAnswer::No ? QStringLiteral("Não") : QStringLiteral("Sim");
     return nextAnswer(QStringLiteral("confirmation: ") + text).toBool();
 }
 
@@ -75,13 +77,13 @@ void ScriptedInteraction::refusal(const QString& text)
     record(Program::applicationTitle, QStringLiteral("error"), text);
 }
 
-QString ScriptedInteraction::chooseFolder(const QString& caption, const QString&)
+QString ScriptedInteraction::chooseFolder(const QString& caption, FileKind)
 {
     return nextAnswer(QStringLiteral("folder choice: ") + caption).toString();
 }
 
-QString ScriptedInteraction::chooseFileToOpen(const QString& caption, const QString&,
-                                              const QString&, const QString&)
+QString ScriptedInteraction::chooseFileToOpen(const QString& caption, const QString&, FileKind,
+                                              const QString&)
 {
     return nextAnswer(QStringLiteral("file choice: ") + caption).toString();
 }
@@ -99,8 +101,8 @@ void ScriptedInteraction::errorBox(const QString& caption, const QString& text)
     record(caption, QStringLiteral("error"), text);
 }
 
-QString ScriptedInteraction::chooseFileToSave(const QString& caption, const QString&,
-                                              const QString&, const QString&)
+QString ScriptedInteraction::chooseFileToSave(const QString& caption, const QString&, FileKind,
+                                              const QString&)
 {
     return nextAnswer(QStringLiteral("file to save: ") + caption).toString();
 }

@@ -16,6 +16,8 @@ public:
         QString caption;
         QString icon; // "warning", "information", "question", "error", "none"
         QString text;
+        // Questions: the answer Enter gives ("Sim" or "Não"); empty for messages.
+        QString defaultAnswer = {};
     };
 
     // Answers are taken in order: bool for questions, QString for choices,
@@ -32,7 +34,7 @@ public:
 
     void warning(const QString& text) override;
     void information(const QString& text) override;
-    bool confirmation(const QString& text) override;
+    bool confirmation(const QString& text, DefaultAnswer defaultAnswer) override;
     void error(const QString& text) override;
     bool userQuestion(const QString& text) override;
     void userNotice(const QString& text) override;
@@ -40,13 +42,13 @@ public:
     bool customQuestion(const QString& heading, const QString& message) override;
     void plainMessage(const QString& text) override;
     void refusal(const QString& text) override;
-    QString chooseFolder(const QString& caption, const QString& startFolder) override;
-    QString chooseFileToOpen(const QString& caption, const QString& filter,
-                             const QString& startFolder, const QString& defaultSuffix) override;
+    QString chooseFolder(const QString& caption, FileKind kind) override;
+    QString chooseFileToOpen(const QString& caption, const QString& filter, FileKind kind,
+                             const QString& defaultSuffix) override;
     std::optional<PrintChoice> printChoice() override;
     void errorBox(const QString& caption, const QString& text) override;
-    QString chooseFileToSave(const QString& caption, const QString& filter,
-                             const QString& startFolder, const QString& defaultSuffix) override;
+    QString chooseFileToSave(const QString& caption, const QString& filter, FileKind kind,
+                             const QString& defaultSuffix) override;
 
 private:
     void record(const QString& caption, const QString& icon, const QString& text);

@@ -22,9 +22,9 @@ void ForwardingInteraction::information(const QString& text)
     answered([&](Interaction& i) { i.information(text); });
 }
 
-bool ForwardingInteraction::confirmation(const QString& text)
+bool ForwardingInteraction::confirmation(const QString& text, DefaultAnswer defaultAnswer)
 {
-    return answered([&](Interaction& i) { return i.confirmation(text); });
+    return answered([&](Interaction& i) { return i.confirmation(text, defaultAnswer); });
 }
 
 void ForwardingInteraction::error(const QString& text)
@@ -57,18 +57,16 @@ void ForwardingInteraction::refusal(const QString& text)
     answered([&](Interaction& i) { i.refusal(text); });
 }
 
-QString ForwardingInteraction::chooseFolder(const QString& caption, const QString& startFolder)
+QString ForwardingInteraction::chooseFolder(const QString& caption, FileKind kind)
 {
-    return answered([&](Interaction& i) { return i.chooseFolder(caption, startFolder); });
+    return answered([&](Interaction& i) { return i.chooseFolder(caption, kind); });
 }
 
 QString ForwardingInteraction::chooseFileToOpen(const QString& caption, const QString& filter,
-                                                const QString& startFolder,
-                                                const QString& defaultSuffix)
+                                                FileKind kind, const QString& defaultSuffix)
 {
-    return answered([&](Interaction& i) {
-        return i.chooseFileToOpen(caption, filter, startFolder, defaultSuffix);
-    });
+    return answered(
+        [&](Interaction& i) { return i.chooseFileToOpen(caption, filter, kind, defaultSuffix); });
 }
 
 std::optional<Interaction::PrintChoice> ForwardingInteraction::printChoice()
@@ -82,10 +80,8 @@ void ForwardingInteraction::errorBox(const QString& caption, const QString& text
 }
 
 QString ForwardingInteraction::chooseFileToSave(const QString& caption, const QString& filter,
-                                                const QString& startFolder,
-                                                const QString& defaultSuffix)
+                                                FileKind kind, const QString& defaultSuffix)
 {
-    return answered([&](Interaction& i) {
-        return i.chooseFileToSave(caption, filter, startFolder, defaultSuffix);
-    });
+    return answered(
+        [&](Interaction& i) { return i.chooseFileToSave(caption, filter, kind, defaultSuffix); });
 }

@@ -11,11 +11,17 @@ class Interaction
 public:
     virtual ~Interaction() = default;
 
+    // The answer Enter gives to a question. Yes is the default unless Yes
+    // destroys or overwrites something: then No is.
+    enum class DefaultAnswer { Yes, No };
+
     // The four standard boxes, application-modal.
-    virtual void warning(const QString& text) = 0;      // "Aviso!"
-    virtual void information(const QString& text) = 0;  // "Informação!"
-    virtual bool confirmation(const QString& text) = 0; // "Confirmação!", true on Yes
-    virtual void error(const QString& text) = 0;        // "Erro!"
+    virtual void warning(const QString& text) = 0;     // "Aviso!"
+    virtual void information(const QString& text) = 0; // "Informação!"
+    // "Confirmação!", true on Yes.
+    virtual bool confirmation(const QString& text,
+                              DefaultAnswer defaultAnswer = DefaultAnswer::Yes) = 0;
+    virtual void error(const QString& text) = 0; // "Erro!"
 
     // The two question boxes, caption "Aviso ao Usuário".
     virtual bool userQuestion(const QString& text) = 0; // Yes/No, true on Yes
@@ -30,10 +36,15 @@ public:
     // A refused key or entry: error icon, caption = application title.
     virtual void refusal(const QString& text) = 0;
 
+    // What a file or folder dialog chooses. Dialogs of one kind start where
+    // the last of them ended: a backup is restored from where it was written,
+    // a package transmitted from where it was written.
+    enum class FileKind { Backups, Packages, LayoutFiles, Reports };
+
     // Empty when the user cancels.
-    virtual QString chooseFolder(const QString& caption, const QString& startFolder) = 0;
-    virtual QString chooseFileToOpen(const QString& caption, const QString& filter,
-                                     const QString& startFolder, const QString& defaultSuffix) = 0;
+    virtual QString chooseFolder(const QString& caption, FileKind kind) = 0;
+    virtual QString chooseFileToOpen(const QString& caption, const QString& filter, FileKind kind,
+                                     const QString& defaultSuffix) = 0;
 
     // What the print dialog chose: the copies and where they go.
     struct PrintChoice {
@@ -47,6 +58,6 @@ public:
     // An error box with its own caption (error icon, OK).
     virtual void errorBox(const QString& caption, const QString& text) = 0;
     // Empty when the user cancels.
-    virtual QString chooseFileToSave(const QString& caption, const QString& filter,
-                                     const QString& startFolder, const QString& defaultSuffix) = 0;
+    virtual QString chooseFileToSave(const QString& caption, const QString& filter, FileKind kind,
+                                     const QString& defaultSuffix) = 0;
 };

@@ -79,7 +79,8 @@ TBackup::Result TBackup::run(const Chooser& chooseCompanies)
     const std::optional<QStringList> roots = chooseCompanies();
     if (!roots || roots->isEmpty())
         return {Outcome::Cancelled, {}};
-    const QString chosen = m_interaction.chooseFolder(folderCaption, QString());
+    const QString chosen =
+        m_interaction.chooseFolder(folderCaption, Interaction::FileKind::Backups);
     if (chosen.isEmpty())
         return {Outcome::Cancelled, {}};
     if (!QFileInfo(chosen).isDir()) {
@@ -114,8 +115,9 @@ TBackup::Result TBackup::backUp(const QStringList& roots, const QString& destina
     if (QFileInfo::exists(target) &&
         !m_interaction.confirmation(
             overwriteQuestionStart + QDir::toNativeSeparators(destination) +
-            QStringLiteral(". O prosseguimento desta cópia apagará o arquivo anterior. "
-                           "Deseja Continuar?")))
+                QStringLiteral(". O prosseguimento desta cópia apagará o arquivo anterior. "
+                               "Deseja Continuar?"),
+            Interaction::DefaultAnswer::No))
         return {Outcome::Declined, {}};
 
     const PartialArchive partial(scratch.filePath(name + partSuffix));

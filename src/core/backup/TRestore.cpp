@@ -127,7 +127,7 @@ QString TRestore::chooseArchive(const QString& year, const QString& notFound,
                                 bool quietWhenCancelled)
 {
     const QString path = m_interaction.chooseFileToOpen(
-        fileCaption, BackupFiles::archivePattern(year), QString(), QString());
+        fileCaption, BackupFiles::archivePattern(year), Interaction::FileKind::Backups, QString());
     if (path.isEmpty() && quietWhenCancelled)
         return QString();
     if (!path.contains(QStringLiteral("Bkp")) || !QFileInfo(path).isFile()) {
@@ -279,8 +279,9 @@ std::optional<TRestore::Registration> TRestore::askOverwrite(const CnpjRoot& roo
         return std::nullopt;
     if (!*registered)
         return Registration{false, false};
-    const bool overwritten = m_interaction.confirmation(withCnpj(
-        QStringLiteral("Os dados referentes ao CNPJ "), run.cnpj.value(root.text()), verb));
+    const bool overwritten = m_interaction.confirmation(
+        withCnpj(QStringLiteral("Os dados referentes ao CNPJ "), run.cnpj.value(root.text()), verb),
+        Interaction::DefaultAnswer::No);
     if (overwritten && !m_records.deleteRows(InfCadc, root))
         return std::nullopt;
     return Registration{true, overwritten};

@@ -26,7 +26,8 @@ QuestionnaireDeletion::QuestionnaireDeletion(TDmquestionario& dm, Interaction& i
 QuestionnaireDeletion::Outcome QuestionnaireDeletion::run(const QString& root)
 {
     Outcome outcome;
-    if (!m_interaction.confirmation(QStringLiteral("Confirma a exclusão do questionário?")))
+    if (!m_interaction.confirmation(QStringLiteral("Confirma a exclusão do questionário?"),
+                                    Interaction::DefaultAnswer::No))
         return outcome;
     outcome.deleted = deleteRows(root);
     // Whatever the sets held of the company is gone or stale now.

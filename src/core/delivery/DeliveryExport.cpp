@@ -206,7 +206,8 @@ DeliveryExport::Result DeliveryExport::exportCompany(const CompanyRow& company, 
     if (!attachCopies() || !reduceCopies(root))
         return failed(root, nullptr, {});
 
-    const QString folder = m_interaction.chooseFolder(folderCaption, QString());
+    const QString folder =
+        m_interaction.chooseFolder(folderCaption, Interaction::FileKind::Packages);
     if (folder.isEmpty())
         return failed(root, nullptr, {});
     if (!QFileInfo(folder).isDir()) {
@@ -227,7 +228,8 @@ DeliveryExport::Result DeliveryExport::exportCompany(const CompanyRow& company, 
     result.packagePath = QDir::toNativeSeparators(path);
     if (QFileInfo::exists(path) &&
         !m_interaction.confirmation(overwriteQuestionStart + result.packagePath +
-                                    QStringLiteral("\rDeseja sobrescrever?")))
+                                        QStringLiteral("\rDeseja sobrescrever?"),
+                                    Interaction::DefaultAnswer::No))
         return failed(root, nullptr, {}, Outcome::OverwriteDeclined);
 
     // The package is built beside its final name and only renamed when checked.

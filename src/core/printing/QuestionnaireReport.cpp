@@ -2,6 +2,7 @@
 
 #include "core/printing/ChapterSelection.h"
 #include "core/printing/PageComposer.h"
+#include "core/questionnaire/ChapterNotes.h"
 #include "core/questionnaire/ChoiceOptions.h"
 #include "core/questionnaire/VariableCatalogue.h"
 #include "formats/table/QuestionnaireTables.h"
@@ -16,6 +17,19 @@ namespace QuestionnaireReport
 
 namespace
 {
+
+// The label as the form shows it beside the item's code: a label that starts
+// with the code itself (" 01. Situação Cadastral ...") does not print it twice;
+// the note the form shows under the field follows it.
+QString printedLabel(const CatalogueVariable& variable)
+{
+    QString label = variable.label;
+    const QString numbered = variable.item + u'.';
+    if (!variable.item.isEmpty() && label.trimmed().startsWith(numbered))
+        label = label.trimmed().mid(numbered.size()).trimmed();
+    const QString note = chapterNotes(variable.chapterCode).noteAfter.value(variable.name);
+    return note.isEmpty() ? label : label + u'\n' + note;
+}
 
 constexpr double itemWidth = 12.0;
 constexpr double numberWidth = 36.0;
@@ -142,16 +156,16 @@ private:
         const bool number = variable.kind != VariableKind::Text;
         const double valueWidth = number ? numberWidth : textWidth;
         const double labelWidth = PageComposer::width - itemWidth - valueWidth - 2.0;
+        const QString label = printedLabel(variable);
         const double height = std::max(
-            {minimumRow,
-             PageComposer::textHeight(variable.label, labelWidth, labelSize, variable.total),
+            {minimumRow, PageComposer::textHeight(label, labelWidth, labelSize, variable.total),
              PageComposer::textHeight(value, valueWidth - 2.0, valueSize)});
         const double top = m_page.reserve(height + 1.0);
         const double valueLeft = PageComposer::right - valueWidth;
         m_page.addText(
             {QRectF(PageComposer::left, top, itemWidth, height), variable.item, labelSize, true});
-        m_page.addText({QRectF(PageComposer::left + itemWidth, top, labelWidth, height),
-                        variable.label, labelSize, variable.total});
+        m_page.addText({QRectF(PageComposer::left + itemWidth, top, labelWidth, height), label,
+                        labelSize, variable.total});
         m_page.addBox(QRectF(valueLeft, top, valueWidth, height));
         m_page.addText({QRectF(valueLeft + 1.0, top, valueWidth - 2.0, height), value, valueSize,
                         false, (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter});
@@ -163,8 +177,9 @@ private:
         constexpr double tick = 3.0;
         const double labelWidth = PageComposer::width - itemWidth;
         const double optionWidth = labelWidth - tick - 3.0;
+        const QString label = printedLabel(variable);
         const double question =
-            qMax(minimumRow, PageComposer::textHeight(variable.label, labelWidth, labelSize, true));
+            qMax(minimumRow, PageComposer::textHeight(label, labelWidth, labelSize, true));
         QList<std::pair<QString, double>> lines;
         double height = question;
         for (const ChoiceOptions::Option& option : options) {
@@ -177,8 +192,8 @@ private:
         double top = m_page.reserve(height + 1.0);
         m_page.addText(
             {QRectF(PageComposer::left, top, itemWidth, question), variable.item, labelSize, true});
-        m_page.addText({QRectF(PageComposer::left + itemWidth, top, labelWidth, question),
-                        variable.label, labelSize, true});
+        m_page.addText({QRectF(PageComposer::left + itemWidth, top, labelWidth, question), label,
+                        labelSize, true});
         top += question;
         const double boxLeft = PageComposer::left + itemWidth;
         for (const auto& [text, lineHeight] : lines) {

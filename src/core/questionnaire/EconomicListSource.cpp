@@ -57,7 +57,7 @@ const QList<ListChapter>& listChapters()
                 {u"049"_s, u"V0049"_s, u"Total"_s, Mark::Total},
             }},
             {u"TmdicEmp013"_s, VariableKind::Money, {
-                {u"060"_s, u"V0060"_s, u"Custo das mercadorias revendidas (valor contábil apurado e levado à DRE) (Código 046 + 050 - 055)"_s},
+                {u"060"_s, u"V0060"_s, u"Custo das mercadorias revendidas (valor contábil apurado e levado à DRE)"_s},
             }},
             {u"TmdicEmp014"_s, VariableKind::Money, {
                 {u"061"_s, u"V0061"_s, u"Salários e outras remunerações (inclusive 13º salário, férias, horas extras, etc.) - não incluir bolsa paga a estagiários (Cód. 090)"_s},

@@ -37,6 +37,13 @@ bool StoreRepair::run(const QString& storeFolder)
     }
     if (repaired)
         m_interaction.warning(QStringLiteral("Banco de dados reparado com sucesso!"));
+    // Whatever failed, every table that is there ends attached.
+    if (m_dm.isConnected()) {
+        for (const QString& table : questionnaireTables()) {
+            if (QFile::exists(TableFiles::dataFile(storeFolder, table)))
+                m_dm.attachTable(table);
+        }
+    }
 
     QDir folder(storeFolder);
     for (const QString& suffix : {dataBackupSuffix, indexBackupSuffix}) {
@@ -56,6 +63,10 @@ QString StoreRepair::unreadableRowsText(qint64 rows)
 
 std::optional<QString> StoreRepair::repairTable(const QString& storeFolder, const QString& table)
 {
+    // A table another program holds stays attached: detached, it would be out
+    // of reach until the store is opened again.
+    if (!TableRepair::checkNotHeld(storeFolder, table, m_dm.tablePassword()))
+        return QString();
     // Files still attached must not be replaced under the connection.
     if (!m_dm.detachTable(table))
         return QString();

@@ -250,6 +250,17 @@ Rebuilt rebuild(const QString& folder, const TableSchema& schema, const QString&
     return rebuilt;
 }
 
+StoreResult checkNotHeld(const QString& folder, const QString& table, const QString& key)
+{
+    SqlDatabase probe;
+    if (StoreResult r = probe.open(TableFiles::dataFile(folder, table), key); !r)
+        return r;
+    // Taking the write lock waits for another holder as every write does.
+    if (StoreResult r = probe.exec(QStringLiteral("BEGIN IMMEDIATE")); !r)
+        return r;
+    return probe.exec(QStringLiteral("ROLLBACK"));
+}
+
 bool recoverInterrupted(const QString& folder, const QString& table)
 {
     using namespace QuestionnaireTables;

@@ -26,6 +26,10 @@ struct Rebuilt {
 // deletes. When anything fails, the table's files stay as they were.
 Rebuilt rebuild(const QString& folder, const TableSchema& schema, const QString& key);
 
+// Fails when another program holds the table's file with a write lock that
+// does not clear within the connection's wait: its files cannot be replaced.
+StoreResult checkNotHeld(const QString& folder, const QString& table, const QString& key);
+
 // Puts a repair that was cut short (killed, power lost) back into a whole
 // table: before its files were moved, the part-built copy is dropped; after
 // the table was moved aside, the previous files come back; after the fresh

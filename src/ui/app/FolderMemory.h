@@ -1,17 +1,29 @@
 #pragma once
 
-#include <QString>
+#include "core/app/Interaction.h"
 
-// The folder each kind of file or folder dialog last ended in, kept in the
-// user's settings of the program by the dialog's purpose, so that the next
-// dialog for the same purpose starts there.
+#include <QString>
+#include <QStringList>
+
+// The folder each kind of file dialog last ended in, kept in the user's
+// settings of the program, so that the next dialog of the same kind starts
+// there: one folder for the backups (written and restored), one for the
+// packages (written and transmitted), one for the layout files, one for the
+// printed reports.
 namespace FolderMemory
 {
 
-// The folder last used for the purpose while it still exists, else the given one.
-QString startFolder(const QString& purpose, const QString& otherwise);
+using Kind = Interaction::FileKind;
+
+// The folder last used for the kind while it still exists and is fit to start
+// in, else the user's documents folder.
+QString startFolder(Kind kind, const QStringList& programFolders);
 // Keeps the folder of a chosen file, or the chosen folder itself.
-void rememberFile(const QString& purpose, const QString& file);
-void rememberFolder(const QString& purpose, const QString& folder);
+void rememberFile(Kind kind, const QString& file);
+void rememberFolder(Kind kind, const QString& folder);
+
+// A dialog never starts in the file system's root, nor in the program's own
+// folders (the executable's among them) or below them.
+bool fitToStartIn(const QString& folder, const QStringList& programFolders);
 
 } // namespace FolderMemory

@@ -50,7 +50,8 @@ BoxLook lookOf(QtInteraction::Box box)
 
 QtInteraction::QtInteraction(QWidget* parent) : m_parent(parent) {}
 
-std::unique_ptr<QMessageBox> QtInteraction::buildBox(Box box, const QString& text, QWidget* parent)
+std::unique_ptr<QMessageBox> QtInteraction::buildBox(Box box, const QString& text, QWidget* parent,
+                                                     DefaultAnswer defaultAnswer)
 {
     const BoxLook look = lookOf(box);
     auto messageBox =
@@ -67,7 +68,8 @@ std::unique_ptr<QMessageBox> QtInteraction::buildBox(Box box, const QString& tex
             button->setText(buttonText);
     }
     if (look.buttons.testFlag(QMessageBox::Yes)) {
-        messageBox->setDefaultButton(QMessageBox::Yes);
+        messageBox->setDefaultButton(defaultAnswer == DefaultAnswer::No ? QMessageBox::No
+                                                                        : QMessageBox::Yes);
         messageBox->setEscapeButton(QMessageBox::No);
     }
     return messageBox;
@@ -79,10 +81,10 @@ void QtInteraction::uncover()
         m_covering->close();
 }
 
-bool QtInteraction::run(Box box, const QString& text)
+bool QtInteraction::run(Box box, const QString& text, DefaultAnswer defaultAnswer)
 {
     uncover();
-    const auto messageBox = buildBox(box, text, m_parent);
+    const auto messageBox = buildBox(box, text, m_parent, defaultAnswer);
     return messageBox->exec() == QMessageBox::Yes;
 }
 
@@ -96,9 +98,9 @@ void QtInteraction::information(const QString& text)
     run(Box::Information, text);
 }
 
-bool QtInteraction::confirmation(const QString& text)
+bool QtInteraction::confirmation(const QString& text, DefaultAnswer defaultAnswer)
 {
-    return run(Box::Confirmation, text);
+    return run(Box::Confirmation, text, defaultAnswer);
 }
 
 void QtInteraction::error(const QString& text)
@@ -136,23 +138,21 @@ void QtInteraction::refusal(const QString& text)
     run(Box::Refusal, text);
 }
 
-// Each dialog's caption and filter tell its purpose: the folder last used
-// for that purpose is where it starts next time.
-QString QtInteraction::chooseFolder(const QString& caption, const QString& startFolder)
+QString QtInteraction::chooseFolder(const QString& caption, FileKind kind)
 {
     uncover();
     const QString folder = QFileDialog::getExistingDirectory(
-        m_parent, caption, FolderMemory::startFolder(caption, startFolder));
-    FolderMemory::rememberFolder(caption, folder);
+        m_parent, caption, FolderMemory::startFolder(kind, m_programFolders));
+    FolderMemory::rememberFolder(kind, folder);
     return folder;
 }
 
 QString QtInteraction::chooseFileToOpen(const QString& caption, const QString& filter,
-                                        const QString& startFolder, const QString& defaultSuffix)
+                                        FileKind kind, const QString& defaultSuffix)
 {
     uncover();
-    const QString purpose = caption + u'|' + filter;
-    QFileDialog dialog(m_parent, caption, FolderMemory::startFolder(purpose, startFolder), filter);
+    QFileDialog dialog(m_parent, caption, FolderMemory::startFolder(kind, m_programFolders),
+                       filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(defaultSuffix);
@@ -160,7 +160,7 @@ QString QtInteraction::chooseFileToOpen(const QString& caption, const QString& f
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     const QString file = dialog.selectedFiles().value(0);
-    FolderMemory::rememberFile(purpose, file);
+    FolderMemory::rememberFile(kind, file);
     return file;
 }
 
@@ -187,17 +187,17 @@ void QtInteraction::errorBox(const QString& caption, const QString& text)
 }
 
 QString QtInteraction::chooseFileToSave(const QString& caption, const QString& filter,
-                                        const QString& startFolder, const QString& defaultSuffix)
+                                        FileKind kind, const QString& defaultSuffix)
 {
-    const QString purpose = caption + u'|' + filter;
-    QFileDialog dialog(m_parent, caption, FolderMemory::startFolder(purpose, startFolder), filter);
+    QFileDialog dialog(m_parent, caption, FolderMemory::startFolder(kind, m_programFolders),
+                       filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
     dialog.setWindowModality(Qt::ApplicationModal);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     const QString file = dialog.selectedFiles().value(0);
-    FolderMemory::rememberFile(purpose, file);
+    FolderMemory::rememberFile(kind, file);
     return file;
 }
 

@@ -35,33 +35,38 @@ public:
     // A window that stays on top of everything (the splash): it is closed
     // before the first dialog, which it would otherwise hide.
     void setCoveringWindow(QWidget* window) { m_covering = window; }
+    // The program's own folders (its work folder and store, what it ships): no file
+    // dialog starts in them.
+    void setProgramFolders(const QStringList& folders) { m_programFolders = folders; }
 
     // The box of the given kind, ready to run; built apart so its look can be checked.
     static std::unique_ptr<QMessageBox> buildBox(Box box, const QString& text,
-                                                 QWidget* parent = nullptr);
+                                                 QWidget* parent = nullptr,
+                                                 DefaultAnswer defaultAnswer = DefaultAnswer::Yes);
 
     void warning(const QString& text) override;
     void information(const QString& text) override;
-    bool confirmation(const QString& text) override;
+    bool confirmation(const QString& text, DefaultAnswer defaultAnswer) override;
     void error(const QString& text) override;
     bool userQuestion(const QString& text) override;
     void userNotice(const QString& text) override;
     bool customQuestion(const QString& heading, const QString& message) override;
     void plainMessage(const QString& text) override;
     void refusal(const QString& text) override;
-    QString chooseFolder(const QString& caption, const QString& startFolder) override;
-    QString chooseFileToOpen(const QString& caption, const QString& filter,
-                             const QString& startFolder, const QString& defaultSuffix) override;
+    QString chooseFolder(const QString& caption, FileKind kind) override;
+    QString chooseFileToOpen(const QString& caption, const QString& filter, FileKind kind,
+                             const QString& defaultSuffix) override;
     std::optional<PrintChoice> printChoice() override;
     void errorBox(const QString& caption, const QString& text) override;
-    QString chooseFileToSave(const QString& caption, const QString& filter,
-                             const QString& startFolder, const QString& defaultSuffix) override;
+    QString chooseFileToSave(const QString& caption, const QString& filter, FileKind kind,
+                             const QString& defaultSuffix) override;
 
 private:
     // Runs the box and tells whether the user answered Yes.
-    bool run(Box box, const QString& text);
+    bool run(Box box, const QString& text, DefaultAnswer defaultAnswer = DefaultAnswer::Yes);
     void uncover();
 
     QPointer<QWidget> m_parent;
     QPointer<QWidget> m_covering;
+    QStringList m_programFolders;
 };

@@ -13,6 +13,6 @@ bool openExternally(const QUrl& address, Interaction& interaction)
     const QString named = address.isLocalFile() && !address.hasFragment()
                               ? QDir::toNativeSeparators(address.toLocalFile())
                               : address.toString();
-    interaction.plainMessage(QStringLiteral("Não foi possível abrir:\r\n") + named);
+    interaction.error(QStringLiteral("Não foi possível abrir:\r\n") + named);
     return false;
 }

@@ -99,6 +99,7 @@ TFrmQovInfC::TFrmQovInfC(Interaction& interaction, const Settings& settings,
     MenuBarKeys::install(*menuBar());
     buildToolBar();
     buildStatusBar();
+    QCoreApplication::instance()->installEventFilter(this);
     buildErrorPanel();
     connectOwnCommands();
 
@@ -402,6 +403,24 @@ QString TFrmQovInfC::versionPanelText() const
     return m_versionPanel->text();
 }
 
+bool TFrmQovInfC::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::StatusTip || !watched->isWidgetType())
+        return TFormFrame::eventFilter(watched, event);
+    // A window of the program's own: one whose owners lead to this window.
+    const QWidget* window = static_cast<QWidget*>(watched)->window();
+    if (window != this) {
+        for (const QWidget* owner = window->parentWidget(); owner; owner = owner->parentWidget()) {
+            if (owner == this) {
+                const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+                m_hintPanel->setText(tip.isEmpty() ? readyHint : tip);
+                break;
+            }
+        }
+    }
+    return TFormFrame::eventFilter(watched, event);
+}
+
 bool TFrmQovInfC::event(QEvent* event)
 {
     if (event->type() == QEvent::StatusTip) {
@@ -520,7 +539,7 @@ void TFrmQovInfC::importQuestionnaires()
     const QString file =
         m_interaction.chooseFileToOpen(QStringLiteral("Escolha o arquivo que deseja importar"),
                                        QStringLiteral("CSV (*.csv);;Todos os arquivos (*)"),
-                                       QDir::rootPath(), QStringLiteral("CSV"));
+                                       Interaction::FileKind::LayoutFiles, QStringLiteral("CSV"));
     if (!file.isEmpty() && m_layoutImporter)
         m_layoutImporter(file, [this] { readCompanyList(); });
     else

@@ -122,6 +122,9 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // The hints of the controls in the program's dialogs, which stop at their
+    // own window, reach the status bar here.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

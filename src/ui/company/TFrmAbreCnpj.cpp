@@ -190,8 +190,9 @@ void TFrmAbreCnpj::fillList()
                                                   company.value(QStringLiteral("RAZAO"))});
         line->setIcon(0, image);
     }
-    // Opening and restoring start on the first line, chosen: OK and Enter work at once.
-    if (m_mode == Mode::Open || m_mode == Mode::Restore) {
+    // Opening, backing up and restoring start on the first line, chosen: the
+    // mode's button and Enter work at once.
+    if (m_mode != Mode::Import) {
         if (QTreeWidgetItem* first = m_list->topLevelItem(0)) {
             m_list->setCurrentItem(first);
             first->setSelected(true);

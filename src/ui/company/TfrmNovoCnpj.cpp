@@ -53,6 +53,22 @@ bool typesNothing(const QKeyEvent* key)
     }
 }
 
+bool movesFocusItself(const QKeyEvent* key)
+{
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The text reduced to its digits; false when it had to be rewritten (the
 // rewrite announces the clean text itself).
 bool keepDigits(QLineEdit* field, const QString& text)
@@ -211,8 +227,11 @@ bool TfrmNovoCnpj::handleKey(QLineEdit* field, const QKeyEvent* key)
         return true;
     }
     // A complete suffix hands any key on to the check digits; the key itself
-    // still acts on the suffix.
-    if (field == m_suffix && suffix().size() == 4 && suffix() != headOfficeless)
+    // still acts on the suffix. Tab and Shift+Tab make their own move, and
+    // Shift held for Shift+Tab is no key of its own: Tab lands on the check
+    // digits and Shift+Tab on the root instead of jumping past them.
+    if (field == m_suffix && !movesFocusItself(key) && suffix().size() == 4 &&
+        suffix() != headOfficeless)
         m_checkDigits->setFocus();
     return false;
 }

@@ -1,11 +1,11 @@
 #include "ui/critique/ErrorDetailWindow.h"
 
 #include "core/critique/ErrorDetail.h"
+#include "ui/app/EscapeCloses.h"
 
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 ErrorDetailWindow::ErrorDetailWindow(const ErrorLine& line, const QString& referenceYear,
@@ -17,8 +17,7 @@ ErrorDetailWindow::ErrorDetailWindow(const ErrorLine& line, const QString& refer
 {
     const QString code = line.code();
     setAttribute(Qt::WA_DeleteOnClose);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    closeOnEscape(*this);
     setWindowTitle(QStringLiteral("Informações detalhadas do Erro: ") + code);
     setFixedSize(500, 300);
 

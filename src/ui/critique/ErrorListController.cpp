@@ -101,9 +101,9 @@ void ErrorListController::verify()
     m_window.updateState([listed](ProgramState& s) { s.errorsListed = listed; });
 }
 
+// The list only: the bar of an error being followed stays with its chapter.
 void ErrorListController::toggleList()
 {
-    stopFollowing(questionnaire());
     ErrorListPanel* panel = m_window.errorPanel();
     if (panel->isVisible()) {
         m_window.setErrorListShown(false);

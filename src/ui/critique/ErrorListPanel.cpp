@@ -108,11 +108,7 @@ ErrorListPanel::ErrorListPanel(QWidget* parent) : QWidget(parent)
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->installEventFilter(this);
-    // Room for eight lines at least, whatever height the panel is given.
-    const int lineHeight =
-        qMax(m_list->fontMetrics().height(), style()->pixelMetric(QStyle::PM_SmallIconSize)) + 4;
-    m_list->setMinimumHeight(m_list->header()->sizeHint().height() + visibleLines * lineHeight +
-                             2 * m_list->frameWidth());
+    fitToLines();
 
     m_print = new QAction(QStringLiteral("Imprimir Erros"), this);
     m_print->setEnabled(false);
@@ -210,6 +206,20 @@ void ErrorListPanel::clearLines()
 {
     m_list->clear();
     m_lastClicked.reset();
+    fitToLines();
+}
+
+// Room for eight lines, whatever height the panel is given; fewer lines take
+// only the room they need and leave the rest to the chapter.
+void ErrorListPanel::fitToLines()
+{
+    const int lineHeight =
+        qMax(m_list->fontMetrics().height(), style()->pixelMetric(QStyle::PM_SmallIconSize)) + 4;
+    const int lines = m_list->topLevelItemCount();
+    const int height = m_list->header()->sizeHint().height() +
+                       qBound(1, lines, visibleLines) * lineHeight + 2 * m_list->frameWidth();
+    m_list->setMinimumHeight(height);
+    m_list->setMaximumHeight(lines < visibleLines ? height : QWIDGETSIZE_MAX);
 }
 
 void ErrorListPanel::clear()
@@ -242,6 +252,7 @@ void ErrorListPanel::showResult(const CritiqueRun::Result& result,
         item->setData(0, SequenceRole, line.sequence);
         item->setData(0, FieldsRole, line.fields);
     }
+    fitToLines();
 }
 
 void ErrorListPanel::showNoErrors()
@@ -251,6 +262,7 @@ void ErrorListPanel::showNoErrors()
     auto* item = new QTreeWidgetItem(m_list, {noErrorText});
     item->setForeground(0, Qt::blue);
     item->setIcon(0, noErrorIcon());
+    fitToLines();
 }
 
 ErrorLine ErrorListPanel::lineAt(const QTreeWidgetItem* item) const

@@ -62,6 +62,7 @@ protected:
 private:
     QFrame* buildTitleBar();
     void clearLines();
+    void fitToLines();
     void onItemClicked(QTreeWidgetItem* item);
     void requestDetail();
     void copyToClipboard();

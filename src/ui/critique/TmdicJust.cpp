@@ -192,7 +192,8 @@ void TmdicJust::deleteCurrent()
 TmdicJust::Deletion TmdicJust::deleteJustification(QString code)
 {
     if (!m_interaction.confirmation(QStringLiteral("Confirma a exclusão da justificativa ") + code +
-                                    QStringLiteral("?")))
+                                        QStringLiteral("?"),
+                                    Interaction::DefaultAnswer::No))
         return Deletion::Refused;
     if (!Justifications(m_dm.companyRecords()).remove(m_company, code)) {
         m_interaction.error(writeFailure);

@@ -89,7 +89,7 @@ void TfrmEnviarQuestionario::choosePackage()
 {
     const QString file = m_interaction.chooseFileToOpen(
         QStringLiteral("Transmitir questionário via internet"), QStringLiteral("PCK (*.pck)"),
-        QDir(m_executableFolder).filePath(QStringLiteral("db")) + u'/', QStringLiteral("pck"));
+        Interaction::FileKind::Packages, QStringLiteral("pck"));
     if (file.isEmpty())
         return;
     m_transmitterPath = Transmitter::path(m_executableFolder);

@@ -1,5 +1,6 @@
 #include "ui/layoutimport/TfrmImportaQuest.h"
 
+#include "ui/app/EscapeCloses.h"
 #include "ui/layoutimport/ImportLogModel.h"
 
 #include <QApplication>
@@ -93,6 +94,8 @@ TfrmImportaQuest::TfrmImportaQuest(QWidget* parent) : QWidget(parent, Qt::Window
     m_btnFechar->setObjectName(QStringLiteral("btnFechar"));
     m_btnFechar->setEnabled(false);
     connect(m_btnFechar, &QPushButton::clicked, this, &QWidget::close);
+    // As "Fechar": refused while the import runs.
+    closeOnEscape(*this);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_onlyValues);

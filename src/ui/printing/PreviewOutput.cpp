@@ -60,8 +60,8 @@ std::optional<QString> PreviewOutput::deliver(const PrintedReport& report)
                 failure = painted;
         });
     const auto savePdf = [this, &report] {
-        const QString path = m_interaction.chooseFileToSave(savePdfText, u"PDF (*.pdf)"_s,
-                                                            QDir::homePath(), u"pdf"_s);
+        const QString path = m_interaction.chooseFileToSave(
+            savePdfText, u"PDF (*.pdf)"_s, Interaction::FileKind::Reports, u"pdf"_s);
         if (path.isEmpty())
             return;
         if (const std::optional<QString> written = PdfOutput(path).deliver(report))

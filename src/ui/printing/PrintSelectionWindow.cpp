@@ -10,12 +10,17 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
+
+// What the window manager's title bar takes of the screen's height.
+constexpr int titleBarRoom = 32;
 
 // The window groups the boxes under the outline's groups; the lines the
 // outline shows on their own share the last group.
@@ -39,15 +44,26 @@ PrintSelectionWindow::PrintSelectionWindow(std::function<void(quint32)> print, Q
     m_all->setObjectName(u"chkTodos"_s);
     layout->addWidget(m_all);
     layout->addWidget(new QLabel(u"Selecione os Capítulos que deverão ser impressos:"_s, this));
+    // The chapters scroll when the screen is too low for all of them; the
+    // buttons stay in view below.
+    auto* chapters = new QScrollArea(this);
+    chapters->setObjectName(u"sbCapitulos"_s);
+    chapters->setAccessibleName(u"Capítulos"_s);
+    chapters->setWidgetResizable(true);
+    chapters->setFrameShape(QFrame::NoFrame);
+    chapters->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* groupArea = new QWidget(chapters);
+    auto* groupLayout = new QVBoxLayout(groupArea);
+    groupLayout->setContentsMargins(0, 0, 0, 0);
     QHash<QString, QVBoxLayout*> groups;
     for (const ChapterSelection::Box& chapter : ChapterSelection::boxes()) {
         const QString title = groupTitleOf(chapter);
         QVBoxLayout* boxLayout = groups.value(title);
         if (!boxLayout) {
-            auto* group = new QGroupBox(title, this);
+            auto* group = new QGroupBox(title, groupArea);
             boxLayout = new QVBoxLayout(group);
             groups.insert(title, boxLayout);
-            layout->addWidget(group);
+            groupLayout->addWidget(group);
         }
         auto* check = new QCheckBox(VariableCatalogue::outlineLine(chapter.position)->text,
                                     boxLayout->parentWidget());
@@ -59,6 +75,10 @@ PrintSelectionWindow::PrintSelectionWindow(std::function<void(quint32)> print, Q
             showSelection();
         });
     }
+    chapters->setWidget(groupArea);
+    chapters->setMinimumWidth(groupArea->sizeHint().width() +
+                              chapters->verticalScrollBar()->sizeHint().width());
+    layout->addWidget(chapters, 1);
     connect(m_all, &QCheckBox::clicked, this, [this](bool ticked) {
         m_selection.setAll(ticked);
         showSelection();
@@ -74,9 +94,18 @@ PrintSelectionWindow::PrintSelectionWindow(std::function<void(quint32)> print, Q
     layout->addWidget(buttons);
     showSelection();
 
-    adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // Every chapter in view when the screen is high enough, else as many as fit.
+    const int whole =
+        sizeHint().height() - chapters->sizeHint().height() + groupArea->sizeHint().height();
+    QSize wanted(sizeHint().width(), whole);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        wanted.setHeight(qMin(whole, room.height() - titleBarRoom));
+        resize(wanted);
+        move(room.center() - rect().center());
+    } else {
+        resize(wanted);
+    }
 }
 
 void PrintSelectionWindow::showSelection()

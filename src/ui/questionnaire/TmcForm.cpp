@@ -85,9 +85,9 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     leftLayout->addWidget(m_outline);
 
     auto* right = new QWidget(splitter);
-    auto* rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->setSpacing(0);
+    m_chapterColumn = new QVBoxLayout(right);
+    m_chapterColumn->setContentsMargins(0, 0, 0, 0);
+    m_chapterColumn->setSpacing(0);
     auto* heading = new QWidget(right);
     auto* headingLayout = new QHBoxLayout(heading);
     headingLayout->setContentsMargins(0, 0, 0, 0);
@@ -98,7 +98,7 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     m_nameLabel->setObjectName(QStringLiteral("lblRazao"));
     headingLayout->addWidget(m_cnpjLabel);
     headingLayout->addWidget(m_nameLabel, 1);
-    rightLayout->addWidget(heading);
+    m_chapterColumn->addWidget(heading);
 
     m_scroll = new QScrollArea(right);
     m_scroll->setObjectName(QStringLiteral("sbCapitulo"));
@@ -108,7 +108,7 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     area->setObjectName(QStringLiteral("pnlCapitulo"));
     m_areaLayout = new QVBoxLayout(area);
     m_scroll->setWidget(area);
-    rightLayout->addWidget(m_scroll, 1);
+    m_chapterColumn->addWidget(m_scroll, 1);
 
     splitter->addWidget(left);
     splitter->addWidget(right);
@@ -299,7 +299,9 @@ void TmcForm::showErrorBar(QWidget* bar)
 {
     delete m_errorBar;
     m_errorBar = bar;
-    m_areaLayout->insertWidget(0, bar);
+    // Above the chapter area, outside its scrolling: the bar stays in view
+    // however low the error's field lies.
+    m_chapterColumn->insertWidget(m_chapterColumn->indexOf(m_scroll), bar);
 }
 
 void TmcForm::closePage()

@@ -88,6 +88,7 @@ private:
     QLabel* m_cnpjLabel;
     QLabel* m_nameLabel;
     QTreeWidget* m_outline;
+    QVBoxLayout* m_chapterColumn; // the heading, the error bar, the chapter area
     QScrollArea* m_scroll;
     QVBoxLayout* m_areaLayout;
     FieldContextMenu* m_fieldMenu;

@@ -156,6 +156,7 @@ TEST_F(BackupRestoreTest, AnExistingArchiveIsReplacedOnlyAfterYes)
             QDir::toNativeSeparators(destination.path()) +
             QStringLiteral(
                 ". O prosseguimento desta cópia apagará o arquivo anterior. Deseja Continuar?"));
+    EXPECT_EQ(ui.last().defaultAnswer, QStringLiteral("Não"));
     EXPECT_EQ(QFileInfo(archive).size(), 10);
 
     ui.answer(destination.path());
@@ -224,6 +225,7 @@ TEST_F(BackupRestoreTest, NoToTheOverwriteKeepsTheRegistrationAndFillsOnlyMissin
     const TRestore::Result result = restore(archive, {root}, {false});
     EXPECT_EQ(result.outcome, Outcome::Done);
     EXPECT_EQ(ui.texts().first().left(29), QStringLiteral("Os dados referentes ao CNPJ \r"));
+    EXPECT_EQ(ui.messages().first().defaultAnswer, QStringLiteral("Não"));
     EXPECT_TRUE(ui.texts().first().contains(Cnpj::format(
         before.value("InfCadc").first().value("EMPRESA").toString() + QStringLiteral("0001") +
         before.value("InfCadc").first().value("DVCNPJ").toString())));

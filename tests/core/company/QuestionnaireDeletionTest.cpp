@@ -51,6 +51,7 @@ TEST_F(Deletion, RemovesOnlyThatCompanyFromTheFiveTables)
     ASSERT_EQ(interaction.messages().size(), 2);
     EXPECT_EQ(interaction.messages()[0].text,
               QStringLiteral("Confirma a exclusão do questionário?"));
+    EXPECT_EQ(interaction.messages()[0].defaultAnswer, QStringLiteral("Não"));
     EXPECT_EQ(interaction.messages()[1].caption, QStringLiteral("Aviso!"));
     EXPECT_EQ(interaction.messages()[1].text, QStringLiteral("CNPJ excluído"));
     // QryCad holds the companies still registered.

@@ -308,6 +308,7 @@ TEST_F(DeliveryExportTest, ExistingPackageIsKeptOnNoAndReplacedOnYes)
     EXPECT_EQ(declined.outcome, Outcome::OverwriteDeclined);
     EXPECT_TRUE(declined.refused());
     EXPECT_EQ(interaction.texts(), QStringList{question}); // a choice, not a failure
+    EXPECT_EQ(interaction.last().defaultAnswer, QStringLiteral("Não"));
     EXPECT_EQ(readAll(packagePath()), QByteArray("the package delivered last week"));
     EXPECT_EQ(outFiles().size(), 1);
 

@@ -418,3 +418,20 @@ TEST(PrintWorkflow, FailureShowsItsBoxAndEndsTheCommand)
     EXPECT_TRUE(f.interaction.last().text.contains(u"InfCadc"_s, Qt::CaseInsensitive))
         << f.interaction.last().text.toStdString();
 }
+
+// Beside its item's code a label prints as the form shows it: without the
+// code a second time, with the note the form shows under the field.
+TEST(QuestionnaireReport, LabelsDoNotRepeatTheirItemCodeAndKeepTheFieldsNote)
+{
+    const PrintedReport report = QuestionnaireReport::build(filledRows(), everything, context);
+    const QStringList texts = report.texts();
+    EXPECT_TRUE(texts.contains(u"Situação Cadastral em 31/12/23"_s));
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.trimmed().startsWith(u"01. Situação"_s)) << text.toStdString();
+    const QString cost =
+        u"Custo das mercadorias revendidas (valor contábil apurado e levado à DRE)\n"
+        "(Código 046 + 050 - 055)"_s;
+    EXPECT_EQ(texts.count(cost), 1);
+    for (const QString& text : texts)
+        EXPECT_LE(text.count(u"(Código 046 + 050 - 055)"_s), 1) << text.toStdString();
+}

@@ -1,5 +1,6 @@
 #include "core/store/StoreRepair.h"
 #include "../store/StoreFixture.h"
+#include "OtherProgram.h"
 #include "core/store/Transaction.h"
 #include "formats/common/Clock.h"
 
@@ -356,4 +357,22 @@ TEST(StoreRepairText, UnreadableRowsReadRightInTheSingularAndPlural)
               QStringLiteral("12 registros não puderam ser lidos."));
     EXPECT_EQ(StoreRepair::unreadableRowsText(-1),
               QStringLiteral("Alguns registros não puderam ser lidos."));
+}
+
+// A table another program holds past every wait is reported and stays
+// attached: once the other program lets go, the company list and the rows
+// are there again without a restart.
+TEST_F(StoreRepairTest, TableHeldByAnotherProgramIsAttachedAgainAfterTheFailedRepair)
+{
+    {
+        OtherProgram other(store.file(QStringLiteral("InfEmpc.dat")),
+                           2 * SqlDatabase::busyTimeoutMs + 1000);
+        EXPECT_FALSE(repair());
+        EXPECT_EQ(interaction.texts(), QStringList{failurePrefix + QStringLiteral("InfEmpc")});
+    }
+    const auto companies = dm->companyRecords().companies(CompanyRecords::ListOrder::ByRoot);
+    ASSERT_TRUE(companies.has_value());
+    EXPECT_EQ(companies->size(), roots.size());
+    for (const QString& root : roots)
+        expectCompany(root);
 }

@@ -7,11 +7,13 @@
 #include "ui/app/TFrmQovInfC.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -481,4 +483,24 @@ TEST_F(MainWindow, SharedAccessKeysMoveBetweenTheirEntriesAndEnterChooses)
     QTest::keyClick(tools, Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), file);
     file->close();
+}
+
+// The hint of a control in one of the program's dialogs shows in the status
+// bar, as the main window's own do; a window of no owner keeps its hints.
+TEST_F(MainWindow, HintsOfControlsInTheProgramsDialogsReachTheStatusBar)
+{
+    QDialog dialog(window.get());
+    auto* backup = new QPushButton(&dialog);
+    backup->setStatusTip(QStringLiteral("Gerar Cópia de Segurança"));
+    QStatusTipEvent tip(backup->statusTip());
+    QCoreApplication::sendEvent(backup, &tip);
+    EXPECT_EQ(window->hintText(), QStringLiteral("Gerar Cópia de Segurança"));
+    QStatusTipEvent none{QString()};
+    QCoreApplication::sendEvent(backup, &none);
+    EXPECT_EQ(window->hintText(), QStringLiteral("Pronto..."));
+
+    QWidget stranger;
+    QStatusTipEvent elsewhere(QStringLiteral("Outra janela"));
+    QCoreApplication::sendEvent(&stranger, &elsewhere);
+    EXPECT_EQ(window->hintText(), QStringLiteral("Pronto..."));
 }

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -83,7 +84,8 @@ TEST(MessageBoxes, CaptionIconAndButtonsOfEachKind)
 TEST(MessageBoxes, OnlyYesGoesAhead)
 {
     QWidget parent;
-    QtInteraction interaction(&parent);
+    QtInteraction boxes(&parent);
+    Interaction& interaction = boxes;
     answerWith("&Sim");
     EXPECT_TRUE(interaction.confirmation("Confirma?"));
     answerWith("&Não");
@@ -92,6 +94,29 @@ TEST(MessageBoxes, OnlyYesGoesAhead)
     EXPECT_FALSE(interaction.userQuestion("Continua?"));
     answerWith("&Sim");
     EXPECT_TRUE(interaction.userQuestion("Continua?"));
+}
+
+// Enter answers with the default; a question whose Yes destroys says No is.
+TEST(MessageBoxes, EnterGivesTheQuestionsDefaultAnswer)
+{
+    QtInteraction boxes(nullptr);
+    Interaction& interaction = boxes;
+    using Default = Interaction::DefaultAnswer;
+    const struct {
+        Default given;
+        bool answer;
+    } cases[] = {{Default::Yes, true}, {Default::No, false}};
+    for (const auto& c : cases) {
+        whenModalShown([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+        EXPECT_EQ(interaction.confirmation("Confirma a exclusão?", c.given), c.answer);
+    }
+    // A focused button still answers for itself.
+    whenModalShown([](QWidget* modal) {
+        QAbstractButton* yes = qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes);
+        yes->setFocus();
+        QTest::keyClick(yes, Qt::Key_Return);
+    });
+    EXPECT_TRUE(interaction.confirmation("Confirma a exclusão?", Default::No));
 }
 
 TEST(MessageBoxes, NoticesCloseWithOk)
@@ -113,8 +138,11 @@ TEST(MessageBoxes, NoticesCloseWithOk)
 // acceptance is Qt's own business.
 TEST(MessageBoxes, FileAndFolderDialogsAsAskedAndEmptyOnCancel)
 {
+    QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir folder;
     const QString start = QDir(folder.path()).absolutePath();
+    FolderMemory::rememberFolder(Interaction::FileKind::LayoutFiles, start);
+    FolderMemory::rememberFolder(Interaction::FileKind::Backups, start);
     QtInteraction interaction(nullptr);
     QStringList seen;
     const auto inspectAndCancel = [&](QWidget* modal) {
@@ -131,14 +159,16 @@ TEST(MessageBoxes, FileAndFolderDialogsAsAskedAndEmptyOnCancel)
     };
 
     whenModalShown(inspectAndCancel);
-    EXPECT_TRUE(
-        interaction.chooseFileToOpen("Abrir", "Arquivos CSV (*.csv)", start, "csv").isEmpty());
+    EXPECT_TRUE(interaction
+                    .chooseFileToOpen("Abrir", "Arquivos CSV (*.csv)",
+                                      Interaction::FileKind::LayoutFiles, "csv")
+                    .isEmpty());
     EXPECT_EQ(seen, QStringList({"Abrir", start, QString::number(QFileDialog::ExistingFile), "csv",
                                  "Arquivos CSV (*.csv)"}));
 
     seen.clear();
     whenModalShown(inspectAndCancel);
-    EXPECT_TRUE(interaction.chooseFolder("Pasta", start).isEmpty());
+    EXPECT_TRUE(interaction.chooseFolder("Pasta", Interaction::FileKind::Backups).isEmpty());
     ASSERT_EQ(seen.size(), 5);
     EXPECT_EQ(seen.mid(0, 3),
               QStringList({"Pasta", start, QString::number(QFileDialog::Directory)}));
@@ -151,38 +181,63 @@ TEST(MessageBoxes, CancelledPrintDialogGivesNoCopies)
     EXPECT_FALSE(interaction.printChoice().has_value());
 }
 
-// The folder last used for a purpose (caption and filter) is where the next
-// dialog for it starts; other purposes keep their own, a folder gone counts no more.
-TEST(MessageBoxes, EachDialogStartsInTheFolderLastUsedForItsPurpose)
+// One folder per kind of file: each kind starts where its last dialog ended,
+// the first time in the documents folder, never in "/" nor in the program's
+// own folders, nor in a folder that is gone.
+TEST(FolderMemory, EachKindOfFileStartsWhereTheLastOfItsKindEnded)
 {
+    using Kind = Interaction::FileKind;
     QStandardPaths::setTestModeEnabled(true);
-    QTemporaryDir first;
-    QTemporaryDir second;
-    QtInteraction interaction(nullptr);
-    QString startedIn;
-    const auto startAndCancel = [&startedIn](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        startedIn = dialog->directory().absolutePath();
-        dialog->reject();
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QTemporaryDir program;
+    QTemporaryDir place;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QDir().mkpath(documents));
+    ASSERT_TRUE(QDir(place.path()).mkpath(u"b/c"_s));
+    ASSERT_TRUE(QDir(program.path()).mkpath(u"db"_s));
+    const QStringList programFolders{program.path()};
+    const auto at = [&place](const QString& name) { return QDir(place.path()).filePath(name); };
+
+    const struct {
+        const char* purpose;
+        Kind kind;
+        QString fileOrFolder;
+        bool isFile; // a file: its folder is kept
+        QString starts;
+    } cases[] = {
+        {"backup written", Kind::Backups, place.path(), false, place.path()},
+        {"package written", Kind::Packages, at(u"b"_s), false, at(u"b"_s)},
+        {"layout file read", Kind::LayoutFiles, at(u"b/c/empresas.csv"_s), true, at(u"b/c"_s)},
+        {"report saved", Kind::Reports, at(u"b/c/relatorio.pdf"_s), true, at(u"b/c"_s)},
     };
-    const QString purpose = u"Importar|CSV (*.csv)"_s;
-    FolderMemory::rememberFile(purpose, QDir(first.path()).filePath(u"empresas.csv"_s));
-    FolderMemory::rememberFolder(u"Pasta"_s, second.path());
+    for (const auto& c : cases)
+        EXPECT_EQ(FolderMemory::startFolder(c.kind, programFolders), documents) << c.purpose;
+    // Each kind keeps its own, whatever the others keep.
+    for (const auto& c : cases) {
+        if (c.isFile)
+            FolderMemory::rememberFile(c.kind, c.fileOrFolder);
+        else
+            FolderMemory::rememberFolder(c.kind, c.fileOrFolder);
+    }
+    for (const auto& c : cases)
+        EXPECT_EQ(FolderMemory::startFolder(c.kind, programFolders), c.starts) << c.purpose;
 
-    whenModalShown(startAndCancel);
-    interaction.chooseFileToOpen(u"Importar"_s, u"CSV (*.csv)"_s, QDir::rootPath(), u"csv"_s);
-    EXPECT_EQ(startedIn, QDir(first.path()).absolutePath());
-    whenModalShown(startAndCancel);
-    interaction.chooseFileToSave(u"Importar"_s, u"PDF (*.pdf)"_s, second.path(), u"pdf"_s);
-    EXPECT_EQ(startedIn, QDir(second.path()).absolutePath());
-    whenModalShown(startAndCancel);
-    interaction.chooseFolder(u"Pasta"_s, first.path());
-    EXPECT_EQ(startedIn, QDir(second.path()).absolutePath());
-
-    ASSERT_TRUE(first.remove());
-    whenModalShown(startAndCancel);
-    interaction.chooseFileToOpen(u"Importar"_s, u"CSV (*.csv)"_s, second.path(), u"csv"_s);
-    EXPECT_EQ(startedIn, QDir(second.path()).absolutePath());
+    const struct {
+        const char* name;
+        QString folder;
+    } unfit[] = {
+        {"the root", QDir::rootPath()},
+        {"the program's folder", program.path()},
+        {"below the program's folder", QDir(program.path()).filePath(u"db"_s)},
+        {"the executable's folder", QCoreApplication::applicationDirPath()},
+        {"a folder that is gone", at(u"gone"_s)},
+    };
+    for (const auto& u : unfit) {
+        FolderMemory::rememberFolder(Kind::Backups, u.folder);
+        EXPECT_EQ(FolderMemory::startFolder(Kind::Backups, programFolders), documents) << u.name;
+    }
+    EXPECT_EQ(FolderMemory::startFolder(Kind::Packages, programFolders), at(u"b"_s));
 }
 
 // The print dialog's "Print to File" with its file and copies, as the

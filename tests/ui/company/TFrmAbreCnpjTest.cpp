@@ -152,8 +152,9 @@ TEST_F(SelectCompany, EachModeHasItsTextsButtonsAndCompanies)
         if (!c.action.isEmpty()) {
             EXPECT_EQ(button("btnAcao")->text(), c.action);
         }
-        // Opening and restoring start with the first line chosen; the others with none.
-        const bool firstChosen = c.mode == Mode::Open || c.mode == Mode::Restore;
+        // Opening, backing up and restoring start with the first line chosen;
+        // the import, which may take several, with none.
+        const bool firstChosen = c.mode != Mode::Import;
         EXPECT_EQ(dialog->selectedRoots(),
                   firstChosen ? QStringList{c.companies.first()} : QStringList{});
         for (const char* name : {"btnOK", "btnExcluir", "btnAcao"})
@@ -369,4 +370,64 @@ TEST_F(SelectCompany, EveryInputIsNamedInEveryMode)
         EXPECT_EQ(AccessibleNames::unnamedInputs(show(mode)), QStringList()) << int(mode);
         dialog->reject();
     }
+}
+
+// Tab to a button and Enter presses that button, never the mode's first one.
+TEST_F(SelectCompany, EnterPressesTheFocusedButton)
+{
+    backup({backedUp});
+    OpenedAddresses opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+    const struct {
+        Mode mode;
+        const char* button;
+        bool closes;
+        bool proceeds;
+        QStringList opens;
+        bool helps;
+    } cases[] = {
+        {Mode::Open, "btnOK", true, false, {first}, false},
+        {Mode::Open, "btnExcluir", false, false, {}, false},
+        {Mode::Open, "btnCancelar", true, false, {}, false},
+        {Mode::Backup, "btnAcao", true, true, {}, false},
+        {Mode::Backup, "btnCancelar", true, false, {}, false},
+        {Mode::Backup, "btnAjuda", false, false, {}, true},
+        {Mode::Restore, "btnAcao", true, true, {}, false},
+        {Mode::Restore, "btnCancelar", true, false, {}, false},
+        {Mode::Restore, "btnAjuda", false, false, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        SCOPED_TRACE(int(c.mode));
+        opened.urls.clear();
+        show(c.mode).setHelpAddress(QStringLiteral("file:///opt/qov/Help.HTM"));
+        QStringList opens;
+        dialog->setOpener([&opens](const QString& root) {
+            opens << root;
+            return true;
+        });
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        // The first line is chosen, so every button of the mode can be reached.
+        ASSERT_EQ(dialog->selectedRoots().size(), 1);
+        for (int tabs = 0; tabs < 8 && QApplication::focusWidget() != button(c.button); ++tabs)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), button(c.button));
+        interaction.clear();
+        if (c.mode == Mode::Open && QLatin1String(c.button) == QLatin1String("btnExcluir"))
+            interaction.answerNo();
+        QTest::keyClick(button(c.button), Qt::Key_Return);
+        EXPECT_EQ(dialog->isVisible(), !c.closes);
+        EXPECT_EQ(dialog->proceeds(), c.proceeds);
+        EXPECT_EQ(opens, c.opens);
+        EXPECT_EQ(opened.urls.size(), c.helps ? 1 : 0);
+        if (QLatin1String(c.button) == QLatin1String("btnExcluir")) {
+            ASSERT_EQ(interaction.messages().size(), 1);
+            EXPECT_EQ(interaction.last().text,
+                      QStringLiteral("Confirma a exclusão do questionário?"));
+            EXPECT_EQ(interaction.last().defaultAnswer, QStringLiteral("Não"));
+            EXPECT_EQ(lines(), (QStringList{first, second}));
+        }
+        dialog->close();
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }

@@ -216,6 +216,52 @@ TEST_F(NewQuestionnaire, AnyKeyInACompleteSuffixGoesOnToTheCheckDigits)
     EXPECT_TRUE(interaction.messages().isEmpty());
 }
 
+TEST_F(NewQuestionnaire, TabVisitsEveryFieldInOrderSoWrongCheckDigitsCanBeReached)
+{
+    type(newRoot + headOffice);
+    ASSERT_EQ(focusName(), QStringLiteral("mskdv"));
+    // Back to the complete suffix and on again: Tab stops at the check digits.
+    const struct {
+        Qt::Key key;
+        const char* lands;
+    } moves[] = {{Qt::Key_Backtab, "msksufixo"}, {Qt::Key_Backtab, "mskraiz"},
+                 {Qt::Key_Tab, "msksufixo"},     {Qt::Key_Tab, "mskdv"},
+                 {Qt::Key_Backtab, "msksufixo"}, {Qt::Key_Tab, "mskdv"}};
+    for (const auto& move : moves) {
+        // As a keyboard sends Shift+Tab: Shift goes down first.
+        const bool shifted = move.key == Qt::Key_Backtab;
+        if (shifted)
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key_Shift, Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), move.key,
+                        shifted ? Qt::ShiftModifier : Qt::NoModifier);
+        if (shifted)
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift);
+        settle();
+        EXPECT_EQ(focusName(), QLatin1String(move.lands));
+    }
+    EXPECT_TRUE(interaction.messages().isEmpty());
+    type(QStringLiteral("82"));
+    EXPECT_EQ(interaction.texts(), QStringList{QStringLiteral("CNPJ Inválido!!")});
+    EXPECT_EQ(written(newRoot), 0);
+}
+
+TEST_F(NewQuestionnaire, EnterOnTheFocusedButtonPressesIt)
+{
+    // A valid number typed to the end presses OK; after the question OK keeps the focus.
+    interaction.answerYes();
+    type(newRoot + headOffice + Cnpj::checkDigits(newRoot + headOffice));
+    ASSERT_EQ(focusName(), QStringLiteral("btnok"));
+    interaction.answerYes();
+    press(Qt::Key_Return);
+    EXPECT_EQ(interaction.texts(), QStringList(2, recoveryQuestion));
+
+    dialog->findChild<QPushButton*>(QStringLiteral("btncancela"))->setFocus();
+    press(Qt::Key_Enter);
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(written(newRoot), 0);
+}
+
 TEST_F(NewQuestionnaire, SuffixIncompleteWhenEnteringTheCheckDigits)
 {
     type(newRoot + QStringLiteral("12"));

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QUrl>
 
 namespace
@@ -454,4 +455,34 @@ TEST_F(Following, TheDetailShowsTheNumbersBehindTheErrorAndFollowsTheStoredValue
     EXPECT_TRUE(text->toPlainText().endsWith(ErrorDetailWindow::correctedText))
         << text->toPlainText().toStdString();
     EXPECT_EQ(lineOf(QStringLiteral("077")), line); // the list waits for the next run
+}
+
+// The bar stays above the chapter area whatever field the chapter scrolls to,
+// and hiding the list leaves the followed error's bar where it is.
+TEST_F(Following, TheBarStaysInViewAndOutlivesHidingTheList)
+{
+    verify();
+    QTreeWidgetItem* line = firstOfKind(ErrorKind::Justifiable);
+    ASSERT_NE(line, nullptr);
+    click(line);
+    ASSERT_NE(bar(), nullptr);
+    auto* area = form->findChild<QScrollArea*>(QStringLiteral("sbCapitulo"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->isAncestorOf(bar()));
+    EXPECT_TRUE(bar()->isVisible());
+    EXPECT_LE(bar()->mapTo(form, QPoint(0, bar()->height())).y(), area->mapTo(form, QPoint()).y());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    EXPECT_TRUE(bar()->isVisible());
+    EXPECT_LE(bar()->mapTo(form, QPoint(0, bar()->height())).y(), area->mapTo(form, QPoint()).y());
+
+    ErrorBar* followed = bar();
+    window->runCommand(Command::ExibirListaErros);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->errorPanel()->isVisible());
+    EXPECT_EQ(bar(), followed);
+    EXPECT_TRUE(followed->justifyButton()->isEnabled());
+    window->runCommand(Command::ExibirListaErros);
+    QApplication::processEvents();
+    EXPECT_TRUE(window->errorPanel()->isVisible());
+    EXPECT_EQ(bar(), followed);
 }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
@@ -223,4 +224,30 @@ TEST_F(ErrorListPanelTest, PrintEntryWaitsForAHandler)
     QObject::disconnect(connection);
     QCoreApplication::processEvents();
     EXPECT_FALSE(panel.printAction()->isEnabled());
+}
+
+// One line takes one line's room; eight and more keep room for eight.
+TEST_F(ErrorListPanelTest, TheListIsAsHighAsItsLinesUpToEight)
+{
+    panel.showNoErrors();
+    QApplication::processEvents();
+    const int oneLine = panel.list()->height();
+    EXPECT_LE(oneLine, panel.list()->header()->height() +
+                           2 * panel.list()->visualItemRect(item(0)).height() +
+                           2 * panel.list()->frameWidth());
+    EXPECT_GE(panel.list()->viewport()->height(), panel.list()->visualItemRect(item(0)).height());
+
+    showLines();
+    QApplication::processEvents();
+    EXPECT_GT(panel.list()->height(), oneLine);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(panel.list()->viewport()->rect().contains(at(i))) << i;
+
+    CritiqueRun::Result many;
+    for (int i = 0; i < 20; ++i)
+        many.lines.append({QStringLiteral(" %1: Linha.").arg(100 + i), ErrorKind::Plain, i, {}});
+    panel.showResult(many);
+    QApplication::processEvents();
+    EXPECT_GE(panel.list()->viewport()->height(),
+              8 * panel.list()->visualItemRect(item(0)).height());
 }

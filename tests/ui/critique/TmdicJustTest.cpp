@@ -98,6 +98,7 @@ TEST_F(TmdicJustTest, DeleteAsksAndSelectsTheFirstRemainingLine)
     interaction.answerNo();
     QTest::mouseClick(chapter->deleteButton(), Qt::LeftButton);
     EXPECT_EQ(interaction.last().text, "Confirma a exclusão da justificativa 077?");
+    EXPECT_EQ(interaction.last().defaultAnswer, QStringLiteral("Não")); // Enter keeps it
     EXPECT_EQ(rows().size(), 3);
     EXPECT_EQ(lines().size(), 3);
 

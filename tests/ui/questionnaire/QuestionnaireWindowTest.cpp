@@ -389,3 +389,14 @@ TEST_F(Window, ClosingOnAStoreThatRefusesWritesSaysSoOnceAndCloses)
     EXPECT_TRUE(interaction.last().text.contains(QStringLiteral("Valores não gravados: ")));
     EXPECT_TRUE(interaction.last().text.contains(QStringLiteral("V0001")));
 }
+
+// Chapter 12 names the cost's formula once, under its field.
+TEST_F(Window, TheCostOfGoodsNamesItsFormulaOnce)
+{
+    ChapterForm* chapter = openChapter(QStringLiteral("013"));
+    ASSERT_NE(chapter, nullptr);
+    int shown = 0;
+    for (const QLabel* label : chapter->findChildren<QLabel*>())
+        shown += int(label->text().count(QStringLiteral("(Código 046 + 050 - 055)")));
+    EXPECT_EQ(shown, 1);
+}

@@ -368,6 +368,8 @@ TEST_F(RegistrationChaptersTest, ActivityListThatCannotBeShownIsNamedInABox)
     ASSERT_FALSE(interaction.messages().isEmpty());
     EXPECT_EQ(interaction.last().text, QStringLiteral("Não foi possível abrir:\r\n") +
                                            window->helpAddress() + ActivityDescription::helpAnchor);
+    // A failure, told with the error box's icon.
+    EXPECT_EQ(interaction.last().icon, QStringLiteral("error"));
 }
 
 TEST_F(RegistrationChaptersTest, EmptyingTheCnaeEmptiesItsCheckDigit)

@@ -1,0 +1,10 @@
+#include "ui/app/EscapeCloses.h"
+
+#include <QShortcut>
+#include <QWidget>
+
+void closeOnEscape(QWidget& window)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+    QObject::connect(escape, &QShortcut::activated, &window, &QWidget::close);
+}
