@@ -42,7 +42,7 @@ Settings settings(const CliOptions& options, QTextStream& err)
 Settings programSettings(QTextStream& err)
 {
     report(programFolders().prepareSettings(), err);
-    return Settings::fromFile(programFolders().settingsFile());
+    return programFolders().settings();
 }
 
 QString workFolder()

@@ -3,7 +3,7 @@
 #include "cli/CliFileArgument.h"
 #include "cli/CliFolders.h"
 #include "core/app/Settings.h"
-#include "formats/package/TPacker.h"
+#include "formats/package/PackageListing.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -64,27 +64,15 @@ int listPackageCommand(const QStringList& arguments, QTextStream& out, QTextStre
     const std::unique_ptr<TPacker> packer = packerFor(arguments, err);
     if (!packer)
         return 64;
-    // Any file that is there but lacks the package's trailer is no package.
-    if (QFileInfo(packer->fullPath()).isFile() &&
-        packer->verifyPackage() == TCustomPacker::NotAPackage) {
-        err << QStringLiteral("O arquivo %1 não é um pacote do questionário.")
-                   .arg(QDir::toNativeSeparators(packer->fullPath()))
-            << '\n';
+    const PackageListing listing = PackageListing::of(*packer);
+    if (!listing.error.isEmpty()) {
+        err << listing.error << '\n';
         return 1;
     }
-    if (const PackerResult opened = packer->openPackage(); !opened.ok()) {
-        err << opened.error << '\n';
-        return 1;
-    }
-    for (int i = 0; i < packer->itemCount(); ++i) {
-        const std::optional<TPackItem> item = packer->getItem(i);
-        if (!item)
-            continue;
-        const QString name = item->path.isEmpty() ? item->name : item->path + u'/' + item->name;
-        out << name << '\t' << item->size << '\t' << item->ratio << "%\n";
-    }
-    out << "header:\n";
-    for (const QString& line : packer->header())
+    for (const PackageListing::Entry& entry : listing.entries)
+        out << entry.name << '\t' << entry.size << '\t' << entry.ratio << "%\n";
+    out << "cabeçalho:\n";
+    for (const QString& line : listing.header)
         out << "  " << line << '\n';
     return 0;
 }

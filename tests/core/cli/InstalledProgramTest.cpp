@@ -115,7 +115,8 @@ TEST(InstalledProgram, StoreLaidOutInTheUsersFolders)
                   QStringLiteral("qovinfc-cli: a empresa 99999999 não está cadastrada\n"));
         EXPECT_EQ(QFileInfo::exists(userStore + QStringLiteral("/InfCadc.dat")),
                   step.userStoreAfter);
-        EXPECT_TRUE(QFileInfo::exists(userSettings));
+        // The user changed nothing: no settings file of the user's.
+        EXPECT_FALSE(QFileInfo::exists(userSettings));
         EXPECT_EQ(filesBelow(prefix), installed);
     }
 }
