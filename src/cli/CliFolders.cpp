@@ -1,6 +1,7 @@
 #include "cli/CliFolders.h"
 
 #include "core/app/DataFolders.h"
+#include "formats/package/TCustomPacker.h"
 
 #include <QCoreApplication>
 
@@ -48,6 +49,14 @@ Settings programSettings(QTextStream& err)
 QString workFolder()
 {
     return programFolders().workFolder();
+}
+
+QString tagKeyRefusal()
+{
+    return QStringLiteral("A chave das marcas do pacote (package/tagKey em %1) deve ter %2 "
+                          "caracteres de um byte.")
+        .arg(Settings::fileName)
+        .arg(TCustomPacker::tagKeyLength);
 }
 
 } // namespace CliFolders

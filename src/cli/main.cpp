@@ -36,7 +36,7 @@ int main(int argc, char** argv)
             if (name == QLatin1String(command.name))
                 return command.run(arguments, out, err);
         }
-        err << "qovinfc-cli: unknown command \"" << name << "\"\n";
+        err << "qovinfc-cli: comando desconhecido \"" << name << "\"\n";
     }
     printUsage(err);
     return 64;
