@@ -73,6 +73,7 @@ void printHelp(QTextStream& stream)
               "Saída 0 quando feito, 1 quando recusado ou nada feito, 2 numa falha.\n\n"
               "Comandos:\n";
     printCommands(stream);
+    stream << '\n';
     printPlaceholders(stream, QString());
     stream << "\nOpções:\n"
               "  --db PASTA      a pasta do armazenamento em vez da do programa\n"
