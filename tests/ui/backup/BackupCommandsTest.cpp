@@ -9,6 +9,7 @@
 #include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
 #include "formats/table/QuestionnaireTables.h"
+#include "ui/app/OpenedFile.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/app/WorkProgressDialog.h"
 #include "ui/company/QuestionnaireCommands.h"
@@ -158,6 +159,33 @@ TEST_F(BackupCommandsTest, BackupAndRestoreRunFromTheirCommandsAndSetTheCommandS
     EXPECT_EQ(StoreRows::count(dm->dbQovCom(), QStringLiteral("InfCadc"), root), 1);
     for (Command command : {Command::AbrirCnpj, Command::CopiaSeguranca, Command::GravarInternet})
         EXPECT_TRUE(window->isCommandEnabled(command, TFrmQovInfC::Place::Tool)) << int(command);
+}
+
+// An archive the program is asked to open (from a file manager, or handed on
+// by a second start) is restored as "Restaurar Dados" does, without asking
+// for the file.
+TEST_F(BackupCommandsTest, AnOpenedArchiveIsRestoredWithoutAskingForIt)
+{
+    ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(),
+                                         DeliveryCompanies::Company{root}));
+    start();
+    interaction.answer(destination.path());
+    TBackup(dm->storeFolder(), dm->tablePassword(), interaction, store.root()).run([] {
+        return std::optional<QStringList>(QStringList{root});
+    });
+    removeCompany();
+    window->setCompaniesRegistered(false);
+    interaction.clear();
+
+    QString title;
+    chooseInSelection(&title);
+    const Settings settings = Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"));
+    OpenedFile::open(*window, *dm, interaction, settings, archive());
+    ASSERT_TRUE(workOver(*window));
+    EXPECT_EQ(title, QStringLiteral("Restauração da cópia de segurança"));
+    EXPECT_EQ(interaction.last().text,
+              QStringLiteral("Cópia de segurança foi restaurada com sucesso."));
+    EXPECT_EQ(StoreRows::count(dm->dbQovCom(), QStringLiteral("InfCadc"), root), 1);
 }
 
 TEST_F(BackupCommandsTest, AnImportOfOneCompanyOpensItsQuestionnaire)
