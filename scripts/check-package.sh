@@ -87,7 +87,7 @@ chmod 644 "$work/qovinfc.deb"
 echo "installed with apt, without recommended packages"
 
 # Two new users; where none can be made, two homes of the current user stand for them.
-users=(qovcheck1 qovcheck2)
+users=("qovcheck$$-1" "qovcheck$$-2")
 homes=()
 run_as=()
 mkdir -p "$work/users"
@@ -120,7 +120,7 @@ as() { # USER HOME COMMAND...: the command as that user, in a clean session of t
 
 # Both windows at once; sudo passes the signal on to the program.
 pids=()
-cleanups+=('for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done')
+cleanups+=('for pid in "${pids[@]}"; do "${root[@]}" kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done')
 for i in 0 1; do
     as "${users[i]}" "${homes[i]}" /usr/bin/qovinfc >"$work/window$i.log" 2>&1 &
     pids+=($!)
@@ -135,7 +135,7 @@ for i in 0 1; do
 done
 sleep 1
 for i in 0 1; do
-    kill -0 "${pids[i]}" 2>/dev/null || { echo "user $((i + 1))'s copy ended" >&2; cat "$work/window$i.log" >&2; exit 1; }
+    "${root[@]}" kill -0 "${pids[i]}" 2>/dev/null || { echo "user $((i + 1))'s copy ended" >&2; cat "$work/window$i.log" >&2; exit 1; }
 done
 echo "two users' windows run at once, each holding its own lock (${users[*]})"
 
