@@ -32,9 +32,14 @@ void open(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
     }
     if (path.endsWith(QStringLiteral(".pck"), Qt::CaseInsensitive)) {
         DeliveryCommands::showPackage(window, settings, path);
-    } else if (BackupFiles::isArchiveName(path) &&
-               window.isCommandEnabled(Command::RestaurarDados, TFrmQovInfC::Place::Menu)) {
-        BackupCommands::restoreArchive(window, dm, interaction, path);
+    } else if (BackupFiles::isArchiveName(path)) {
+        // Where the menu would not restore now (a questionnaire open, no usable store).
+        if (window.isCommandEnabled(Command::RestaurarDados, TFrmQovInfC::Place::Menu))
+            BackupCommands::restoreArchive(window, dm, interaction, path);
+        else
+            interaction.warning(QStringLiteral("O arquivo %1 é uma cópia de segurança, mas "
+                                               "\"Restaurar Dados\" não está disponível agora.")
+                                    .arg(shown));
     } else {
         interaction.warning(
             QStringLiteral("O arquivo %1 não é um pacote de entrega nem uma cópia de segurança do "

@@ -186,6 +186,15 @@ TEST_F(BackupCommandsTest, AnOpenedArchiveIsRestoredWithoutAskingForIt)
     EXPECT_EQ(interaction.last().text,
               QStringLiteral("Cópia de segurança foi restaurada com sucesso."));
     EXPECT_EQ(StoreRows::count(dm->dbQovCom(), QStringLiteral("InfCadc"), root), 1);
+
+    // Where the menu would not restore, neither does the opened file.
+    window->updateState([](ProgramState& s) { s.storeUsable = false; });
+    OpenedFile::open(*window, *dm, interaction, settings, archive());
+    EXPECT_EQ(interaction.last().text,
+              QStringLiteral("O arquivo %1 é uma cópia de segurança, mas \"Restaurar Dados\" não "
+                             "está disponível agora.")
+                  .arg(QDir::toNativeSeparators(archive())));
+    EXPECT_EQ(window->findChild<WorkProgressDialog*>(), nullptr);
 }
 
 TEST_F(BackupCommandsTest, AnImportOfOneCompanyOpensItsQuestionnaire)
