@@ -62,11 +62,14 @@ static void BM_ErrorReportOfSixtyLinesPdf(benchmark::State& state)
         state.SkipWithError("store not prepared");
         return;
     }
-    QStringList lines;
+    QList<ErrorReport::Entry> lines;
     for (int i = 0; i < 60; ++i)
-        lines << QStringLiteral(
-                     " %1: Valor do código informado não confere com o total do capítulo.")
-                     .arg(100 + i);
+        lines.append(
+            {QStringLiteral(" %1: Valor do código informado não confere com o total do capítulo.")
+                 .arg(100 + i),
+             {QStringLiteral("Código 061 - Salários (capítulo 14): 2.000.000"),
+              QStringLiteral("Soma dos códigos 061 + 062 + 063: 2.100.000 | Código 178: "
+                             "2.000.000 | Diferença: 100.000")}});
     for (auto _ : state)
         if (!printing.workflow.printErrors(root, lines, 1))
             state.SkipWithError("not printed");

@@ -10,7 +10,7 @@
 const QList<CliCommand>& cliCommands()
 {
     static const QList<CliCommand> commands{
-        {"critique", "[--mark] [--db PASTA] RAIZ", critiqueCommand},
+        {"critique", "[--mark] [--explain] [--db PASTA] RAIZ", critiqueCommand},
         {"export", "[--db PASTA] [--settings INI] [--overwrite] RAIZ PASTA_SAÍDA", exportCommand},
         {"verify-package", "[--settings INI] ARQUIVO", verifyPackageCommand},
         {"list-package", "[--settings INI] ARQUIVO", listPackageCommand},

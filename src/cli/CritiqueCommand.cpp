@@ -7,6 +7,7 @@
 #include "core/app/ProgramConstants.h"
 #include "core/app/Settings.h"
 #include "core/critique/CritiqueRun.h"
+#include "core/critique/ErrorExplanation.h"
 #include "core/critique/ErrorMark.h"
 #include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
@@ -20,8 +21,8 @@ enum Exit { Ran = 0, NotRegistered = 1, StoreFailure = 2 };
 
 int critiqueCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    const std::optional<CliOptions> options =
-        CliOptions::parse(arguments, {QStringLiteral("db")}, {QStringLiteral("mark")});
+    const std::optional<CliOptions> options = CliOptions::parse(
+        arguments, {QStringLiteral("db")}, {QStringLiteral("mark"), QStringLiteral("explain")});
     const std::optional<CnpjRoot> root = options && options->positional.size() == 1
                                              ? CnpjRoot::parse(options->positional.first())
                                              : std::nullopt;
@@ -51,8 +52,15 @@ int critiqueCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         return StoreFailure;
     if (!result.foundErrors())
         out << "Nenhum Erro Encontrado!\n";
-    for (const ErrorLine& line : result.lines)
+    const bool explain = options->switches.contains(QStringLiteral("explain"));
+    const CompanyRows rows = explain ? CompanyRows::current(dm) : CompanyRows{};
+    for (const ErrorLine& line : result.lines) {
         out << line.text << '\t' << errorKindName(line.kind) << '\t' << line.fields.join(u';')
             << '\n';
+        if (explain) {
+            for (const QString& explained : explainLine(line, rows).lines())
+                out << '\t' << explained << '\n';
+        }
+    }
     return Ran;
 }

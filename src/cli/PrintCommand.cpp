@@ -7,6 +7,7 @@
 #include "core/app/ProgramConstants.h"
 #include "core/app/Settings.h"
 #include "core/critique/CritiqueRun.h"
+#include "core/critique/ErrorExplanation.h"
 #include "core/printing/ChapterSelection.h"
 #include "core/printing/PrintWorkflow.h"
 #include "core/store/TDmquestionario.h"
@@ -85,11 +86,12 @@ int printCommand(const QStringList& arguments, QTextStream&, QTextStream& err)
         const CritiqueRun::Result result = CritiqueRun(dm, interaction, Program::surveyYear).run();
         if (result.abandoned)
             return Failure;
-        QStringList lines;
+        QList<ErrorReport::Entry> lines;
+        const CompanyRows rows = CompanyRows::current(dm);
         for (const ErrorLine& line : result.lines)
-            lines << line.text;
+            lines.append({line.text, explainLine(line, rows).lines()});
         if (lines.isEmpty())
-            lines << u"Nenhum Erro Encontrado!"_s;
+            lines.append({u"Nenhum Erro Encontrado!"_s, {}});
         printed = printing.printErrors(root, lines, 1);
     } else if (what == u"receipt"_s) {
         printed = printing.printReceipt(root, 1);

@@ -21,3 +21,13 @@ void sortErrorLines(QList<ErrorLine>& lines)
         return a.text.compare(b.text, Qt::CaseInsensitive) < 0;
     });
 }
+
+const ErrorLine* findSameError(const QList<ErrorLine>& lines, const ErrorLine& error)
+{
+    const QString code = error.code();
+    for (const ErrorLine& line : lines) {
+        if (line.code() == code && line.fields == error.fields)
+            return &line;
+    }
+    return nullptr;
+}

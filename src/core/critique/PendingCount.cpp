@@ -39,17 +39,24 @@ private:
 PendingCount PendingCount::of(TDmquestionario& dm, Interaction& interaction,
                               const QString& referenceYear)
 {
-    PendingCount count;
+    const PendingLines pending = PendingLines::of(dm, interaction, referenceYear);
+    return {pending.counted, int(pending.lines.size()), pending.reason};
+}
+
+PendingLines PendingLines::of(TDmquestionario& dm, Interaction& interaction,
+                              const QString& referenceYear)
+{
+    PendingLines pending;
     const DataSet& cad = dm.QryCad();
     if (cad.atEnd() || dm.QryEmp().atEnd() || dm.QryReg().atEnd()) {
-        count.reason = QStringLiteral("Os dados do questionário não estão abertos.");
-        return count;
+        pending.reason = QStringLiteral("Os dados do questionário não estão abertos.");
+        return pending;
     }
     const CompanyRecords::JustifiedCodes justified =
         dm.companyRecords().justifiedCodes(cad.text(QStringLiteral("EMPRESA")));
     if (!justified.result) {
-        count.reason = QStringLiteral("Erro na Tabela InfJust: ") + justified.result.message;
-        return count;
+        pending.reason = QStringLiteral("Erro na Tabela InfJust: ") + justified.result.message;
+        return pending;
     }
     const std::optional<RowValues> previous = CritiqueRun::previousRegionalization(dm);
     CountingEnvironment environment(dm, interaction, justified.codes);
@@ -59,10 +66,10 @@ PendingCount PendingCount::of(TDmquestionario& dm, Interaction& interaction,
                                  RowValues::fromCurrentRow(dm.QryEmp()),
                                  RowValues::fromCurrentRow(dm.QryReg()), previous);
     } catch (const TCustomCritica::Abandoned&) {
-        count.reason = environment.failure();
-        return count;
+        pending.reason = environment.failure();
+        return pending;
     }
-    count.counted = true;
-    count.lines = int(critique.lines().size());
-    return count;
+    pending.counted = true;
+    pending.lines = critique.lines();
+    return pending;
 }

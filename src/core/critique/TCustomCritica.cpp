@@ -68,10 +68,10 @@ QString TCustomCritica::messageOrTitle(qint32 code, const QString& message) cons
 }
 
 void TCustomCritica::addLine(qint32 code, const QString& message, ErrorKind kind,
-                             const QStringList& fields)
+                             const QStringList& fields, const QList<Figure>& compared)
 {
-    m_lines.append(
-        {QString::asprintf(" %.3d: ", code) + message + u'.', kind, m_lineCounter, fields});
+    m_lines.append({QString::asprintf(" %.3d: ", code) + message + u'.', kind, m_lineCounter,
+                    fields, compared});
     ++m_lineCounter;
 }
 
@@ -95,21 +95,45 @@ void TCustomCritica::ReportaErro(qint32 code, bool condition, const QString& mes
         addLine(code, messageOrTitle(code, message), ErrorKind::Plain, fields);
 }
 
+bool TCustomCritica::justificationLets(qint32 code, bool condition)
+{
+    return m_environment.verifyJustification(threeDigits(code), condition) && condition;
+}
+
 void TCustomCritica::ReportaConfirmacao(qint32 code, bool condition, const QString& message,
                                         const QStringList& fields)
 {
-    if (m_environment.verifyJustification(threeDigits(code), condition) && condition)
-        addLine(code, messageOrTitle(code, message) + QStringLiteral(". Confirme ou Retifique"),
-                ErrorKind::Confirmable, fields);
+    ReportaConfirmacao(code, Verdict{condition, {}}, message, fields);
 }
 
 void TCustomCritica::ReportaJustificativa(qint32 code, bool condition, const QString& message,
                                           const QStringList& fields)
 {
-    if (m_environment.verifyJustification(threeDigits(code), condition) && condition)
+    ReportaJustificativa(code, Verdict{condition, {}}, message, fields);
+}
+
+void TCustomCritica::ReportaErro(qint32 code, const Verdict& verdict, const QString& message,
+                                 const QStringList& fields)
+{
+    if (verdict.fails)
+        addLine(code, messageOrTitle(code, message), ErrorKind::Plain, fields, verdict.figures);
+}
+
+void TCustomCritica::ReportaConfirmacao(qint32 code, const Verdict& verdict, const QString& message,
+                                        const QStringList& fields)
+{
+    if (justificationLets(code, verdict.fails))
+        addLine(code, messageOrTitle(code, message) + QStringLiteral(". Confirme ou Retifique"),
+                ErrorKind::Confirmable, fields, verdict.figures);
+}
+
+void TCustomCritica::ReportaJustificativa(qint32 code, const Verdict& verdict,
+                                          const QString& message, const QStringList& fields)
+{
+    if (justificationLets(code, verdict.fails))
         addLine(code,
                 messageOrTitle(code, message) + QStringLiteral(". Favor retificar ou justificar"),
-                ErrorKind::Justifiable, fields);
+                ErrorKind::Justifiable, fields, verdict.figures);
 }
 
 void TCustomCritica::ReportaObrigatorio(qint32 code, const QString& value, const QString& message,

@@ -34,6 +34,13 @@ public:
                             const QStringList& fields);
     void ReportaJustificativa(qint32 code, bool condition, const QString& message,
                               const QStringList& fields);
+    // The same, for a condition that compares amounts: the line keeps the figures.
+    void ReportaErro(qint32 code, const Verdict& verdict, const QString& message,
+                     const QStringList& fields);
+    void ReportaConfirmacao(qint32 code, const Verdict& verdict, const QString& message,
+                            const QStringList& fields);
+    void ReportaJustificativa(qint32 code, const Verdict& verdict, const QString& message,
+                              const QStringList& fields);
     void ReportaObrigatorio(qint32 code, const QString& value, const QString& message,
                             const QStringList& fields);
     void ReportaDiferenteZero(qint32 code, const QString& value, const QString& message,
@@ -60,7 +67,9 @@ protected:
     CritiqueEnvironment& environment() { return m_environment; }
 
 private:
-    void addLine(qint32 code, const QString& message, ErrorKind kind, const QStringList& fields);
+    void addLine(qint32 code, const QString& message, ErrorKind kind, const QStringList& fields,
+                 const QList<Figure>& compared = {});
+    bool justificationLets(qint32 code, bool condition);
     QString messageOrTitle(qint32 code, const QString& message) const;
 
     CritiqueEnvironment& m_environment;

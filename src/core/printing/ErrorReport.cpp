@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 namespace ErrorReport
 {
 
-PrintedReport build(const QVariantMap& cad, const QStringList& lines, const Context& context)
+PrintedReport build(const QVariantMap& cad, const QList<Entry>& entries, const Context& context)
 {
     PageComposer page({context.programTitle, context.headingRoot, false});
     page.paragraph(u"RELATÓRIO DE ERROS"_s, 12.0, true, Qt::AlignHCenter);
@@ -20,8 +20,11 @@ PrintedReport build(const QVariantMap& cad, const QStringList& lines, const Cont
     page.paragraph(context.printedAt.toString(NumberFormat::shortDateFormat + u" hh:mm:ss"_s), 8.0);
     page.advance(2.0);
     page.band(u"Descrição dos Erros"_s);
-    for (const QString& line : lines)
-        page.paragraph(line, 8.0);
+    for (const Entry& entry : entries) {
+        page.paragraph(entry.line, 8.0);
+        for (const QString& explained : entry.explanation)
+            page.paragraph(u"    "_s + explained, 7.0);
+    }
     return page.finish(u"Relatório de Erros"_s);
 }
 

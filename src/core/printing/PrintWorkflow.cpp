@@ -52,13 +52,14 @@ bool PrintWorkflow::printQuestionnaire(const QString& root, quint32 flags, int c
     });
 }
 
-bool PrintWorkflow::printErrors(const QString& root, const QStringList& lines, int copies)
+bool PrintWorkflow::printErrors(const QString& root, const QList<ErrorReport::Entry>& entries,
+                                int copies)
 {
     return run(copies, [&](PrintedReport& report) {
         QVariantMap cad;
         const StoreResult read = PrintRows::readCompany(m_dm, root, cad);
         report = ErrorReport::build(
-            cad, lines, {m_context.programTitle, m_context.currentCompany, Clock::now()});
+            cad, entries, {m_context.programTitle, m_context.currentCompany, Clock::now()});
         return read;
     });
 }

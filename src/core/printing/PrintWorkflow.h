@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/printing/ErrorReport.h"
 #include "core/printing/PageModel.h"
 
 #include <QStringList>
@@ -26,8 +27,8 @@ public:
 
     // The sections the flags choose; an empty root prints the blank questionnaire.
     bool printQuestionnaire(const QString& root, quint32 flags, int copies);
-    // The lines as the error list shows them.
-    bool printErrors(const QString& root, const QStringList& lines, int copies);
+    // The lines as the error list shows them, with their explanations.
+    bool printErrors(const QString& root, const QList<ErrorReport::Entry>& entries, int copies);
     bool printReceipt(const QString& root, int copies);
 
     static inline const QString failureCaption =

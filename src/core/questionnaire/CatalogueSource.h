@@ -2,6 +2,7 @@
 
 #include "core/questionnaire/CatalogueTypes.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -81,6 +82,8 @@ const QList<FieldChapter>& fieldChapters();
 const QList<ListChapter>& listChapters();
 const QList<GridChapter>& gridChapters();
 const QList<ReservedVariable>& reservedVariables();
+// The part each field is of a row it shares with others, by field name.
+const QHash<QString, QString>& fieldParts();
 
 // "V0123" for 123.
 QString numberedVariable(int number);

@@ -38,6 +38,7 @@ struct CatalogueVariable {
     QString item;            // code printed beside the field ("021A", "17"); may be empty
     QString label;           // text beside the field, the survey year already filled in
     QString column;          // column heading of a grid chapter, empty in single-column chapters
+    QString part; // which part of a row shared with other fields ("raiz", "DDD"); empty when alone
     VariableKind kind = VariableKind::Text;
     int entryWidth = 0;    // characters the user may type; 0 means no limit
     QString displayFormat; // empty for texts

@@ -124,6 +124,66 @@ Outcome filterKey(Filter filter, QChar key, const Clipboard& clipboard)
     return outcome;
 }
 
+Insertion filterInsertion(Filter filter, QString inserted, const Clipboard& clipboard)
+{
+    Insertion insertion;
+    inserted.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    Clipboard current = clipboard;
+    for (qsizetype i = 0; i < inserted.size(); ++i) {
+        const Outcome key = filterKey(filter, inserted[i], current);
+        if (key.clearClipboard) {
+            insertion.clearClipboard = true;
+            current = QString();
+        }
+        if (key.action == Action::Refuse) {
+            insertion.refusal = key.message;
+            return insertion;
+        }
+        if (key.action == Action::Drop) {
+            inserted.truncate(i);
+            insertion.moveFocus = key.moveFocus;
+            insertion.fieldText = key.text;
+            break;
+        }
+    }
+    insertion.text = inserted;
+    return insertion;
+}
+
+Entry filterEntry(Filter filter, const QString& before, const QString& after,
+                  const Clipboard& clipboard)
+{
+    // What the change inserted lies between the parts it left as they were.
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && before[prefix] == after[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    const QString inserted = after.mid(prefix, after.size() - prefix - suffix);
+
+    Entry entry;
+    if (inserted.isEmpty()) {
+        entry.text = after;
+        entry.caret = prefix;
+        return entry;
+    }
+    const Insertion insertion = filterInsertion(filter, inserted, clipboard);
+    entry.refusal = insertion.refusal;
+    entry.moveFocus = insertion.moveFocus;
+    entry.clearClipboard = insertion.clearClipboard;
+    if (insertion.fieldText) {
+        entry.text = *insertion.fieldText;
+        entry.caret = insertion.fieldText->size();
+    } else if (insertion.refusal.isEmpty() && !insertion.text.isEmpty()) {
+        entry.text = after.left(prefix) + insertion.text + after.right(suffix);
+        entry.caret = prefix + insertion.text.size();
+    }
+    return entry;
+}
+
 bool clearsClipboardOnKeyDown(int key, Qt::KeyboardModifiers modifiers, bool keepsKeyboardPaste)
 {
     if (keepsKeyboardPaste)

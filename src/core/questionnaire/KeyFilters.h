@@ -59,6 +59,32 @@ bool readsAsWholeNumber(const QString& text);
 // for every filter except None.
 Outcome filterKey(Filter filter, QChar key, const Clipboard& clipboard = std::nullopt);
 
+// A run of characters entering a field (typed, composed, pasted or dropped)
+// through a filter, character by character as if typed. Line breaks and other
+// control characters are taken out first: a one-line field has no place for them.
+struct Insertion {
+    QString text;                     // what goes in: cut before a character the filter drops
+    QString refusal;                  // set when a character was refused: nothing goes in
+    std::optional<QString> fieldText; // the whole field's text a dropped character sets ("S/N")
+    bool moveFocus = false;
+    bool clearClipboard = false;
+};
+Insertion filterInsertion(Filter filter, QString inserted, const Clipboard& clipboard);
+
+// A change of a field's text from `before` to `after`, whatever made it: the
+// characters it inserts go through the filter. `text` is the field's new text,
+// nullopt when the field keeps its old text (and caret); `caret` is where the
+// caret goes in a text the filter rewrote.
+struct Entry {
+    std::optional<QString> text;
+    qsizetype caret = 0;
+    QString refusal;
+    bool moveFocus = false;
+    bool clearClipboard = false;
+};
+Entry filterEntry(Filter filter, const QString& before, const QString& after,
+                  const Clipboard& clipboard);
+
 // On key down in a chapter field: whether Ctrl+C / Ctrl+V must first empty the
 // clipboard, so that copying and pasting by keyboard carries nothing.
 // `keepsKeyboardPaste` is set for the one field exempt from this.

@@ -128,6 +128,7 @@ private:
         v.item = item;
         v.label = withYears(label);
         v.column = withYears(column);
+        v.part = fieldParts().value(name);
         v.kind = kind;
         const FieldDef* field = fieldOf(table, name);
         v.entryWidth = kind == VariableKind::Text ? (field ? field->size : 0) : format.entryWidth;

@@ -367,10 +367,20 @@ bool TFrmQovInfC::isLocked() const
     return m_state.pendingLocked || m_state.suffixLocked;
 }
 
-void TFrmQovInfC::setSuffixLock(bool locked)
+void TFrmQovInfC::setSuffixLock(bool locked, const QString& why)
 {
     updateState([locked](ProgramState& s) { s.suffixLocked = locked; });
+    // The reason stays in sight also where the chapter that says it is no longer shown.
+    m_suffixLockText = locked ? QString(why).replace(u'\n', u' ') : QString();
+    m_hintPanel->setText(restingHint());
     followLocks();
+}
+
+QString TFrmQovInfC::restingHint() const
+{
+    if (!m_lockText.isEmpty())
+        return m_lockText;
+    return m_suffixLockText.isEmpty() ? readyHint : m_suffixLockText;
 }
 
 // The pending count is blank at once while locked, and counted again once the field is settled.
@@ -396,7 +406,7 @@ bool TFrmQovInfC::event(QEvent* event)
 {
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        m_hintPanel->setText(tip.isEmpty() ? readyHint : tip);
+        m_hintPanel->setText(tip.isEmpty() ? restingHint() : tip);
         return true;
     }
     if (event->type() == pendingOperationEventType) {
@@ -405,7 +415,7 @@ bool TFrmQovInfC::event(QEvent* event)
         updateState([argument](ProgramState& s) { s.pendingLocked = argument == Lock; });
         m_lockText = m_state.pendingLocked ? lock->text : QString();
         // The user reads why everything else is off.
-        m_hintPanel->setText(m_lockText.isEmpty() ? readyHint : m_lockText);
+        m_hintPanel->setText(restingHint());
         followLocks();
         // The questionnaire window hears the same message.
         if (QMdiSubWindow* chapterWindow = clientArea()->subWindowList().value(0)) {

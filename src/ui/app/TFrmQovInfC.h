@@ -93,7 +93,8 @@ public:
     QString lockText() const { return m_lockText; }
     // While the head office's suffix is invalid: the toolbar, the error list
     // and "&Ferramentas" are off; the outline and the other menus stay usable.
-    void setSuffixLock(bool locked);
+    // `why` is shown in the status bar while locked.
+    void setSuffixLock(bool locked, const QString& why = {});
     bool isSuffixLocked() const { return m_state.suffixLocked; }
     // The questionnaire closed: the critique's list emptied and put away.
     void clearErrorList();
@@ -134,6 +135,8 @@ private:
     QAction* createAction(const CommandInfo& info, const QString& prefix);
     void applyState();
     void followLocks();
+    // The status bar's text when no hint is shown: why the program is locked, if it is.
+    QString restingHint() const;
     bool closeStep();
     void openDocument(const QString& fileName);
     void startCalculator();
@@ -170,5 +173,6 @@ private:
     bool m_shown = false;
     ProgramState m_state;
     QString m_lockText;
+    QString m_suffixLockText;
     Place m_triggeredFrom = Place::Menu;
 };

@@ -105,6 +105,7 @@ void TFrmAbreCnpj::buildLayout()
     m_prompt->setGeometry(8, 4, 505, 20);
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("lvEmpresas"));
+    m_list->setAccessibleName(QStringLiteral("Empresas"));
     m_list->setGeometry(8, 26, 505, 150);
     m_list->setHeaderLabels({QStringLiteral("Empresa"), QStringLiteral("Razão Social")});
     m_list->header()->setStretchLastSection(false);

@@ -7,6 +7,7 @@
 ErrorBar::ErrorBar(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("pnlBarraErro"));
+    setAccessibleName(QStringLiteral("Erro em acompanhamento"));
     setFixedHeight(30);
 
     m_code = new QLabel(this);

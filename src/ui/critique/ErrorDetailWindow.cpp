@@ -4,14 +4,18 @@
 
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 
-ErrorDetailWindow::ErrorDetailWindow(const QString& code, const QString& referenceYear,
+ErrorDetailWindow::ErrorDetailWindow(const ErrorLine& line, const QString& referenceYear,
                                      QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint)
+    // A tool window stays above the main window while the user corrects the fields it shows.
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_line(line), m_help(errorDetail(line.code(), referenceYear))
 {
+    const QString code = line.code();
     setAttribute(Qt::WA_DeleteOnClose);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -29,11 +33,20 @@ ErrorDetailWindow::ErrorDetailWindow(const QString& code, const QString& referen
     m_text = new QPlainTextEdit(this);
     m_text->setReadOnly(true);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_text->setPlainText(errorDetail(code, referenceYear));
+    m_text->setAccessibleName(QStringLiteral("Informações detalhadas do Erro"));
+    m_text->setPlainText(m_help);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_text);
 
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void ErrorDetailWindow::showCurrent(const std::optional<ErrorExplanation>& explanation)
+{
+    const QStringList below = explanation ? explanation->lines() : QStringList{correctedText};
+    const int scrolled = m_text->verticalScrollBar()->value();
+    m_text->setPlainText(m_help + QStringLiteral("\n\n") + below.join(u'\n'));
+    m_text->verticalScrollBar()->setValue(scrolled);
 }

@@ -3,6 +3,8 @@
 #include "core/app/Interaction.h"
 #include "core/app/ProgramConstants.h"
 #include "core/critique/CritiqueRun.h"
+#include "core/critique/ErrorExplanation.h"
+#include "core/critique/PendingCount.h"
 #include "core/questionnaire/VariableCatalogue.h"
 #include "core/store/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
@@ -39,6 +41,7 @@ ErrorListController::ErrorListController(TFrmQovInfC& window, TDmquestionario& d
     window.setCommandHandler(Command::VerificarPendencias, [this] { verify(); });
     window.setCommandHandler(Command::ExibirListaErros, [this] { toggleList(); });
     window.setJustificationGuard([this] { return leaveCheck(); });
+    connect(&dm, &TDmquestionario::dataWritten, this, &ErrorListController::refreshDetails);
 }
 
 TmcForm* ErrorListController::questionnaire()
@@ -92,7 +95,8 @@ void ErrorListController::verify()
     stopFollowing(form);
     m_window.setErrorListShown(true);
     const CritiqueRun::Result result = CritiqueRun(m_dm, m_interaction, Program::surveyYear).run();
-    m_window.errorPanel()->showResult(result);
+    m_window.errorPanel()->showResult(result,
+                                      explainLines(result.lines, CompanyRows::current(m_dm)));
     const bool listed = result.foundErrors();
     m_window.updateState([listed](ProgramState& s) { s.errorsListed = listed; });
 }
@@ -213,6 +217,24 @@ void ErrorListController::showDetail(const ErrorLine& line)
 {
     TmcForm* form = questionnaire();
     // The detail windows belong to the questionnaire window and close with it.
-    auto* detail = new ErrorDetailWindow(line.code(), Program::surveyYear, form);
+    auto* detail = new ErrorDetailWindow(line, Program::surveyYear, form);
+    m_details.append(detail);
+    refreshDetails();
     detail->show();
+}
+
+void ErrorListController::refreshDetails()
+{
+    m_details.removeAll(nullptr);
+    if (m_details.isEmpty())
+        return;
+    // A count touches nothing; when it cannot run, the windows keep what they show.
+    const PendingLines pending = PendingLines::of(m_dm, m_interaction, Program::surveyYear);
+    if (!pending.counted)
+        return;
+    const CompanyRows rows = CompanyRows::current(m_dm);
+    for (ErrorDetailWindow* detail : std::as_const(m_details)) {
+        const ErrorLine* now = findSameError(pending.lines, detail->line());
+        detail->showCurrent(now ? std::optional(explainLine(*now, rows)) : std::nullopt);
+    }
 }

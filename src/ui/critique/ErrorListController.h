@@ -7,6 +7,7 @@
 #include <optional>
 
 class ErrorBar;
+class ErrorDetailWindow;
 class Interaction;
 class TDmquestionario;
 class TFrmQovInfC;
@@ -46,6 +47,8 @@ private:
     void justify();
     void confirm(ErrorBar* bar);
     void showDetail(const ErrorLine& line);
+    // The open detail windows follow the stored values.
+    void refreshDetails();
 
     TFrmQovInfC& m_window;
     TDmquestionario& m_dm;
@@ -59,4 +62,5 @@ private:
     bool m_following = false;
     bool m_navigating = false;
     QString m_pendingName;
+    QList<QPointer<ErrorDetailWindow>> m_details;
 };

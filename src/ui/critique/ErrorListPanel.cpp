@@ -1,6 +1,7 @@
 #include "ui/critique/ErrorListPanel.h"
 
 #include "ui/app/OwnHelpKey.h"
+#include "ui/app/PaneCycle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +22,7 @@
 namespace
 {
 
-enum Role { KindRole = Qt::UserRole, SequenceRole, FieldsRole };
+enum Role { KindRole = Qt::UserRole, SequenceRole, FieldsRole, ExplanationRole };
 
 constexpr int visibleLines = 8;
 
@@ -57,6 +58,20 @@ QIcon kindIcon(ErrorKind kind)
     return badge(QColor(0xC0, 0x00, 0x00), QStringLiteral("X"));
 }
 
+// What the icon shows, in words for a screen reader.
+QString kindWord(ErrorKind kind)
+{
+    switch (kind) {
+    case ErrorKind::Plain:
+        break;
+    case ErrorKind::Confirmable:
+        return QStringLiteral("Confirmável");
+    case ErrorKind::Justifiable:
+        return QStringLiteral("Justificável");
+    }
+    return QStringLiteral("Erro");
+}
+
 QIcon noErrorIcon()
 {
     return badge(QColor(0x00, 0x90, 0x30), QStringLiteral("\u2713"));
@@ -83,6 +98,9 @@ ErrorListPanel::ErrorListPanel(QWidget* parent) : QWidget(parent)
 
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("lvErros"));
+    m_list->setAccessibleName(QStringLiteral("Lista de Erros"));
+    m_list->setAccessibleDescription(PaneCycle::hint());
+    m_list->setToolTip(PaneCycle::hint());
     m_list->setColumnCount(1);
     m_list->setHeaderLabels({QStringLiteral("Validação")});
     m_list->setRootIsDecorated(false);
@@ -200,7 +218,8 @@ void ErrorListPanel::clear()
     m_holdsErrors = false;
 }
 
-void ErrorListPanel::showResult(const CritiqueRun::Result& result)
+void ErrorListPanel::showResult(const CritiqueRun::Result& result,
+                                const QList<ErrorExplanation>& explanations)
 {
     if (!result.foundErrors()) {
         showNoErrors();
@@ -208,10 +227,17 @@ void ErrorListPanel::showResult(const CritiqueRun::Result& result)
     }
     clearLines();
     m_holdsErrors = true;
-    for (const ErrorLine& line : result.lines) {
+    for (qsizetype i = 0; i < result.lines.size(); ++i) {
+        const ErrorLine& line = result.lines.at(i);
         auto* item = new QTreeWidgetItem(m_list, {line.text});
+        if (i < explanations.size()) {
+            item->setToolTip(0, explanations.at(i).oneLine());
+            item->setData(0, ExplanationRole, explanations.at(i).lines());
+        }
         item->setForeground(0, Qt::red);
         item->setIcon(0, kindIcon(line.kind));
+        item->setData(0, Qt::AccessibleTextRole,
+                      kindWord(line.kind) + QStringLiteral(": ") + line.text.trimmed());
         item->setData(0, KindRole, int(line.kind));
         item->setData(0, SequenceRole, line.sequence);
         item->setData(0, FieldsRole, line.fields);
@@ -235,6 +261,11 @@ ErrorLine ErrorListPanel::lineAt(const QTreeWidgetItem* item) const
     line.sequence = item->data(0, SequenceRole).toInt();
     line.fields = item->data(0, FieldsRole).toStringList();
     return line;
+}
+
+QStringList ErrorListPanel::explanationAt(const QTreeWidgetItem* item)
+{
+    return item->data(0, ExplanationRole).toStringList();
 }
 
 void ErrorListPanel::onItemClicked(QTreeWidgetItem* item)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/critique/CritiqueRun.h"
+#include "core/critique/ErrorExplanation.h"
 
 #include <QWidget>
 #include <optional>
@@ -24,8 +25,10 @@ public:
     QAction* copyAction() const { return m_copy; }
     QAction* selectAllAction() const { return m_selectAll; }
 
-    // Replaces the list with a run's lines, or the blue no-error line.
-    void showResult(const CritiqueRun::Result& result);
+    // Replaces the list with a run's lines, or the blue no-error line. Each
+    // line's explanation, when given, is its tooltip and is printed under it.
+    void showResult(const CritiqueRun::Result& result,
+                    const QList<ErrorExplanation>& explanations = {});
     // The no-error line alone, as after a run that found nothing.
     void showNoErrors();
     // No lines at all, as when the questionnaire closes.
@@ -33,6 +36,8 @@ public:
     bool holdsErrors() const { return m_holdsErrors; }
 
     ErrorLine lineAt(const QTreeWidgetItem* item) const;
+    // The explanation's lines of a line; empty when it was shown without one.
+    static QStringList explanationAt(const QTreeWidgetItem* item);
     // The selected lines in list order, or the focused one when none is
     // selected, each followed by CR LF.
     QString copyText() const;

@@ -35,6 +35,7 @@ TfrmJust::TfrmJust(TDmquestionario& dm, Interaction& interaction, const QString&
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("mmJust"));
+    m_text->setAccessibleName(windowTitle());
     limitStoredLength(m_text, Justifications::textSize, Justifications::storedForm);
     m_close = new QPushButton(QStringLiteral("&Fechar"), this);
     m_close->setDefault(true);
@@ -65,7 +66,9 @@ bool TfrmJust::mayClose()
     if (isBlank(text))
         return m_interaction.confirmation(QStringLiteral("O Erro: ") + m_code +
                                           QStringLiteral(" não foi justificado. Confirma?"));
-    if (JustificationText(m_dm.storeFolder()).isUnacceptable(text)) {
+    // Judged as it is stored, each line break a CR LF.
+    if (JustificationText(m_dm.storeFolder())
+            .isUnacceptable(QString(text).replace(u'\n', QStringLiteral("\r\n")))) {
         m_interaction.error(QStringLiteral("A justificativa informada é inválida!!"));
         m_text->setFocus();
         return false;

@@ -39,6 +39,7 @@ TmdicJust::TmdicJust(TDmquestionario& dm, Interaction& interaction, const QStrin
 
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("lvJust"));
+    m_list->setAccessibleName(heading);
     m_list->setHeaderLabels({QStringLiteral("Nº Justificativa"), QStringLiteral("Descrição")});
     m_list->setRootIsDecorated(false);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -53,6 +54,7 @@ TmdicJust::TmdicJust(TDmquestionario& dm, Interaction& interaction, const QStrin
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("mmJustificativa"));
+    m_text->setAccessibleName(QStringLiteral("Justificativa"));
     limitStoredLength(m_text, Justifications::textSize, Justifications::storedForm);
 
     m_delete = new QPushButton(QStringLiteral("Apagar Justificativa"), this);

@@ -71,6 +71,7 @@ QWidget* TFrmGravaCnpj::buildGridPage()
     m_prompt->setObjectName(QStringLiteral("lblInstrucao"));
     m_grid = new QTreeWidget(page);
     m_grid->setObjectName(QStringLiteral("grdEmpresas"));
+    m_grid->setAccessibleName(QStringLiteral("Empresas"));
     m_grid->setHeaderLabels({QStringLiteral("empresa"), QStringLiteral("sede"),
                              QStringLiteral("dvcnpj"), QStringLiteral("razao"),
                              QStringLiteral("Erro")});
@@ -109,6 +110,7 @@ QWidget* TFrmGravaCnpj::buildResultsPage()
     backup->setIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
     backup->setToolTip(QStringLiteral("Gerar Cópia de Segurança"));
     backup->setStatusTip(backup->toolTip());
+    backup->setAccessibleName(backup->toolTip());
     backup->setAutoDefault(false);
     connect(backup, &QPushButton::clicked, this, [this] {
         if (m_backup)

@@ -34,6 +34,7 @@ TfrmEnviarQuestionario::TfrmEnviarQuestionario(Interaction& interaction,
     m_choose = new QPushButton(QStringLiteral("..."), this);
     m_choose->setObjectName(QStringLiteral("btnSelecionar"));
     m_choose->setToolTip(QStringLiteral("Selecionar questionário"));
+    m_choose->setAccessibleName(m_choose->toolTip());
     m_send = new QPushButton(QStringLiteral("Transmitir"), this);
     m_send->setObjectName(QStringLiteral("btnEnviar"));
     m_send->setToolTip(QStringLiteral("Transmitir Questionário"));
@@ -45,8 +46,10 @@ TfrmEnviarQuestionario::TfrmEnviarQuestionario(Interaction& interaction,
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_declaration, 0, 0, Qt::AlignTop);
     layout->addWidget(declarationText, 0, 1, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Selecione o questionário a ser enviado:"), this),
-                      1, 0, 1, 3);
+    auto* packageLabel =
+        new QLabel(QStringLiteral("Selecione o questionário a ser enviado:"), this);
+    packageLabel->setBuddy(m_package);
+    layout->addWidget(packageLabel, 1, 0, 1, 3);
     layout->addWidget(m_package, 2, 0, 1, 2);
     layout->addWidget(m_choose, 2, 2);
     layout->addWidget(m_send, 3, 2);

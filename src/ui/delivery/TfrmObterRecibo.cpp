@@ -27,8 +27,10 @@ TfrmObterRecibo::TfrmObterRecibo(Interaction& interaction, const QString& execut
     m_obtain->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(
-        new QLabel(QStringLiteral("Informe o CNPJ para obter o Recibo de Entrega:"), this));
+    auto* cnpjLabel =
+        new QLabel(QStringLiteral("Informe o CNPJ para obter o Recibo de Entrega:"), this);
+    cnpjLabel->setBuddy(m_cnpj);
+    layout->addWidget(cnpjLabel);
     layout->addWidget(m_cnpj);
     layout->addWidget(m_obtain, 0, Qt::AlignRight);
     connect(m_obtain, &QPushButton::clicked, this, &TfrmObterRecibo::obtainReceipt);

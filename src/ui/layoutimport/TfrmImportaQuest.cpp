@@ -58,6 +58,7 @@ TfrmImportaQuest::TfrmImportaQuest(QWidget* parent) : QWidget(parent, Qt::Window
     m_log = new ImportLogModel(this);
     m_memoLog = new LogView(this);
     m_memoLog->setObjectName(QStringLiteral("memoLog"));
+    m_memoLog->setAccessibleName(QStringLiteral("Mensagens da importação"));
     m_memoLog->setModel(m_log);
     // One column as wide as the longest line, rows of one fixed height: the
     // view lays out nothing per line, however many millions come.

@@ -71,10 +71,12 @@ struct Printing {
 
     void errors(int copies)
     {
-        QStringList lines;
+        QList<ErrorReport::Entry> lines;
         const QTreeWidget* list = window.errorPanel()->list();
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            lines << list->topLevelItem(i)->text(0);
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = list->topLevelItem(i);
+            lines.append({item->text(0), ErrorListPanel::explanationAt(item)});
+        }
         PreviewOutput preview(printer, interaction, &window);
         PrintWorkflow(dm, interaction, preview, context())
             .printErrors(window.currentCompany(), lines, copies);

@@ -3,10 +3,10 @@
 #include "core/questionnaire/AddressCodes.h"
 #include "core/store/DataSet.h"
 #include "formats/common/FederativeUnits.h"
+#include "ui/questionnaire/FocusLeave.h"
 #include "ui/questionnaire/TSelectComboBox.h"
 
 #include <QBoxLayout>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,14 +17,6 @@ namespace
 
 const QString federalDistrict = QStringLiteral("DF");
 const QString otherStreetType = QStringLiteral("Outro");
-
-bool leftByUser(const QEvent* event)
-{
-    if (event->type() != QEvent::FocusOut)
-        return false;
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-}
 
 bool isEnter(const QEvent* event)
 {

@@ -8,8 +8,10 @@
 #include "formats/table/QuestionnaireTables.h"
 #include "ui/app/StoredLengthLimit.h"
 #include "ui/questionnaire/ChapterForm.h"
+#include "ui/questionnaire/ChapterNaming.h"
 #include "ui/questionnaire/FieldBinding.h"
 #include "ui/questionnaire/FieldKeyController.h"
+#include "ui/questionnaire/FieldLineEdit.h"
 #include "ui/questionnaire/TmdicCad004.h"
 #include "ui/questionnaire/TmdicCad03A.h"
 #include "ui/questionnaire/TmdicCad03B.h"
@@ -79,6 +81,7 @@ public:
     {
         int row = -1;
         QHBoxLayout* fields = nullptr;
+        QLabel* rowLabel = nullptr;
         QString lastLabel;
         if (!m_notes.valueColumn.isEmpty()) {
             auto* heading = noteLabel(m_notes.valueColumn, QStringLiteral("lblColuna"), &m_form);
@@ -94,12 +97,16 @@ public:
                 lastLabel = variable->label;
                 if (!sameLabel) {
                     grid->addWidget(itemLabel(variable->item, &m_form), row, 0);
-                    grid->addWidget(wrappedLabel(variable->label, &m_form), row, 1);
+                    rowLabel = wrappedLabel(variable->label, &m_form);
+                    grid->addWidget(rowLabel, row, 1);
                 }
                 fields = new QHBoxLayout;
                 grid->addLayout(fields, row, 2, Qt::AlignLeft);
             }
-            fields->addWidget(field(*variable));
+            QWidget* control = field(*variable);
+            fields->addWidget(control);
+            if (!rowLabel->buddy())
+                rowLabel->setBuddy(control);
             if (!m_notes.valueSuffix.isEmpty() && variable->kind != VariableKind::Text)
                 fields->addWidget(new QLabel(m_notes.valueSuffix, &m_form));
             if (const QString note = m_notes.noteAfter.value(variable->name); !note.isEmpty()) {
@@ -143,11 +150,14 @@ public:
             }
         }
         QHash<QString, int> rowAt;
+        QHash<QString, QLabel*> rowLabels;
         int next = headingRows;
         for (const QString& row : rows) {
             if (const QString caption = rowCaptions.value(row); !caption.isEmpty())
                 grid->addWidget(captionLabel(caption), next++, 0, 1, int(columns.size()) * 2 + 1);
-            grid->addWidget(wrappedLabel(row, &m_form), next, 0);
+            QLabel* label = wrappedLabel(row, &m_form);
+            grid->addWidget(label, next, 0);
+            rowLabels.insert(row, label);
             rowAt.insert(row, next++);
         }
         for (const CatalogueVariable* variable : variables) {
@@ -159,7 +169,10 @@ public:
                                      ? VariableCatalogue::printedCode(variable->name)
                                      : variable->item;
             grid->addWidget(itemLabel(item, &m_form), row, column);
-            grid->addWidget(field(*variable), row, column + 1);
+            QWidget* control = field(*variable);
+            grid->addWidget(control, row, column + 1);
+            if (QLabel* label = rowLabels.value(variable->label); !label->buddy())
+                label->setBuddy(control);
         }
         grid->setColumnStretch(0, 1);
     }
@@ -192,14 +205,13 @@ QWidget* addField(ChapterForm& form, const CatalogueVariable& variable)
     QWidget* control = nullptr;
     if (variable.chapterCode.isEmpty() && form.line().level == OutlineLevel::Top) {
         auto* lines = new QPlainTextEdit(&form);
-        lines->setTabChangesFocus(false);
+        // Tab leaves the box as it leaves every field: a tab has no place in the delivered text.
+        lines->setTabChangesFocus(true);
         lines->setContextMenuPolicy(Qt::PreventContextMenu);
         limitStoredLength(lines, variable.entryWidth, withCrLf);
         control = lines;
     } else {
-        auto* edit = new QLineEdit(&form);
-        if (variable.entryWidth > 0)
-            edit->setMaxLength(variable.entryWidth);
+        auto* edit = new FieldLineEdit(&form);
         if (variable.kind != VariableKind::Text)
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const int characters = variable.entryWidth > 0 ? qMin(variable.entryWidth, 32) : 30;
@@ -209,9 +221,9 @@ QWidget* addField(ChapterForm& form, const CatalogueVariable& variable)
     control->setObjectName(variable.controlName);
     if (auto* edit = qobject_cast<QLineEdit*>(control);
         edit && !variable.typed && variable.kind != VariableKind::Text) {
-        // A total reads like a field, but is never typed in nor reached by the keyboard.
+        // A total reads like a field and is reached by the keyboard, but is never typed in; as
+        // its text changes, the box tells a screen reader by itself.
         edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
     } else {
         control->setEnabled(variable.typed);
     }
@@ -236,12 +248,12 @@ DataSet* dataSetOf(const OutlineLine& line, TDmquestionario& dm)
     return nullptr;
 }
 
-ChapterForm* build(const OutlineLine& line, const ChapterContext& context, QWidget* parent)
+namespace
 {
-    const Variables variables = VariableCatalogue::variablesAt(line.position);
-    DataSet* set = dataSetOf(line, context.dm);
-    if (variables.isEmpty() || !set)
-        return nullptr;
+
+ChapterForm* layOut(const OutlineLine& line, const Variables& variables,
+                    const ChapterContext& context, DataSet* set, QWidget* parent)
+{
     if (line.form == QStringLiteral("TmdicCad03A"))
         return new TmdicCad03A(line, context, parent);
     if (line.form == QStringLiteral("TmdicCad03B"))
@@ -277,6 +289,19 @@ ChapterForm* build(const OutlineLine& line, const ChapterContext& context, QWidg
         builder.list(variables, grid);
     layout->addLayout(grid);
     layout->addStretch(1);
+    return form;
+}
+
+} // namespace
+
+ChapterForm* build(const OutlineLine& line, const ChapterContext& context, QWidget* parent)
+{
+    const Variables variables = VariableCatalogue::variablesAt(line.position);
+    DataSet* set = dataSetOf(line, context.dm);
+    if (variables.isEmpty() || !set)
+        return nullptr;
+    ChapterForm* form = layOut(line, variables, context, set, parent);
+    ChapterNaming::nameControls(*form);
     return form;
 }
 

@@ -76,11 +76,17 @@ void ChapterForm::focusNextAfter(QWidget* control)
         return;
     for (qsizetype i = index + 1; i < m_entries.size(); ++i) {
         QWidget* next = m_entries[i].control;
-        if (canTakeFocus(next)) {
+        // Tab reaches the totals to read them; typing's Enter goes on to the next field it types
+        // in.
+        const auto* edit = qobject_cast<const QLineEdit*>(next);
+        if (canTakeFocus(next) && !(edit && edit->isReadOnly())) {
             next->setFocus(Qt::TabFocusReason);
             return;
         }
     }
+    // The last field keeps the focus, and its value goes in as leaving it would.
+    if (FieldBinding* binding = m_entries[index].binding)
+        binding->commit();
 }
 
 bool ChapterForm::canTakeFocus(const QWidget* control)

@@ -24,7 +24,9 @@ public:
     const OutlineLine& line() const { return m_line; }
     DataSet* dataSet() const { return m_set; }
 
-    // An entry control of a stored field, in typing order.
+    // An entry control of a stored field, in typing order. A control that
+    // stands in for another one's field (a list beside a text) is a stop of
+    // the typing order with no field of its own (an empty name).
     void addEntry(QWidget* control, const QString& fieldName, FieldBinding* binding);
     FieldKeyController* keys() const { return m_keys; }
     void setKeys(FieldKeyController* keys) { m_keys = keys; }
@@ -36,7 +38,8 @@ public:
     QList<QLineEdit*> singleLineFields() const;
     FieldBinding* bindingOf(const QWidget* control) const;
 
-    // The next entry in typing order that can take the focus, if any.
+    // The next entry in typing order that can take the focus; from the last
+    // one, its value reaches the row and the focus stays.
     void focusNextAfter(QWidget* control);
     // Enter in a field whose route the chapter decides; by default the next field.
     virtual void enterPressed(QWidget* control) { focusNextAfter(control); }

@@ -2,10 +2,18 @@
 
 #include "core/questionnaire/VariableCatalogue.h"
 #include "core/store/DataSet.h"
+#include "ui/questionnaire/FocusLeave.h"
 
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+namespace
+{
+
+constexpr int unlimitedLength = 32767; // a text box's own limit
+
+} // namespace
 
 FieldBinding::FieldBinding(QWidget* edit, DataSet& set, const CatalogueVariable& variable,
                            QObject* parent)
@@ -14,7 +22,7 @@ FieldBinding::FieldBinding(QWidget* edit, DataSet& set, const CatalogueVariable&
 {
     edit->installEventFilter(this);
     connect(&set, &DataSet::fieldChanged, this, [this](int field) {
-        if (field == m_field && m_edit && !m_edit->hasFocus())
+        if (field == m_field && m_edit && !m_editing)
             refresh();
     });
     refresh();
@@ -22,7 +30,7 @@ FieldBinding::FieldBinding(QWidget* edit, DataSet& set, const CatalogueVariable&
 
 void FieldBinding::refresh()
 {
-    show(m_edit && m_edit->hasFocus());
+    show(m_editing);
 }
 
 void FieldBinding::show(bool editing)
@@ -32,7 +40,14 @@ void FieldBinding::show(bool editing)
     const QVariant stored = m_set->value(m_field);
     m_shownText = editing ? VariableCatalogue::editText(m_variable, stored)
                           : VariableCatalogue::displayText(m_variable, stored);
+    // Only typing keeps to the field's width: a number shown with its separators, or a value
+    // stored longer than that (an import), is shown whole and never cut by being entered.
+    auto* line = qobject_cast<QLineEdit*>(m_edit.data());
+    if (line)
+        line->setMaxLength(unlimitedLength);
     setFieldText(m_shownText);
+    if (line && editing && m_variable.entryWidth > 0)
+        line->setMaxLength(qMax(m_variable.entryWidth, int(m_shownText.size())));
 }
 
 // Multi-line texts keep their line breaks as CR LF in the store.
@@ -56,34 +71,42 @@ void FieldBinding::setFieldText(const QString& text)
     }
 }
 
-QVariant FieldBinding::typedValue() const
+std::optional<QVariant> FieldBinding::typedValue() const
 {
     const QString text = fieldText();
     if (text.trimmed().isEmpty())
-        return {};
+        return QVariant();
     if (m_variable.kind == VariableKind::Text)
         return text;
     bool ok = false;
     const double number = text.toDouble(&ok);
-    return ok ? QVariant(number) : QVariant(text);
+    if (!ok)
+        return std::nullopt;
+    return number;
 }
 
 void FieldBinding::commit()
 {
     if (!m_edit || !m_set || m_field < 0 || !m_variable.typed || fieldText() == m_shownText)
         return;
-    if (!m_set->isEditing() && !m_set->edit())
+    // A text that is no number never empties the stored one.
+    const std::optional<QVariant> value = typedValue();
+    if (!value || (!m_set->isEditing() && !m_set->edit()))
         return;
-    m_set->setValue(m_field, typedValue());
+    m_set->setValue(m_field, *value);
     m_shownText = fieldText();
 }
 
 bool FieldBinding::eventFilter(QObject* watched, QEvent* event)
 {
+    // A message box or the field's menu takes the focus for a moment: the field is not left, and
+    // its text and caret stay as they are.
     if (watched == m_edit) {
-        if (event->type() == QEvent::FocusIn) {
+        if (event->type() == QEvent::FocusIn && !m_editing) {
+            m_editing = true;
             show(true);
-        } else if (event->type() == QEvent::FocusOut) {
+        } else if (leftByUser(event)) {
+            m_editing = false;
             commit();
             show(false);
         }

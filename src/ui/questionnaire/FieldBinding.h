@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 class DataSet;
 class QWidget;
 struct CatalogueVariable;
@@ -33,12 +35,14 @@ protected:
 private:
     QString fieldText() const;
     void setFieldText(const QString& text);
-    QVariant typedValue() const;
+    // nullopt: the text cannot be read as the field's number.
+    std::optional<QVariant> typedValue() const;
     void show(bool editing);
 
     QPointer<QWidget> m_edit;
     QPointer<DataSet> m_set; // the data module may go first when the program ends
     const CatalogueVariable& m_variable;
     int m_field;
-    QString m_shownText; // what the field held when it was last filled from the row
+    QString m_shownText;    // what the field held when it was last filled from the row
+    bool m_editing = false; // entered and not left: the field shows its value for editing
 };

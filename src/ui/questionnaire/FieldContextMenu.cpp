@@ -14,24 +14,29 @@ FieldContextMenu::FieldContextMenu(Interaction& interaction, QWidget* parent)
     : QMenu(parent), m_interaction(interaction)
 {
     setObjectName(QStringLiteral("pmCampos"));
-    // Each entry acts on the field the menu was opened over.
-    const auto onTarget = [this](auto step) {
-        return [this, step] {
-            if (m_target)
+    // Each entry acts on the field the menu was opened over; a read-only one is never changed.
+    const auto onTarget = [this](auto step, bool changesText = false) {
+        return [this, step, changesText] {
+            if (m_target && !(changesText && m_target->isReadOnly()))
                 step(*m_target);
         };
     };
-    addAction(QStringLiteral("Desfazer"), this, onTarget([](QLineEdit& f) { f.undo(); }));
-    addAction(QStringLiteral("Recortar"), this, onTarget([](QLineEdit& f) {
-                  f.selectAll();
-                  f.cut();
-              }));
+    m_changing << addAction(QStringLiteral("Desfazer"), this,
+                            onTarget([](QLineEdit& f) { f.undo(); }, true));
+    m_changing << addAction(QStringLiteral("Recortar"), this,
+                            onTarget(
+                                [](QLineEdit& f) {
+                                    f.selectAll();
+                                    f.cut();
+                                },
+                                true));
     addAction(QStringLiteral("Copiar"), this, onTarget([](QLineEdit& f) {
                   f.selectAll();
                   f.copy();
               }));
-    addAction(QStringLiteral("Colar"), this, &FieldContextMenu::paste);
-    addAction(QStringLiteral("Excluir"), this, onTarget([](QLineEdit& f) { f.clear(); }));
+    m_changing << addAction(QStringLiteral("Colar"), this, &FieldContextMenu::paste);
+    m_changing << addAction(QStringLiteral("Excluir"), this,
+                            onTarget([](QLineEdit& f) { f.clear(); }, true));
     addSeparator();
     addAction(QStringLiteral("Selecionar Tudo"), this,
               onTarget([](QLineEdit& f) { f.selectAll(); }));
@@ -51,11 +56,14 @@ void FieldContextMenu::setTarget(QLineEdit* field, ChapterForm* form)
 {
     m_target = field;
     m_form = form;
+    // A computed total only shows its value: copying is all the menu offers there.
+    for (QAction* action : std::as_const(m_changing))
+        action->setEnabled(!field->isReadOnly());
 }
 
 void FieldContextMenu::paste()
 {
-    if (!m_target || !m_form)
+    if (!m_target || !m_form || m_target->isReadOnly())
         return;
     QLineEdit* field = m_target;
     field->selectAll();

@@ -26,4 +26,5 @@ private:
     Interaction& m_interaction;
     QPointer<QLineEdit> m_target;
     QPointer<ChapterForm> m_form;
+    QList<QAction*> m_changing; // the entries that change the field's text
 };

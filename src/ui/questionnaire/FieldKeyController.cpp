@@ -2,9 +2,13 @@
 
 #include "core/app/Interaction.h"
 #include "ui/questionnaire/ChapterForm.h"
+#include "ui/questionnaire/FieldLineEdit.h"
+#include "ui/questionnaire/FocusLeave.h"
+#include "ui/questionnaire/TypedKey.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -25,24 +29,29 @@ namespace
 // the filters do not see (arrows, function keys, shortcuts other than copy/paste).
 QChar filterCharacter(const QKeyEvent* key)
 {
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-        return KeyFilters::enter;
-    if (key->key() == Qt::Key_Backspace)
-        return KeyFilters::backspace;
     if (key->modifiers() == Qt::ControlModifier) {
         if (key->key() == Qt::Key_C)
             return KeyFilters::ctrlC;
         if (key->key() == Qt::Key_V)
             return KeyFilters::ctrlV;
-        return {};
     }
-    // Access keys and other shortcuts are the menus' business.
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return {};
-    const QString text = key->text();
-    if (text.size() != 1 || !text.at(0).isPrint())
-        return {};
-    return text.at(0);
+    return typedCharacter(key).value_or(QChar());
+}
+
+bool isKeyCharacter(QChar c)
+{
+    return c == KeyFilters::enter || c == KeyFilters::backspace || c == KeyFilters::ctrlC ||
+           c == KeyFilters::ctrlV;
+}
+
+// The text box that takes what is typed, composed, pasted or dropped into the field.
+FieldLineEdit* entryOf(QWidget* field)
+{
+    if (auto* edit = qobject_cast<FieldLineEdit*>(field))
+        return edit;
+    if (auto* list = qobject_cast<QComboBox*>(field); list && list->isEditable())
+        return qobject_cast<FieldLineEdit*>(list->lineEdit());
+    return nullptr;
 }
 
 } // namespace
@@ -56,6 +65,12 @@ void FieldKeyController::attach(QWidget* field, const FieldKeys& keys)
 {
     m_keys.insert(field, keys);
     field->installEventFilter(this);
+    if (FieldLineEdit* entry = entryOf(field)) {
+        entry->setEntryCheck(
+            [this, field, filter = keys.filter](const QString& before, QString& text, int& caret) {
+                return checkEntry(field, filter, before, text, caret);
+            });
+    }
 }
 
 const FieldKeys* FieldKeyController::keysOf(const QWidget* field) const
@@ -72,7 +87,8 @@ bool FieldKeyController::eventFilter(QObject* watched, QEvent* event)
             return handleKey(field, *keys, static_cast<QKeyEvent*>(event));
     } else if (event->type() == QEvent::FocusOut) {
         auto* field = static_cast<QWidget*>(watched);
-        if (const FieldKeys* keys = keysOf(field); keys && keys->streetName && field->isVisible())
+        if (const FieldKeys* keys = keysOf(field);
+            keys && keys->streetName && field->isVisible() && leftByUser(event))
             checkStreetName(field);
     }
     return QObject::eventFilter(watched, event);
@@ -86,24 +102,15 @@ bool FieldKeyController::handleKey(QWidget* field, const FieldKeys& keys, QKeyEv
     const QChar character = filterCharacter(key);
     if (character.isNull())
         return false;
+    // What a key types into a text box is checked as it enters, as everything else that enters.
+    if (!isKeyCharacter(character) && qobject_cast<FieldLineEdit*>(field))
+        return false;
     const KeyFilters::Outcome outcome =
         KeyFilters::filterKey(keys.filter, character, clipboardText());
     if (outcome.clearClipboard)
         QGuiApplication::clipboard()->setText(QString());
-    if (outcome.text) {
-        if (auto* edit = qobject_cast<QLineEdit*>(field))
-            edit->setText(*outcome.text);
-    }
-    if (outcome.moveFocus) {
-        QPointer<QWidget> from(field);
-        QMetaObject::invokeMethod(
-            this,
-            [this, from] {
-                if (from)
-                    moveOn(from);
-            },
-            Qt::QueuedConnection);
-    }
+    if (outcome.moveFocus)
+        moveOnLater(field);
     switch (outcome.action) {
     case KeyFilters::Action::Accept:
         return false;
@@ -114,6 +121,41 @@ bool FieldKeyController::handleKey(QWidget* field, const FieldKeys& keys, QKeyEv
         return true;
     }
     return true;
+}
+
+bool FieldKeyController::checkEntry(QWidget* field, KeyFilters::Filter filter,
+                                    const QString& before, QString& text, int& caret)
+{
+    const KeyFilters::Entry entry = KeyFilters::filterEntry(filter, before, text, clipboardText());
+    if (entry.clearClipboard)
+        QGuiApplication::clipboard()->setText(QString());
+    // The box is in the middle of its change: the message and the move wait until it is over.
+    if (!entry.refusal.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this, [this, message = entry.refusal] { m_interaction.refusal(message); },
+            Qt::QueuedConnection);
+    }
+    if (entry.moveFocus)
+        moveOnLater(field);
+    if (!entry.text)
+        return false;
+    if (*entry.text != text) {
+        text = *entry.text;
+        caret = int(entry.caret);
+    }
+    return true;
+}
+
+void FieldKeyController::moveOnLater(QWidget* field)
+{
+    QPointer<QWidget> from(field);
+    QMetaObject::invokeMethod(
+        this,
+        [this, from] {
+            if (from)
+                moveOn(from);
+        },
+        Qt::QueuedConnection);
 }
 
 void FieldKeyController::checkStreetName(QWidget* field)

@@ -10,7 +10,8 @@ class Interaction;
 class QWidget;
 
 // The typing rules of a chapter's entry fields: the keyboard clipboard guard,
-// each field's key filter with its refusal message, and where Enter goes.
+// each field's filter with its refusal message over every key and over all
+// that enters its text box by other ways, and where Enter goes.
 // Focus moves are posted, so they happen after the key has been handled.
 class FieldKeyController : public QObject
 {
@@ -29,6 +30,11 @@ protected:
 
 private:
     bool handleKey(QWidget* field, const FieldKeys& keys, class QKeyEvent* key);
+    // What enters the field's text box by any way, through the field's filter.
+    bool checkEntry(QWidget* field, KeyFilters::Filter filter, const QString& before, QString& text,
+                    int& caret);
+    // After the current event, as a typed key must land first.
+    void moveOnLater(QWidget* field);
     // Street names may not be digits alone: refused on leaving, the focus goes back.
     void checkStreetName(QWidget* field);
 

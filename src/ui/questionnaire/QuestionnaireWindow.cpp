@@ -2,10 +2,12 @@
 
 #include "core/app/Interaction.h"
 #include "core/store/TDmquestionario.h"
+#include "ui/app/PaneCycle.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/questionnaire/TmcForm.h"
 
 #include <QMdiSubWindow>
+#include <QTreeWidget>
 
 namespace QuestionnaireWindow
 {
@@ -28,6 +30,11 @@ TmcForm* show(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& interac
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(QStringLiteral("Questionário"));
     window->showMaximized();
+    new PaneCycle(&mainWindow,
+                  {[form] { return static_cast<QWidget*>(form->outline()); },
+                   [form] { return form->currentPage(); },
+                   [&mainWindow] { return static_cast<QWidget*>(mainWindow.errorListView()); }},
+                  form);
     return form;
 }
 

@@ -27,6 +27,20 @@ constexpr int widestField = 28;
 constexpr int listWidth = 20;
 constexpr int labelWidth = 20;
 
+// The field a row's label stands for: a list rather than a text box, since a
+// list is otherwise read by its value alone.
+QWidget* labelledField(const QList<QWidget*>& fields)
+{
+    QWidget* first = nullptr;
+    for (QWidget* field : fields) {
+        if (qobject_cast<QComboBox*>(field))
+            return field;
+        if (!first && qobject_cast<QLineEdit*>(field))
+            first = field;
+    }
+    return first;
+}
+
 } // namespace
 
 RegistrationChapter::RegistrationChapter(const OutlineLine& line, const ChapterContext& context,
@@ -213,6 +227,8 @@ AddressBlock::Controls RegistrationChapter::addressRows(QGridLayout* grid, const
     addRow(grid, item(2), QStringLiteral("Complemento"), {lineField(name("COMPL"), Casing::Upper)});
 
     TSelectComboBox* neighbourhoods = lookupList(name("BAIRRO"), QStringLiteral("cbxBairros"));
+    // Enter from the complement reaches the list when it shows, before the free text.
+    addEntry(neighbourhoods, QString(), nullptr);
     auto* marker = new QLabel(this);
     marker->setObjectName(QStringLiteral("imgBairro"));
     marker->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(16, 16));
@@ -253,6 +269,7 @@ QHBoxLayout* RegistrationChapter::addRow(QGridLayout* grid, const QString& item,
     grid->addWidget(itemLabel, line, 0);
     auto* text = new QLabel(label, this);
     text->setWordWrap(true);
+    text->setBuddy(labelledField(fields));
     grid->addWidget(text, line, 1);
     auto* row = new QHBoxLayout;
     for (QWidget* field : fields)

@@ -56,6 +56,7 @@ SalesNotice::SalesNotice(ChapterForm& form, bool& read) : QObject(&form), m_form
     layout->addLayout(top);
     auto* text = new QTextEdit(panel);
     text->setReadOnly(true);
+    heading->setBuddy(text);
     QString html;
     for (const QString& paragraph : ChapterTexts::salesNoticeParagraphs())
         html += QStringLiteral("<p style=\"margin-left:12px; white-space:pre-wrap\">%1</p>")

@@ -1,43 +1,19 @@
 #include "ui/questionnaire/TSelectComboBox.h"
 
 #include "core/questionnaire/AccentFolding.h"
+#include "core/questionnaire/KeyFilters.h"
+#include "ui/questionnaire/FieldLineEdit.h"
+#include "ui/questionnaire/TypedKey.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <optional>
-
-namespace
-{
-
-const QChar backspace = u'\b';
-
-// The character a key types; none for keys that only move or edit (arrows,
-// Delete, shortcuts), which the list handles as usual.
-std::optional<QChar> typedCharacter(const QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Backspace:
-        return backspace;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return QChar(u'\r');
-    default:
-        break;
-    }
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return std::nullopt;
-    const QString text = event->text();
-    if (text.size() != 1 || !text.at(0).isPrint())
-        return std::nullopt;
-    return text.at(0);
-}
-
-} // namespace
 
 TSelectComboBox::TSelectComboBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
+    // Composed, pasted and dropped texts meet the field's filter as typed ones do.
+    setLineEdit(new FieldLineEdit(this));
     // The list completes by its own rules, and what is typed never becomes an item.
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
@@ -45,18 +21,6 @@ TSelectComboBox::TSelectComboBox(QWidget* parent) : QComboBox(parent)
 
 void TSelectComboBox::keyPressEvent(QKeyEvent* event)
 {
-    // Home and End go to the first and the last item, as in any list; typing then starts a new
-    // match.
-    const int key = event->key();
-    if (m_typeAhead && count() > 0 && event->modifiers() == Qt::NoModifier &&
-        (key == Qt::Key_Home || key == Qt::Key_End)) {
-        const int item = key == Qt::Key_Home ? 0 : count() - 1;
-        setCurrentIndex(item);
-        lineEdit()->setText(itemText(item));
-        lineEdit()->selectAll();
-        event->accept();
-        return;
-    }
     const std::optional<QChar> typed = m_typeAhead ? typedCharacter(event) : std::nullopt;
     if (!typed || !typeAhead(*typed)) {
         QComboBox::keyPressEvent(event);
@@ -70,7 +34,7 @@ void TSelectComboBox::keyPressEvent(QKeyEvent* event)
 bool TSelectComboBox::typeAhead(QChar typed)
 {
     QLineEdit* edit = lineEdit();
-    const bool erase = typed == backspace;
+    const bool erase = typed == KeyFilters::backspace;
     const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     const int selected = edit->selectionLength();
 

@@ -7,6 +7,7 @@ class QKeyEvent;
 
 // An editable list that completes the typed text with the first matching item,
 // also when the item is written with accents and the typing without them.
+// Home and End move the caret in its text, as in any text box.
 class TSelectComboBox : public QComboBox
 {
     Q_OBJECT

@@ -21,9 +21,11 @@ TfrmCnae::TfrmCnae(TDmquestionario& dm, Interaction& interaction, QWidget* paren
                                              "pressione o botão Consultar"),
                               this);
     m_text = new QLineEdit(this);
+    prompt->setBuddy(m_text);
     m_consult = new QPushButton(QStringLiteral("Con&sultar"), this);
     m_consult->setDefault(true);
     m_list = new QTableWidget(0, 3, this);
+    m_list->setAccessibleName(windowTitle());
     m_list->setHorizontalHeaderLabels(
         {QStringLiteral("CNAE"), QStringLiteral("DV"), QStringLiteral("Descrição")});
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -104,6 +104,7 @@ TfrmPesqCNAEDlg::TfrmPesqCNAEDlg(const QString& storeFolder, const QString& prog
         m_mode->addItem(CnaeSearch::modeName(mode));
     m_mode->setCurrentIndex(int(CnaeSearch::Mode::WholeWord));
     m_text = new QLineEdit(this);
+    m_text->setAccessibleName(QStringLiteral("Texto da pesquisa"));
     m_filtrar = button(QStringLiteral("Filtrar"), this);
     m_hint = new QLabel(QStringLiteral("   Esta pesquisa contém sinônimos (para pesquisar as CNAEs "
                                        "sem os sinônimos clique em \"Filtrar\")"),
@@ -112,6 +113,7 @@ TfrmPesqCNAEDlg::TfrmPesqCNAEDlg(const QString& storeFolder, const QString& prog
     m_list = new QTableWidget(0, 2, this);
     m_list->setHorizontalHeaderLabels(
         {QStringLiteral("Código CNAE"), QStringLiteral("Descrição CNAE")});
+    m_list->setAccessibleName(QStringLiteral("CNAEs encontradas"));
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -139,9 +141,14 @@ TfrmPesqCNAEDlg::TfrmPesqCNAEDlg(const QString& storeFolder, const QString& prog
     status->addWidget(m_rowCount);
 
     auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(new QLabel(QStringLiteral("Campo para pesquisa"), this));
+    const auto labelOf = [this](const QString& text, QWidget* field) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(field);
+        return label;
+    };
+    searchRow->addWidget(labelOf(QStringLiteral("Campo para pesquisa"), m_field));
     searchRow->addWidget(m_field);
-    searchRow->addWidget(new QLabel(QStringLiteral("Modo da pesquisa"), this));
+    searchRow->addWidget(labelOf(QStringLiteral("Modo da pesquisa"), m_mode));
     searchRow->addWidget(m_mode);
     searchRow->addWidget(m_text, 1);
     searchRow->addWidget(m_filtrar);
@@ -193,8 +200,10 @@ void TfrmPesqCNAEDlg::createIntroduction(bool fullHeight)
     buttons->addWidget(m_pesquisar);
     buttons->addWidget(m_voltar);
     auto* layout = new QVBoxLayout(m_introduction);
-    layout->addWidget(
-        boldLabel(QStringLiteral("ATENÇÃO: Leia atentamente esta mensagem !"), m_introduction));
+    QLabel* heading =
+        boldLabel(QStringLiteral("ATENÇÃO: Leia atentamente esta mensagem !"), m_introduction);
+    heading->setBuddy(m_introductionText);
+    layout->addWidget(heading);
     layout->addWidget(m_introductionText, 1);
     layout->addLayout(buttons);
 

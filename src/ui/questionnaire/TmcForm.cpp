@@ -8,6 +8,7 @@
 #include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
 #include "ui/app/OwnHelpKey.h"
+#include "ui/app/PaneCycle.h"
 #include "ui/app/PendingPanel.h"
 #include "ui/app/ShellOpen.h"
 #include "ui/app/TFrmQovInfC.h"
@@ -17,6 +18,7 @@
 #include "ui/questionnaire/ChapterTexts.h"
 #include "ui/questionnaire/FieldContextMenu.h"
 #include "ui/questionnaire/InstructionsPanel.h"
+#include "ui/questionnaire/PageAccessibility.h"
 #include "ui/questionnaire/SalesNotice.h"
 #include "ui/questionnaire/TfrmCnae.h"
 
@@ -61,6 +63,7 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     : QWidget(parent), m_main(mainWindow), m_dm(dm), m_interaction(interaction)
 {
     setObjectName(QStringLiteral("mcForm"));
+    PageAccessibility::install();
     m_fieldMenu = new FieldContextMenu(interaction, this);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
@@ -72,6 +75,9 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     leftLayout->addWidget(titleLabel(QStringLiteral("Tópicos"), left));
     m_outline = new QTreeWidget(left);
     m_outline->setObjectName(QStringLiteral("tvTopicos"));
+    m_outline->setAccessibleName(QStringLiteral("Tópicos"));
+    m_outline->setAccessibleDescription(PaneCycle::hint());
+    m_outline->setStatusTip(PaneCycle::hint());
     m_outline->setHeaderHidden(true);
     m_outline->setColumnCount(1);
     m_outline->header()->setStretchLastSection(true);
@@ -96,6 +102,7 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
 
     m_scroll = new QScrollArea(right);
     m_scroll->setObjectName(QStringLiteral("sbCapitulo"));
+    m_scroll->setAccessibleName(QStringLiteral("Capítulo"));
     m_scroll->setWidgetResizable(true);
     auto* area = new QWidget(m_scroll);
     area->setObjectName(QStringLiteral("pnlCapitulo"));
@@ -119,10 +126,15 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     m_outline->viewport()->installEventFilter(this);
     // A value is written as soon as its field is left (the field's binding has
     // put it into the row by then), so a crash loses at most the field being typed.
-    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old) {
-        if (ChapterForm* chapter = currentChapter(); chapter && old && chapter->isAncestorOf(old))
-            m_dm.saveEditedRows();
-    });
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (ChapterForm* chapter = currentChapter();
+                chapter && old && chapter->isAncestorOf(old))
+                m_dm.saveEditedRows();
+            // Every move of the focus, by Enter as by Tab, keeps the focused field in view.
+            if (now && m_scroll->widget()->isAncestorOf(now))
+                bringIntoView(now);
+        });
     // Without its data module (the program ending in the other order) there is nothing to save to.
     connect(&m_dm, &QObject::destroyed, this, [this] { disconnect(m_focusWatch); });
     // The heading's name follows the company's name as soon as it is stored.
@@ -193,9 +205,13 @@ QString TmcForm::nameCaption() const
 void TmcForm::refreshHeading()
 {
     const DataSet& cad = m_dm.QryCad();
-    const QString cnpj = cad.text(QStringLiteral("EMPRESA")) + cad.text(QStringLiteral("SEDE")) +
-                         cad.text(QStringLiteral("DVCNPJ"));
-    m_cnpjLabel->setText(QStringLiteral("CNPJ Raiz: ") + Cnpj::format(cnpj));
+    const QString suffix = cad.text(QStringLiteral("SEDE"));
+    QString cnpj = Cnpj::format(cad.text(QStringLiteral("EMPRESA")) + suffix +
+                                cad.text(QStringLiteral("DVCNPJ")));
+    // An incomplete suffix has no check digits of its own: the heading shows what there is.
+    if (suffix.size() != 4)
+        cnpj = cnpj.left(11) + suffix;
+    m_cnpjLabel->setText(QStringLiteral("CNPJ Raiz: ") + cnpj);
     m_nameLabel->setText(QStringLiteral("Razão: ") + cad.text(QStringLiteral("RAZAO")));
     m_main.setCurrentCompany(cad.text(QStringLiteral("EMPRESA")));
 }
@@ -228,6 +244,8 @@ void TmcForm::selectPosition(int position, Opening opening)
     m_selecting = false;
     m_position = position;
     m_page = createPage(position, opening);
+    // Read out as the focus enters the page.
+    m_page->setAccessibleName(line->text);
     m_areaLayout->addWidget(m_page, 1);
     m_page->show();
     showHelpBox(position, opening);
@@ -322,26 +340,32 @@ bool TmcForm::locateField(const QString& controlName, const QString& errorCode)
                             QStringLiteral(" não encontrada!"));
         return false;
     }
-    // Brought into view once the new page is laid out, also a field that cannot take the focus (a
-    // total).
-    QPointer<QWidget> target(control);
-    QMetaObject::invokeMethod(
-        this,
-        [this, target] {
-            if (!target || !m_page || !m_page->isAncestorOf(target))
-                return;
-            // The chapter's nested layouts place the field first; then the whole field is shown.
-            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            const QRect field(target->mapTo(m_scroll->widget(), QPoint(0, 0)), target->size());
-            const int margin = target->height();
-            m_scroll->ensureVisible(field.center().x(), field.center().y(),
-                                    field.width() / 2 + margin, field.height() / 2 + margin);
-        },
-        Qt::QueuedConnection);
+    // Also a field that cannot take the focus (a disabled one).
+    bringIntoView(control);
     if (!control->isEnabled() || !control->isVisible() || control->focusPolicy() == Qt::NoFocus)
         return false;
     control->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+// Once the page is laid out; the whole field with a margin, not only its caret as the scroll area
+// would.
+void TmcForm::bringIntoView(QWidget* field)
+{
+    QPointer<QWidget> target(field);
+    QMetaObject::invokeMethod(
+        this,
+        [this, target] {
+            if (!target || !m_scroll->widget()->isAncestorOf(target))
+                return;
+            // The chapter's nested layouts place the field first.
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QRect shown(target->mapTo(m_scroll->widget(), QPoint(0, 0)), target->size());
+            const int margin = target->height();
+            m_scroll->ensureVisible(shown.center().x(), shown.center().y(),
+                                    shown.width() / 2 + margin, shown.height() / 2 + margin);
+        },
+        Qt::QueuedConnection);
 }
 
 void TmcForm::onCurrentItemChanged(QTreeWidgetItem* current)

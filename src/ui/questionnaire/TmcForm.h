@@ -77,6 +77,7 @@ private:
     void closePage();
     QWidget* createPage(int position, Opening opening);
     void showHelpBox(int position, Opening opening);
+    void bringIntoView(QWidget* field);
     void onCurrentItemChanged(QTreeWidgetItem* current);
     void onItemClicked(QTreeWidgetItem* item);
     QTreeWidgetItem* itemAt(int position) const;

@@ -8,10 +8,10 @@
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/questionnaire/ActivityDescription.h"
 #include "ui/questionnaire/AddressBlock.h"
+#include "ui/questionnaire/FocusLeave.h"
 #include "ui/questionnaire/TSelectComboBox.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,14 +26,6 @@ namespace
 const QString sede = QStringLiteral("SEDE");
 const QStringList previousNameFields{QStringLiteral("RAZAO_ANT"), QStringLiteral("DRAZAO_ANT"),
                                      QStringLiteral("DATIVEMP_ANT")};
-
-bool leftByUser(const QEvent* event)
-{
-    if (event->type() != QEvent::FocusOut)
-        return false;
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-}
 
 } // namespace
 
@@ -82,7 +74,8 @@ QWidget* TmdicCad03A::buildHead()
         QStringLiteral("**ATENÇÃO**\nEnquanto o sufixo da sede\nestiver inválido,  o sistema\n"
                        "estará bloqueado !!!"),
         QStringLiteral("lblSufixoSede"));
-    m_suffixNote->hide();
+    // A suffix left incomplete keeps the lock when the chapter is opened again.
+    m_suffixNote->setVisible(context().mainWindow && context().mainWindow->isSuffixLocked());
     QLabel* imported = noteLabel(QStringLiteral("IMPORTADO"), QStringLiteral("lblImportado"));
     imported->setVisible(row().value(QStringLiteral("IND_IMPORTADO")).toInt() == 1);
     addRow(grid, QString(), QStringLiteral("CNPJ"),
@@ -172,7 +165,9 @@ QWidget* TmdicCad03A::buildActivity()
     codes->setObjectName(QStringLiteral("btnCnae"));
     auto* help = new QPushButton(QStringLiteral("?"), this);
     help->setObjectName(QStringLiteral("btnAjudaCnae"));
-    help->setToolTip(QStringLiteral("Relação de Atividades no Âmbito da QOV"));
+    const QString helpHint = QStringLiteral("Relação de Atividades no Âmbito da QOV");
+    help->setToolTip(helpHint);
+    help->setAccessibleName(helpHint);
     help->setFixedWidth(help->fontMetrics().horizontalAdvance(QStringLiteral("??")) + 24);
     addRow(grid, QStringLiteral("16"), QStringLiteral("Código CNAE"),
            {cnae, checkDigit, codes, help});
@@ -244,7 +239,7 @@ void TmdicCad03A::setSuffixLock(bool locked)
 {
     m_suffixNote->setVisible(locked);
     if (TFrmQovInfC* main = context().mainWindow)
-        main->setSuffixLock(locked);
+        main->setSuffixLock(locked, m_suffixNote->text());
 }
 
 void TmdicCad03A::suffixChanged(const QString& text)

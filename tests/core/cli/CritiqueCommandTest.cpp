@@ -115,3 +115,42 @@ TEST(CliCritique, ExitStatusTellsWhatWentWrong)
                   .status,
               2);
 }
+
+TEST(CliCritique, ExplainFollowsEachLineWithItsFieldsAndTheComparedFigures)
+{
+    TempStore store;
+    const QString root = QStringLiteral("11222333");
+    registerCompany(store, root);
+    {
+        ScriptedInteraction interaction;
+        TDmquestionario dm(interaction);
+        dm.openStore(store.folder(), TempStore::password());
+        dm.switchToCompany(root);
+        for (const auto& [set, field, value] :
+             {std::tuple{&dm.QryEmp(), "V0061", 2000000}, std::tuple{&dm.QryEmp(), "V0062", 100000},
+              std::tuple{&dm.QryReg(), "V0178", 2000000}}) {
+            ASSERT_TRUE(set->edit());
+            set->setValue(QString::fromLatin1(field), value);
+            ASSERT_TRUE(set->post());
+        }
+    }
+    const CliRun run = cli({QStringLiteral("critique"), QStringLiteral("--explain"),
+                            QStringLiteral("--db"), store.folder(), root});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    const qsizetype at = lines.indexOf(QRegularExpression(QStringLiteral(" 099: .*")));
+    ASSERT_GE(at, 0) << run.out.toStdString();
+    ASSERT_GT(lines.size(), at + 5);
+    EXPECT_TRUE(lines[at + 1].startsWith(QStringLiteral("\tCódigo 061 - ")));
+    EXPECT_TRUE(lines[at + 1].endsWith(QStringLiteral("(capítulo 13): 2.000.000")));
+    EXPECT_TRUE(lines[at + 2].endsWith(QStringLiteral("(capítulo 13): 100.000")));
+    EXPECT_TRUE(lines[at + 3].endsWith(QStringLiteral("(capítulo 13): "))); // never typed
+    EXPECT_TRUE(lines[at + 4].startsWith(QStringLiteral("\tCódigo 178 - ")));
+    EXPECT_EQ(lines[at + 5], QStringLiteral("\tSoma dos códigos 061 + 062 + 063: 2.100.000 | "
+                                            "Código 178: 2.000.000 | Diferença: 100.000"));
+    // Every explanation line belongs to the error line above it.
+    EXPECT_FALSE(lines.first().startsWith(u'\t'));
+    const qsizetype next = at + 6;
+    ASSERT_LT(next, lines.size());
+    EXPECT_FALSE(lines[next].startsWith(u'\t'));
+}

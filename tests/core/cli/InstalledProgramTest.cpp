@@ -78,7 +78,7 @@ TEST(CommandLineConventions, HelpAndVersionOnStandardOutput)
     const CliRun wrongCall = cli({QStringLiteral("critique")});
     EXPECT_EQ(wrongCall.status, 64);
     EXPECT_EQ(wrongCall.err,
-              QStringLiteral("uso:\n  qovinfc-cli critique [--mark] [--db PASTA] RAIZ\n"
+              QStringLiteral("uso:\n  qovinfc-cli critique [--mark] [--explain] [--db PASTA] RAIZ\n"
                              "  RAIZ: os oito dígitos da raiz do CNPJ\n"));
 
     // Every command is in the help, as in the list after a wrong call.

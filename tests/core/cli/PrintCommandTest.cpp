@@ -171,7 +171,7 @@ TEST_F(PrintFixture, ReceiptShowsTheFederalDistrictStreetWithoutItsType)
     EXPECT_FALSE(text.contains(u"QUADRA"_s));
 }
 
-TEST_F(PrintFixture, ErrorReportHoldsTheCritiqueLines)
+TEST_F(PrintFixture, ErrorReportHoldsTheCritiqueLinesAndTheirValues)
 {
     const QString pdf = out(u"e.pdf"_s);
     const CliRun r = print({u"--what"_s, u"errors"_s, root, pdf});
@@ -179,12 +179,16 @@ TEST_F(PrintFixture, ErrorReportHoldsTheCritiqueLines)
     const QString text = pdfText(pdf).simplified();
     EXPECT_TRUE(text.contains(u"RELATÓRIO DE ERROS"_s));
     EXPECT_TRUE(text.contains(u"Descrição dos Erros"_s));
-    const QStringList lines =
-        cli({u"critique"_s, u"--db"_s, store.folder(), root}).out.split(u'\n', Qt::SkipEmptyParts);
+    // Each line with its explanation under it, as "critique --explain" gives them.
+    const QStringList lines = cli({u"critique"_s, u"--explain"_s, u"--db"_s, store.folder(), root})
+                                  .out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_FALSE(lines.isEmpty());
-    for (const QString& line : lines)
-        EXPECT_TRUE(text.contains(line.section(u'\t', 0, 0).left(40).simplified()))
-            << line.toStdString();
+    for (const QString& line : lines) {
+        const QString printed = line.startsWith(u'\t') ? line.mid(1) : line.section(u'\t', 0, 0);
+        EXPECT_TRUE(text.contains(printed.left(40).simplified())) << line.toStdString();
+    }
+    EXPECT_TRUE(
+        text.contains(u"1.234.567"_s)); // the revenue the rules read, as chapter 06 shows it
 }
 
 TEST_F(PrintFixture, RefusalsAndFailures)

@@ -318,16 +318,22 @@ TEST(ReceiptReport, EveryTextOfTheReceipt)
         EXPECT_TRUE(contains(report, text)) << text.toStdString();
 }
 
-TEST(ErrorReport, CompanyDateAndLinesAsTheListShowsThem)
+TEST(ErrorReport, CompanyDateAndLinesAsTheListShowsThemWithTheirNumbers)
 {
-    const QStringList lines{u" 002: CNPJ da Empresa inválido."_s,
-                            u" 286: Despesa com energia não informada."_s};
+    const QList<ErrorReport::Entry> lines{
+        {u" 002: CNPJ da Empresa inválido."_s, {}},
+        {u" 099: Salários incompatíveis."_s,
+         {u"Código 061 - Salários (capítulo 14): 2.000.000"_s,
+          u"Soma dos códigos 061 + 062 + 063: 2.100.000 | Código 178: 2.000.000 | "
+          u"Diferença: 100.000"_s}}};
     const PrintedReport report = ErrorReport::build(
         filledRows().cad, lines,
         {context.programTitle, u"11222333"_s, QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7))});
-    for (const QString& text : {u"RELATÓRIO DE ERROS"_s, u"CNPJ Raiz: 11222333/0001-81"_s,
-                                u"Razão Social: Comércio Teste Ltda"_s, u"14/12/2026 09:05:07"_s,
-                                u"Descrição dos Erros"_s, lines[0], lines[1]})
+    for (const QString& text :
+         {u"RELATÓRIO DE ERROS"_s, u"CNPJ Raiz: 11222333/0001-81"_s,
+          u"Razão Social: Comércio Teste Ltda"_s, u"14/12/2026 09:05:07"_s,
+          u"Descrição dos Erros"_s, lines[0].line, lines[1].line,
+          u"    "_s + lines[1].explanation[0], u"    "_s + lines[1].explanation[1]})
         EXPECT_TRUE(contains(report, text)) << text.toStdString();
     EXPECT_FALSE(contains(report, u"MODELO: COMPLETO"_s));
 }
@@ -382,7 +388,7 @@ TEST(PrintWorkflow, OneReportPerCopyFromTheStoredRows)
     EXPECT_TRUE(contains(f.output.reports[0], u"Justificativa 0 da empresa"_s));
 
     f.output.reports.clear();
-    EXPECT_TRUE(f.workflow.printErrors(u"11222333"_s, {u" 002: linha."_s}, 1));
+    EXPECT_TRUE(f.workflow.printErrors(u"11222333"_s, {{u" 002: linha."_s, {}}}, 1));
     EXPECT_TRUE(contains(f.output.reports[0], u" 002: linha."_s));
     EXPECT_TRUE(f.interaction.messages().isEmpty());
 }
@@ -391,7 +397,7 @@ TEST(PrintWorkflow, FailureShowsItsBoxAndEndsTheCommand)
 {
     WorkflowFixture f;
     f.output.failFrom = 1;
-    EXPECT_FALSE(f.workflow.printErrors(u"11222333"_s, {u" 002: linha."_s}, 3));
+    EXPECT_FALSE(f.workflow.printErrors(u"11222333"_s, {{u" 002: linha."_s, {}}}, 3));
     EXPECT_EQ(f.output.reports.size(), 1);
     ASSERT_EQ(f.interaction.messages().size(), 1);
     EXPECT_EQ(f.interaction.last().caption, u"Não foi possível imprimir/visualizar."_s);

@@ -206,3 +206,146 @@ TEST(AccentFolding, MapsAccentedVowelsAndCedillaOnly)
     EXPECT_EQ(foldAccents(u"Ñ ñ Ý ý Æ æ Ø ø ß × ÷ ÿ"_s), u"Ñ ñ Ý ý Æ æ Ø ø ß × ÷ ÿ"_s);
     EXPECT_EQ(foldAccents(u"Comércio de Calçados São João"_s), u"Comercio de Calcados Sao Joao"_s);
 }
+
+// A change of a field's text, however it was made, passes only as far as typing it would.
+TEST(KeyFilters, AnEntryPassesWhatItInsertsThroughTheFilter)
+{
+    const struct {
+        const char* name;
+        Filter filter;
+        QString before;
+        QString after;
+        Clipboard clipboard;
+        std::optional<QString> text; // nullopt: the field keeps its old text
+        qsizetype caret;             // where a rewritten text puts the caret
+        QString refusal;
+        bool moveFocus;
+        bool clearClipboard;
+    } cases[] = {
+        {"digit typed", Filter::Numeric, u"12"_s, u"123"_s, {}, u"123"_s, 3, {}, false, false},
+        {"letter in the middle",
+         Filter::Numeric,
+         u"1234"_s,
+         u"12x34"_s,
+         {},
+         std::nullopt,
+         0,
+         onlyNumbersMessage,
+         false,
+         false},
+        {"deletion", Filter::AreaCode, u"11"_s, u"1"_s, {}, u"1"_s, 1, {}, false, false},
+        {"selection replaced",
+         Filter::Numeric,
+         u"1234"_s,
+         u"1999"_s,
+         {},
+         u"1999"_s,
+         4,
+         {},
+         false,
+         false},
+        {"dropped spreadsheet cell",
+         Filter::Numeric,
+         u"5"_s,
+         u"512\r\n"_s,
+         {},
+         u"512"_s,
+         3,
+         {},
+         false,
+         false},
+        {"tab in a pasted text",
+         Filter::EnterOnly,
+         u"Rua"_s,
+         u"Rua\tA"_s,
+         {},
+         u"RuaA"_s,
+         4,
+         {},
+         false,
+         false},
+        {"only a tab",
+         Filter::EnterOnly,
+         u"Rua"_s,
+         u"Rua\t"_s,
+         {},
+         std::nullopt,
+         0,
+         {},
+         false,
+         false},
+        {"composed accent", Filter::Letters, u"Jo"_s, u"Joã"_s, {}, u"Joã"_s, 3, {}, false, false},
+        {"composed digit",
+         Filter::Letters,
+         u"Jo"_s,
+         u"Jo7"_s,
+         {},
+         std::nullopt,
+         0,
+         onlyLettersMessage,
+         false,
+         false},
+        {"street number letter",
+         Filter::StreetNumber,
+         u"12"_s,
+         u"12a"_s,
+         {},
+         std::nullopt,
+         0,
+         {},
+         true,
+         false},
+        {"street number cut",
+         Filter::StreetNumber,
+         u""_s,
+         u"12a3"_s,
+         {},
+         u"12"_s,
+         2,
+         {},
+         true,
+         false},
+        {"street without number",
+         Filter::StreetNumber,
+         u"12"_s,
+         u"12s"_s,
+         {},
+         u"S/N"_s,
+         3,
+         {},
+         true,
+         false},
+        {"guard",
+         Filter::LettersClipboardGuard,
+         u"Lo"_s,
+         u"Loj"_s,
+         u"Loja 2"_s,
+         u"Loj"_s,
+         3,
+         {},
+         false,
+         true},
+        {"activity description",
+         Filter::ActivityDescription,
+         u"VENDA"_s,
+         u"VENDA/"_s,
+         {},
+         std::nullopt,
+         0,
+         invalidCharacterMessage,
+         false,
+         false},
+        {"no filter", Filter::None, u""_s, u"a1./"_s, {}, u"a1./"_s, 4, {}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Entry entry = filterEntry(c.filter, c.before, c.after, c.clipboard);
+        EXPECT_EQ(entry.text, c.text);
+        if (c.text) {
+            EXPECT_EQ(entry.caret, c.caret);
+        }
+        EXPECT_EQ(entry.refusal, c.refusal);
+        EXPECT_EQ(entry.moveFocus, c.moveFocus);
+        EXPECT_EQ(entry.clearClipboard, c.clearClipboard);
+    }
+}

@@ -1,4 +1,5 @@
 #include "ui/app/AboutBox.h"
+#include "AccessibleNames.h"
 
 #include "core/app/MemoryStatus.h"
 
@@ -81,3 +82,9 @@ TEST(AboutBox, WebAddressOpensInTheBrowser)
 }
 
 #include "AboutBoxTest.moc"
+
+TEST(AboutBox, EveryInputIsNamed)
+{
+    AboutBox box("");
+    EXPECT_EQ(AccessibleNames::unnamedInputs(box), QStringList());
+}

@@ -1,4 +1,5 @@
 #include "ui/company/TFrmAbreCnpj.h"
+#include "AccessibleNames.h"
 #include "CompanyDialogStore.h"
 
 #include <QDesktopServices>
@@ -359,4 +360,13 @@ TEST_F(SelectCompany, TheWholeRootShowsAndEnterActsAsTheModesButton)
     QTest::keyClick(list(), Qt::Key_Return);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(dialog->proceeds());
+}
+
+TEST_F(SelectCompany, EveryInputIsNamedInEveryMode)
+{
+    backup({first});
+    for (const Mode mode : {Mode::Backup, Mode::Restore, Mode::Open, Mode::Import}) {
+        EXPECT_EQ(AccessibleNames::unnamedInputs(show(mode)), QStringList()) << int(mode);
+        dialog->reject();
+    }
 }

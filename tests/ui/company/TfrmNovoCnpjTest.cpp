@@ -1,4 +1,5 @@
 #include "ui/company/TfrmNovoCnpj.h"
+#include "AccessibleNames.h"
 #include "CompanyDialogStore.h"
 #include "formats/common/Cnpj.h"
 
@@ -296,4 +297,9 @@ TEST_F(NewQuestionnaire, CancelWritesNothing)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(written(newRoot), 0);
     EXPECT_TRUE(interaction.messages().isEmpty());
+}
+
+TEST_F(NewQuestionnaire, EveryInputIsNamed)
+{
+    EXPECT_EQ(AccessibleNames::unnamedInputs(*dialog), QStringList());
 }

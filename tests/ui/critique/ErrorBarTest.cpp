@@ -65,7 +65,8 @@ TEST(ErrorBarTest, ShowsTheCodeAndSignalsEachButton)
 
 TEST(ErrorDetailWindowTest, ShowsTheCodesDetailReadOnlyAndGoesWhenClosed)
 {
-    QPointer<ErrorDetailWindow> window = new ErrorDetailWindow("133", "2023");
+    QPointer<ErrorDetailWindow> window = new ErrorDetailWindow(
+        ErrorLine{QStringLiteral(" 133: linha."), ErrorKind::Justifiable, 0, {}}, "2023");
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     EXPECT_EQ(window->windowTitle(), "Informações detalhadas do Erro: 133");

@@ -405,3 +405,53 @@ TEST_F(Following, TheErrorBarsAndTheListTitlesHintsShowInTheStatusBar)
 }
 
 #include "ErrorFollowingTest.moc"
+
+// The detail shows the numbers behind the error and, while it is open, follows
+// the stored values field by field until the error is gone.
+TEST_F(Following, TheDetailShowsTheNumbersBehindTheErrorAndFollowsTheStoredValues)
+{
+    dm->QryEmp().setValue(QStringLiteral("V0016"), 5);
+    verify();
+    QTreeWidgetItem* line = lineOf(QStringLiteral("077"));
+    ASSERT_NE(line, nullptr);
+    const QString compared = QStringLiteral("Código 020: 5 | Código 150: 0 | Diferença: 5");
+    EXPECT_TRUE(line->toolTip(0).contains(compared)) << line->toolTip(0).toStdString();
+    EXPECT_TRUE(line->toolTip(0).startsWith(QStringLiteral("Código 020 - ")))
+        << line->toolTip(0).toStdString();
+
+    click(line);
+    list()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(list(), Qt::Key_F1);
+    QApplication::processEvents();
+    const QList<ErrorDetailWindow*> details = form->findChildren<ErrorDetailWindow*>();
+    ASSERT_EQ(details.size(), 1);
+    const QPlainTextEdit* text = details[0]->textBox();
+    EXPECT_TRUE(text->toPlainText().startsWith(QStringLiteral("O registro de total de Pessoas")))
+        << text->toPlainText().toStdString();
+    EXPECT_TRUE(text->toPlainText().endsWith(compared)) << text->toPlainText().toStdString();
+
+    // Back in the questionnaire, the persons of 31-12 typed again and left:
+    // the detail shows the new figures.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QLineEdit* persons = field(QStringLiteral("dbC005V0016"));
+    ASSERT_NE(persons, nullptr);
+    type(persons, QString());
+    QTest::keyClick(persons, Qt::Key_Backspace);
+    QTest::keyClicks(persons, QStringLiteral("7"));
+    QTest::keyClick(persons, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(text->toPlainText().endsWith(
+        QStringLiteral("Código 020: 7 | Código 150: 0 | Diferença: 7")))
+        << text->toPlainText().toStdString();
+
+    // Emptied and left: nothing is compared any more and the error is gone.
+    persons->setFocus(Qt::MouseFocusReason);
+    persons->selectAll();
+    QTest::keyClick(persons, Qt::Key_Delete);
+    QTest::keyClick(persons, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(text->toPlainText().endsWith(ErrorDetailWindow::correctedText))
+        << text->toPlainText().toStdString();
+    EXPECT_EQ(lineOf(QStringLiteral("077")), line); // the list waits for the next run
+}

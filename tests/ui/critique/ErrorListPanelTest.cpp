@@ -1,6 +1,7 @@
 #include "ui/critique/ErrorListPanel.h"
 #include "QtPrinters.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -94,6 +95,27 @@ TEST_F(ErrorListPanelTest, LinesKeepTheirOrderDataRedTextAndKindIcons)
     const auto followed = clicked.at(0).at(0).value<ErrorLine>();
     EXPECT_EQ(followed.text, last.text);
     EXPECT_EQ(followed.fields, last.fields);
+}
+
+TEST_F(ErrorListPanelTest, ScreenReaderHearsEachLinesKindInWords)
+{
+    showLines();
+    // The view lays its lines out before it tells them.
+    QApplication::processEvents();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(panel.list());
+    QStringList heard;
+    for (int i = 0; i < list->childCount(); ++i) {
+        if (QAccessibleInterface* line = list->child(i); line->role() == QAccessible::TreeItem)
+            heard << line->text(QAccessible::Name);
+    }
+    const QStringList kinds{QStringLiteral("Erro: "), QStringLiteral("Confirmável: "),
+                            QStringLiteral("Justificável: ")};
+    ASSERT_EQ(heard.size(), kinds.size());
+    for (int row = 0; row < kinds.size(); ++row)
+        EXPECT_EQ(heard[row], kinds[row] + item(row)->text(0).trimmed());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(panel.list())->text(QAccessible::Name),
+              QStringLiteral("Lista de Erros"));
+    EXPECT_TRUE(panel.list()->toolTip().contains(QStringLiteral("F6")));
 }
 
 TEST_F(ErrorListPanelTest, NoErrorLineIsBlueWithItsOwnIconAndLeadsNowhere)

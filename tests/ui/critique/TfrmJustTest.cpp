@@ -1,5 +1,6 @@
 #include "ui/critique/TfrmJust.h"
 #include "../app/ModalDriver.h"
+#include "AccessibleNames.h"
 #include "JustificationStore.h"
 #include "core/critique/Justifications.h"
 #include "ui/critique/JustificationActions.h"
@@ -93,6 +94,28 @@ TEST_F(TfrmJustTest, GoodTextIsStoredWithTheLinesMessageAndTheRowsReread)
     EXPECT_EQ(dm->QryJust().rowCount(), 1);
 }
 
+// The checks count a line break as the CR LF the store holds: two characters, none repeated thrice.
+TEST_F(TfrmJustTest, LineBreaksAreJudgedAsTheyAreStored)
+{
+    struct Case {
+        QString text, row;
+    };
+    const QList<Case> cases{
+        {"a\nb", "077|a\r\nb\r\n|"},
+        {"Ok.\n\n\nValor conferido", "077|Ok.\r\n\r\n\r\nValor conferido\r\n|"},
+    };
+    for (const Case& c : cases) {
+        open();
+        type(c.text);
+        fechar();
+        EXPECT_FALSE(window->isVisible()) << c.text.toStdString();
+        EXPECT_TRUE(interaction.messages().isEmpty()) << c.text.toStdString();
+        EXPECT_EQ(rows(), QStringList(c.row + "Pessoal ocupado sem salários. Favor retificar ou "
+                                              "justificar."));
+        ASSERT_TRUE(Justifications(dm->companyRecords()).remove(company, "077"));
+    }
+}
+
 // The stored justification ends each line with CR LF within its 200 characters.
 TEST_F(TfrmJustTest, TextBoxTakesWhatTheStoredJustificationHolds)
 {
@@ -157,4 +180,10 @@ TEST_F(TfrmJustTest, ConfirmRunsTheCritiqueAgainUnlessTheInsertFails)
         JustificationActions::confirm(*dm, interaction, "2023", company, "004", confirmable));
     EXPECT_EQ(interaction.last().caption, "Erro!");
     EXPECT_EQ(rows().size(), 1);
+}
+
+TEST_F(TfrmJustTest, EveryInputIsNamed)
+{
+    open();
+    EXPECT_EQ(AccessibleNames::unnamedInputs(*window), QStringList());
 }

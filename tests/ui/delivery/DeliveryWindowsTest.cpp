@@ -1,3 +1,4 @@
+#include "AccessibleNames.h"
 #include "DeliveryCompanies.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
@@ -342,3 +343,17 @@ TEST_F(Transmission, ReceiptChecksTheCnpjBeforeAsking)
 } // namespace
 
 #include "DeliveryWindowsTest.moc"
+
+TEST_F(Transmission, EveryInputOfTheTransmissionWindowsIsNamed)
+{
+    TfrmEnviarQuestionario send(interaction, folder.path());
+    EXPECT_EQ(AccessibleNames::unnamedInputs(send), QStringList());
+    TfrmObterRecibo receipt(interaction, folder.path(),
+                            {QStringLiteral("2023"), QStringLiteral("RUZIV"), QStringLiteral("C")});
+    EXPECT_EQ(AccessibleNames::unnamedInputs(receipt), QStringList());
+}
+
+TEST_F(DeliveryWindow, EveryInputIsNamed)
+{
+    EXPECT_EQ(AccessibleNames::unnamedInputs(*window()), QStringList());
+}

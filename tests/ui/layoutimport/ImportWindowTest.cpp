@@ -1,4 +1,5 @@
 #include "../app/ModalDriver.h"
+#include "AccessibleNames.h"
 #include "OtherProgram.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
@@ -341,4 +342,10 @@ TEST_F(ImportWindowTest, TheFileDialogOffersAllFilesBesideCsv)
     EXPECT_EQ(filters, (QStringList{QStringLiteral("CSV (*.csv)"),
                                     QStringLiteral("Todos os arquivos (*)")}));
     EXPECT_EQ(own.findChild<TfrmImportaQuest*>(), nullptr);
+}
+
+TEST_F(ImportWindowTest, EveryInputOfTheLogWindowIsNamed)
+{
+    TfrmImportaQuest log;
+    EXPECT_EQ(AccessibleNames::unnamedInputs(log), QStringList());
 }

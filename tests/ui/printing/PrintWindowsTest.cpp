@@ -1,4 +1,5 @@
 #include "../app/ModalDriver.h"
+#include "AccessibleNames.h"
 #include "DeliveryCompanies.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
@@ -341,4 +342,10 @@ TEST(PrintCommands, ThePreviewPrintsWhereThePrintDialogChose)
             << pdf.toStdString();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(scripted.messages().isEmpty()) << scripted.texts().join(u'|').toStdString();
+}
+
+TEST(PrintSelectionWindow, EveryInputIsNamed)
+{
+    PrintSelectionWindow window([](quint32) {});
+    EXPECT_EQ(AccessibleNames::unnamedInputs(window), QStringList());
 }

@@ -63,6 +63,13 @@ TEST_F(Typing, AStreetNameOfDigitsAloneIsRefusedOnLeavingAndKeepsTheFocus)
     QLineEdit* street = field(VariableCatalogue::controlName(QStringLiteral("NOMLOGEMP")));
     QLineEdit* number = field(VariableCatalogue::controlName(QStringLiteral("NUMLOGEMP")));
     type(street, QStringLiteral("12"));
+    // Its menu or another window taking the focus for a moment is no leaving of the field.
+    for (const Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(street, &out);
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(interaction.messages().isEmpty());
     pressEnter(street);
     QApplication::processEvents();
     EXPECT_EQ(interaction.messages().size(), 1);

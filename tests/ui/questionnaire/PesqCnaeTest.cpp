@@ -1,3 +1,4 @@
+#include "AccessibleNames.h"
 #include "QtPrinters.h"
 #include "ScriptedInteraction.h"
 #include "StoreTextFiles.h"
@@ -292,4 +293,10 @@ TEST_F(PesqCnaeTest, IntroductionPanel)
         EXPECT_TRUE(dialog.cancelButton()->isEnabled());
         EXPECT_TRUE(dialog.introductionPanel()->isHidden());
     }
+}
+
+TEST_F(PesqCnaeTest, EveryInputOfTheLookupIsNamed)
+{
+    TfrmPesqCNAEDlg dialog(folder(), u"Pesquisa"_s, interaction);
+    EXPECT_EQ(AccessibleNames::unnamedInputs(dialog), QStringList());
 }

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -138,6 +139,17 @@ TEST_F(RegistrationChaptersTest, SuffixComputesTheCheckDigitsOrKeepsTheProgramLo
               QStringLiteral("É obrigatório o preenchimento dos quatro dígitos."));
     EXPECT_TRUE(window->isSuffixLocked());
     EXPECT_EQ(focused(), suffix);
+
+    // Another chapter may be opened meanwhile: the heading and the status bar tell the truth.
+    openChapter(QStringLiteral("005"), TmcForm::Opening::User);
+    EXPECT_EQ(form->cnpjCaption(), QStringLiteral("CNPJ Raiz: 11.222.333/000"));
+    EXPECT_TRUE(window->isSuffixLocked());
+    EXPECT_FALSE(window->toolBar()->isEnabled());
+    EXPECT_EQ(window->hintText(),
+              QStringLiteral("**ATENÇÃO** Enquanto o sufixo da sede estiver inválido,  o sistema "
+                             "estará bloqueado !!!"));
+    openChapter(QStringLiteral("03A"));
+    EXPECT_TRUE(form->currentChapter()->findControl(QStringLiteral("lblSufixoSede"))->isVisible());
 }
 
 TEST_F(RegistrationChaptersTest, OrdinaryMunicipalityGetsTheSeatDistrictAndAFreeNeighbourhood)
@@ -198,6 +210,13 @@ TEST_F(RegistrationChaptersTest, SaoPauloOffersTheChosenDistrictsNeighbourhoods)
     EXPECT_EQ(value(QStringLiteral("BAIRROEMP")), QStringLiteral("Bixiga"));
     EXPECT_EQ(value(QStringLiteral("CODDISTREMP")), QStringLiteral("08"));
     EXPECT_EQ(value(QStringLiteral("CODBAIRROEMP")), QStringLiteral("3550308080000"));
+
+    // Enter from the complement reaches the list before the postal code.
+    QLineEdit* complement = field(VariableCatalogue::controlName(QStringLiteral("COMPLEMP")));
+    typeIn(complement, QString());
+    pressEnter(complement);
+    settle();
+    EXPECT_EQ(focused(), neighbourhoods);
 
     // Enter goes on to the postal code while the free text is hidden.
     pressEnter(neighbourhoods);
@@ -478,6 +497,26 @@ TEST_F(CollectionUnitTest, GroupOptionMakesTheSuffix9999WithItsCheckDigits)
     EXPECT_TRUE(value(QStringLiteral("UCALT")).isEmpty());
     EXPECT_TRUE(value(QStringLiteral("DVUCALT")).isEmpty());
     EXPECT_TRUE(field(QStringLiteral("dbc03bUCALT"))->isEnabled());
+}
+
+// A list that takes letters only refuses a digit whichever way it comes: typed with Alt held,
+// or composed by the input method.
+TEST_F(CollectionUnitTest, ALettersListRefusesADigitByEveryWay)
+{
+    openChapter(QStringLiteral("03B"));
+    click(unit()->groupOption());
+    choose(control<QComboBox>(QStringLiteral("dbc03bSGLUFUC")), QStringLiteral("SP"));
+    auto* municipality = control<QComboBox>(QStringLiteral("dbC03BNMUNUC"));
+    choose(municipality, QStringLiteral("Adam"));
+    ASSERT_EQ(municipality->currentText(), QStringLiteral("Adamantina"));
+    interaction.clear();
+    QTest::keyClick(municipality, '7', Qt::AltModifier);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("7"));
+    QApplication::sendEvent(municipality, &commit);
+    settle();
+    EXPECT_EQ(municipality->currentText(), QStringLiteral("Adamantina"));
+    EXPECT_EQ(interaction.texts(), QStringList(2, QStringLiteral("Digite somente letras.")));
 }
 
 TEST_F(CollectionUnitTest, GroupOptionIsAChangeOfTheSuffix)

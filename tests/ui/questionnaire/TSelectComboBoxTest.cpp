@@ -127,16 +127,20 @@ TEST_F(TypeAhead, OffItIsAPlainEditableList)
     EXPECT_TRUE(handled.isEmpty());
 }
 
-TEST_F(TypeAhead, HomeAndEndGoToTheEndsOfTheListAndTypingStartsAfresh)
+// An editable list is a text box: Home and End move the caret, the completed entry stays chosen.
+TEST_F(TypeAhead, HomeAndEndMoveTheCaretInTheText)
 {
-    place(QStringLiteral("Centro"), 3, 0);
-    QTest::keyClick(&list, Qt::Key_Home);
-    EXPECT_EQ(list.currentIndex(), 0);
-    EXPECT_EQ(list.lineEdit()->selectedText(), QStringLiteral("OUTRO BAIRRO"));
+    place({}, 0, 0);
+    QTest::keyClicks(&list, QStringLiteral("Cen"));
+    ASSERT_EQ(list.currentIndex(), 2);
+    ASSERT_EQ(list.lineEdit()->selectedText(), QStringLiteral("tro"));
     QTest::keyClick(&list, Qt::Key_End);
     EXPECT_EQ(list.currentIndex(), 2);
-    EXPECT_EQ(list.lineEdit()->selectedText(), QStringLiteral("Centro"));
-    QTest::keyClick(&list, Qt::Key_A);
-    EXPECT_EQ(list.currentIndex(), 1);
-    EXPECT_EQ(list.lineEdit()->text(), QStringLiteral("Água Verde"));
+    EXPECT_EQ(list.lineEdit()->text(), QStringLiteral("Centro"));
+    EXPECT_EQ(list.lineEdit()->cursorPosition(), 6);
+    EXPECT_FALSE(list.lineEdit()->hasSelectedText());
+    QTest::keyClick(&list, Qt::Key_Home);
+    EXPECT_EQ(list.currentIndex(), 2);
+    EXPECT_EQ(list.lineEdit()->text(), QStringLiteral("Centro"));
+    EXPECT_EQ(list.lineEdit()->cursorPosition(), 0);
 }

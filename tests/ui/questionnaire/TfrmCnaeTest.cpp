@@ -1,6 +1,7 @@
 #include "ui/questionnaire/TfrmCnae.h"
 #include "../../core/store/StoreFixture.h"
 #include "../app/ModalDriver.h"
+#include "AccessibleNames.h"
 #include "QtPrinters.h"
 
 #include <QLabel>
@@ -165,4 +166,9 @@ TEST_F(TfrmCnaeTest, UnreadableTableEndsWithoutResult)
     EXPECT_EQ(interaction.last().caption, u"Erro!"_s);
     EXPECT_EQ(interaction.last().text, u"Erro na Abertura da tabela CNAE"_s);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(TfrmCnaeTest, EveryInputIsNamed)
+{
+    EXPECT_EQ(AccessibleNames::unnamedInputs(*window), QStringList());
 }

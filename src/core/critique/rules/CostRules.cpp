@@ -1,6 +1,7 @@
 #include "core/critique/rules/CostRules.h"
 
 #include "core/critique/TCriticaCQOV.h"
+#include "core/critique/rules/ComparedAmounts.h"
 #include "core/critique/rules/LimitComparison.h"
 #include "core/critique/rules/RuleText.h"
 
@@ -414,9 +415,12 @@ void check096(TCriticaCQOV& c)
     const double cost = a("V0060");
     const double computed = a.computedCost();
     const double share = computed == 0 ? 0 : cost / computed * 100;
-    const bool fires = cost != 0 && cost != computed;
+    const Verdict verdict = ComparedAmounts::sumDiffers({u"Código 060"_s, cost},
+                                                        {u"Códigos 046 + 050 - 055"_s, computed})
+                                .onlyIf(cost != 0);
+    const bool fires = verdict.fails;
     c.ReportaJustificativa(
-        96, fires,
+        96, verdict,
         fires ? fillAmounts(
                     QStringLiteral("Custo das Mercadorias Revendidas incoerente com equação de "
                                    "compras e estoques.  Representa (%1.2f%%)"),
@@ -438,9 +442,13 @@ void check097(TCriticaCQOV& c)
 void check241(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
-    c.ReportaJustificativa(241, a.purchasesAndStocks() > a.grossRevenue(), {},
-                           grossRevenueControls() +
-                               controls({u"dbC010V0049"_s, u"dbC011V0054"_s, u"dbC011V0059"_s}));
+    c.ReportaJustificativa(
+        241,
+        ComparedAmounts::amountAbove(
+            {u"Códigos 049 + 054 - 059"_s, a.purchasesAndStocks()},
+            {u"Receita bruta (códigos 021 + 021A + 022 a 025)"_s, a.grossRevenue()}),
+        {},
+        grossRevenueControls() + controls({u"dbC010V0049"_s, u"dbC011V0054"_s, u"dbC011V0059"_s}));
 }
 
 void check079(TCriticaCQOV& c)
@@ -473,8 +481,12 @@ void check052(TCriticaCQOV& c)
 void check098(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
-    c.ReportaConfirmacao(98, a.costs() > a.revenue(), {},
-                         resultControls() + controls({u"dbc018V0103"_s, u"dbc018V0104"_s}));
+    c.ReportaConfirmacao(
+        98,
+        ComparedAmounts::amountAbove(
+            {u"Custos e despesas (códigos 049 + 054 - 059 + 069 + 091 + 097 + 102)"_s, a.costs()},
+            {u"Receitas (códigos 030 + 037)"_s, a.revenue()}),
+        {}, resultControls() + controls({u"dbc018V0103"_s, u"dbc018V0104"_s}));
 }
 
 void check114(TCriticaCQOV& c)
@@ -490,9 +502,13 @@ void check115(TCriticaCQOV& c)
     const Amounts a(c.emp());
     const double declared = a("V0103");
     const double profit = a.revenue() - a.costs();
-    const bool fires = declaresResult(c.cad()) && declared != 0 && profit > 0 && declared != profit;
+    const Verdict verdict =
+        ComparedAmounts::sumDiffers({u"Código 103"_s, declared},
+                                    {u"Receitas menos custos e despesas"_s, profit})
+            .onlyIf(declaresResult(c.cad()) && declared != 0 && profit > 0);
+    const bool fires = verdict.fails;
     c.ReportaJustificativa(
-        115, fires, fires ? fillAmounts(c.TituloErro(115), {declared, profit}) : QString(),
+        115, verdict, fires ? fillAmounts(c.TituloErro(115), {declared, profit}) : QString(),
         controls({u"dbC004Simples"_s}) + resultControls() + controls({u"dbC018V0103"_s}));
 }
 
@@ -501,9 +517,13 @@ void check116(TCriticaCQOV& c)
     const Amounts a(c.emp());
     const double declared = a("V0104");
     const double loss = a.costs() - a.revenue();
-    const bool fires = declaresResult(c.cad()) && declared != 0 && loss > 0 && declared != loss;
+    const Verdict verdict =
+        ComparedAmounts::sumDiffers({u"Código 104"_s, declared},
+                                    {u"Custos e despesas menos receitas"_s, loss})
+            .onlyIf(declaresResult(c.cad()) && declared != 0 && loss > 0);
+    const bool fires = verdict.fails;
     c.ReportaJustificativa(
-        116, fires, fires ? fillAmounts(c.TituloErro(116), {declared, loss}) : QString(),
+        116, verdict, fires ? fillAmounts(c.TituloErro(116), {declared, loss}) : QString(),
         controls({u"dbC004Simples"_s}) + resultControls() + controls({u"dbC018V0104"_s}));
 }
 

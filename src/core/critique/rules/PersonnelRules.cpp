@@ -1,15 +1,17 @@
 #include "core/critique/rules/PersonnelRules.h"
 
 #include "core/critique/TCriticaCQOV.h"
+#include "core/critique/rules/ComparedAmounts.h"
 #include "core/critique/rules/LimitComparison.h"
 #include "core/critique/rules/RuleText.h"
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
 
-using LimitComparison::comparePortion;
 using LimitComparison::Fraction;
 using LimitComparison::percent;
 using LimitComparison::times;
@@ -49,13 +51,17 @@ public:
         const double n = salaried();
         return n == 0 ? 0 : v("V0061") * 4 / (n * annualMinimumSalary);
     }
-    // That average against a number of minimum salaries, compared exactly.
-    std::partial_ordering averageComparedWith(Fraction limit) const
+    // That average against bounds in minimum salaries, compared exactly; with
+    // nobody salaried the average is 0.
+    Verdict averageOutside(std::optional<Fraction> low, Fraction high) const
     {
-        const double n = salaried();
-        if (n == 0)
-            return 0 <=> limit.numerator;
-        return LimitComparison::compareRatio(v("V0061") * 4, n * annualMinimumSalary, limit);
+        const Figure salaries{u"Código 061 × 4"_s, v("V0061") * 4};
+        const Figure base{u"Pessoal assalariado (soma dos trimestres) × salário mínimo anual"_s,
+                          salaried() * annualMinimumSalary};
+        const QString average = u"Média em salários mínimos"_s;
+        const auto zero = ComparedAmounts::ZeroBase::ReadsAsZero;
+        return low ? ComparedAmounts::ratioOutside(salaries, base, average, *low, high, zero)
+                   : ComparedAmounts::ratioAbove(salaries, base, average, high, zero);
     }
     double gross() const
     {
@@ -67,12 +73,6 @@ public:
 private:
     const TCriticaCQOV& m_critique;
 };
-
-// value outside [low × base, high × base]: a share exactly at a bound is inside.
-bool outsideShare(double value, Fraction low, Fraction high, double base)
-{
-    return comparePortion(value, low, base) < 0 || comparePortion(value, high, base) > 0;
-}
 
 const QStringList& salariedAndSalaryFields()
 {
@@ -257,10 +257,11 @@ QList<Rule> rules()
         {104, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
-             const bool fires = p.v("V0061") != 0 && (p.averageComparedWith(times(8, 10)) < 0 ||
-                                                      p.averageComparedWith(times(30)) > 0);
+             const Verdict verdict =
+                 p.averageOutside(times(8, 10), times(30)).onlyIf(p.v("V0061") != 0);
+             const bool fires = verdict.fails;
              c.ReportaJustificativa(
-                 104, fires,
+                 104, verdict,
                  fires ? QStringLiteral(
                              "Número de Salário Mínimos médio Incompatível. Média Salarial "
                              "informada representa (%1) salários")
@@ -271,8 +272,10 @@ QList<Rule> rules()
         {105, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
-             if (p.v("V0061") != 0 && p.averageComparedWith(times(120)) > 0)
-                 c.ReportaErro(105, true,
+             const Verdict verdict =
+                 p.averageOutside(std::nullopt, times(120)).onlyIf(p.v("V0061") != 0);
+             if (verdict.fails)
+                 c.ReportaErro(105, verdict,
                                QStringLiteral("Salário médio maior que 120 Salários Mínimos. Média "
                                               "Salarial informada representa (%1) salários")
                                    .arg(RuleText::twoDecimals(p.averageInMinimumSalaries())),
@@ -284,7 +287,13 @@ QList<Rule> rules()
          [](TCriticaCQOV& c) {
              const Personnel p(c);
              c.ReportaJustificativa(
-                 100, p.v("V0061") + p.v("V0062") + p.v("V0063") > p.gross() + p.v("V0037"), {},
+                 100,
+                 ComparedAmounts::amountAbove(
+                     {u"Soma dos códigos 061 + 062 + 063"_s,
+                      p.v("V0061") + p.v("V0062") + p.v("V0063")},
+                     {u"Receita bruta (códigos 021 + 021A + 022 a 025) + código 037"_s,
+                      p.gross() + p.v("V0037")}),
+                 {},
                  {u"dbC006V0021"_s, u"dbc006V0021A"_s, u"dbC006V0022"_s, u"dbC006V0023"_s,
                   u"dbC006V0024"_s, u"dbC006V0025"_s, u"dbC007V0037"_s, u"dbC014V0061"_s,
                   u"dbC014V0062"_s, u"dbC014V0063"_s});
@@ -292,30 +301,42 @@ QList<Rule> rules()
         {101, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
-             c.ReportaErro(101, p.v("V0064") > p.salariesAndWithdrawals(), {},
-                           {u"dbC014V0061"_s, u"dbC014V0063"_s, u"dbC014V0064"_s});
+             c.ReportaErro(101,
+                           ComparedAmounts::amountAbove(
+                               {u"Código 064"_s, p.v("V0064")},
+                               {u"Soma dos códigos 061 + 063"_s, p.salariesAndWithdrawals()}),
+                           {}, {u"dbC014V0061"_s, u"dbC014V0063"_s, u"dbC014V0064"_s});
          }},
         {102, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
-             c.ReportaErro(102, p.v("V0065") > p.v("V0061"), {}, fgtsFields());
+             c.ReportaErro(102,
+                           ComparedAmounts::amountAbove({u"Código 065"_s, p.v("V0065")},
+                                                        {u"Código 061"_s, p.v("V0061")}),
+                           {}, fgtsFields());
          }},
         {103, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
              c.ReportaErro(
-                 103, p.v("V0064") + p.v("V0065") > p.salariesAndWithdrawals(), {},
-                 {u"dbC014V0061"_s, u"dbC014V0063"_s, u"dbC014V0064"_s, u"dbC014V0065"_s});
+                 103,
+                 ComparedAmounts::amountAbove(
+                     {u"Soma dos códigos 064 + 065"_s, p.v("V0064") + p.v("V0065")},
+                     {u"Soma dos códigos 061 + 063"_s, p.salariesAndWithdrawals()}),
+                 {}, {u"dbC014V0061"_s, u"dbC014V0063"_s, u"dbC014V0064"_s, u"dbC014V0065"_s});
          }},
         {106, RuleGroup::Cruzada,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
              const double w = p.salariesAndWithdrawals();
              const double contributions = p.v("V0064");
-             const bool fires = p.outsideSimples() && w != 0 && contributions != 0 &&
-                                outsideShare(contributions, percent(6), percent(40), w);
+             const Verdict verdict =
+                 ComparedAmounts::shareOutside({u"Código 064"_s, contributions}, percent(6),
+                                               percent(40), {u"Soma dos códigos 061 + 063"_s, w})
+                     .onlyIf(p.outsideSimples() && w != 0 && contributions != 0);
+             const bool fires = verdict.fails;
              c.ReportaJustificativa(
-                 106, fires,
+                 106, verdict,
                  fires ? percentMessage(
                              "Despesas com Previdência incompatível com Salários e Retiradas",
                              contributions / w * 100)
@@ -340,10 +361,13 @@ QList<Rule> rules()
              const Personnel p(c);
              const double salaries = p.v("V0061");
              const double fgts = p.v("V0065");
-             const bool fires = fgts != 0 && salaries != 0 &&
-                                outsideShare(fgts, percent(6), percent(16), salaries);
+             const Verdict verdict =
+                 ComparedAmounts::shareOutside({u"Código 065"_s, fgts}, percent(6), percent(16),
+                                               {u"Código 061"_s, salaries})
+                     .onlyIf(fgts != 0 && salaries != 0);
+             const bool fires = verdict.fails;
              c.ReportaJustificativa(
-                 107, fires,
+                 107, verdict,
                  fires ? percentMessage("FGTS Incompatível com Salários", fgts / salaries * 100)
                        : QString(),
                  fgtsFields());
@@ -362,9 +386,10 @@ QList<Rule> rules()
          [](TCriticaCQOV& c) {
              const Personnel p(c);
              const double pis = p.v("V0068A");
-             c.ReportaJustificativa(305,
-                                    pis != 0 && comparePortion(pis, percent(2), p.v("V0061")) > 0,
-                                    {}, {u"dbc014V0061"_s, u"dbc014V0068A"_s});
+             const Verdict share = ComparedAmounts::shareAbove({u"Código 068A"_s, pis}, percent(2),
+                                                               {u"Código 061"_s, p.v("V0061")});
+             c.ReportaJustificativa(305, share.onlyIf(pis != 0), {},
+                                    {u"dbc014V0061"_s, u"dbc014V0068A"_s});
          }},
     };
 }

@@ -1,6 +1,7 @@
 #include "core/critique/rules/RegionalRules.h"
 
 #include "core/critique/TCriticaCQOV.h"
+#include "core/critique/rules/ComparedAmounts.h"
 #include "core/critique/rules/LimitComparison.h"
 #include "core/critique/rules/RuleText.h"
 #include "formats/common/FederativeUnits.h"
@@ -213,17 +214,21 @@ void check054(TCriticaCQOV& c)
 
 void check077(TCriticaCQOV& c)
 {
-    c.ReportaErro(
-        77, c.reg().number(QStringLiteral("V0150")) != c.emp().number(QStringLiteral("V0020")), {},
-        {QStringLiteral("dbC005V0020"), QStringLiteral("dbC021V0150")});
+    c.ReportaErro(77,
+                  ComparedAmounts::sumDiffers(
+                      {QStringLiteral("Código 020"), c.emp().number(QStringLiteral("V0020"))},
+                      {QStringLiteral("Código 150"), c.reg().number(QStringLiteral("V0150"))}),
+                  {}, {QStringLiteral("dbC005V0020"), QStringLiteral("dbC021V0150")});
 }
 
 void check078(TCriticaCQOV& c)
 {
     const RowValues& e = c.emp();
     c.ReportaErro(78,
-                  e.number(QStringLiteral("V0021")) + e.number(QStringLiteral("V021A")) !=
-                      c.reg().number(QStringLiteral("V0234")),
+                  ComparedAmounts::sumDiffers(
+                      {QStringLiteral("Soma dos códigos 021 + 021A"),
+                       e.number(QStringLiteral("V0021")) + e.number(QStringLiteral("V021A"))},
+                      {QStringLiteral("Código 234"), c.reg().number(QStringLiteral("V0234"))}),
                   {},
                   {QStringLiteral("dbC006V0021"), QStringLiteral("dbC006V0021A"),
                    QStringLiteral("dbC022V0234")});
@@ -233,9 +238,11 @@ void check099(TCriticaCQOV& c)
 {
     const RowValues& e = c.emp();
     c.ReportaErro(99,
-                  e.number(QStringLiteral("V0061")) + e.number(QStringLiteral("V0062")) +
-                          e.number(QStringLiteral("V0063")) !=
-                      c.reg().number(QStringLiteral("V0178")),
+                  ComparedAmounts::sumDiffers(
+                      {QStringLiteral("Soma dos códigos 061 + 062 + 063"),
+                       e.number(QStringLiteral("V0061")) + e.number(QStringLiteral("V0062")) +
+                           e.number(QStringLiteral("V0063"))},
+                      {QStringLiteral("Código 178"), c.reg().number(QStringLiteral("V0178"))}),
                   {},
                   {QStringLiteral("dbC014V0061"), QStringLiteral("dbC014V0062"),
                    QStringLiteral("dbC014V0063"), QStringLiteral("dbC021V0178")});
@@ -335,9 +342,11 @@ void check239(TCriticaCQOV& c)
 void check240(TCriticaCQOV& c)
 {
     const double persons = c.reg().number(QStringLiteral("V0150"));
-    const double units = c.reg().number(QStringLiteral("V0206"));
-    c.ReportaJustificativa(240, persons != 0 && compareRatio(units, persons, times(1)) > 0, {},
-                           personsAndUnitsControls());
+    const Verdict verdict = ComparedAmounts::ratioAbove(
+        {QStringLiteral("Código 206"), c.reg().number(QStringLiteral("V0206"))},
+        {QStringLiteral("Código 150"), persons}, QStringLiteral("Estabelecimentos por pessoa"),
+        times(1));
+    c.ReportaJustificativa(240, verdict.onlyIf(persons != 0), {}, personsAndUnitsControls());
 }
 
 // Comparisons with the previous year
@@ -354,9 +363,13 @@ std::partial_ordering netRevenueComparedWith(const RowValues& emp, LimitComparis
 
 void check246(TCriticaCQOV& c)
 {
-    const bool fires = netRevenueComparedWith(c.emp(), times(3, 2)) > 0 ||
-                       netRevenueComparedWith(c.emp(), times(1, 2)) < 0;
-    c.ReportaJustificativa(246, fires, {}, {QStringLiteral("dbC006V0030")});
+    const RowValues& e = c.emp();
+    const double previous = e.number(QStringLiteral("V030A"));
+    const Verdict verdict = ComparedAmounts::ratioOutside(
+        {QStringLiteral("Código 030 (ano atual)"), e.number(QStringLiteral("V0030"))},
+        {QStringLiteral("Código 030 (ano anterior)"), previous}, QStringLiteral("Razão"),
+        times(1, 2), times(3, 2));
+    c.ReportaJustificativa(246, verdict.onlyIf(previous != 0), {}, {QStringLiteral("dbC006V0030")});
 }
 
 void check247(TCriticaCQOV& c)

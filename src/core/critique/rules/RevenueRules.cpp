@@ -1,6 +1,7 @@
 #include "core/critique/rules/RevenueRules.h"
 
 #include "core/critique/TCriticaCQOV.h"
+#include "core/critique/rules/ComparedAmounts.h"
 #include "core/critique/rules/LimitComparison.h"
 #include "core/critique/rules/RuleText.h"
 
@@ -11,7 +12,9 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-using LimitComparison::comparePortion;
+using ComparedAmounts::amountAbove;
+using ComparedAmounts::shareAbove;
+using ComparedAmounts::sumDiffers;
 using LimitComparison::percent;
 using RuleText::justifyIfCorrect;
 using RuleText::justifyIfCorrectSingular;
@@ -77,6 +80,11 @@ bool residual(double value)
 bool isOneOf(const QString& value, const QStringList& values)
 {
     return values.contains(value);
+}
+
+QString grossLabel()
+{
+    return QStringLiteral("Receita bruta (códigos 021 + 021A + 022 a 025)");
 }
 
 const QStringList& grossFields()
@@ -454,15 +462,19 @@ QList<Rule> rules()
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              const double g = r.gross();
-             c.ReportaJustificativa(86, g != 0 && comparePortion(r.v("V0028"), percent(2), g) > 0,
-                                    {}, grossFields() + QStringList{u"dbC006V0028"_s});
+             const Verdict share =
+                 shareAbove({u"Código 028"_s, r.v("V0028")}, percent(2), {grossLabel(), g});
+             c.ReportaJustificativa(86, share.onlyIf(g != 0), {},
+                                    grossFields() + QStringList{u"dbC006V0028"_s});
          }},
         {237, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              const double taxes = r.taxes();
+             const Verdict share = shareAbove({u"Soma dos códigos 027 a 029"_s, taxes}, percent(35),
+                                              {grossLabel(), r.gross()});
              c.ReportaJustificativa(
-                 237, taxes != 0 && comparePortion(taxes, percent(35), r.gross()) > 0, {},
+                 237, share.onlyIf(taxes != 0), {},
                  grossFields() + QStringList{u"dbC006V0027"_s, u"dbC006V0028"_s, u"dbC006V0029"_s});
          }},
         {338, RuleGroup::Economica,
@@ -527,13 +539,18 @@ QList<Rule> rules()
         {87, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaErro(87, r.v("V0021") < r.v("V0040"), {},
-                           {u"dbC006V0021"_s, u"dbC008V0040"_s});
+             c.ReportaErro(
+                 87, amountAbove({u"Código 040"_s, r.v("V0040")}, {u"Código 021"_s, r.v("V0021")}),
+                 {}, {u"dbC006V0021"_s, u"dbC008V0040"_s});
          }},
         {88, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaErro(88, r.v("V0040") < r.v("V0021") - r.deductions(), {}, deductionFields());
+             c.ReportaErro(88,
+                           amountAbove({u"Código 021 menos deduções (códigos 026 a 029)"_s,
+                                        r.v("V0021") - r.deductions()},
+                                       {u"Código 040"_s, r.v("V0040")}),
+                           {}, deductionFields());
          }},
 
         // Sales classes and destination of sales.
@@ -546,10 +563,11 @@ QList<Rule> rules()
         {92, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaErro(92,
-                           r.v("V0041") + r.v("V0042") + r.v("V0043") + r.v("V0044") != 100 &&
-                               r.v("V0021") != 0,
-                           {},
+             const Verdict total =
+                 sumDiffers({u"Soma dos códigos 041 a 044"_s,
+                             r.v("V0041") + r.v("V0042") + r.v("V0043") + r.v("V0044")},
+                            {u"Total esperado"_s, 100});
+             c.ReportaErro(92, total.onlyIf(r.v("V0021") != 0), {},
                            {u"dbC006V0021"_s, u"dbc009V0041"_s, u"dbc009V0042"_s, u"dbc009V0043"_s,
                             u"dbc009V0044"_s});
          }},
@@ -617,7 +635,9 @@ QList<Rule> rules()
          [](TCriticaCQOV& c) {
              const Revenue r(c);
              const double total = r.v("V0122");
-             c.ReportaErro(120, total != 0 && total != 100 && r.v("V0021") != 0, {},
+             const Verdict percentages =
+                 sumDiffers({u"Código 122"_s, total}, {u"Total esperado"_s, 100});
+             c.ReportaErro(120, percentages.onlyIf(total != 0 && r.v("V0021") != 0), {},
                            {u"dbc006V0021"_s, u"dbC020V0122"_s});
          }},
         {319, RuleGroup::Economica,
