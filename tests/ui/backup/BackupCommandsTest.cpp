@@ -118,6 +118,15 @@ protected:
         }
     }
 
+    // The company's archive in destination, as the backup command writes it.
+    void backUp()
+    {
+        interaction.answer(destination.path());
+        TBackup(dm->storeFolder(), dm->tablePassword(), interaction, store.root()).run([] {
+            return std::optional<QStringList>(QStringList{root});
+        });
+    }
+
     QString archive() const
     {
         return QDir(destination.path())
@@ -169,10 +178,7 @@ TEST_F(BackupCommandsTest, AnOpenedArchiveIsRestoredWithoutAskingForIt)
     ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(),
                                          DeliveryCompanies::Company{root}));
     start();
-    interaction.answer(destination.path());
-    TBackup(dm->storeFolder(), dm->tablePassword(), interaction, store.root()).run([] {
-        return std::optional<QStringList>(QStringList{root});
-    });
+    backUp();
     removeCompany();
     window->setCompaniesRegistered(false);
     interaction.clear();
@@ -203,10 +209,7 @@ TEST_F(BackupCommandsTest, AnImportOfOneCompanyOpensItsQuestionnaire)
     company.year = QStringLiteral("2022");
     ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), company));
     start();
-    interaction.answer(destination.path());
-    TBackup(dm->storeFolder(), dm->tablePassword(), interaction, store.root()).run([] {
-        return std::optional<QStringList>(QStringList{root});
-    });
+    backUp();
     removeCompany();
     interaction.clear();
 
@@ -231,10 +234,7 @@ TEST_F(BackupCommandsTest, TheRecoveryQuestionImportsTheTypedCompanyOnly)
     company.year = QStringLiteral("2022");
     ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), company));
     start();
-    interaction.answer(destination.path());
-    TBackup(dm->storeFolder(), dm->tablePassword(), interaction, store.root()).run([] {
-        return std::optional<QStringList>(QStringList{root});
-    });
+    backUp();
     removeCompany();
     interaction.clear();
 
@@ -293,10 +293,7 @@ TEST_F(BackupCommandsTest, ARestoreThatRestoredNothingLeavesTheBackupOn)
     ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(),
                                          DeliveryCompanies::Company{root}));
     start();
-    interaction.answer(destination.path());
-    TBackup(dm->storeFolder(), dm->tablePassword(), interaction, store.root()).run([] {
-        return std::optional<QStringList>(QStringList{root});
-    });
+    backUp();
     interaction.clear();
 
     QString title;
