@@ -54,7 +54,8 @@ SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::userFolder(const QString& runtimeFolder, const QString& dataFolder)
 {
-    if (!runtimeFolder.isEmpty() && QFileInfo(runtimeFolder).isDir())
+    const QFileInfo runtime(runtimeFolder);
+    if (!runtimeFolder.isEmpty() && runtime.isDir() && runtime.isWritable())
         return runtimeFolder;
     PrivateFiles::makeFolder(dataFolder);
     return dataFolder;

@@ -21,8 +21,8 @@ public:
     explicit SingleInstance(const QString& folder, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // The user's runtime folder when the session has one, otherwise the
-    // user's data folder (made, private, when missing).
+    // The user's runtime folder when the session has one the user can write,
+    // otherwise the user's data folder (made, private, when missing).
     static QString userFolder(const QString& runtimeFolder, const QString& dataFolder);
 
     // True when this is the first copy; it then keeps the lock and listens
