@@ -1,6 +1,7 @@
 #include "cli/ArchiveCommands.h"
 
 #include "cli/CliFileArgument.h"
+#include "cli/CliUsage.h"
 
 #include "formats/archive/TZLBArchive.h"
 
@@ -24,22 +25,20 @@ bool opened(TZLBArchive& archive, const QString& path, QTextStream& err)
 int listArchiveCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     if (arguments.size() != 1) {
-        err << "esperado: FILE\n";
-        return 64;
+        return refuseCall("list-archive", err);
     }
     TZLBArchive archive;
     if (!opened(archive, arguments.first(), err))
         return 1;
     for (const TZLBArchive::Entry& e : archive.entries())
-        out << e.name << '\t' << e.size << '\t' << (e.stored ? "stored" : "compressed") << '\n';
+        out << e.name << '\t' << e.size << '\t' << (e.stored ? "armazenado" : "comprimido") << '\n';
     return 0;
 }
 
 int extractArchiveCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     if (arguments.size() != 2) {
-        err << "esperado: FILE DIR\n";
-        return 64;
+        return refuseCall("extract-archive", err);
     }
     TZLBArchive archive;
     if (!opened(archive, arguments.first(), err))

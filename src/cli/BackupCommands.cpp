@@ -3,6 +3,7 @@
 #include "cli/CliFolders.h"
 #include "cli/CliInteraction.h"
 #include "cli/CliOptions.h"
+#include "cli/CliUsage.h"
 #include "core/app/Settings.h"
 #include "core/backup/TBackup.h"
 #include "core/backup/TRestore.h"
@@ -14,7 +15,7 @@
 namespace
 {
 
-enum Exit { Done = 0, NothingDone = 1, Failure = 2, Usage = 64 };
+enum Exit { Done = 0, NothingDone = 1, Failure = 2 };
 
 // The file and the folder are the ones named on the command line; every
 // question the work asks is whether existing data may be replaced.
@@ -76,8 +77,7 @@ int runRestore(const QStringList& arguments, QTextStream& out, QTextStream& err,
 {
     const std::optional<Common> common = parse(arguments, err);
     if (!common || common->positional.size() != 1) {
-        err << "esperado: [--db DIR] [--settings INI] [--overwrite] FILE\n";
-        return Usage;
+        return refuseCall(previousYear ? "import-previous" : "restore", err);
     }
     BackupInteraction interaction(err, QDir(common->positional.first()).absolutePath(),
                                   common->overwrite);
@@ -121,9 +121,7 @@ int backupCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
             roots << *root;
     }
     if (!valid) {
-        err << "esperado: [--db DIR] [--settings INI] [--overwrite] ROOT... OUTDIR (ROOT: os "
-               "oito dígitos da raiz do CNPJ)\n";
-        return Usage;
+        return refuseCall("backup", err);
     }
     const QString folder = QDir(common->positional.last()).absolutePath();
     BackupInteraction interaction(err, folder, common->overwrite);

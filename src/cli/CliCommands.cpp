@@ -10,20 +10,22 @@
 const QList<CliCommand>& cliCommands()
 {
     static const QList<CliCommand> commands{
-        {"critique", "[--mark] [--explain] [--db DIR] ROOT", critiqueCommand},
-        {"export", "[--db DIR] [--settings INI] [--overwrite] ROOT OUTDIR", exportCommand},
-        {"verify-package", "[--settings INI] FILE", verifyPackageCommand},
-        {"list-package", "[--settings INI] FILE", listPackageCommand},
-        {"list-archive", "FILE", listArchiveCommand},
-        {"extract-archive", "FILE DIR", extractArchiveCommand},
-        {"backup", "[--db DIR] [--settings INI] [--overwrite] ROOT... OUTDIR", backupCommand},
-        {"restore", "[--db DIR] [--settings INI] [--overwrite] FILE", restoreCommand},
-        {"import-previous", "[--db DIR] [--settings INI] [--overwrite] FILE",
+        {"critique", "[--mark] [--explain] [--db PASTA] RAIZ", critiqueCommand},
+        {"export", "[--db PASTA] [--settings INI] [--overwrite] RAIZ PASTA_SAÍDA", exportCommand},
+        {"verify-package", "[--settings INI] ARQUIVO", verifyPackageCommand},
+        {"list-package", "[--settings INI] ARQUIVO", listPackageCommand},
+        {"list-archive", "ARQUIVO", listArchiveCommand},
+        {"extract-archive", "ARQUIVO PASTA", extractArchiveCommand},
+        {"backup", "[--db PASTA] [--settings INI] [--overwrite] RAIZ... PASTA_SAÍDA",
+         backupCommand},
+        {"restore", "[--db PASTA] [--settings INI] [--overwrite] ARQUIVO", restoreCommand},
+        {"import-previous", "[--db PASTA] [--settings INI] [--overwrite] ARQUIVO",
          importPreviousCommand},
         {"print",
-         "[--db DIR] --what questionnaire|blank|errors|receipt [--chapters LIST] [ROOT] OUT.pdf",
+         "[--db PASTA] --what questionnaire|blank|errors|receipt [--chapters LISTA] [RAIZ] "
+         "SAÍDA.pdf",
          printCommand, true},
-        {"import-layout", "[--db DIR] [--critique] FILE", importLayoutCommand},
+        {"import-layout", "[--db PASTA] [--critique] ARQUIVO", importLayoutCommand},
     };
     return commands;
 }

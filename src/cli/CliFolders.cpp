@@ -1,6 +1,7 @@
 #include "cli/CliFolders.h"
 
 #include "core/app/DataFolders.h"
+#include "formats/package/TCustomPacker.h"
 
 #include <QCoreApplication>
 
@@ -42,12 +43,20 @@ Settings settings(const CliOptions& options, QTextStream& err)
 Settings programSettings(QTextStream& err)
 {
     report(programFolders().prepareSettings(), err);
-    return Settings::fromFile(programFolders().settingsFile());
+    return programFolders().settings();
 }
 
 QString workFolder()
 {
     return programFolders().workFolder();
+}
+
+QString tagKeyRefusal()
+{
+    return QStringLiteral("A chave das marcas do pacote (package/tagKey em %1) deve ter %2 "
+                          "caracteres de um byte.")
+        .arg(Settings::fileName)
+        .arg(TCustomPacker::tagKeyLength);
 }
 
 } // namespace CliFolders

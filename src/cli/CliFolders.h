@@ -18,5 +18,7 @@ Settings settings(const CliOptions& options, QTextStream& err);
 Settings programSettings(QTextStream& err);
 // Where the program writes its temporary folders, in place of its own folder.
 QString workFolder();
+// Why a command that tags or checks packages refuses the settings' tag key.
+QString tagKeyRefusal();
 
 } // namespace CliFolders

@@ -3,6 +3,7 @@
 #include "cli/CliFolders.h"
 #include "cli/CliInteraction.h"
 #include "cli/CliOptions.h"
+#include "cli/CliUsage.h"
 #include "core/app/ProgramConstants.h"
 #include "core/app/Settings.h"
 #include "core/critique/CritiqueRun.h"
@@ -14,7 +15,7 @@
 namespace
 {
 
-enum Exit { Ran = 0, NotRegistered = 1, StoreFailure = 2, Usage = 64 };
+enum Exit { Ran = 0, NotRegistered = 1, StoreFailure = 2 };
 
 } // namespace
 
@@ -26,9 +27,7 @@ int critiqueCommand(const QStringList& arguments, QTextStream& out, QTextStream&
                                              ? CnpjRoot::parse(options->positional.first())
                                              : std::nullopt;
     if (!root) {
-        err << "esperado: [--mark] [--explain] [--db DIR] ROOT (os oito dígitos da raiz do "
-               "CNPJ)\n";
-        return Usage;
+        return refuseCall("critique", err);
     }
     const QString storeFolder = CliFolders::store(*options, err);
 

@@ -3,6 +3,7 @@
 #include "cli/CliFolders.h"
 #include "cli/CliInteraction.h"
 #include "cli/CliOptions.h"
+#include "cli/CliUsage.h"
 #include "core/app/Settings.h"
 #include "core/delivery/DeliveryExport.h"
 #include "core/store/TDmquestionario.h"
@@ -53,16 +54,13 @@ int exportCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
                                              ? CnpjRoot::parse(options->positional.first())
                                              : std::nullopt;
     if (!root) {
-        err << "esperado: [--db DIR] [--settings INI] [--overwrite] ROOT OUTDIR (ROOT: os oito "
-               "dígitos da raiz do CNPJ)\n";
-        return Usage;
+        return refuseCall("export", err);
     }
     const QString folder = QDir(options->positional.at(1)).absolutePath();
     const QString storeFolder = CliFolders::store(*options, err);
     const Settings settings = CliFolders::settings(*options, err);
     if (!TCustomPacker::isValidTagKey(settings.packageTagKey())) {
-        err << "the package tag key (package/tagKey in " << Settings::fileName << ") must be "
-            << TCustomPacker::tagKeyLength << " single-byte characters\n";
+        err << CliFolders::tagKeyRefusal() << '\n';
         return Usage;
     }
 

@@ -3,6 +3,7 @@
 #include "cli/CliFolders.h"
 #include "cli/CliInteraction.h"
 #include "cli/CliOptions.h"
+#include "cli/CliUsage.h"
 #include "core/app/MachineIdentity.h"
 #include "core/app/ProgramConstants.h"
 #include "core/app/Settings.h"
@@ -13,7 +14,7 @@
 namespace
 {
 
-enum Exit { AllImported = 0, NotAllImported = 1, Failure = 2, Usage = 64 };
+enum Exit { AllImported = 0, NotAllImported = 1, Failure = 2 };
 
 // The log's carriage returns (the two halves of a truncation message) become line ends.
 void print(QTextStream& out, const ImportLogLines& lines)
@@ -50,8 +51,7 @@ int importLayoutCommand(const QStringList& arguments, QTextStream& out, QTextStr
     const std::optional<CliOptions> options =
         CliOptions::parse(arguments, {QStringLiteral("db")}, {QStringLiteral("critique")});
     if (!options || options->positional.size() != 1) {
-        err << "esperado: [--db DIR] [--critique] FILE\n";
-        return Usage;
+        return refuseCall("import-layout", err);
     }
     const QString storeFolder = CliFolders::store(*options, err);
 

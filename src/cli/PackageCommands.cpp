@@ -2,8 +2,9 @@
 
 #include "cli/CliFileArgument.h"
 #include "cli/CliFolders.h"
+#include "cli/CliUsage.h"
 #include "core/app/Settings.h"
-#include "formats/package/TPacker.h"
+#include "formats/package/PackageListing.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +15,8 @@ namespace
 
 // "[--settings INI] FILE": a packer for FILE with the installation's tag key, or
 // nothing after explaining why on err.
-std::unique_ptr<TPacker> packerFor(const QStringList& arguments, QTextStream& err)
+std::unique_ptr<TPacker> packerFor(const char* command, const QStringList& arguments,
+                                   QTextStream& err)
 {
     QStringList rest = arguments;
     std::optional<Settings> given;
@@ -29,7 +31,7 @@ std::unique_ptr<TPacker> packerFor(const QStringList& arguments, QTextStream& er
         rest = rest.mid(2);
     }
     if (rest.size() != 1) {
-        err << "esperado: [--settings INI] FILE\n";
+        refuseCall(command, err);
         return nullptr;
     }
     if (const std::optional<QString> folder = folderInsteadOfFile(rest.first())) {
@@ -38,8 +40,7 @@ std::unique_ptr<TPacker> packerFor(const QStringList& arguments, QTextStream& er
     }
     const Settings settings = given ? *given : CliFolders::programSettings(err);
     if (!TCustomPacker::isValidTagKey(settings.packageTagKey())) {
-        err << "the package tag key (package/tagKey in " << Settings::fileName << ") must be "
-            << TCustomPacker::tagKeyLength << " single-byte characters\n";
+        err << CliFolders::tagKeyRefusal() << '\n';
         return nullptr;
     }
     auto packer = std::make_unique<TPacker>(settings.packageTagKey());
@@ -51,7 +52,7 @@ std::unique_ptr<TPacker> packerFor(const QStringList& arguments, QTextStream& er
 
 int verifyPackageCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    const std::unique_ptr<TPacker> packer = packerFor(arguments, err);
+    const std::unique_ptr<TPacker> packer = packerFor("verify-package", arguments, err);
     if (!packer)
         return 64;
     const int code = packer->verifyPackage();
@@ -61,30 +62,18 @@ int verifyPackageCommand(const QStringList& arguments, QTextStream& out, QTextSt
 
 int listPackageCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    const std::unique_ptr<TPacker> packer = packerFor(arguments, err);
+    const std::unique_ptr<TPacker> packer = packerFor("list-package", arguments, err);
     if (!packer)
         return 64;
-    // Any file that is there but lacks the package's trailer is no package.
-    if (QFileInfo(packer->fullPath()).isFile() &&
-        packer->verifyPackage() == TCustomPacker::NotAPackage) {
-        err << QStringLiteral("O arquivo %1 não é um pacote do questionário.")
-                   .arg(QDir::toNativeSeparators(packer->fullPath()))
-            << '\n';
+    const PackageListing listing = PackageListing::of(*packer);
+    if (!listing.error.isEmpty()) {
+        err << listing.error << '\n';
         return 1;
     }
-    if (const PackerResult opened = packer->openPackage(); !opened.ok()) {
-        err << opened.error << '\n';
-        return 1;
-    }
-    for (int i = 0; i < packer->itemCount(); ++i) {
-        const std::optional<TPackItem> item = packer->getItem(i);
-        if (!item)
-            continue;
-        const QString name = item->path.isEmpty() ? item->name : item->path + u'/' + item->name;
-        out << name << '\t' << item->size << '\t' << item->ratio << "%\n";
-    }
-    out << "header:\n";
-    for (const QString& line : packer->header())
+    for (const PackageListing::Entry& entry : listing.entries)
+        out << entry.name << '\t' << entry.size << '\t' << entry.ratio << "%\n";
+    out << "cabeçalho:\n";
+    for (const QString& line : listing.header)
         out << "  " << line << '\n';
     return 0;
 }

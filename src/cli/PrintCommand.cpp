@@ -3,6 +3,7 @@
 #include "cli/CliFolders.h"
 #include "cli/CliInteraction.h"
 #include "cli/CliOptions.h"
+#include "cli/CliUsage.h"
 #include "core/app/ProgramConstants.h"
 #include "core/app/Settings.h"
 #include "core/critique/CritiqueRun.h"
@@ -18,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-enum Exit { Printed = 0, NotRegistered = 1, Failure = 2, Usage = 64 };
+enum Exit { Printed = 0, NotRegistered = 1, Failure = 2 };
 
 const QStringList whats{u"questionnaire"_s, u"blank"_s, u"errors"_s, u"receipt"_s};
 
@@ -56,12 +57,7 @@ int printCommand(const QStringList& arguments, QTextStream&, QTextStream& err)
         (!rootGiven || company) && flags &&
         (!options->values.contains(u"chapters"_s) || what == u"questionnaire"_s || blank);
     if (!valid) {
-        err << "esperado: [--db DIR] --what questionnaire|blank|errors|receipt [--chapters LIST] "
-               "[ROOT] OUT.pdf\n"
-               "          (ROOT: os oito dígitos da raiz do CNPJ, opcional para blank; LIST: "
-               "números "
-               "dos quadros de 1 a 24)\n";
-        return Usage;
+        return refuseCall("print", err);
     }
     const QString storeFolder = CliFolders::store(*options, err);
     const QString output = options->positional.last();

@@ -1,5 +1,6 @@
 #include "cli/CliCommand.h"
 #include "cli/CliUsage.h"
+#include "core/app/PrivateFiles.h"
 #include "core/app/ProgramConstants.h"
 
 #include <QGuiApplication>
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    PrivateFiles::restrictNewFiles();
     // Pages are drawn with fonts, which need a GUI application; it needs no screen.
     bool drawsPages = false;
     for (const CliCommand& command : cliCommands())
@@ -34,7 +36,7 @@ int main(int argc, char** argv)
             if (name == QLatin1String(command.name))
                 return command.run(arguments, out, err);
         }
-        err << "qovinfc-cli: unknown command \"" << name << "\"\n";
+        err << "qovinfc-cli: comando desconhecido \"" << name << "\"\n";
     }
     printUsage(err);
     return 64;

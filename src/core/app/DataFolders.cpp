@@ -1,14 +1,19 @@
 #include "core/app/DataFolders.h"
 
-#include "core/app/Settings.h"
+#include "core/app/PrivateFiles.h"
+#include "formats/table/QuestionnaireTables.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <filesystem>
 
 #ifndef QOV_SHIPPED_FROM_BIN
 #define QOV_SHIPPED_FROM_BIN "../share/qovinfc"
+#endif
+#ifndef QOV_ADMINISTRATOR_SETTINGS
+#define QOV_ADMINISTRATOR_SETTINGS "/etc/qovinfc"
 #endif
 
 namespace
@@ -22,12 +27,45 @@ QString cannotCreate(const QString& path)
     return QStringLiteral("Não foi possível criar %1").arg(QDir::toNativeSeparators(path));
 }
 
-// The copy must be the user's to write, whatever the shipped file allowed.
-bool copyWritable(const QString& from, const QString& to)
+// The copy is the user's alone to read and write, whatever the shipped file
+// allowed. Written under another name and renamed, so that a program that
+// has the old file open keeps reading it whole.
+bool copyPrivately(const QString& from, const QString& to)
 {
-    QFile::remove(to);
-    return QFile::copy(from, to) &&
-           QFile::setPermissions(to, QFile::permissions(to) | QFile::ReadOwner | QFile::WriteOwner);
+    const QString partial = to + partialSuffix;
+    QFile::remove(partial);
+    std::error_code failure;
+    if (QFile::copy(from, partial) && PrivateFiles::makePrivate(partial)) {
+        // Replaces the old file in one step, which QFile::rename refuses to do.
+        std::filesystem::rename(QFile::encodeName(partial).toStdString(),
+                                QFile::encodeName(to).toStdString(), failure);
+        if (!failure)
+            return true;
+    }
+    QFile::remove(partial);
+    return false;
+}
+
+bool sameContent(const QString& first, const QString& second)
+{
+    QFile a(first);
+    QFile b(second);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
+        return false;
+    constexpr qint64 chunk = 1 << 16;
+    while (!a.atEnd()) {
+        if (a.read(chunk) != b.read(chunk))
+            return false;
+    }
+    return true;
+}
+
+bool isQuestionnaireFile(const QString& name)
+{
+    const QString table = QFileInfo(name).completeBaseName();
+    const bool tableFile = name.endsWith(QuestionnaireTables::dataSuffix, Qt::CaseInsensitive) ||
+                           name.endsWith(QuestionnaireTables::indexSuffix, Qt::CaseInsensitive);
+    return tableFile && QuestionnaireTables::companyTables().contains(table, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -40,7 +78,8 @@ DataFolders DataFolders::locate(const QString& executableFolder)
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
             .filePath(userFolderName),
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-            .filePath(userFolderName)};
+            .filePath(userFolderName),
+        QStringLiteral(QOV_ADMINISTRATOR_SETTINGS)};
     return locate(executableFolder, user,
                   [](const QString& folder) { return QFileInfo(folder).isWritable(); });
 }
@@ -58,6 +97,8 @@ DataFolders DataFolders::locate(const QString& executableFolder, const UserFolde
     folders.m_portable = folders.m_shippedFolder == executableFolder && writable(executableFolder);
     folders.m_workFolder = folders.m_portable ? executableFolder : user.data;
     folders.m_configFolder = folders.m_portable ? executableFolder : user.config;
+    folders.m_administratorFolder = folders.m_portable ? QString() : user.administrator;
+    folders.m_userDataFolder = user.data;
     return folders;
 }
 
@@ -71,43 +112,64 @@ QString DataFolders::settingsFile() const
     return QDir(m_configFolder).filePath(Settings::fileName);
 }
 
+QStringList DataFolders::settingsFiles() const
+{
+    if (m_portable)
+        return {settingsFile()};
+    QStringList files{QDir(m_shippedFolder).filePath(Settings::fileName)};
+    if (!m_administratorFolder.isEmpty())
+        files << QDir(m_administratorFolder).filePath(Settings::fileName);
+    return files << settingsFile();
+}
+
 QString DataFolders::prepareStore() const
 {
-    const QString target = storeFolder();
-    if (m_portable || QFileInfo::exists(target))
+    if (m_portable)
         return {};
-    // Laid out under another name and renamed when complete, so that an
-    // interrupted first start is laid out again on the next.
-    const QString partial = target + partialSuffix;
-    QDir(partial).removeRecursively();
-    if (!QDir().mkpath(partial))
-        return cannotCreate(target);
+    const QString target = storeFolder();
     const QDir shipped(QDir(m_shippedFolder).filePath(storeFolderName));
-    for (const QString& name : shipped.entryList(QDir::Files)) {
-        if (!copyWritable(shipped.filePath(name), QDir(partial).filePath(name))) {
+    if (!QFileInfo::exists(target)) {
+        // Laid out under another name and renamed when complete, so that an
+        // interrupted first start is laid out again on the next.
+        const QString partial = target + partialSuffix;
+        QDir(partial).removeRecursively();
+        bool laidOut = PrivateFiles::makeFolder(m_workFolder) && PrivateFiles::makeFolder(partial);
+        for (const QString& name : shipped.entryList(QDir::Files)) {
+            laidOut =
+                laidOut && copyPrivately(shipped.filePath(name), QDir(partial).filePath(name));
+        }
+        if (!laidOut || !QDir().rename(partial, target)) {
             QDir(partial).removeRecursively();
             return cannotCreate(target);
         }
+        return {};
     }
-    if (!QDir().rename(partial, target)) {
-        QDir(partial).removeRecursively();
-        return cannotCreate(target);
+    // A store of an earlier start: the shipped reference data reach it, a
+    // questionnaire table only when it is missing.
+    const QDir store(target);
+    for (const QString& name : shipped.entryList(QDir::Files)) {
+        const bool present = store.exists(name);
+        if (present && (isQuestionnaireFile(name) ||
+                        sameContent(shipped.filePath(name), store.filePath(name))))
+            continue;
+        if (!copyPrivately(shipped.filePath(name), store.filePath(name)))
+            return cannotCreate(store.filePath(name));
     }
+    if (!PrivateFiles::tighten(m_workFolder))
+        return QStringLiteral("Não foi possível proteger %1").arg(QDir::toNativeSeparators(target));
     return {};
 }
 
 QString DataFolders::prepareSettings() const
 {
-    const QString target = settingsFile();
-    if (m_portable || QFileInfo::exists(target))
+    if (m_portable)
         return {};
-    const QString partial = target + partialSuffix;
-    if (!QDir().mkpath(m_configFolder) ||
-        !copyWritable(QDir(m_shippedFolder).filePath(Settings::fileName), partial) ||
-        !QFile::rename(partial, target)) {
-        QFile::remove(partial);
-        return cannotCreate(target);
-    }
+    const QString user = settingsFile();
+    QStringList defaults = settingsFiles();
+    defaults.removeLast();
+    if (!PrivateFiles::makeFolder(m_configFolder) || !Settings::keepOnlyChanges(user, defaults) ||
+        !PrivateFiles::tighten(m_configFolder))
+        return cannotCreate(user);
     return {};
 }
 
@@ -117,10 +179,12 @@ QString DataFolders::explanation()
         "Arquivos:\n"
         "  Numa pasta que pode ser gravada, com o armazenamento db/ ao lado do executável, o\n"
         "  programa usa db/ e qovcom.ini dessa pasta (cópia portátil). Instalado, usa\n"
-        "  $XDG_DATA_HOME/qovinfc/db (normalmente ~/.local/share/qovinfc/db) e\n"
-        "  $XDG_CONFIG_HOME/qovinfc/qovcom.ini (normalmente ~/.config/qovinfc/qovcom.ini), "
-        "criados\n"
-        "  na primeira execução a partir das cópias instaladas em share/qovinfc; o transmissor\n"
-        "  Velonet.Transmissor.exe é procurado em ~/.local/share/qovinfc. Nada é gravado na pasta\n"
-        "  de instalação.\n");
+        "  $XDG_DATA_HOME/qovinfc/db (normalmente ~/.local/share/qovinfc/db), criado na\n"
+        "  primeira execução a partir da cópia instalada em share/qovinfc e acessível só ao\n"
+        "  usuário; as tabelas de referência e os textos instalados substituem os do usuário\n"
+        "  quando mudam, os questionários nunca. As configurações são as de\n"
+        "  share/qovinfc/qovcom.ini, com as de /etc/qovinfc/qovcom.ini por cima e, por cima\n"
+        "  de tudo, as que o usuário mudou em $XDG_CONFIG_HOME/qovinfc/qovcom.ini\n"
+        "  (normalmente ~/.config/qovinfc/qovcom.ini). O transmissor Velonet.Transmissor.exe\n"
+        "  é procurado em ~/.local/share/qovinfc. Nada é gravado na pasta de instalação.\n");
 }

@@ -4,26 +4,33 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QLocalServer;
 
-// Keeps a second copy of the program from running. The first copy holds a
-// lock file (which vanishes with its process: a dead owner's PID makes it
-// stale) and listens on a local socket, so a second copy can ask it to raise
-// its window.
+// Keeps a second copy of the program from running for the same user. The
+// first copy holds a lock file in a folder of the user's own (which vanishes
+// with its process: a dead owner's PID makes it stale) and listens on a local
+// socket beside it, so a second copy can ask it to raise its window and open
+// the files it was started with. Other users neither see the lock nor reach
+// the socket.
 class SingleInstance : public QObject
 {
     Q_OBJECT
 public:
-    explicit SingleInstance(const QString& folder = QDir::tempPath(), QObject* parent = nullptr);
+    explicit SingleInstance(const QString& folder, QObject* parent = nullptr);
     ~SingleInstance() override;
 
+    // The user's runtime folder when the session has one the user can write,
+    // otherwise the user's data folder (made, private, when missing).
+    static QString userFolder(const QString& runtimeFolder, const QString& dataFolder);
+
     // True when this is the first copy; it then keeps the lock and listens
-    // for raise requests until destroyed. False leaves nothing behind.
+    // for requests until destroyed. False leaves nothing behind.
     bool acquire();
-    // Second copy: asks the first to raise its window. False when no first
-    // copy answers.
-    bool requestRaise();
+    // Second copy: asks the first to raise its window and open the files.
+    // False when no first copy answers.
+    bool requestRaise(const QStringList& files = {});
 
     QString lockFilePath() const { return m_lockFilePath; }
     QString serverName() const { return m_serverName; }
@@ -32,9 +39,11 @@ public:
 
 signals:
     void raiseRequested();
+    void openRequested(const QString& file);
 
 private:
     void acceptConnection();
+    void handleRequest(const QByteArray& request);
 
     QString m_lockFilePath;
     QString m_serverName;

@@ -2,6 +2,9 @@
 
 #include "formats/table/QuestionnaireTables.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
+
 namespace BackupFiles
 {
 
@@ -57,6 +60,13 @@ QString archiveName(const QString& year, const QString& root)
 QString archivePattern(const QString& year)
 {
     return QStringLiteral("BkpQovCom") + twoDigits(year) + QStringLiteral("*.dat");
+}
+
+bool isArchiveName(const QString& fileName)
+{
+    static const QRegularExpression name(QStringLiteral("^BkpQovCom.{2}_.*\\.dat$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return name.match(QFileInfo(fileName).fileName()).hasMatch();
 }
 
 void removeScratchFiles(const QString& storeFolder)

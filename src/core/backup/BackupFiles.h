@@ -19,6 +19,9 @@ const QStringList& entryNames();
 QString archiveName(const QString& year, const QString& root);
 // The file dialog's pattern for the year's archives ("BkpQovCom23*.dat").
 QString archivePattern(const QString& year);
+// Whether a file's name is an archive's of any year ("BkpQovCom??_*.dat"),
+// the rule a file manager also opens them by.
+bool isArchiveName(const QString& fileName);
 // .dat, .idx and .json: what a copy leaves in the store folder.
 const QStringList& scratchSuffixes();
 // The copies' .dat, .idx and .json files left in the store folder.

@@ -126,8 +126,11 @@ QString TRestore::previousYear() const
 QString TRestore::chooseArchive(const QString& year, const QString& notFound,
                                 bool quietWhenCancelled)
 {
-    const QString path = m_interaction.chooseFileToOpen(
-        fileCaption, BackupFiles::archivePattern(year), Interaction::FileKind::Backups, QString());
+    const QString path =
+        !m_givenArchive.isEmpty()
+            ? m_givenArchive
+            : m_interaction.chooseFileToOpen(fileCaption, BackupFiles::archivePattern(year),
+                                             Interaction::FileKind::Backups, QString());
     if (path.isEmpty() && quietWhenCancelled)
         return QString();
     if (!path.contains(QStringLiteral("Bkp")) || !QFileInfo(path).isFile()) {

@@ -64,6 +64,9 @@ public:
 
     void setSurveyYear(const QString& year) { m_surveyYear = year; }
     void setProgress(Progress progress) { m_progress = std::move(progress); }
+    // The archive to restore, instead of asking for it (a file the program was
+    // started with).
+    void setArchive(const QString& path) { m_givenArchive = path; }
 
     Result restore(const Chooser& chooseCompanies);
     Result importPrevious(const Chooser& chooseCompanies);
@@ -113,4 +116,5 @@ private:
     Interaction& m_interaction;
     QString m_surveyYear;
     Progress m_progress;
+    QString m_givenArchive;
 };

@@ -58,17 +58,18 @@ QString TCustomPacker::verificationMeaning(int code)
 {
     switch (code) {
     case Valid:
-        return QStringLiteral("package is valid: signature, content tag and header tag match");
+        return QStringLiteral(
+            "pacote válido: a assinatura, a marca do conteúdo e a marca do cabeçalho conferem");
     case HeaderTagMismatch:
-        return QStringLiteral("header tag does not match");
+        return QStringLiteral("a marca do cabeçalho não confere");
     case ContentTagMismatch:
-        return QStringLiteral("content tag does not match: the package is corrupted");
+        return QStringLiteral("a marca do conteúdo não confere: o pacote está corrompido");
     case NotAPackage:
-        return QStringLiteral("not a package: no trailer signature");
+        return QStringLiteral("não é um pacote: falta a assinatura final");
     case FileMissing:
-        return QStringLiteral("package file does not exist");
+        return QStringLiteral("o arquivo do pacote não existe");
     }
-    return QStringLiteral("unknown code");
+    return QStringLiteral("código desconhecido");
 }
 
 void TCustomPacker::setFileName(const QString& fileName)

@@ -143,12 +143,15 @@ void restoreOnWorker(TFrmQovInfC& window, TDmquestionario& dm, Interaction& inte
         [result, outcome = std::move(outcome)] { outcome(*result); });
 }
 
-void restore(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
+// archive: the file to restore, empty to ask for one.
+void restore(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
+             const QString& archive)
 {
     constexpr auto mode = TFrmAbreCnpj::Mode::Restore;
     restoreOnWorker(
         window, dm, interaction, mode, QStringLiteral("Restaurando a empresa %1 de %2"),
-        [chooser = archiveChooser(window, dm, interaction, mode)](TRestore& restorer) {
+        [chooser = archiveChooser(window, dm, interaction, mode), archive](TRestore& restorer) {
+            restorer.setArchive(archive);
             return restorer.restore(chooser);
         },
         [&window](const TRestore::Result& result) {
@@ -186,11 +189,18 @@ void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
                              [&window, &dm, &interaction, executableFolder] {
                                  backUp(window, dm, interaction, executableFolder);
                              });
-    window.setCommandHandler(Command::RestaurarDados,
-                             [&window, &dm, &interaction] { restore(window, dm, interaction); });
+    window.setCommandHandler(Command::RestaurarDados, [&window, &dm, &interaction] {
+        restore(window, dm, interaction, QString());
+    });
     window.setCommandHandler(Command::ImportarDadosAnterior, [&window, &dm, &interaction] {
         importPrevious(window, dm, interaction, nullptr, QString());
     });
+}
+
+void restoreArchive(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
+                    const QString& archivePath)
+{
+    restore(window, dm, interaction, archivePath);
 }
 
 void recoverPreviousYear(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,

@@ -19,6 +19,11 @@ namespace BackupCommands
 void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
              const QString& executableFolder);
 
+// "Restaurar Dados" from the archive the program was asked to open, instead
+// of asking for one.
+void restoreArchive(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
+                    const QString& archivePath);
+
 // "Sim" to the registration dialog's recovery question: last year's import for
 // that root only. The registration dialog closes once the backup holds the root;
 // until then it stays open, and the import's messages show over it.

@@ -4,7 +4,9 @@
 #include "core/app/Settings.h"
 #include "core/delivery/PendingCheck.h"
 #include "core/store/TDmquestionario.h"
+#include "formats/package/PackageListing.h"
 #include "ui/app/TFrmQovInfC.h"
+#include "ui/delivery/PackageContentsDialog.h"
 #include "ui/delivery/TFrmGravaCnpj.h"
 #include "ui/delivery/TfrmEnviarQuestionario.h"
 #include "ui/delivery/TfrmObterRecibo.h"
@@ -57,6 +59,14 @@ void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
             {window.surveyYear(), Program::surveyCode, Program::questionnaireModel}, &window);
         dialog.exec();
     });
+}
+
+void showPackage(TFrmQovInfC& window, const Settings& settings, const QString& packagePath)
+{
+    TPacker packer(settings.packageTagKey());
+    packer.setFileName(packagePath);
+    PackageContentsDialog dialog(packagePath, PackageListing::of(packer), &window);
+    dialog.exec();
 }
 
 } // namespace DeliveryCommands

@@ -16,4 +16,8 @@ namespace DeliveryCommands
 void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
              const Settings& settings, const QString& executableFolder);
 
+// A package file the program was asked to open: its verification with the
+// installation's tag key, and what it carries.
+void showPackage(TFrmQovInfC& window, const Settings& settings, const QString& packagePath);
+
 } // namespace DeliveryCommands

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -96,11 +97,11 @@ TEST_F(SingleInstanceTest, RaiseRequestWithoutFirstCopyFails)
     EXPECT_FALSE(alone.requestRaise());
 }
 
-TEST_F(SingleInstanceTest, LockOfAKilledCopyDoesNotBlock)
+// Starts a copy of this test program that holds the lock in the folder.
+void startHolder(QProcess& child, const QString& folder)
 {
-    QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(helperFolderVariable, folder.path());
+    environment.insert(helperFolderVariable, folder);
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
                 {"--gtest_also_run_disabled_tests",
@@ -110,6 +111,12 @@ TEST_F(SingleInstanceTest, LockOfAKilledCopyDoesNotBlock)
     while (!output.contains(helperReady) && child.waitForReadyRead(10000))
         output += child.readAllStandardOutput();
     ASSERT_TRUE(output.contains(helperReady)) << output.toStdString();
+}
+
+TEST_F(SingleInstanceTest, LockOfAKilledCopyDoesNotBlock)
+{
+    QProcess child;
+    ASSERT_NO_FATAL_FAILURE(startHolder(child, folder.path()));
 
     SingleInstance whileHeld(folder.path());
     EXPECT_FALSE(whileHeld.acquire());
@@ -123,6 +130,61 @@ TEST_F(SingleInstanceTest, LockOfAKilledCopyDoesNotBlock)
     SingleInstance second(folder.path());
     EXPECT_TRUE(second.requestRaise());
     EXPECT_TRUE(waitForRaise(next));
+}
+
+// Two users, each with a folder of their own: one user's copy, running or
+// killed, never refuses the other's, and each user's own stale lock is taken
+// over.
+TEST_F(SingleInstanceTest, OneUsersCopyNeverRefusesAnother)
+{
+    QTemporaryDir secondUser;
+    QProcess first;
+    ASSERT_NO_FATAL_FAILURE(startHolder(first, folder.path()));
+    {
+        SingleInstance other(secondUser.path());
+        EXPECT_TRUE(other.acquire());
+        SingleInstance firstAgain(folder.path());
+        EXPECT_FALSE(firstAgain.acquire());
+    }
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished());
+    SingleInstance other(secondUser.path());
+    EXPECT_TRUE(other.acquire());
+    SingleInstance firstAfterCrash(folder.path());
+    EXPECT_TRUE(firstAfterCrash.acquire());
+    // The socket lies beside each user's lock, out of the other's reach.
+    EXPECT_TRUE(firstAfterCrash.serverName().startsWith(folder.path()));
+}
+
+// The session's runtime folder when there is one, else the user's data
+// folder, made private.
+TEST_F(SingleInstanceTest, LockFolderIsTheUsersOwn)
+{
+    const QString data = folder.filePath(QStringLiteral("data/qovinfc"));
+    EXPECT_EQ(SingleInstance::userFolder(folder.path(), data), folder.path());
+    EXPECT_FALSE(QFileInfo::exists(data));
+    for (const QString& runtime : {QString(), folder.filePath(QStringLiteral("no runtime"))}) {
+        EXPECT_EQ(SingleInstance::userFolder(runtime, data), data);
+        EXPECT_EQ(QFile::permissions(data) & (QFile::ReadGroup | QFile::ReadOther), 0);
+    }
+}
+
+// A second start with files hands them to the first, named in full, whatever
+// characters their names hold.
+TEST_F(SingleInstanceTest, FilesReachTheFirstCopy)
+{
+    SingleInstance first(folder.path());
+    ASSERT_TRUE(first.acquire());
+    QStringList opened;
+    QObject::connect(&first, &SingleInstance::openRequested,
+                     [&opened](const QString& file) { opened << file; });
+    const QStringList files{folder.filePath(QStringLiteral("Pacote com espaço.pck")),
+                            folder.filePath(QStringLiteral("linha\nquebrada %0A.dat"))};
+    SingleInstance second(folder.path());
+    ASSERT_TRUE(second.requestRaise(files));
+    ASSERT_TRUE(waitForRaise(first));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened, files);
 }
 
 // Run only as the child of LockOfAKilledCopyDoesNotBlock: takes the lock and

@@ -144,7 +144,7 @@ TEST_F(CliBackup, RefusalsAndFailuresHaveTheirExitStatus)
         {QStringLiteral("backup"),
          {QStringLiteral("123"), out.path()},
          64,
-         QStringLiteral("esperado:")},
+         QStringLiteral("uso:\n  qovinfc-cli backup ")},
         {QStringLiteral("restore"),
          {missing},
          1,

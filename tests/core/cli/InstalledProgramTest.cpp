@@ -53,6 +53,34 @@ TEST(CommandLineConventions, HelpAndVersionOnStandardOutput)
         EXPECT_TRUE(help.out.contains(QStringLiteral("~/.local/share/qovinfc/db")));
         EXPECT_EQ(help.err, QString());
     }
+    // A wrong call is refused with the usage, in the program's words, before any window.
+    const QString window = QStringLiteral(QOV_BIN_DIR "/qovinfc");
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("--bogus")}, QStringList{QStringLiteral("-x")},
+          QStringList{QStringLiteral("a.pck"), QStringLiteral("b.pck")}}) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
+        offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        const CliRun refused = run(window, arguments, offscreen);
+        EXPECT_EQ(refused.status, 64);
+        // Qt may warn about the session first.
+        EXPECT_TRUE(refused.err.contains(QStringLiteral("qovinfc: argumento não reconhecido")))
+            << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.contains(QStringLiteral("\nuso: qovinfc [--help | --version | "
+                                                        "ARQUIVO]\n")));
+        EXPECT_EQ(refused.out, QString());
+    }
+    const CliRun unknown = cli({QStringLiteral("verify")});
+    EXPECT_EQ(unknown.status, 64);
+    EXPECT_TRUE(
+        unknown.err.startsWith(QStringLiteral("qovinfc-cli: comando desconhecido \"verify\"\n"
+                                              "uso:\n")));
+    const CliRun wrongCall = cli({QStringLiteral("critique")});
+    EXPECT_EQ(wrongCall.status, 64);
+    EXPECT_EQ(wrongCall.err,
+              QStringLiteral("uso:\n  qovinfc-cli critique [--mark] [--explain] [--db PASTA] RAIZ\n"
+                             "  RAIZ: os oito dígitos da raiz do CNPJ\n"));
+
     // Every command is in the help, as in the list after a wrong call.
     const CliRun wrong = cli({});
     EXPECT_EQ(wrong.status, 64);
@@ -115,7 +143,8 @@ TEST(InstalledProgram, StoreLaidOutInTheUsersFolders)
                   QStringLiteral("qovinfc-cli: a empresa 99999999 não está cadastrada\n"));
         EXPECT_EQ(QFileInfo::exists(userStore + QStringLiteral("/InfCadc.dat")),
                   step.userStoreAfter);
-        EXPECT_TRUE(QFileInfo::exists(userSettings));
+        // The user changed nothing: no settings file of the user's.
+        EXPECT_FALSE(QFileInfo::exists(userSettings));
         EXPECT_EQ(filesBelow(prefix), installed);
     }
 }

@@ -55,7 +55,7 @@ TEST(CliPackage, VerifiesAndListsPackagesWithTheInstalledKey)
     writeAll(dir.filePath("nokey.ini"), "[package]\ntagKey=short\n");
     r = cli({"verify-package", "--settings", dir.filePath("nokey.ini"), dir.filePath("p.pck")});
     EXPECT_EQ(r.status, 64);
-    EXPECT_TRUE(r.err.contains("tag key")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("package/tagKey")) << r.err.toStdString();
 }
 
 TEST(CliArchive, ListsAndExtractsBackupArchives)
@@ -70,8 +70,9 @@ TEST(CliArchive, ListsAndExtractsBackupArchives)
 
     CliRun r = cli({"list-archive", dir.filePath("b.dat")});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral(
-                         "BkpRstInfCadc.dat\t0\tstored\nBkpRstInfCadc.json\t480\tcompressed\n"));
+    EXPECT_EQ(
+        r.out,
+        QStringLiteral("BkpRstInfCadc.dat\t0\tarmazenado\nBkpRstInfCadc.json\t480\tcomprimido\n"));
 
     r = cli({"extract-archive", dir.filePath("b.dat"), dir.filePath("out")});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();

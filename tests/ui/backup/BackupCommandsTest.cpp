@@ -9,6 +9,7 @@
 #include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
 #include "formats/table/QuestionnaireTables.h"
+#include "ui/app/OpenedFile.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/app/WorkProgressDialog.h"
 #include "ui/company/QuestionnaireCommands.h"
@@ -117,6 +118,15 @@ protected:
         }
     }
 
+    // The company's archive in destination, as the backup command writes it.
+    void backUp()
+    {
+        interaction.answer(destination.path());
+        TBackup(dm->storeFolder(), dm->tablePassword(), interaction, store.root()).run([] {
+            return std::optional<QStringList>(QStringList{root});
+        });
+    }
+
     QString archive() const
     {
         return QDir(destination.path())
@@ -160,16 +170,46 @@ TEST_F(BackupCommandsTest, BackupAndRestoreRunFromTheirCommandsAndSetTheCommandS
         EXPECT_TRUE(window->isCommandEnabled(command, TFrmQovInfC::Place::Tool)) << int(command);
 }
 
+// An archive the program is asked to open (from a file manager, or handed on
+// by a second start) is restored as "Restaurar Dados" does, without asking
+// for the file.
+TEST_F(BackupCommandsTest, AnOpenedArchiveIsRestoredWithoutAskingForIt)
+{
+    ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(),
+                                         DeliveryCompanies::Company{root}));
+    start();
+    backUp();
+    removeCompany();
+    window->setCompaniesRegistered(false);
+    interaction.clear();
+
+    QString title;
+    chooseInSelection(&title);
+    const Settings settings = Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"));
+    OpenedFile::open(*window, *dm, interaction, settings, archive());
+    ASSERT_TRUE(workOver(*window));
+    EXPECT_EQ(title, QStringLiteral("Restauração da cópia de segurança"));
+    EXPECT_EQ(interaction.last().text,
+              QStringLiteral("Cópia de segurança foi restaurada com sucesso."));
+    EXPECT_EQ(StoreRows::count(dm->dbQovCom(), QStringLiteral("InfCadc"), root), 1);
+
+    // Where the menu would not restore, neither does the opened file.
+    window->updateState([](ProgramState& s) { s.storeUsable = false; });
+    OpenedFile::open(*window, *dm, interaction, settings, archive());
+    EXPECT_EQ(interaction.last().text,
+              QStringLiteral("O arquivo %1 é uma cópia de segurança, mas \"Restaurar Dados\" não "
+                             "está disponível agora.")
+                  .arg(QDir::toNativeSeparators(archive())));
+    EXPECT_EQ(window->findChild<WorkProgressDialog*>(), nullptr);
+}
+
 TEST_F(BackupCommandsTest, AnImportOfOneCompanyOpensItsQuestionnaire)
 {
     DeliveryCompanies::Company company{root};
     company.year = QStringLiteral("2022");
     ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), company));
     start();
-    interaction.answer(destination.path());
-    TBackup(dm->storeFolder(), dm->tablePassword(), interaction, store.root()).run([] {
-        return std::optional<QStringList>(QStringList{root});
-    });
+    backUp();
     removeCompany();
     interaction.clear();
 
@@ -194,10 +234,7 @@ TEST_F(BackupCommandsTest, TheRecoveryQuestionImportsTheTypedCompanyOnly)
     company.year = QStringLiteral("2022");
     ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), company));
     start();
-    interaction.answer(destination.path());
-    TBackup(dm->storeFolder(), dm->tablePassword(), interaction, store.root()).run([] {
-        return std::optional<QStringList>(QStringList{root});
-    });
+    backUp();
     removeCompany();
     interaction.clear();
 
@@ -256,10 +293,7 @@ TEST_F(BackupCommandsTest, ARestoreThatRestoredNothingLeavesTheBackupOn)
     ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(),
                                          DeliveryCompanies::Company{root}));
     start();
-    interaction.answer(destination.path());
-    TBackup(dm->storeFolder(), dm->tablePassword(), interaction, store.root()).run([] {
-        return std::optional<QStringList>(QStringList{root});
-    });
+    backUp();
     interaction.clear();
 
     QString title;

@@ -1,15 +1,21 @@
 #include "ui/delivery/DeliveryCommands.h"
 #include "../app/ModalDriver.h"
 #include "DeliveryCompanies.h"
+#include "FileBytes.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "core/store/TDmquestionario.h"
+#include "formats/package/TPacker.h"
+#include "ui/app/OpenedFile.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/delivery/TFrmGravaCnpj.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
 
 #include <QAction>
+#include <QDir>
+#include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -164,3 +170,73 @@ TEST_F(DeliveryCommandsTest, AMarkedCompanyIsOfferedTheCheckOfItsQuestionnaire)
 }
 
 } // namespace
+
+// A file the program is asked to open: a package shows its verification and
+// contents, whatever state it is in; anything else is refused in words.
+TEST_F(DeliveryCommandsTest, AnOpenedPackageShowsItsVerificationAndContents)
+{
+    start();
+    QTemporaryDir dir;
+    writeAll(dir.filePath(QStringLiteral("GInfCadc.json")),
+             QByteArray("{ \"GInfCadc\":[{}] }").repeated(20));
+    TPacker packer(settings.packageTagKey());
+    packer.setBaseDirectory(dir.path());
+    packer.setFileName(dir.filePath(QStringLiteral("SP.pck")));
+    packer.setFiles({QStringLiteral("GInfCadc.json")});
+    packer.setHeader({QStringLiteral("PESQ=RUZIV")});
+    ASSERT_TRUE(packer.pack().ok());
+    QByteArray damaged = readAll(dir.filePath(QStringLiteral("SP.pck")));
+    damaged[damaged.size() / 3] = char(damaged[damaged.size() / 3] ^ 0x5a);
+    writeAll(dir.filePath(QStringLiteral("Danificado.pck")), damaged);
+    writeAll(dir.filePath(QStringLiteral("Texto.PCK")), "só um texto");
+
+    struct Case {
+        QString file;
+        QString verification;
+        int entries;
+    };
+    const QList<Case> cases{
+        {QStringLiteral("SP.pck"),
+         QStringLiteral("Verificação: pacote válido: a assinatura, a marca do conteúdo e a "
+                        "marca do cabeçalho conferem"),
+         2},
+        {QStringLiteral("Danificado.pck"),
+         QStringLiteral("Verificação: a marca do conteúdo não confere: o pacote está corrompido"),
+         -1},
+        {QStringLiteral("Texto.PCK"),
+         QStringLiteral("Verificação: não é um pacote: falta a assinatura final"), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        QString title;
+        QString verification;
+        int entries = -2;
+        whenModalShown([&](QWidget* modal) {
+            title = modal->windowTitle();
+            verification = modal->findChild<QLabel*>(QStringLiteral("lblVerificacao"))->text();
+            entries =
+                modal->findChild<QTreeWidget*>(QStringLiteral("lstArquivos"))->topLevelItemCount();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        OpenedFile::open(*window, *dm, interaction, settings, dir.filePath(c.file));
+        EXPECT_EQ(title, QStringLiteral("Pacote ") + c.file);
+        EXPECT_EQ(verification, c.verification);
+        if (c.entries >= 0) {
+            EXPECT_EQ(entries, c.entries);
+        }
+    }
+    EXPECT_TRUE(interaction.messages().isEmpty());
+
+    const QString notes = dir.filePath(QStringLiteral("notas.txt"));
+    writeAll(notes, "texto");
+    OpenedFile::open(*window, *dm, interaction, settings, notes);
+    ASSERT_EQ(interaction.messages().size(), 1);
+    EXPECT_EQ(interaction.last().text,
+              QStringLiteral("O arquivo %1 não é um pacote de entrega nem uma cópia de segurança "
+                             "do questionário.")
+                  .arg(QDir::toNativeSeparators(notes)));
+    const QString missing = dir.filePath(QStringLiteral("nenhum.pck"));
+    OpenedFile::open(*window, *dm, interaction, settings, missing);
+    EXPECT_EQ(interaction.last().text,
+              QStringLiteral("O arquivo %1 não existe.").arg(QDir::toNativeSeparators(missing)));
+}
