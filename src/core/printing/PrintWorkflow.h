@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/history/HistoryLines.h"
 #include "core/printing/PageModel.h"
 
 #include <QStringList>
@@ -29,6 +30,8 @@ public:
     // The lines as the error list shows them.
     bool printErrors(const QString& root, const QStringList& lines, int copies);
     bool printReceipt(const QString& root, int copies);
+    // The changes as the history window lists them.
+    bool printHistory(const QString& root, const QList<HistoryLines::Line>& lines, int copies);
 
     static inline const QString failureCaption =
         QStringLiteral("Não foi possível imprimir/visualizar.");

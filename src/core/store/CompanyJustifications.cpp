@@ -1,6 +1,24 @@
 #include "core/store/CompanyRecords.h"
 
 #include "core/store/DataSet.h"
+#include "core/store/Transaction.h"
+
+namespace
+{
+
+// The text of the company's justification of the code; null when there is none.
+QVariant storedText(SqlDatabase& db, const QString& root, const QString& code)
+{
+    QVariant text;
+    readRows(db,
+             QStringLiteral(
+                 "select JUSTERRO from InfJust where EMPRESA = :pEmpresa and CODERRO = :pErro"),
+             {{QStringLiteral("pEmpresa"), root}, {QStringLiteral("pErro"), code}},
+             [&text](const SqlStatement& row) { text = row.value(0).toString(); });
+    return text;
+}
+
+} // namespace
 
 CompanyRecords::JustificationLookup CompanyRecords::hasJustification(const QString& root,
                                                                      const QString& code)
@@ -52,7 +70,14 @@ StoreResult CompanyRecords::insertJustification(const QString& referenceYear, co
     insert.bind(QStringLiteral("coderro"), code);
     insert.bind(QStringLiteral("justerro"), text);
     insert.bind(QStringLiteral("msgerro"), message);
-    return insert.run();
+    JoinedTransaction together(m_db);
+    if (!together.begun())
+        return together.begun();
+    if (StoreResult r = insert.run(); !r)
+        return r;
+    if (StoreResult r = recordJustification(root, code, {}, text); !r)
+        return r;
+    return together.commit();
 }
 
 StoreResult CompanyRecords::updateJustification(const QString& root, const QString& code,
@@ -63,7 +88,16 @@ StoreResult CompanyRecords::updateJustification(const QString& root, const QStri
     update.bind(QStringLiteral("pjust"), text);
     update.bind(QStringLiteral("Pempresa"), root);
     update.bind(QStringLiteral("perro"), code);
-    return update.run();
+    JoinedTransaction together(m_db);
+    if (!together.begun())
+        return together.begun();
+    const QVariant before = storedText(m_db, root, code);
+    if (StoreResult r = update.run(); !r)
+        return r;
+    if (before != QVariant(text))
+        if (StoreResult r = recordJustification(root, code, before, text); !r)
+            return r;
+    return together.commit();
 }
 
 StoreResult CompanyRecords::deleteJustification(const QString& root, const QString& code)
@@ -72,7 +106,16 @@ StoreResult CompanyRecords::deleteJustification(const QString& root, const QStri
         QStringLiteral(" Delete From InfJust  Where coderro =:perro and empresa = :pempresa"));
     remove.bind(QStringLiteral("perro"), code);
     remove.bind(QStringLiteral("pempresa"), root);
-    return remove.run();
+    JoinedTransaction together(m_db);
+    if (!together.begun())
+        return together.begun();
+    const QVariant before = storedText(m_db, root, code);
+    if (StoreResult r = remove.run(); !r)
+        return r;
+    if (!before.isNull())
+        if (StoreResult r = recordJustification(root, code, before, {}); !r)
+            return r;
+    return together.commit();
 }
 
 StoreResult CompanyRecords::openJustificationsByCode(DataSet& justifications, const QString& root)

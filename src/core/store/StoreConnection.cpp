@@ -64,8 +64,13 @@ StoreResult openConnection(SqlDatabase& db, const QString& storeFolder,
     }
 
     // Never attach a missing file: attaching would create it empty.
-    for (const QString& table : QuestionnaireTables::companyTables()) {
+    for (const QString& table : QuestionnaireTables::storeTables()) {
         const QString file = TableFiles::dataFile(storeFolder, table);
+        // A store laid out before the history was kept gets its empty table,
+        // once the password has opened the others.
+        if (table == QuestionnaireTables::InfHist && opening.opened > 0 &&
+            !TableFiles::exists(storeFolder, table))
+            TableFiles::create(storeFolder, *QuestionnaireTables::schema(table), tablePassword);
         if (QFileInfo::exists(file))
             opening.count(file, db.attach(file, table, tablePassword));
     }
