@@ -3,6 +3,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CritiqueCommand.h"
 #include "cli/ExportCommand.h"
+#include "cli/HistoryCommand.h"
 #include "cli/ImportLayoutCommand.h"
 #include "cli/PackageCommands.h"
 #include "cli/PrintCommand.h"
@@ -24,6 +25,7 @@ const QList<CliCommand>& cliCommands()
          "[--db DIR] --what questionnaire|blank|errors|receipt [--chapters LIST] [ROOT] OUT.pdf",
          printCommand, true},
         {"import-layout", "[--db DIR] [--critique] FILE", importLayoutCommand},
+        {"history", "[--since-package] [--db DIR] ROOT", historyCommand},
     };
     return commands;
 }
