@@ -1,7 +1,6 @@
 #include "core/printing/HistoryReport.h"
 
-#include "core/app/NumberFormat.h"
-#include "core/printing/PageComposer.h"
+#include "core/printing/CompanyHeading.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,14 +24,7 @@ PrintedReport build(const QVariantMap& cad, const QList<HistoryLines::Line>& lin
                     const Context& context)
 {
     PageComposer page({context.programTitle, context.headingRoot, false});
-    page.paragraph(u"HISTÓRICO DE ALTERAÇÕES"_s, 12.0, true, Qt::AlignHCenter);
-    page.advance(2.0);
-    page.paragraph(u"CNPJ Raiz: "_s + cad.value(u"EMPRESA"_s).toString() + u'/' +
-                       cad.value(u"SEDE"_s).toString() + u'-' + cad.value(u"DVCNPJ"_s).toString(),
-                   9.0, true);
-    page.paragraph(u"Razão Social: "_s + cad.value(u"RAZAO"_s).toString(), 9.0, true);
-    page.paragraph(context.printedAt.toString(NumberFormat::shortDateFormat + u" hh:mm:ss"_s), 8.0);
-    page.advance(2.0);
+    companyHeading(page, u"HISTÓRICO DE ALTERAÇÕES"_s, cad, context.printedAt);
     page.band(u"Alterações"_s);
     for (const HistoryLines::Line& line : lines)
         page.paragraph(lineText(line), 8.0);
