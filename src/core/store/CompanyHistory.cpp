@@ -23,6 +23,16 @@ const QString selectEntries =
 const QString lastPackage =
     u"SELECT max(rowid) FROM InfHist WHERE EMPRESA = :pEmpresa AND TIPO = :pTipo"_s;
 
+// By position: QDateTime::fromString costs more than the rest of a line read.
+QDateTime parsedTime(const QString& text)
+{
+    const auto number = [&text](int from, int size) {
+        return QStringView(text).mid(from, size).toInt();
+    };
+    return QDateTime(QDate(number(0, 4), number(5, 2), number(8, 2)),
+                     QTime(number(11, 2), number(14, 2), number(17, 2), number(20, 3)));
+}
+
 QVariant textOrNull(const QVariant& value)
 {
     return value.isNull() ? QVariant() : QVariant(value.toString());
@@ -108,7 +118,7 @@ std::optional<QList<HistoryEntry>> CompanyRecords::history(const CnpjRoot& root,
                   [&entries](const SqlStatement& row) {
                       HistoryEntry entry;
                       entry.id = row.value(0).toLongLong();
-                      entry.time = QDateTime::fromString(row.value(1).toString(), timeFormat);
+                      entry.time = parsedTime(row.value(1).toString());
                       const QString kind = row.value(2).toString();
                       entry.kind = HistoryEntry::Kind(kind.isEmpty() ? 'V' : kind[0].toLatin1());
                       entry.table = row.value(3).toString();

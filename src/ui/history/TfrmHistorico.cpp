@@ -47,6 +47,7 @@ TfrmHistorico::TfrmHistorico(TFrmQovInfC& window, TDmquestionario& dm, Interacti
     setObjectName(QStringLiteral("FrmHistorico"));
     setWindowTitle(caption);
     buildLayout();
+    refresh();
     fillFilters(field);
     connect(m_chapter, &QComboBox::currentIndexChanged, this, &TfrmHistorico::refresh);
     connect(m_field, &QComboBox::currentIndexChanged, this, &TfrmHistorico::refresh);
@@ -56,7 +57,8 @@ TfrmHistorico::TfrmHistorico(TFrmQovInfC& window, TDmquestionario& dm, Interacti
     connect(m_print, &QPushButton::clicked, this,
             [this] { PrintCommands::printHistory(m_window, m_dm, m_interaction, m_lines); });
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
-    refresh();
+    if (!field.isEmpty())
+        refresh();
 }
 
 void TfrmHistorico::buildLayout()
@@ -81,6 +83,7 @@ void TfrmHistorico::buildLayout()
                              QStringLiteral("Item"), QStringLiteral("Valor anterior"),
                              QStringLiteral("Valor novo"), QStringLiteral("Máquina")});
     m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -114,6 +117,7 @@ void TfrmHistorico::buildLayout()
     resize(960, 480);
 }
 
+// The fields come from the whole history, which the window has just listed.
 void TfrmHistorico::fillFilters(const QString& field)
 {
     m_chapter->addItem(everything);
@@ -124,14 +128,9 @@ void TfrmHistorico::fillFilters(const QString& field)
     }
     m_field->addItem(everything);
     QStringList fields;
-    if (const std::optional<CnpjRoot> root = CnpjRoot::parse(m_window.currentCompany())) {
-        if (const auto entries =
-                m_dm.companyRecords().history(*root, CompanyRecords::HistorySpan::Everything)) {
-            for (const HistoryEntry& entry : *entries) {
-                if (entry.isValueChange() && !fields.contains(entry.field))
-                    fields << entry.field;
-            }
-        }
+    for (const HistoryLines::Line& line : std::as_const(m_lines)) {
+        if (line.entry.isValueChange() && !fields.contains(line.entry.field))
+            fields << line.entry.field;
     }
     if (!field.isEmpty() && !fields.contains(field))
         fields << field;
