@@ -1,6 +1,7 @@
 #include "core/history/HistoryLines.h"
 
 #include "core/questionnaire/VariableCatalogue.h"
+#include "formats/table/QuestionnaireTables.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,8 +46,15 @@ Line describe(const HistoryEntry& entry)
     if (!variable)
         return line;
     line.chapter = variable->chapterCode;
-    const QString label = variable->label.simplified();
-    line.item = variable->item.isEmpty() ? label : variable->item + u" - "_s + label;
+    // A grid repeats its row's label in every column: the column tells them apart.
+    QString label = variable->label.simplified();
+    if (!variable->column.isEmpty())
+        label = variable->column + u": "_s + label;
+    const QString code = !variable->item.isEmpty() ? variable->item
+                         : variable->table != QuestionnaireTables::InfCadc
+                             ? VariableCatalogue::printedCode(variable->name)
+                             : QString();
+    line.item = code.isEmpty() ? label : code + u" - "_s + label;
     line.before = VariableCatalogue::displayText(*variable, entry.before);
     line.after = VariableCatalogue::displayText(*variable, entry.after);
     return line;

@@ -6,6 +6,12 @@
 #include "core/store/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/history/TfrmHistorico.h"
+#include "ui/questionnaire/ChapterForm.h"
+#include "ui/questionnaire/FieldBinding.h"
+#include "ui/questionnaire/QuestionnaireWindow.h"
+#include "ui/questionnaire/TmcForm.h"
+
+#include <QApplication>
 
 namespace HistoryCommands
 {
@@ -39,7 +45,20 @@ void undoLastChange(TFrmQovInfC& window, TDmquestionario& dm, Interaction& inter
         interaction.information(QStringLiteral("Não há alteração a desfazer."));
         return;
     }
-    HistoryUndo::undo(dm, *last);
+    undo(window, dm, *last);
+}
+
+bool undo(TFrmQovInfC& window, TDmquestionario& dm, const HistoryEntry& change)
+{
+    if (!HistoryUndo::undo(dm, change))
+        return false;
+    // A field keeps what is being typed in it until it is left: the value put
+    // back is shown there at once.
+    const TmcForm* form = QuestionnaireWindow::current(window);
+    const ChapterForm* chapter = form ? form->currentChapter() : nullptr;
+    if (FieldBinding* binding = chapter ? chapter->bindingOf(QApplication::focusWidget()) : nullptr)
+        binding->refresh();
+    return true;
 }
 
 } // namespace HistoryCommands

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/store/HistoryEntry.h"
+
 #include <QString>
 
 class Interaction;
@@ -17,6 +19,10 @@ void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
 // The history window over the open questionnaire, on one field when named.
 void showHistory(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
                  const QString& field = QString());
+
+// Puts the change's old value back, shown also in the field being typed in;
+// false when it could not (told).
+bool undo(TFrmQovInfC& window, TDmquestionario& dm, const HistoryEntry& change);
 
 // Puts back the open questionnaire's last change; told when there is none.
 void undoLastChange(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction);

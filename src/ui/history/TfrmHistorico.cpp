@@ -1,10 +1,10 @@
 #include "ui/history/TfrmHistorico.h"
 
 #include "core/app/Interaction.h"
-#include "core/history/HistoryUndo.h"
 #include "core/questionnaire/VariableCatalogue.h"
 #include "core/store/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
+#include "ui/history/HistoryCommands.h"
 #include "ui/printing/PrintCommands.h"
 
 #include <QCheckBox>
@@ -87,7 +87,8 @@ void TfrmHistorico::buildLayout()
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setColumnWidth(0, 130);
+    m_list->setColumnWidth(
+        0, m_list->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 16);
     m_list->setColumnWidth(1, 60);
     m_list->setColumnWidth(2, 330);
     m_list->setColumnWidth(3, 110);
@@ -98,9 +99,9 @@ void TfrmHistorico::buildLayout()
     m_close = button(QStringLiteral("btnFechar"), QStringLiteral("&Fechar"), this);
 
     auto* filters = new QGridLayout;
-    filters->addWidget(labelFor(QStringLiteral("Ca&pítulo:"), m_chapter, this), 0, 0);
+    filters->addWidget(labelFor(QStringLiteral("C&apítulo:"), m_chapter, this), 0, 0);
     filters->addWidget(m_chapter, 0, 1);
-    filters->addWidget(labelFor(QStringLiteral("C&ampo:"), m_field, this), 0, 2);
+    filters->addWidget(labelFor(QStringLiteral("Ca&mpo:"), m_field, this), 0, 2);
     filters->addWidget(m_field, 0, 3);
     filters->addWidget(m_sincePackage, 1, 1, 1, 3);
     filters->setColumnStretch(3, 1);
@@ -184,6 +185,6 @@ void TfrmHistorico::undoSelected()
     const int row = m_list->currentItem() ? m_list->indexOfTopLevelItem(m_list->currentItem()) : -1;
     if (row < 0 || row >= m_lines.size() || !m_lines[row].undoable())
         return;
-    if (HistoryUndo::undo(m_dm, m_lines[row].entry))
+    if (HistoryCommands::undo(m_window, m_dm, m_lines[row].entry))
         refresh();
 }

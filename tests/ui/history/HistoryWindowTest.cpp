@@ -100,6 +100,15 @@ TEST_F(HistoryWindow, TheMenuShortcutUndoesTheLastChangeAndCtrlZStaysTheFieldsOw
     QApplication::processEvents();
     EXPECT_EQ(stored(QStringLiteral("InfRegc"), QStringLiteral("V0123")), QVariant(3.0));
     EXPECT_EQ(variable(QStringLiteral("V0123"))->text(), QStringLiteral("3"));
+
+    // In the field of the change itself the value put back shows at once.
+    QLineEdit* persons = variable(QStringLiteral("V0123"));
+    persons->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(persons, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(stored(QStringLiteral("InfRegc"), QStringLiteral("V0123")), QVariant(30.0));
+    EXPECT_EQ(persons->text(), QStringLiteral("30"));
     EXPECT_TRUE(interaction.messages().isEmpty()) << interaction.texts().join(u'|').toStdString();
 }
 
