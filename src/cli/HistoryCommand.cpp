@@ -1,17 +1,13 @@
 #include "cli/HistoryCommand.h"
 
-#include "cli/CliFolders.h"
-#include "cli/CliInteraction.h"
-#include "cli/CliOptions.h"
+#include "cli/CliCompany.h"
 #include "core/history/HistoryLines.h"
 #include "core/store/TDmquestionario.h"
-#include "formats/common/Cnpj.h"
-#include "formats/table/QuestionnaireTables.h"
 
 namespace
 {
 
-enum Exit { Listed = 0, NotRegistered = 1, StoreFailure = 2, Usage = 64 };
+enum Exit { Listed = 0, StoreFailure = CliCompany::storeFailure, Usage = 64 };
 
 const QString sincePackage = QStringLiteral("since-package");
 
@@ -21,31 +17,18 @@ int historyCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
 {
     const std::optional<CliOptions> options =
         CliOptions::parse(arguments, {QStringLiteral("db")}, {sincePackage});
-    const std::optional<CnpjRoot> root = options && options->positional.size() == 1
-                                             ? CnpjRoot::parse(options->positional.first())
-                                             : std::nullopt;
+    const std::optional<CnpjRoot> root = CliCompany::onlyRoot(options);
     if (!root) {
         err << "esperado: [--since-package] [--db DIR] ROOT (os oito dígitos da raiz do CNPJ)\n";
         return Usage;
     }
-    const QString storeFolder = CliFolders::store(*options, err);
-
     CliInteraction interaction(err);
     TDmquestionario dm(interaction);
-    const TDmquestionario::OpenOutcome opened =
-        dm.openStore(storeFolder, CliFolders::settings(*options, err).storePassword());
-    if (!opened.connected || interaction.messageCount() > 0)
-        return StoreFailure;
-    CompanyRecords records = dm.companyRecords();
-    const std::optional<bool> registered = records.holdsRows(QuestionnaireTables::InfCadc, *root);
-    if (!registered)
-        return StoreFailure;
-    if (!*registered) {
-        err << "qovinfc-cli: a empresa " << root->text() << " não está cadastrada\n";
-        return NotRegistered;
-    }
-    const auto lines =
-        HistoryLines::read(records, *root, {{}, {}, options->switches.contains(sincePackage)});
+    if (const std::optional<int> refused = CliCompany::open(dm, interaction, *options, *root, err))
+        return *refused;
+
+    const auto lines = HistoryLines::read(dm.companyRecords(), *root,
+                                          {{}, {}, options->switches.contains(sincePackage)});
     if (!lines) {
         err << "qovinfc-cli: não foi possível abrir a tabela InfHist\n";
         return StoreFailure;

@@ -3,7 +3,6 @@
 #include "core/app/MachineIdentity.h"
 #include "core/store/StoreConnection.h"
 #include "formats/common/Clock.h"
-#include "formats/table/QuestionnaireTables.h"
 
 using namespace Qt::StringLiterals;
 
@@ -89,18 +88,6 @@ StoreResult CompanyRecords::recordEvent(const QString& storeFolder, const QStrin
     if (StoreResult opened = StoreConnection::open(db, storeFolder, tablePassword); !opened)
         return opened;
     return CompanyRecords(db).recordEvent(root, kind, origin);
-}
-
-StoreResult CompanyRecords::recordJustification(const QString& root, const QString& code,
-                                                const QVariant& before, const QVariant& after)
-{
-    HistoryEntry entry;
-    entry.kind = HistoryEntry::Kind::Justification;
-    entry.table = QuestionnaireTables::InfJust;
-    entry.field = code;
-    entry.before = before;
-    entry.after = after;
-    return recordChanges(root, {entry});
 }
 
 std::optional<QList<HistoryEntry>> CompanyRecords::history(const CnpjRoot& root,

@@ -2,6 +2,7 @@
 
 #include "core/store/DataSet.h"
 #include "core/store/Transaction.h"
+#include "formats/table/QuestionnaireTables.h"
 
 namespace
 {
@@ -70,14 +71,7 @@ StoreResult CompanyRecords::insertJustification(const QString& referenceYear, co
     insert.bind(QStringLiteral("coderro"), code);
     insert.bind(QStringLiteral("justerro"), text);
     insert.bind(QStringLiteral("msgerro"), message);
-    JoinedTransaction together(m_db);
-    if (!together.begun())
-        return together.begun();
-    if (StoreResult r = insert.run(); !r)
-        return r;
-    if (StoreResult r = recordJustification(root, code, {}, text); !r)
-        return r;
-    return together.commit();
+    return changeJustification(insert, root, code);
 }
 
 StoreResult CompanyRecords::updateJustification(const QString& root, const QString& code,
@@ -88,16 +82,7 @@ StoreResult CompanyRecords::updateJustification(const QString& root, const QStri
     update.bind(QStringLiteral("pjust"), text);
     update.bind(QStringLiteral("Pempresa"), root);
     update.bind(QStringLiteral("perro"), code);
-    JoinedTransaction together(m_db);
-    if (!together.begun())
-        return together.begun();
-    const QVariant before = storedText(m_db, root, code);
-    if (StoreResult r = update.run(); !r)
-        return r;
-    if (before != QVariant(text))
-        if (StoreResult r = recordJustification(root, code, before, text); !r)
-            return r;
-    return together.commit();
+    return changeJustification(update, root, code);
 }
 
 StoreResult CompanyRecords::deleteJustification(const QString& root, const QString& code)
@@ -106,14 +91,26 @@ StoreResult CompanyRecords::deleteJustification(const QString& root, const QStri
         QStringLiteral(" Delete From InfJust  Where coderro =:perro and empresa = :pempresa"));
     remove.bind(QStringLiteral("perro"), code);
     remove.bind(QStringLiteral("pempresa"), root);
+    return changeJustification(remove, root, code);
+}
+
+// The text as it was and as the statement left it go to the history, when they differ.
+StoreResult CompanyRecords::changeJustification(SqlStatement& statement, const QString& root,
+                                                const QString& code)
+{
     JoinedTransaction together(m_db);
     if (!together.begun())
         return together.begun();
-    const QVariant before = storedText(m_db, root, code);
-    if (StoreResult r = remove.run(); !r)
+    HistoryEntry change;
+    change.kind = HistoryEntry::Kind::Justification;
+    change.table = QuestionnaireTables::InfJust;
+    change.field = code;
+    change.before = storedText(m_db, root, code);
+    if (StoreResult r = statement.run(); !r)
         return r;
-    if (!before.isNull())
-        if (StoreResult r = recordJustification(root, code, before, {}); !r)
+    change.after = storedText(m_db, root, code);
+    if (change.before != change.after)
+        if (StoreResult r = recordChanges(root, {change}); !r)
             return r;
     return together.commit();
 }

@@ -198,8 +198,10 @@ public:
     static const QString& historyMachine();
 
 private:
-    StoreResult recordJustification(const QString& root, const QString& code,
-                                    const QVariant& before, const QVariant& after);
+    // Runs a statement that writes the company's justification of the code,
+    // with its history row, all or nothing.
+    StoreResult changeJustification(SqlStatement& statement, const QString& root,
+                                    const QString& code);
     StoreResult removeRows(const QString& table, const CnpjRoot& root);
 
     SqlDatabase& m_db;

@@ -16,15 +16,15 @@ void registerWithHistory(const TempStore& store)
     ScriptedInteraction interaction;
     TDmquestionario dm(interaction);
     dm.openStore(store.folder(), TempStore::password());
-    for (DataSet* set : {&dm.QryCad(), &dm.QryEmp(), &dm.QryReg()}) {
-        set->setParam(QStringLiteral("pEmpresa"), root);
-        ASSERT_TRUE(set->open());
-        ASSERT_TRUE(set->append());
-        set->setValue(QStringLiteral("ANOPESQ"), QStringLiteral("2023"));
-        set->setValue(QStringLiteral("EMPRESA"), root);
-        ASSERT_TRUE(set->post());
-        ASSERT_TRUE(set->edit());
+    for (const char* table : {"InfCadc", "InfEmpc", "InfRegc"}) {
+        SqlStatement registration = dm.dbQovCom().prepare(
+            QStringLiteral("insert into %1 (ANOPESQ, EMPRESA) values ('2023', :pEmpresa)")
+                .arg(QLatin1StringView(table)));
+        registration.bind(QStringLiteral("pEmpresa"), root);
+        ASSERT_TRUE(registration.run());
     }
+    dm.switchToCompany(root);
+    ASSERT_TRUE(dm.QryEmp().edit());
     dm.QryEmp().setValue(QStringLiteral("V0001"), 1500);
     ASSERT_TRUE(dm.saveEditedRows());
     ASSERT_TRUE(dm.companyRecords().recordEvent(*CnpjRoot::parse(root), HistoryEntry::Kind::Package,
