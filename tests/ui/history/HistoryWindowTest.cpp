@@ -3,6 +3,7 @@
 #include "ui/history/TfrmHistorico.h"
 #include "ui/questionnaire/FieldContextMenu.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -54,6 +55,16 @@ TEST_F(HistoryWindow, TypedValuesAreListedNewestFirstFilteredAndUndoneFromTheWin
     EXPECT_TRUE(list->topLevelItem(0)->text(2).startsWith(
         VariableCatalogue::variable(QStringLiteral("V0123"))->item));
     EXPECT_EQ(list->topLevelItem(0)->text(5), CompanyRecords::historyMachine());
+    // Every control is named for a screen reader.
+    for (QWidget* control : dialog.findChildren<QWidget*>()) {
+        if (!qobject_cast<QComboBox*>(control) && !qobject_cast<QAbstractButton*>(control) &&
+            !qobject_cast<QTreeWidget*>(control))
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+            << control->objectName().toStdString();
+    }
 
     // The field filter by keyboard: the combo box, then the next entry (V0124).
     auto* fieldFilter = dialog.findChild<QComboBox*>(QStringLiteral("cbCampo"));
