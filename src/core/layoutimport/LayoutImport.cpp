@@ -312,7 +312,12 @@ void LayoutImport::Run::writeLine(const CnpjRoot& root, const QStringList& value
     for (int t = 0; t < TableCount; ++t)
         stored(m_writes.insert(Table(t), rows[std::size_t(t)]));
     stored(m_writes.copyPreviousRegionalization(root));
-    stored(m_records.recordEvent(root, HistoryEntry::Kind::LayoutImport, m_fileName));
+    // The history names the file, and the machine the company's row names.
+    HistoryEntry imported;
+    imported.kind = HistoryEntry::Kind::LayoutImport;
+    imported.origin = m_fileName;
+    imported.machine = m_import.m_machineIdentity.left(MachineIdentity::maximumLength);
+    stored(m_records.recordChanges(root.text(), {imported}));
 }
 
 QVariant LayoutImport::Run::treated(const LayoutPositions::Position& position,

@@ -191,6 +191,7 @@ TEST_F(LayoutImportTest, EachLineIsImportedWholeOrNotAtAll)
     const QVariantMap history = row(QStringLiteral("InfHist"), QStringLiteral("90123456"));
     EXPECT_EQ(history.value("TIPO"), QVariant("L"));
     EXPECT_EQ(history.value("ORIGEM"), QVariant("import.csv"));
+    EXPECT_EQ(history.value("NOMEMAQ"), QVariant("10.0.0.1 (pc) - ana"));
 
     // Importing the same file again adds nothing.
     const LayoutImport::Result again = import(write(windows1252File(lines)));
