@@ -212,16 +212,14 @@ StoreResult TDmquestionario::writeRows(QList<DataSet*> sets)
     JoinedTransaction transaction(m_db);
     if (!transaction.begun())
         return transaction.begun();
-    QList<HistoryEntry> changes;
     for (DataSet* set : sets) {
         if (StoreResult r = set->write(); !r)
             return r;
-        changes << recordedChanges(*set);
+        if (StoreResult r = companyRecords().recordChanges(set->text(QStringLiteral("EMPRESA")),
+                                                           recordedChanges(*set));
+            !r)
+            return r;
     }
-    if (StoreResult r =
-            companyRecords().recordChanges(cad.text(QStringLiteral("EMPRESA")), changes);
-        !r)
-        return r;
     if (StoreResult r = transaction.commit(); !r)
         return r;
     for (DataSet* set : sets)
