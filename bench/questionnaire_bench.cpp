@@ -1,8 +1,9 @@
 // The questionnaire window: opening the largest chapter (the regionalization
 // of 112 bound fields), switching between two chapters, saving on the way,
-// leaving a field (its value written at once) beside one bare commit to the
-// same table file, the status bar's pending count after a field, and
-// "Verificar Pendências" filling the error list.
+// leaving a field (its value written at once, its history row beside it)
+// beside one bare commit to the same table file, with and without a history
+// row, the status bar's pending count after a field, and "Verificar
+// Pendências" filling the error list.
 #include "GuiBenchmarkMain.h"
 #include "OpenQuestionnaire.h"
 #include "ScriptedInteraction.h"
@@ -109,6 +110,30 @@ void BareCommitToTheSameTableFile(benchmark::State& state)
     }
 }
 BENCHMARK(BareCommitToTheSameTableFile)->Unit(benchmark::kMillisecond);
+
+// The same commit with the history row a change writes beside it: what
+// recording adds to leaving a field.
+void BareCommitWithItsHistoryRow(benchmark::State& state)
+{
+    OpenQuestionnaire open;
+    SqlDatabase& db = open.dm.dbQovCom();
+    CompanyRecords records = open.dm.companyRecords();
+    HistoryEntry change;
+    change.table = QStringLiteral("InfRegc");
+    change.field = QStringLiteral("V0123");
+    int turn = 0;
+    for (auto _ : state) {
+        Transaction transaction(db);
+        SqlStatement update = db.prepare(QStringLiteral("update InfRegc set V0123 = :pValor"));
+        update.bind(QStringLiteral("pValor"), turn);
+        update.run();
+        change.before = change.after;
+        change.after = QString::number(turn++);
+        records.recordChanges(QStringLiteral("12345678"), {change});
+        transaction.commit();
+    }
+}
+BENCHMARK(BareCommitWithItsHistoryRow)->Unit(benchmark::kMillisecond);
 
 // What the status bar does once a burst of fields has settled: the critique
 // over the rows and the stored justifications, and the panel's new text.

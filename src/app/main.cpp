@@ -13,6 +13,7 @@
 #include "ui/company/QuestionnaireCommands.h"
 #include "ui/critique/ErrorListController.h"
 #include "ui/delivery/DeliveryCommands.h"
+#include "ui/history/HistoryCommands.h"
 #include "ui/layoutimport/LayoutImportCommand.h"
 #include "ui/printing/PrintCommands.h"
 #include "ui/store/RepairCommand.h"
@@ -182,6 +183,7 @@ int main(int argc, char** argv)
     BackupCommands::install(mainWindow, dataModule, interaction, executableFolder);
     PrintCommands::install(mainWindow, dataModule, interaction);
     LayoutImportCommand::install(mainWindow, dataModule, interaction);
+    HistoryCommands::install(mainWindow, dataModule, interaction);
     new ErrorListController(mainWindow, dataModule, interaction);
 
     splash.close();

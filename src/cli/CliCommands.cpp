@@ -3,6 +3,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CritiqueCommand.h"
 #include "cli/ExportCommand.h"
+#include "cli/HistoryCommand.h"
 #include "cli/ImportLayoutCommand.h"
 #include "cli/PackageCommands.h"
 #include "cli/PrintCommand.h"
@@ -26,6 +27,7 @@ const QList<CliCommand>& cliCommands()
          "SAÍDA.pdf",
          printCommand, true},
         {"import-layout", "[--db PASTA] [--critique] ARQUIVO", importLayoutCommand},
+        {"history", "[--since-package] [--db PASTA] RAIZ", historyCommand},
     };
     return commands;
 }

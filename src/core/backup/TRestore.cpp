@@ -103,6 +103,7 @@ QString withCnpj(const QString& start, const QString& cnpj, const QString& verb)
 
 // The state of one run over the chosen companies.
 struct TRestore::Run {
+    QString archive; // the file's name, as the history tells where a company came from
     QStringList chosen;
     QSet<QString> excluded;
     QSet<QString> overwritten;
@@ -230,6 +231,7 @@ TRestore::Result TRestore::restore(const Chooser& chooseCompanies)
         return result;
 
     Run run;
+    run.archive = QFileInfo(path).fileName();
     run.chosen = *chosen;
     for (const BackupRow& row : *rows) {
         if (refuseDamaged(row, run, result, QStringLiteral("restaurada")))
@@ -343,6 +345,11 @@ bool TRestore::restoreCompany(const CnpjRoot& root, Run& run, Result& result)
         report.tables << InfJust;
     }
 
+    if (!report.tables.isEmpty())
+        if (StoreResult recorded =
+                m_records.recordEvent(root, HistoryEntry::Kind::Restore, run.archive);
+            !recorded)
+            return failed(recorded.message);
     if (StoreResult committed = change.commit(); !committed)
         return failed(committed.message);
     run.inserted += inserted;
@@ -384,6 +391,7 @@ TRestore::Result TRestore::importPrevious(const Chooser& chooseCompanies)
         return result;
 
     Run run;
+    run.archive = QFileInfo(path).fileName();
     run.chosen = *chosen;
     result.outcome = Outcome::Failed;
     const std::optional<QList<BackupRow>> rows = backupCompanies();
@@ -530,6 +538,11 @@ bool TRestore::importCompany(const CnpjRoot& root, Run& run, Result& result)
     if (!m_records.archiveHoldsRows(backupJust, root))
         return failed(justFailure);
 
+    if (!report.tables.isEmpty())
+        if (StoreResult recorded =
+                m_records.recordEvent(root, HistoryEntry::Kind::PreviousYear, run.archive);
+            !recorded)
+            return failed(recorded.message);
     if (StoreResult committed = change.commit(); !committed)
         return failed(committed.message);
     run.inserted += inserted;

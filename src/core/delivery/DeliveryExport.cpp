@@ -295,11 +295,21 @@ DeliveryExport::Result DeliveryExport::exportCompany(const CompanyRow& company, 
     }
 
     result.outcome = Outcome::Exported;
+    recordPackage(root, QFileInfo(path).fileName());
     if (m_onExported)
         m_onExported(result);
     m_interaction.warning(QStringLiteral("Questionário do CNPJ ") + root +
                           QStringLiteral(",gravado com sucesso!"));
     return result;
+}
+
+// The history's "since the last package" starts here. The package is in place
+// either way: a history that cannot be written only loses that mark.
+void DeliveryExport::recordPackage(const QString& root, const QString& packageName)
+{
+    if (const std::optional<CnpjRoot> company = CnpjRoot::parse(root))
+        CompanyRecords::recordEvent(m_storeFolder, m_password, *company,
+                                    HistoryEntry::Kind::Package, packageName);
 }
 
 DeliveryExport::Result DeliveryExport::failed(const QString& root, TPacker* packer,

@@ -102,6 +102,7 @@ private:
     bool consistent(const QString& year);
     bool writeJsonFiles();
     QString packagePath(const QString& folder, const CompanyRow& company) const;
+    void recordPackage(const QString& root, const QString& packageName);
     Result failed(const QString& root, TPacker* packer, const QString& temporary,
                   Outcome outcome = Outcome::Failed);
 

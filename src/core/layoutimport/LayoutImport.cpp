@@ -18,8 +18,10 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace
 {
@@ -120,10 +122,11 @@ struct LineFailure {
 class LayoutImport::Run
 {
 public:
-    Run(LayoutImport& import)
-        : m_import(import), m_records(import.m_records), m_writes(m_records),
-          m_reference(LayoutReferenceTables(m_records)), m_check(m_reference, Program::surveyYear),
-          m_lookups(m_records, import.m_interaction), m_addresses(NeighbourhoodTables(m_records))
+    Run(LayoutImport& import, QString fileName)
+        : m_import(import), m_fileName(std::move(fileName)), m_records(import.m_records),
+          m_writes(m_records), m_reference(LayoutReferenceTables(m_records)),
+          m_check(m_reference, Program::surveyYear), m_lookups(m_records, import.m_interaction),
+          m_addresses(NeighbourhoodTables(m_records))
     {
     }
 
@@ -164,6 +167,7 @@ private:
     }
 
     LayoutImport& m_import;
+    QString m_fileName; // what the history says the companies came from
     CompanyRecords m_records;
     CompanyImportBatch m_writes;
     StoreLayoutReference m_reference;
@@ -308,6 +312,12 @@ void LayoutImport::Run::writeLine(const CnpjRoot& root, const QStringList& value
     for (int t = 0; t < TableCount; ++t)
         stored(m_writes.insert(Table(t), rows[std::size_t(t)]));
     stored(m_writes.copyPreviousRegionalization(root));
+    // The history names the file, and the machine the company's row names.
+    HistoryEntry imported;
+    imported.kind = HistoryEntry::Kind::LayoutImport;
+    imported.origin = m_fileName;
+    imported.machine = m_import.m_machineIdentity.left(MachineIdentity::maximumLength);
+    stored(m_records.recordChanges(root.text(), {imported}));
 }
 
 QVariant LayoutImport::Run::treated(const LayoutPositions::Position& position,
@@ -518,7 +528,7 @@ LayoutImport::Result LayoutImport::run(const QString& filePath)
     const QStringList lines = LayoutFile::lines(LayoutFile::decode(file.readAll()));
     file.close();
 
-    Run run(*this);
+    Run run(*this, QFileInfo(filePath).fileName());
     if (const QString failure = run.prepare(); !failure.isEmpty()) {
         run.result.failure = failure;
         m_interaction.error(failure);

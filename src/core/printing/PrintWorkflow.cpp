@@ -2,6 +2,7 @@
 
 #include "core/app/Interaction.h"
 #include "core/printing/ErrorReport.h"
+#include "core/printing/HistoryReport.h"
 #include "core/printing/PrintRows.h"
 #include "core/printing/QuestionnaireReport.h"
 #include "core/printing/ReceiptReport.h"
@@ -71,6 +72,18 @@ bool PrintWorkflow::printReceipt(const QString& root, int copies)
         const StoreResult read = PrintRows::readCompany(m_dm, root, cad);
         report = ReceiptReport::build(
             cad, {m_context.programTitle, m_context.currentCompany, m_context.year});
+        return read;
+    });
+}
+
+bool PrintWorkflow::printHistory(const QString& root, const QList<HistoryLines::Line>& lines,
+                                 int copies)
+{
+    return run(copies, [&](PrintedReport& report) {
+        QVariantMap cad;
+        const StoreResult read = PrintRows::readCompany(m_dm, root, cad);
+        report = HistoryReport::build(
+            cad, lines, {m_context.programTitle, m_context.currentCompany, Clock::now()});
         return read;
     });
 }

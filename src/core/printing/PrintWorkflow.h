@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/history/HistoryLines.h"
 #include "core/printing/ErrorReport.h"
 #include "core/printing/PageModel.h"
 
@@ -30,6 +31,8 @@ public:
     // The lines as the error list shows them, with their explanations.
     bool printErrors(const QString& root, const QList<ErrorReport::Entry>& entries, int copies);
     bool printReceipt(const QString& root, int copies);
+    // The changes as the history window lists them.
+    bool printHistory(const QString& root, const QList<HistoryLines::Line>& lines, int copies);
 
     static inline const QString failureCaption =
         QStringLiteral("Não foi possível imprimir/visualizar.");

@@ -1,6 +1,25 @@
 #include "core/store/CompanyRecords.h"
 
 #include "core/store/DataSet.h"
+#include "core/store/Transaction.h"
+#include "formats/table/QuestionnaireTables.h"
+
+namespace
+{
+
+// The text of the company's justification of the code; null when there is none.
+QVariant storedText(SqlDatabase& db, const QString& root, const QString& code)
+{
+    QVariant text;
+    readRows(db,
+             QStringLiteral(
+                 "select JUSTERRO from InfJust where EMPRESA = :pEmpresa and CODERRO = :pErro"),
+             {{QStringLiteral("pEmpresa"), root}, {QStringLiteral("pErro"), code}},
+             [&text](const SqlStatement& row) { text = row.value(0).toString(); });
+    return text;
+}
+
+} // namespace
 
 CompanyRecords::JustificationLookup CompanyRecords::hasJustification(const QString& root,
                                                                      const QString& code)
@@ -52,7 +71,7 @@ StoreResult CompanyRecords::insertJustification(const QString& referenceYear, co
     insert.bind(QStringLiteral("coderro"), code);
     insert.bind(QStringLiteral("justerro"), text);
     insert.bind(QStringLiteral("msgerro"), message);
-    return insert.run();
+    return changeJustification(insert, root, code);
 }
 
 StoreResult CompanyRecords::updateJustification(const QString& root, const QString& code,
@@ -63,7 +82,7 @@ StoreResult CompanyRecords::updateJustification(const QString& root, const QStri
     update.bind(QStringLiteral("pjust"), text);
     update.bind(QStringLiteral("Pempresa"), root);
     update.bind(QStringLiteral("perro"), code);
-    return update.run();
+    return changeJustification(update, root, code);
 }
 
 StoreResult CompanyRecords::deleteJustification(const QString& root, const QString& code)
@@ -72,7 +91,28 @@ StoreResult CompanyRecords::deleteJustification(const QString& root, const QStri
         QStringLiteral(" Delete From InfJust  Where coderro =:perro and empresa = :pempresa"));
     remove.bind(QStringLiteral("perro"), code);
     remove.bind(QStringLiteral("pempresa"), root);
-    return remove.run();
+    return changeJustification(remove, root, code);
+}
+
+// The text as it was and as the statement left it go to the history, when they differ.
+StoreResult CompanyRecords::changeJustification(SqlStatement& statement, const QString& root,
+                                                const QString& code)
+{
+    JoinedTransaction together(m_db);
+    if (!together.begun())
+        return together.begun();
+    HistoryEntry change;
+    change.kind = HistoryEntry::Kind::Justification;
+    change.table = QuestionnaireTables::InfJust;
+    change.field = code;
+    change.before = storedText(m_db, root, code);
+    if (StoreResult r = statement.run(); !r)
+        return r;
+    change.after = storedText(m_db, root, code);
+    if (change.before != change.after)
+        if (StoreResult r = recordChanges(root, {change}); !r)
+            return r;
+    return together.commit();
 }
 
 StoreResult CompanyRecords::openJustificationsByCode(DataSet& justifications, const QString& root)

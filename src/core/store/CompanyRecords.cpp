@@ -52,7 +52,7 @@ std::optional<CompanyRecords::WriteFailure> CompanyRecords::deleteCompany(const 
     Change change(*this);
     if (!change.beginFailure().isEmpty())
         return WriteFailure{QString(), change.beginFailure()};
-    for (const QString& table : QuestionnaireTables::companyTables()) {
+    for (const QString& table : QuestionnaireTables::storeTables()) {
         if (StoreResult removed = removeRows(table, root); !removed)
             return WriteFailure{table, removed.message};
     }

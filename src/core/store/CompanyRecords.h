@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/store/HistoryEntry.h"
 #include "core/store/SqlDatabase.h"
 #include "formats/archive/BackupCompany.h"
 #include "formats/common/Cnpj.h"
@@ -175,7 +176,32 @@ public:
     // code, for the justification chapter; the set keeps that statement.
     static StoreResult openJustificationsByCode(DataSet& justifications, const QString& root);
 
+    // --- History ---
+
+    // Records the changes of the company's stored values in InfHist, inside
+    // the caller's transaction when there is one. Entries without a time or a
+    // machine get the present ones.
+    StoreResult recordChanges(const QString& root, QList<HistoryEntry> entries);
+    // One row for a whole questionnaire brought in or delivered at once.
+    StoreResult recordEvent(const CnpjRoot& root, HistoryEntry::Kind kind, const QString& origin);
+    // The same over a connection of its own, for work that holds none.
+    static StoreResult recordEvent(const QString& storeFolder, const QString& tablePassword,
+                                   const CnpjRoot& root, HistoryEntry::Kind kind,
+                                   const QString& origin);
+    enum class HistorySpan {
+        Everything,
+        SincePackage, // after the last delivery package was written
+    };
+    // The company's history, newest first; nothing when InfHist cannot be read.
+    std::optional<QList<HistoryEntry>> history(const CnpjRoot& root, HistorySpan span) const;
+    // The machine identity every history row of this program carries.
+    static const QString& historyMachine();
+
 private:
+    // Runs a statement that writes the company's justification of the code,
+    // with its history row, all or nothing.
+    StoreResult changeJustification(SqlStatement& statement, const QString& root,
+                                    const QString& code);
     StoreResult removeRows(const QString& table, const CnpjRoot& root);
 
     SqlDatabase& m_db;

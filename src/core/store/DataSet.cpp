@@ -276,6 +276,13 @@ QStringList DataSet::unsavedFields() const
     return fields;
 }
 
+QVariant DataSet::savedValue(int field) const
+{
+    if (m_state != State::Edit || field < 0 || field >= m_rowBeforeEdit.size())
+        return QVariant();
+    return m_rowBeforeEdit[field];
+}
+
 bool DataSet::isModified() const
 {
     if (m_state == State::Insert)

@@ -63,6 +63,8 @@ public:
     bool edit();
     // While editing: the fields whose values differ from the row as it was read or last posted.
     QStringList unsavedFields() const;
+    // While editing: the field's value as it was read or last posted (null for a new row).
+    QVariant savedValue(int field) const;
     // While editing: the row differs from the one in the table (a new row always does).
     bool isModified() const;
     // A new row with every field null, made current.

@@ -39,6 +39,17 @@ QString wrongPasswordMessage(const QString& file)
         .arg(QDir::toNativeSeparators(file), Settings::fileName);
 }
 
+// Every saved value writes a history row in the same transaction. In the
+// rollback journal that would make each save a commit over two files, with a
+// super-journal and their syncs; written ahead, with normal syncing, the
+// history adds no sync of its own, and a crash may cost its last rows but
+// never damages it.
+void keepHistoryCheap(SqlDatabase& db)
+{
+    db.exec(QStringLiteral("PRAGMA %1.journal_mode = WAL").arg(QuestionnaireTables::InfHist));
+    db.exec(QStringLiteral("PRAGMA %1.synchronous = NORMAL").arg(QuestionnaireTables::InfHist));
+}
+
 StoreResult openConnection(SqlDatabase& db, const QString& storeFolder,
                            const QString& tablePassword, bool everyTable)
 {
@@ -64,10 +75,16 @@ StoreResult openConnection(SqlDatabase& db, const QString& storeFolder,
     }
 
     // Never attach a missing file: attaching would create it empty.
-    for (const QString& table : QuestionnaireTables::companyTables()) {
+    for (const QString& table : QuestionnaireTables::storeTables()) {
         const QString file = TableFiles::dataFile(storeFolder, table);
-        if (QFileInfo::exists(file))
-            opening.count(file, db.attach(file, table, tablePassword));
+        // A store laid out before the history was kept gets its empty table,
+        // once the password has opened the others.
+        if (table == QuestionnaireTables::InfHist && opening.opened > 0 &&
+            !TableFiles::exists(storeFolder, table))
+            TableFiles::create(storeFolder, *QuestionnaireTables::schema(table), tablePassword);
+        if (QFileInfo::exists(file) && opening.count(file, db.attach(file, table, tablePassword)) &&
+            table == QuestionnaireTables::InfHist)
+            keepHistoryCheap(db);
     }
     // Not one file opened: the password is wrong (or the store is in use),
     // which is said once instead of table by table later.

@@ -195,7 +195,7 @@ StoreResult createMissingQuestionnaireTables(const QString& storeFolder, const Q
         return StoreResult::failure(
             QStringLiteral("Não foi possível criar a pasta %1").arg(storeFolder));
     adoptStoreSalt(storeFolder, key);
-    for (const QString& table : QuestionnaireTables::companyTables()) {
+    for (const QString& table : QuestionnaireTables::storeTables()) {
         if (TableFiles::exists(storeFolder, table))
             continue;
         if (StoreResult r =

@@ -10,7 +10,6 @@
 
 #include <QFileInfo>
 #include <algorithm>
-#include <optional>
 #include <sqlite3.h>
 #include <utility>
 
@@ -104,7 +103,7 @@ StoreResult TDmquestionario::openCompanyList()
 QStringList TDmquestionario::dataFiles(const QString& storeFolder)
 {
     QStringList files{TableFiles::dataFile(storeFolder, referenceFile)};
-    for (const QString& table : QuestionnaireTables::companyTables())
+    for (const QString& table : QuestionnaireTables::storeTables())
         files << TableFiles::dataFile(storeFolder, table);
     return files;
 }
@@ -210,18 +209,19 @@ StoreResult TDmquestionario::writeRows(QList<DataSet*> sets)
     if (!m_db.isOpen())
         return StoreResult::failure(QStringLiteral("O banco de dados não está aberto"));
     // Inside a transaction of the caller, the rows become part of it.
-    const bool ownTransaction = sqlite3_get_autocommit(m_db.handle()) != 0;
-    std::optional<Transaction> transaction;
-    if (ownTransaction && !transaction.emplace(m_db).begun())
-        return StoreResult::failure(m_db.lastError(), m_db.lastErrorIsLock());
+    JoinedTransaction transaction(m_db);
+    if (!transaction.begun())
+        return transaction.begun();
     for (DataSet* set : sets) {
         if (StoreResult r = set->write(); !r)
             return r;
-    }
-    if (transaction) {
-        if (StoreResult r = transaction->commit(); !r)
+        if (StoreResult r = companyRecords().recordChanges(set->text(QStringLiteral("EMPRESA")),
+                                                           recordedChanges(*set));
+            !r)
             return r;
     }
+    if (StoreResult r = transaction.commit(); !r)
+        return r;
     for (DataSet* set : sets)
         set->written();
     Q_EMIT dataWritten();
@@ -233,12 +233,43 @@ QStringList TDmquestionario::typedUnsaved(const DataSet& set)
 {
     QStringList fields = set.unsavedFields();
     fields.removeAll(errorMarkField);
+    removeTotals(fields);
+    return fields;
+}
+
+void TDmquestionario::removeTotals(QStringList& fields)
+{
     for (const QList<TotalRule>* rules :
          {&AutomaticTotals::economicRules(), &AutomaticTotals::regionalRules()}) {
         for (const TotalRule& rule : *rules)
             fields.removeAll(rule.target);
     }
-    return fields;
+}
+
+// The values a questionnaire row changes, as the history keeps them: the
+// bookkeeping fields and the store's own totals follow from the others.
+QList<HistoryEntry> TDmquestionario::recordedChanges(const DataSet& set) const
+{
+    QList<HistoryEntry> changes;
+    if (!isQuestionnaireRow(set) || set.state() != DataSet::State::Edit)
+        return changes;
+    QStringList fields = set.unsavedFields();
+    for (const QString& bookkeeping : {errorMarkField, machineField})
+        fields.removeAll(bookkeeping);
+    removeTotals(fields);
+    for (const QString& field : std::as_const(fields)) {
+        const int index = set.fieldIndex(field);
+        HistoryEntry change;
+        change.table = set.schema().name;
+        change.field = field;
+        change.before = set.savedValue(index);
+        change.after = set.value(index);
+        // A text emptied is the same as one never typed.
+        if (change.before.toString() != change.after.toString() ||
+            change.before.isNull() != change.after.isNull())
+            changes.append(std::move(change));
+    }
+    return changes;
 }
 
 TDmquestionario::SaveBatch::SaveBatch(TDmquestionario& dm) : m_dm(dm), m_outer(!dm.m_batchingSaves)
@@ -333,7 +364,15 @@ bool TDmquestionario::checkJustification(const QString& errorCode, bool checkOnl
         remove.bind(QStringLiteral("pAno"), m_qryCad->text(QStringLiteral("ANOPESQ")));
         remove.bind(QStringLiteral("pEmpresa"), m_qryCad->text(QStringLiteral("EMPRESA")));
         remove.bind(QStringLiteral("pErro"), errorCode);
-        if (!remove.run())
+        HistoryEntry removed;
+        removed.kind = HistoryEntry::Kind::Justification;
+        removed.table = m_qryJust->schema().name;
+        removed.field = errorCode;
+        removed.before = m_qryJust->value(QStringLiteral("JUSTERRO"));
+        JoinedTransaction together(m_db);
+        if (!together.begun() || !remove.run() ||
+            !companyRecords().recordChanges(m_qryCad->text(QStringLiteral("EMPRESA")), {removed}) ||
+            !together.commit())
             m_interaction.error(QStringLiteral("Erro na Exclusão da Justificativa"));
         reopenJustifications();
         break;

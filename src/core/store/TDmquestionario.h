@@ -121,6 +121,8 @@ private:
     StoreResult writeRows(QList<DataSet*> sets);
     bool isQuestionnaireRow(const DataSet& set) const;
     static QStringList typedUnsaved(const DataSet& set);
+    static void removeTotals(QStringList& fields);
+    QList<HistoryEntry> recordedChanges(const DataSet& set) const;
 
     bool reopenJustifications();
     bool isAttached(const QString& table);

@@ -2,6 +2,9 @@
 
 #include "core/store/SqlDatabase.h"
 
+#include <optional>
+#include <sqlite3.h>
+
 // Multi-row changes of one company: committed at the end, rolled back when
 // the object goes out of scope uncommitted.
 class Transaction
@@ -33,4 +36,27 @@ public:
 private:
     SqlDatabase& m_db;
     bool m_begun = false;
+};
+
+// Writes that must land together: a transaction of their own, or part of the
+// caller's when one is open on the connection.
+class JoinedTransaction
+{
+public:
+    explicit JoinedTransaction(SqlDatabase& db)
+    {
+        if (sqlite3_get_autocommit(db.handle()) != 0)
+            m_own.emplace(db);
+        m_failure = m_own && !m_own->begun()
+                        ? StoreResult::failure(db.lastError(), db.lastErrorIsLock())
+                        : StoreResult::success();
+    }
+
+    // The failure to begin; success when begun or joined.
+    const StoreResult& begun() const { return m_failure; }
+    StoreResult commit() { return m_own ? m_own->commit() : StoreResult::success(); }
+
+private:
+    std::optional<Transaction> m_own;
+    StoreResult m_failure;
 };

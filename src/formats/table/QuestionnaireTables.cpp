@@ -39,6 +39,10 @@ const QString infJustFields =
 const QString infRegcImpFields =
     QStringLiteral("ANOPESQ:t4! EMPRESA:t8! V0123..V0234 OBSGERAL:t500");
 
+const QString infHistFields =
+    QStringLiteral("EMPRESA:t8! DATAHORA:t23 TIPO:t1 TABELA:t11 CAMPO:t12 ANTES:t500 DEPOIS:t500 "
+                   "NOMEMAQ:t60 ORIGEM:t255");
+
 IndexDef uniqueKey(const QString& table, const QStringList& fields)
 {
     return {table + QStringLiteral("_Chave"), fields, true};
@@ -57,6 +61,8 @@ QList<TableSchema> buildSchemas()
         schemaFromFieldList(
             InfRegc_Imp, infRegcImpFields,
             {uniqueKey(InfRegc_Imp, {QStringLiteral("EMPRESA"), QStringLiteral("ANOPESQ")})}),
+        schemaFromFieldList(InfHist, infHistFields,
+                            {{InfHist + QStringLiteral("_Empresa"), byCompany, false}}),
     };
 }
 
@@ -71,6 +77,12 @@ const QStringList& questionnaireTables()
 const QStringList& companyTables()
 {
     static const QStringList tables{InfCadc, InfEmpc, InfRegc, InfJust, InfRegc_Imp};
+    return tables;
+}
+
+const QStringList& storeTables()
+{
+    static const QStringList tables = QStringList(companyTables()) << InfHist;
     return tables;
 }
 

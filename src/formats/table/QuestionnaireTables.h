@@ -12,11 +12,15 @@ inline const QString InfEmpc = QStringLiteral("InfEmpc");
 inline const QString InfRegc = QStringLiteral("InfRegc");
 inline const QString InfJust = QStringLiteral("InfJust");
 inline const QString InfRegc_Imp = QStringLiteral("InfRegc_Imp");
+// The history of the company's changes: local, never delivered nor backed up.
+inline const QString InfHist = QStringLiteral("InfHist");
 
 // Repair and delivery go through these four, in this order.
 const QStringList& questionnaireTables();
-// The four plus the previous-year regionalization: every table a company owns rows in.
+// The four plus the previous-year regionalization: the tables a backup carries.
 const QStringList& companyTables();
+// Those and the history: every table a company owns rows in.
+const QStringList& storeTables();
 
 inline const QString dataSuffix = QStringLiteral(".dat");
 inline const QString indexSuffix = QStringLiteral(".idx");

@@ -65,6 +65,8 @@ const QHash<Command, Condition>& conditions()
         {Command::ImportarDadosAnterior, storeWithoutQuestionnaire},
         {Command::RepararBanco, storeWithoutQuestionnaire},
         {Command::ImportarQuestionario, storeWithoutQuestionnaire},
+        {Command::HistoricoAlteracoes, withQuestionnaire},
+        {Command::DesfazerUltimaAlteracao, withQuestionnaire},
     };
     return table;
 }

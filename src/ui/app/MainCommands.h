@@ -28,6 +28,8 @@ enum class Command {
     ImportarDadosAnterior,
     RepararBanco,
     ImportarQuestionario,
+    HistoricoAlteracoes,
+    DesfazerUltimaAlteracao,
     ConteudoGeral,
     ManualImportacao,
     LayoutImportacao,

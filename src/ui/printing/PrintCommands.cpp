@@ -82,6 +82,13 @@ struct Printing {
             .printErrors(window.currentCompany(), lines, copies);
     }
 
+    void history(const QList<HistoryLines::Line>& lines, int copies)
+    {
+        PreviewOutput preview(printer, interaction, &window);
+        PrintWorkflow(dm, interaction, preview, context())
+            .printHistory(window.currentCompany(), lines, copies);
+    }
+
     void receipt(int copies)
     {
         PreviewOutput preview(printer, interaction, &window);
@@ -91,6 +98,14 @@ struct Printing {
 };
 
 } // namespace
+
+void printHistory(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
+                  const QList<HistoryLines::Line>& lines)
+{
+    Printing printing{window, dm, interaction};
+    if (const std::optional<int> copies = printing.askCopies())
+        printing.history(lines, *copies);
+}
 
 bool printerAvailable()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/history/HistoryLines.h"
+
 class Interaction;
 class TDmquestionario;
 class TFrmQovInfC;
@@ -11,6 +13,10 @@ namespace PrintCommands
 
 // The data module and the interaction must outlive the window.
 void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction);
+
+// The history window's list, through the print dialog and the preview.
+void printHistory(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
+                  const QList<HistoryLines::Line>& lines);
 
 // A printer is installed, or at least PDFs can be written, which serve as one.
 bool printerAvailable();

@@ -2,6 +2,7 @@
 
 #include "core/app/Interaction.h"
 #include "core/questionnaire/PasteRule.h"
+#include "core/questionnaire/VariableCatalogue.h"
 #include "ui/questionnaire/ChapterForm.h"
 #include "ui/questionnaire/FieldBinding.h"
 #include "ui/questionnaire/FieldKeyController.h"
@@ -40,6 +41,12 @@ FieldContextMenu::FieldContextMenu(Interaction& interaction, QWidget* parent)
     addSeparator();
     addAction(QStringLiteral("Selecionar Tudo"), this,
               onTarget([](QLineEdit& f) { f.selectAll(); }));
+    addSeparator();
+    addAction(QStringLiteral("Histórico de Alterações"), this, onTarget([this](QLineEdit& f) {
+                  if (const CatalogueVariable* variable =
+                          VariableCatalogue::variableByControlName(f.objectName()))
+                      Q_EMIT historyRequested(variable->name);
+              }));
 }
 
 void FieldContextMenu::attach(QLineEdit* field, ChapterForm* form)

@@ -22,6 +22,10 @@ public:
 
     void paste();
 
+Q_SIGNALS:
+    // "Histórico de Alterações" over the field of that variable.
+    void historyRequested(const QString& variable);
+
 private:
     Interaction& m_interaction;
     QPointer<QLineEdit> m_target;

@@ -13,6 +13,7 @@
 #include "ui/app/ShellOpen.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/critique/TmdicJust.h"
+#include "ui/history/HistoryCommands.h"
 #include "ui/questionnaire/ChapterBuilder.h"
 #include "ui/questionnaire/ChapterForm.h"
 #include "ui/questionnaire/ChapterTexts.h"
@@ -65,6 +66,10 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     setObjectName(QStringLiteral("mcForm"));
     PageAccessibility::install();
     m_fieldMenu = new FieldContextMenu(interaction, this);
+    connect(m_fieldMenu, &FieldContextMenu::historyRequested, this,
+            [this](const QString& variable) {
+                HistoryCommands::showHistory(m_main, m_dm, m_interaction, variable);
+            });
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("splTopicos"));

@@ -1,7 +1,10 @@
 #include "BackupFixture.h"
+#include "FileBytes.h"
 #include "StoreRows.h"
 #include "core/backup/BackupFiles.h"
+#include "core/history/HistoryLines.h"
 #include "formats/archive/TZLBArchive.h"
+#include "formats/common/Clock.h"
 #include "formats/table/TableJson.h"
 
 #include <QFile>
@@ -436,6 +439,46 @@ TEST(AddressNormalizationTest, NamesTakeTheReferenceSpellingAndCodes)
         EXPECT_EQ(row.value("NMUNUC").toString(), QStringLiteral("Niterói"));
         EXPECT_EQ(row.value("MARCAERRO").toString(), QStringLiteral("E"));
     }
+}
+
+} // namespace
+
+namespace
+{
+
+QList<HistoryEntry> historyOf(CompanyRecords& records, const QString& company)
+{
+    return records.history(*CnpjRoot::parse(company), CompanyRecords::HistorySpan::Everything)
+        .value_or(QList<HistoryEntry>{});
+}
+
+TEST_F(BackupRestoreTest, TheHistoryStaysOutOfTheArchiveAndARestoreLeavesOneRowNamingIt)
+{
+    fill(root);
+    Clock::setSource([] { return QDateTime(QDate(2026, 12, 14), QTime(8, 0, 0)); });
+    const QString archive = backUp(root);
+    const QByteArray withoutHistory = readAll(archive);
+    ASSERT_TRUE(QFile::remove(archive));
+
+    HistoryEntry typed;
+    typed.table = QuestionnaireTables::InfEmpc;
+    typed.field = QStringLiteral("V0001");
+    typed.after = QStringLiteral("12");
+    ASSERT_TRUE(records.recordChanges(root, {typed, typed}));
+    EXPECT_EQ(readAll(backUp(root)), withoutHistory);
+    Clock::setSource({});
+
+    remove(root);
+    ui.clear();
+    ASSERT_EQ(restore(archive, {root}).outcome, Outcome::Done);
+    const QList<HistoryEntry> entries = historyOf(records, root);
+    // The earlier rows are the store's own: a restore adds to them.
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries.first().kind, HistoryEntry::Kind::Restore);
+    EXPECT_EQ(entries.first().origin, QFileInfo(archive).fileName());
+    EXPECT_TRUE(entries.first().field.isEmpty());
+    EXPECT_EQ(HistoryLines::describe(entries.first()).item,
+              QStringLiteral("Restauração da cópia de segurança BkpQovCom23_11222333.dat"));
 }
 
 } // namespace

@@ -124,6 +124,7 @@ TEST_F(PreviousYearImportTest, AnExistingCompanyIsReplacedOnYesAndKeptOnNo)
     EXPECT_EQ(importPrevious(archive, {root}, {false}).outcome, Outcome::Done);
     EXPECT_EQ(ui.last().text, QStringLiteral("Importação cancelada!"));
     EXPECT_EQ(snapshot(root), before);
+    EXPECT_EQ(StoreRows::count(db(), QuestionnaireTables::InfHist, root), 0);
 
     ui.clear();
     const TRestore::Result result = importPrevious(archive, {root}, {true});
@@ -139,6 +140,13 @@ TEST_F(PreviousYearImportTest, AnExistingCompanyIsReplacedOnYesAndKeptOnNo)
     EXPECT_EQ(after.value("InfCadc").first().value("NRESPUC"),
               before.value("InfCadc").first().value("NRESPUC"));
     EXPECT_EQ(after.value("InfJust"), before.value("InfJust"));
+    // One row tells what came in, not every field.
+    const auto history =
+        records.history(*CnpjRoot::parse(root), CompanyRecords::HistorySpan::Everything);
+    ASSERT_TRUE(history.has_value());
+    ASSERT_EQ(history->size(), 1);
+    EXPECT_EQ(history->first().kind, HistoryEntry::Kind::PreviousYear);
+    EXPECT_EQ(history->first().origin, QFileInfo(archive).fileName());
 }
 
 } // namespace

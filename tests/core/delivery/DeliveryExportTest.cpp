@@ -6,6 +6,7 @@
 #include "TempStore.h"
 #include "core/app/Settings.h"
 #include "core/store/SqlDatabase.h"
+#include "core/store/StoreConnection.h"
 #include "formats/common/Windows1252.h"
 #include "formats/package/TCustomPacker.h"
 
@@ -355,6 +356,65 @@ TEST(DeliveryExportFigures, KilobytesAndBaseName)
     const DeliveryExport::CompanyRow row{
         {"SGLUFUC", "SP"}, {"EMPRESA", "12345678"}, {"SEDE", "0001"}, {"DVCNPJ", "95"}};
     EXPECT_EQ(DeliveryExport::baseName(row), QStringLiteral("SPQOVXX2300-12345678000195"));
+}
+
+} // namespace
+
+namespace
+{
+
+// What a package carries besides the encrypted copies, whose pages are
+// encrypted afresh every time: the entry names, the JSON files and the header.
+QList<QByteArray> plainEntries(const QString& package)
+{
+    const QByteArray bytes = readAll(package);
+    const ZipContents zip = readZip(bytes.left(bytes.size() - TCustomPacker::trailerSize));
+    QList<QByteArray> entries{zip.names.join(u'|').toUtf8()};
+    for (int i = 0; i < zip.names.size(); ++i) {
+        if (!zip.names[i].endsWith(QStringLiteral(".dat")))
+            entries << zip.data[i];
+    }
+    return entries;
+}
+
+TEST_F(DeliveryExportTest, TheHistoryStaysOutOfThePackageAndSinceThePackageShowsOnlyLaterChanges)
+{
+    interaction.answer(out.path());
+    ASSERT_EQ(run(company()).outcome, Outcome::Exported);
+    const QList<QByteArray> withoutHistory = plainEntries(packagePath());
+
+    SqlDatabase db;
+    ASSERT_TRUE(StoreConnection::open(db, store.folder(), TempStore::password()));
+    CompanyRecords records(db);
+    HistoryEntry typed;
+    typed.table = QStringLiteral("InfEmpc");
+    typed.field = QStringLiteral("V0001");
+    typed.after = QStringLiteral("10");
+    ASSERT_TRUE(records.recordChanges(root, {typed}));
+
+    interaction.answer(out.path());
+    interaction.answerYes(); // the package of that name is replaced
+    ASSERT_EQ(run(company()).outcome, Outcome::Exported);
+    EXPECT_EQ(plainEntries(packagePath()), withoutHistory);
+
+    typed.before = typed.after;
+    typed.after = QStringLiteral("20");
+    ASSERT_TRUE(records.recordChanges(root, {typed}));
+    const CnpjRoot company = *CnpjRoot::parse(root);
+    const auto since = records.history(company, CompanyRecords::HistorySpan::SincePackage);
+    ASSERT_TRUE(since.has_value());
+    ASSERT_EQ(since->size(), 1);
+    EXPECT_EQ(since->first().after.toString(), QStringLiteral("20"));
+    // The whole history keeps both packages and the change between them.
+    const auto everything = records.history(company, CompanyRecords::HistorySpan::Everything);
+    ASSERT_TRUE(everything.has_value());
+    ASSERT_EQ(everything->size(), 4);
+    EXPECT_EQ(everything->at(1).kind, HistoryEntry::Kind::Package);
+    EXPECT_EQ(everything->at(1).origin, QFileInfo(packagePath()).fileName());
+    // The other company delivered nothing: everything of it is since.
+    EXPECT_TRUE(
+        records.history(*CnpjRoot::parse(otherRoot), CompanyRecords::HistorySpan::SincePackage)
+            ->isEmpty());
 }
 
 } // namespace

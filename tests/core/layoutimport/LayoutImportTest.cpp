@@ -180,6 +180,18 @@ TEST_F(LayoutImportTest, EachLineIsImportedWholeOrNotAtAll)
     const QVariantMap refused = row(QStringLiteral("InfCadc"), QStringLiteral("90123456"));
     EXPECT_TRUE(refused.value("NFANTEMP").isNull()); // an upper-case position
     EXPECT_TRUE(refused.value("SITE").isNull());     // an as-read position
+    // Each company imported has one history row naming the file; the others none.
+    for (const auto& [root, rows] : {std::pair{"90123456", 1},
+                                     {"90345678", 1},
+                                     {"90234567", 0},
+                                     {"12345678", 0},
+                                     {"11222333", 0}})
+        EXPECT_EQ(StoreRows::count(dm.dbQovCom(), QStringLiteral("InfHist"), QString(root)), rows)
+            << root;
+    const QVariantMap history = row(QStringLiteral("InfHist"), QStringLiteral("90123456"));
+    EXPECT_EQ(history.value("TIPO"), QVariant("L"));
+    EXPECT_EQ(history.value("ORIGEM"), QVariant("import.csv"));
+    EXPECT_EQ(history.value("NOMEMAQ"), QVariant("10.0.0.1 (pc) - ana"));
 
     // Importing the same file again adds nothing.
     const LayoutImport::Result again = import(write(windows1252File(lines)));

@@ -3,6 +3,7 @@
 #include "TempStore.h"
 #include "core/printing/ChapterSelection.h"
 #include "core/printing/ErrorReport.h"
+#include "core/printing/HistoryReport.h"
 #include "core/printing/PrintWorkflow.h"
 #include "core/printing/QuestionnaireReport.h"
 #include "core/printing/ReceiptReport.h"
@@ -336,6 +337,35 @@ TEST(ErrorReport, CompanyDateAndLinesAsTheListShowsThemWithTheirNumbers)
           u"    "_s + lines[1].explanation[0], u"    "_s + lines[1].explanation[1]})
         EXPECT_TRUE(contains(report, text)) << text.toStdString();
     EXPECT_FALSE(contains(report, u"MODELO: COMPLETO"_s));
+}
+
+TEST(HistoryReport, CompanyDateAndChangesAsTheHistoryWindowShowsThem)
+{
+    HistoryEntry typed;
+    typed.time = QDateTime(QDate(2026, 12, 14), QTime(9, 0, 1));
+    typed.table = u"InfEmpc"_s;
+    typed.field = u"V0001"_s;
+    typed.before = u"1500"_s;
+    typed.after = u"2000.4"_s;
+    typed.machine = u"10.0.0.1 (pc) - ana"_s;
+    HistoryEntry restored;
+    restored.time = typed.time;
+    restored.kind = HistoryEntry::Kind::Restore;
+    restored.origin = u"BkpQovCom23_11222333.dat"_s;
+    restored.machine = typed.machine;
+    const QList<HistoryLines::Line> lines{HistoryLines::describe(typed),
+                                          HistoryLines::describe(restored)};
+    const PrintedReport report = HistoryReport::build(
+        filledRows().cad, lines,
+        {context.programTitle, u"11222333"_s, QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7))});
+    const QString item = lines[0].item;
+    for (const QString& text :
+         {u"HISTÓRICO DE ALTERAÇÕES"_s, u"CNPJ Raiz: 11222333/0001-81"_s, u"14/12/2026 09:05:07"_s,
+          u"14/12/2026 09:00:01  Cap. 005  "_s + item +
+              u"  de \"1.500\" para \"2.000\"  10.0.0.1 (pc) - ana"_s,
+          u"14/12/2026 09:00:01  Restauração da cópia de segurança BkpQovCom23_11222333.dat  "
+          "10.0.0.1 (pc) - ana"_s})
+        EXPECT_TRUE(contains(report, text)) << text.toStdString();
 }
 
 namespace

@@ -187,6 +187,8 @@ const Row table[] = {
     {Command::ImportarDadosAnterior,     ".ooo....o"},
     {Command::RepararBanco,              ".ooo....o"},
     {Command::ImportarQuestionario,      ".ooo....o"},
+    {Command::HistoricoAlteracoes,       "....oo..."},
+    {Command::DesfazerUltimaAlteracao,   "....oo..."},
     {Command::ConteudoGeral,             "oooooommo"},
     {Command::ManualImportacao,          "ooooooooo"},
     {Command::LayoutImportacao,          "ooooooooo"},

@@ -99,9 +99,15 @@ TEST_F(MainWindow, MenusHoldEveryCommandInOrder)
                               "&Obter Recibo de Entrega",
                               "-",
                               "&Sair"};
-    const QStringList ferramentas{"&Calculadora",           "Cópia de &Segurança",
-                                  "&Restaurar Dados",       "Importar Dados de 2022",
-                                  "Reparar Banco de Dados", "Importar Questionário"};
+    const QStringList ferramentas{"&Calculadora",
+                                  "Cópia de &Segurança",
+                                  "&Restaurar Dados",
+                                  "Importar Dados de 2022",
+                                  "Reparar Banco de Dados",
+                                  "Importar Questionário",
+                                  "-",
+                                  "&Histórico de Alterações",
+                                  "&Desfazer Última Alteração"};
     const QStringList ajuda{"&Conteúdo Geral",
                             "[Importação de Questionário]",
                             "Manual de Importação",

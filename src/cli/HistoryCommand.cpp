@@ -1,0 +1,41 @@
+#include "cli/HistoryCommand.h"
+
+#include "cli/CliCompany.h"
+#include "cli/CliUsage.h"
+#include "core/history/HistoryLines.h"
+#include "core/store/TDmquestionario.h"
+
+namespace
+{
+
+enum Exit { Listed = 0, StoreFailure = CliCompany::storeFailure };
+
+const QString sincePackage = QStringLiteral("since-package");
+
+} // namespace
+
+int historyCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    const std::optional<CliOptions> options =
+        CliOptions::parse(arguments, {QStringLiteral("db")}, {sincePackage});
+    const std::optional<CnpjRoot> root = CliCompany::onlyRoot(options);
+    if (!root)
+        return refuseCall("history", err);
+    CliInteraction interaction(err);
+    TDmquestionario dm(interaction);
+    if (const std::optional<int> refused = CliCompany::open(dm, interaction, *options, *root, err))
+        return *refused;
+
+    const auto lines = HistoryLines::read(dm.companyRecords(), *root,
+                                          {{}, {}, options->switches.contains(sincePackage)});
+    if (!lines) {
+        err << "qovinfc-cli: não foi possível abrir a tabela InfHist\n";
+        return StoreFailure;
+    }
+    for (const HistoryLines::Line& line : *lines)
+        out << QStringList{line.time,   line.chapter, line.item,
+                           line.before, line.after,   line.entry.machine}
+                   .join(u'\t')
+            << '\n';
+    return Listed;
+}
