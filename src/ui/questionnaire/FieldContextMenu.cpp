@@ -42,11 +42,12 @@ FieldContextMenu::FieldContextMenu(Interaction& interaction, QWidget* parent)
     addAction(QStringLiteral("Selecionar Tudo"), this,
               onTarget([](QLineEdit& f) { f.selectAll(); }));
     addSeparator();
-    addAction(QStringLiteral("Histórico de Alterações"), this, onTarget([this](QLineEdit& f) {
-                  if (const CatalogueVariable* variable =
-                          VariableCatalogue::variableByControlName(f.objectName()))
-                      Q_EMIT historyRequested(variable->name);
-              }));
+    m_history =
+        addAction(QStringLiteral("Histórico de Alterações"), this, onTarget([this](QLineEdit& f) {
+                      if (const CatalogueVariable* variable =
+                              VariableCatalogue::variableByControlName(f.objectName()))
+                          Q_EMIT historyRequested(variable->name);
+                  }));
 }
 
 void FieldContextMenu::attach(QLineEdit* field, ChapterForm* form)
@@ -66,6 +67,8 @@ void FieldContextMenu::setTarget(QLineEdit* field, ChapterForm* form)
     // A computed total only shows its value: copying is all the menu offers there.
     for (QAction* action : std::as_const(m_changing))
         action->setEnabled(!field->isReadOnly());
+    // Totals the store computes are never recorded, so they have no history to show.
+    m_history->setEnabled(!field->isReadOnly());
 }
 
 void FieldContextMenu::paste()

@@ -31,4 +31,5 @@ private:
     QPointer<QLineEdit> m_target;
     QPointer<ChapterForm> m_form;
     QList<QAction*> m_changing; // the entries that change the field's text
+    QAction* m_history = nullptr;
 };
