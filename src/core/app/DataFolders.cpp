@@ -65,7 +65,7 @@ bool isQuestionnaireFile(const QString& name)
     const QString table = QFileInfo(name).completeBaseName();
     const bool tableFile = name.endsWith(QuestionnaireTables::dataSuffix, Qt::CaseInsensitive) ||
                            name.endsWith(QuestionnaireTables::indexSuffix, Qt::CaseInsensitive);
-    return tableFile && QuestionnaireTables::companyTables().contains(table, Qt::CaseInsensitive);
+    return tableFile && QuestionnaireTables::storeTables().contains(table, Qt::CaseInsensitive);
 }
 
 } // namespace

@@ -262,7 +262,7 @@ TEST(DataFolders, ShippedReferenceReachesAnExistingStore)
     ASSERT_EQ(installed.folders.prepareStore(), QString());
     // The user's questionnaires: every questionnaire table file holds data of its own.
     QHash<QString, QByteArray> questionnaires;
-    for (const QString& table : QuestionnaireTables::companyTables()) {
+    for (const QString& table : QuestionnaireTables::storeTables()) {
         for (const QString& suffix :
              {QuestionnaireTables::dataSuffix, QuestionnaireTables::indexSuffix}) {
             const QString name = table + suffix;
