@@ -250,8 +250,14 @@ QList<Rule> rules()
         {285, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
-             const bool falls = p.q1() > p.q2() || p.q2() > p.q3() || p.q3() > p.q4();
-             c.ReportaJustificativa(285, p.v("V0067") == 0 && falls, {},
+             const Figure q1{u"Soma dos códigos 001 + 002"_s, p.q1()};
+             const Figure q2{u"Soma dos códigos 006 + 007"_s, p.q2()};
+             const Figure q3{u"Soma dos códigos 011 + 012"_s, p.q3()};
+             const Figure q4{u"Soma dos códigos 016 + 017"_s, p.q4()};
+             using ComparedAmounts::amountAbove;
+             const Verdict falls = ComparedAmounts::anyFails(
+                 {amountAbove(q1, q2), amountAbove(q2, q3), amountAbove(q3, q4)});
+             c.ReportaJustificativa(285, falls.onlyIf(p.v("V0067") == 0), {},
                                     salariedAndSalaryFields() + QStringList{u"dbC014V0067"_s});
          }},
         {104, RuleGroup::Economica,

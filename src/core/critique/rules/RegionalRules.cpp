@@ -315,8 +315,11 @@ void check148(TCriticaCQOV& c)
 
 void check175(TCriticaCQOV& c)
 {
-    c.ReportaConfirmacao(175, c.reg().number(QStringLiteral("V0206")) > 300, {},
-                         {QStringLiteral("dbC022V0206")});
+    c.ReportaConfirmacao(175,
+                         ComparedAmounts::amountAbove({QStringLiteral("Código 206"),
+                                                       c.reg().number(QStringLiteral("V0206"))},
+                                                      {QStringLiteral("Limite"), 300}),
+                         {}, {QStringLiteral("dbC022V0206")});
 }
 
 void check176(TCriticaCQOV& c)
