@@ -33,34 +33,49 @@ Figure share(const Figure& part, const Figure& base)
     return {shareLabel(), part.value / base.value * 100, Figure::Style::Percent};
 }
 
+// The comparisons run on every run and most pass: a verdict gets its figures
+// only when it fails.
+template <typename Figures> Verdict decide(bool fails, Figures figures)
+{
+    return fails ? Verdict{true, figures()} : Verdict{};
+}
+
 } // namespace
+
+// Both amounts and their difference.
+QList<Figure> differenceFigures(const Figure& amount, const Figure& other)
+{
+    return {amount, other, difference(amount, other)};
+}
 
 Verdict sumDiffers(const Figure& sum, const Figure& total)
 {
-    return {sum.value != total.value, {sum, total, difference(sum, total)}};
+    return decide(sum.value != total.value, [&] { return differenceFigures(sum, total); });
 }
 
 Verdict sumDiffersWithShare(const Figure& sum, const Figure& total)
 {
-    Verdict verdict = sumDiffers(sum, total);
-    if (total.value != 0)
-        verdict.figures.append(share(sum, total));
-    return verdict;
+    return decide(sum.value != total.value, [&] {
+        QList<Figure> figures = differenceFigures(sum, total);
+        if (total.value != 0)
+            figures.append(share(sum, total));
+        return figures;
+    });
 }
 
 Verdict amountAbove(const Figure& amount, const Figure& limit)
 {
-    return {amount.value > limit.value, {amount, limit, difference(amount, limit)}};
+    return decide(amount.value > limit.value, [&] { return differenceFigures(amount, limit); });
 }
 
 Verdict amountAtMost(const Figure& amount, const Figure& limit)
 {
-    return {amount.value <= limit.value, {amount, limit, difference(amount, limit)}};
+    return decide(amount.value <= limit.value, [&] { return differenceFigures(amount, limit); });
 }
 
 Verdict amountsEqual(const Figure& amount, const Figure& other)
 {
-    return {amount.value == other.value, {amount, other, difference(amount, other)}};
+    return decide(amount.value == other.value, [&] { return differenceFigures(amount, other); });
 }
 
 namespace
@@ -89,18 +104,22 @@ QList<Figure> shareFigures(const Figure& part, const Figure& base,
 
 Verdict shareAbove(const Figure& part, LimitComparison::Fraction limit, const Figure& base)
 {
-    return {LimitComparison::comparePortion(part.value, limit, base.value) > 0,
-            shareFigures(part, base, {{QStringLiteral("Limite"), limit}})};
+    return decide(LimitComparison::comparePortion(part.value, limit, base.value) > 0, [&] {
+        return shareFigures(part, base, {{QStringLiteral("Limite"), limit}});
+    });
 }
 
 Verdict shareOutside(const Figure& part, LimitComparison::Fraction low,
                      LimitComparison::Fraction high, const Figure& base)
 {
     using LimitComparison::comparePortion;
-    return {comparePortion(part.value, low, base.value) < 0 ||
-                comparePortion(part.value, high, base.value) > 0,
-            shareFigures(part, base,
-                         {{QStringLiteral("Mínimo"), low}, {QStringLiteral("Máximo"), high}})};
+    return decide(comparePortion(part.value, low, base.value) < 0 ||
+                      comparePortion(part.value, high, base.value) > 0,
+                  [&] {
+                      return shareFigures(
+                          part, base,
+                          {{QStringLiteral("Mínimo"), low}, {QStringLiteral("Máximo"), high}});
+                  });
 }
 
 namespace
@@ -111,22 +130,23 @@ Verdict ratioBetween(const Figure& numerator, const Figure& denominator, const Q
                      std::optional<LimitComparison::Fraction> low, LimitComparison::Fraction high,
                      ZeroBase zeroBase)
 {
-    QList<Figure> figures{numerator, denominator};
     const std::partial_ordering againstHigh =
         LimitComparison::compareRatio(numerator.value, denominator.value, high);
     const bool noRatio = againstHigh == std::partial_ordering::unordered;
     if (noRatio && zeroBase == ZeroBase::NoRatio)
-        return {false, figures};
-    const double ratio = noRatio ? 0 : numerator.value / denominator.value;
-    figures.append({ratioLabel, ratio, Figure::Style::Decimal});
-    if (low)
-        figures.append({QStringLiteral("Mínimo"), valueOf(*low), Figure::Style::Decimal});
-    figures.append({QStringLiteral("Máximo"), valueOf(high), Figure::Style::Decimal});
-    if (noRatio)
-        return {(low && 0 < valueOf(*low)) || 0 > valueOf(high), figures};
-    const bool belowLow =
-        low && LimitComparison::compareRatio(numerator.value, denominator.value, *low) < 0;
-    return {belowLow || againstHigh > 0, figures};
+        return {};
+    const bool fails = noRatio ? (low && 0 < valueOf(*low)) || 0 > valueOf(high)
+                               : (low && LimitComparison::compareRatio(
+                                             numerator.value, denominator.value, *low) < 0) ||
+                                     againstHigh > 0;
+    return decide(fails, [&] {
+        const double ratio = noRatio ? 0 : numerator.value / denominator.value;
+        QList<Figure> figures{numerator, denominator, {ratioLabel, ratio, Figure::Style::Decimal}};
+        if (low)
+            figures.append({QStringLiteral("Mínimo"), valueOf(*low), Figure::Style::Decimal});
+        figures.append({QStringLiteral("Máximo"), valueOf(high), Figure::Style::Decimal});
+        return figures;
+    });
 }
 
 } // namespace
@@ -149,12 +169,12 @@ Verdict ratioEquals(const Figure& numerator, const Figure& denominator, const QS
 {
     const std::partial_ordering ordering =
         LimitComparison::compareRatio(numerator.value, denominator.value, value);
-    if (ordering == std::partial_ordering::unordered)
-        return {false, {numerator, denominator}};
-    return {ordering == 0,
-            {numerator,
-             denominator,
-             {ratioLabel, numerator.value / denominator.value, Figure::Style::Decimal}}};
+    return decide(ordering == 0, [&] {
+        return QList<Figure>{
+            numerator,
+            denominator,
+            {ratioLabel, numerator.value / denominator.value, Figure::Style::Decimal}};
+    });
 }
 
 namespace
@@ -188,19 +208,14 @@ std::optional<double> ratioOf(const Verdict& verdict, const QString& ratioLabel)
 
 Verdict presentWithout(std::initializer_list<Figure> present, std::initializer_list<Figure> absent)
 {
-    if (std::any_of(present.begin(), present.end(), isZero) ||
-        !std::all_of(absent.begin(), absent.end(), isZero))
-        return {};
-    QList<Figure> figures(present);
-    figures.append(QList<Figure>(absent));
-    return {true, figures};
+    const bool fails = std::none_of(present.begin(), present.end(), isZero) &&
+                       std::all_of(absent.begin(), absent.end(), isZero);
+    return decide(fails, [&] { return QList<Figure>(present) + QList<Figure>(absent); });
 }
 
 Verdict presenceDiffers(const Figure& amount, const Figure& other)
 {
-    if (isZero(amount) == isZero(other))
-        return {};
-    return {true, {amount, other}};
+    return decide(isZero(amount) != isZero(other), [&] { return QList<Figure>{amount, other}; });
 }
 
 Verdict anyFails(std::initializer_list<Verdict> verdicts)

@@ -8,7 +8,8 @@
 
 // The comparisons of amounts the rules make, each returning its verdict with
 // the figures it compared: the operands as given and the difference, share or
-// ratio it worked out from them.
+// ratio it worked out from them. A verdict that passes carries no figures: most
+// comparisons of a run pass, and only the lines reported show them.
 namespace ComparedAmounts
 {
 
@@ -59,13 +60,14 @@ Verdict ratioEquals(const Figure& numerator, const Figure& denominator, const QS
 std::optional<double> shareOf(const Verdict& verdict);
 std::optional<double> ratioOf(const Verdict& verdict, const QString& ratioLabel);
 
-// The presence checks run for every federative unit of every run: they show
-// their amounts only when they fail, and take them without allocating.
+// The presence checks run for every federative unit: they take their amounts
+// without allocating.
 
-// Fails when every amount of `present` is not 0 and every one of `absent` is 0.
+// Fails when every amount of `present` is not 0 and every one of `absent` is
+// 0; shows them all.
 Verdict presentWithout(std::initializer_list<Figure> present, std::initializer_list<Figure> absent);
 
-// Fails when exactly one of the two amounts is 0.
+// Fails when exactly one of the two amounts is 0; shows both.
 Verdict presenceDiffers(const Figure& amount, const Figure& other);
 
 // Fails when any of the verdicts fails; shows the figures of those that fail.

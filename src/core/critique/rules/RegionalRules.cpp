@@ -45,8 +45,10 @@ enum class Naming {
     WithOtherRevenue, // "Código 207 + código 035"
 };
 
-// The names, made once like the variables': the families name a unit's amounts on every run.
-const QString& unitLabel(Naming naming, int number)
+// The names, made once like the variables' and handed out as views of that
+// storage, which copy without counting references: the families name the
+// amounts of every unit on every run.
+QString unitLabel(Naming naming, int number)
 {
     static const std::array<QStringList, 4> labels = [] {
         const std::array<QString, 4> endings{QString(), QStringLiteral(" (ano atual)"),
@@ -59,7 +61,8 @@ const QString& unitLabel(Naming naming, int number)
         }
         return lists;
     }();
-    return labels[std::size_t(naming)].at(number - personsOffset - 1);
+    const QString& label = labels[std::size_t(naming)].at(number - personsOffset - 1);
+    return QString::fromRawData(label.constData(), label.size());
 }
 
 // The unit's amount with its name, as a family compares it.
