@@ -84,9 +84,10 @@ QStringList unitControls(const QString& prefix021, const QString& prefix022, int
             control(prefix022, localUnitsOffset, unit), control(prefix022, revenueOffset, unit)};
 }
 
-// Runs a per-state check for every unit in order under the code of the unit.
-// The message (the family's title filled with the unit's abbreviation) and the
-// controls are built only for a unit that reports: most units of most runs don't.
+// Runs a per-state check for every unit in order under the code of the unit;
+// the check's verdict holds the unit's figures. The message (the family's title
+// filled with the unit's abbreviation) and the controls are built only for a
+// unit that reports: most units of most runs don't.
 template <typename Check, typename Controls>
 void forEachUnit(TCriticaCQOV& c, qint32 base, ErrorKind kind, Check check, Controls controls)
 {
