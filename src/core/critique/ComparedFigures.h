@@ -20,7 +20,8 @@ QString figureText(const Figure& figure); // "Código 178: 2.000.000"
 QString comparedText(const QList<Figure>& figures);
 
 // The outcome of a rule's comparison and the figures it compared, made in
-// one place so that what is shown is what was compared.
+// one place so that what is shown is what was compared; the comparison
+// helpers leave the figures out of a verdict that passes.
 struct Verdict {
     bool fails = false;
     QList<Figure> figures;

@@ -30,6 +30,8 @@ TEST(Explanation, ShowsTheFiguresEachRuleCompared)
 {
     using RuleCases::cad;
     using RuleCases::emp;
+    using RuleCases::reg;
+    using RuleCases::regBefore;
     struct Case {
         const char* name;
         QString code;
@@ -73,6 +75,37 @@ TEST(Explanation, ShowsTheFiguresEachRuleCompared)
          {emp("V0061", 100000)},
          u"Código 061 × 4: 400.000 | "_s + salariedBase +
              u" | Média em salários mínimos: 0,65 | Mínimo: 0,80 | Máximo: 30,00"_s},
+        {"resale and commission revenue at exactly the smallest",
+         u"254"_s,
+         {emp("V0021", 10000)},
+         u"Soma dos códigos 021 + 021A: 10.000 | Limite: 10.000 | Diferença: 0"_s},
+        {"resale and commission revenue just above the smallest",
+         u"254"_s,
+         {emp("V0021", 10001)},
+         {}},
+        {"net resale revenue equal to the gross despite deductions",
+         u"082"_s,
+         {emp("V0040", 1000000)},
+         u"Código 040: 1.000.000 | Código 021: 1.000.000 | Diferença: 0"_s},
+        {"net revenue equal to last year's",
+         u"247"_s,
+         {emp("V030A", 900000)},
+         u"Código 030 (ano atual): 900.000 | Código 030 (ano anterior): 900.000 | Razão: 1,00"_s},
+        {"net revenue a little above last year's", u"247"_s, {emp("V030A", 899999)}, {}},
+        {"cost of goods sold against purchases and stocks",
+         u"096"_s,
+         {emp("V0060", 550000)},
+         u"Código 060: 550.000 | Códigos 046 + 050 - 055: 500.000 | Diferença: 50.000 | "
+         u"Percentual: 110,00%"_s},
+        {"persons in São Paulo without salaries there",
+         u"140"_s,
+         {reg("V0170", 0)},
+         u"Código 142: 10 | Código 170: 0"_s},
+        {"persons in São Paulo this year and none there last year",
+         u"277"_s,
+         {regBefore("V0142", 0)},
+         u"Código 142 (ano atual): 10 | Código 142 (ano anterior): 0"_s},
+        {"last year's regionalization as this year's", u"277"_s, {regBefore("V0142", 10)}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

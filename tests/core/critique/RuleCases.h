@@ -9,19 +9,30 @@
 namespace RuleCases
 {
 
-// One value of the registration row (cad) or of the economic row (emp).
+// One value of the registration row (cad), the economic row (emp), the
+// regionalization (reg) or last year's regionalization (regBefore).
 struct Edit {
-    bool registration;
+    enum class Row { Cad, Emp, Reg, RegBefore };
+    Row row;
     const char* field;
     QVariant value;
 };
 inline Edit cad(const char* field, const QVariant& value)
 {
-    return {true, field, value};
+    return {Edit::Row::Cad, field, value};
 }
 inline Edit emp(const char* field, const QVariant& value)
 {
-    return {false, field, value};
+    return {Edit::Row::Emp, field, value};
+}
+inline Edit reg(const char* field, const QVariant& value)
+{
+    return {Edit::Row::Reg, field, value};
+}
+// Last year's row starts as a copy of this year's as it stands.
+inline Edit regBefore(const char* field, const QVariant& value)
+{
+    return {Edit::Row::RegBefore, field, value};
 }
 
 // The smallest change that makes a rule report (line given) or that keeps it
@@ -37,8 +48,15 @@ struct Case {
 
 inline void apply(CritiqueFixture& f, const QList<Edit>& edits)
 {
-    for (const Edit& e : edits)
-        (e.registration ? f.cad : f.emp).set(QString::fromLatin1(e.field), e.value);
+    for (const Edit& e : edits) {
+        if (e.row == Edit::Row::RegBefore && !f.regAnterior)
+            f.regAnterior = f.reg;
+        RowValues& row = e.row == Edit::Row::Cad   ? f.cad
+                         : e.row == Edit::Row::Emp ? f.emp
+                         : e.row == Edit::Row::Reg ? f.reg
+                                                   : *f.regAnterior;
+        row.set(QString::fromLatin1(e.field), e.value);
+    }
 }
 
 inline QList<ErrorLine> linesOf(CritiqueFixture& f, const QString& code)

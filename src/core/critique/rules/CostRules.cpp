@@ -119,6 +119,21 @@ QString fillAmounts(const QString& format, std::initializer_list<double> amounts
     return result;
 }
 
+Figure grossRevenueFigure(const Amounts& a)
+{
+    return {u"Receita bruta (códigos 021 + 021A + 022 a 025)"_s, a.grossRevenue()};
+}
+
+Figure revenueFigure(const Amounts& a)
+{
+    return {u"Receitas (códigos 030 + 037)"_s, a.revenue()};
+}
+
+Figure costsFigure(const Amounts& a)
+{
+    return {u"Custos e despesas (códigos 049 + 054 - 059 + 069 + 091 + 097 + 102)"_s, a.costs()};
+}
+
 QStringList grossRevenueControls()
 {
     return controls({u"dbC006V0021"_s, u"dbC006V0021A"_s, u"dbC006V0022"_s, u"dbC006V0023"_s,
@@ -414,17 +429,17 @@ void check096(TCriticaCQOV& c)
     const Amounts a(c.emp());
     const double cost = a("V0060");
     const double computed = a.computedCost();
-    const double share = computed == 0 ? 0 : cost / computed * 100;
-    const Verdict verdict = ComparedAmounts::sumDiffers({u"Código 060"_s, cost},
-                                                        {u"Códigos 046 + 050 - 055"_s, computed})
+    const Verdict verdict = ComparedAmounts::sumDiffersWithShare(
+                                {u"Código 060"_s, cost}, {u"Códigos 046 + 050 - 055"_s, computed})
                                 .onlyIf(cost != 0);
     const bool fires = verdict.fails;
+    // Without a computed cost there is no share, and the message reads 0.
     c.ReportaJustificativa(
         96, verdict,
         fires ? fillAmounts(
                     QStringLiteral("Custo das Mercadorias Revendidas incoerente com equação de "
                                    "compras e estoques.  Representa (%1.2f%%)"),
-                    {share})
+                    {ComparedAmounts::shareOf(verdict).value_or(0)})
               : QString(),
         controls({u"dbC010V0046"_s, u"dbC011V0050"_s, u"dbC011V0055"_s, u"dbC013V0060"_s}));
 }
@@ -435,8 +450,10 @@ void check097(TCriticaCQOV& c)
     // Without a cost the rule is skipped, so its justification stays untouched.
     if (a("V0060") == 0)
         return;
-    c.ReportaJustificativa(97, a("V0040") <= a("V0060"), {},
-                           controls({u"dbC008V0040"_s, u"dbC013V0060"_s}));
+    c.ReportaJustificativa(
+        97,
+        ComparedAmounts::amountAtMost({u"Código 040"_s, a("V0040")}, {u"Código 060"_s, a("V0060")}),
+        {}, controls({u"dbC008V0040"_s, u"dbC013V0060"_s}));
 }
 
 void check241(TCriticaCQOV& c)
@@ -444,9 +461,8 @@ void check241(TCriticaCQOV& c)
     const Amounts a(c.emp());
     c.ReportaJustificativa(
         241,
-        ComparedAmounts::amountAbove(
-            {u"Códigos 049 + 054 - 059"_s, a.purchasesAndStocks()},
-            {u"Receita bruta (códigos 021 + 021A + 022 a 025)"_s, a.grossRevenue()}),
+        ComparedAmounts::amountAbove({u"Códigos 049 + 054 - 059"_s, a.purchasesAndStocks()},
+                                     grossRevenueFigure(a)),
         {},
         grossRevenueControls() + controls({u"dbC010V0049"_s, u"dbC011V0054"_s, u"dbC011V0059"_s}));
 }
@@ -481,20 +497,18 @@ void check052(TCriticaCQOV& c)
 void check098(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
-    c.ReportaConfirmacao(
-        98,
-        ComparedAmounts::amountAbove(
-            {u"Custos e despesas (códigos 049 + 054 - 059 + 069 + 091 + 097 + 102)"_s, a.costs()},
-            {u"Receitas (códigos 030 + 037)"_s, a.revenue()}),
-        {}, resultControls() + controls({u"dbc018V0103"_s, u"dbc018V0104"_s}));
+    c.ReportaConfirmacao(98, ComparedAmounts::amountAbove(costsFigure(a), revenueFigure(a)), {},
+                         resultControls() + controls({u"dbc018V0103"_s, u"dbc018V0104"_s}));
 }
 
 void check114(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaJustificativa(
-        114, declaresResult(c.cad()) && a.revenue() > a.costs() && a("V0103") == 0, {},
-        controls({u"dbC004Simples"_s}) + resultControls() + controls({u"dbc018V0103"_s}));
+        114,
+        ComparedAmounts::amountAbove(revenueFigure(a), costsFigure(a))
+            .onlyIf(declaresResult(c.cad()) && a("V0103") == 0),
+        {}, controls({u"dbC004Simples"_s}) + resultControls() + controls({u"dbc018V0103"_s}));
 }
 
 void check115(TCriticaCQOV& c)
@@ -531,7 +545,10 @@ void check327(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaJustificativa(
-        327, declaresResult(c.cad()) && a.revenue() < a.costs() && a("V0104") == 0, {},
+        327,
+        ComparedAmounts::amountAbove(costsFigure(a), revenueFigure(a))
+            .onlyIf(declaresResult(c.cad()) && a("V0104") == 0),
+        {},
         controls({u"dbC004Simples"_s, u"dbc006V0030"_s, u"dbc007V0037"_s, u"dbC010V0049"_s,
                   u"dbC011V0054"_s, u"dbC011V0059"_s, u"dbC014V0069"_s, u"dbC015V0091"_s,
                   u"dbC016V0097"_s, u"dbc017V0102"_s, u"dbc018V0104"_s}));
@@ -541,16 +558,18 @@ void check325(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaJustificativa(
-        325, a.productionValue() < a.intermediateConsumption(), {},
-        controls({u"dbC006V0030"_s, u"dbC007V0031"_s, u"dbC007V0035"_s, u"dbC010V0046"_s,
-                  u"dbC010V0047"_s, u"dbC010V0048"_s, u"dbC011V0050"_s, u"dbC011V0051"_s,
-                  u"dbC011V0052"_s, u"dbC011V0053"_s, u"dbC011V0055"_s, u"dbC011V0056"_s,
-                  u"dbC011V0057"_s, u"dbC011V0058"_s, u"dbC015V0070"_s, u"dbC015V0070A"_s,
-                  u"dbC015V0071"_s, u"dbC015V0072"_s, u"dbC015V0073"_s, u"dbC015V0074"_s,
-                  u"dbC015V0075"_s, u"dbC015V0076"_s, u"dbC015V0077"_s, u"dbC015V0078"_s,
-                  u"dbC015V0079"_s, u"dbC015V0080"_s, u"dbC015V0081"_s, u"dbC015V0082"_s,
-                  u"dbC015V0083"_s, u"dbC015V0084"_s, u"dbC015V0085"_s, u"dbC015V0087"_s,
-                  u"dbC015V0088"_s, u"dbC015V0089"_s, u"dbC015V0090"_s, u"dbC016V0092"_s}));
+        325,
+        ComparedAmounts::amountAbove({u"Consumo intermediário"_s, a.intermediateConsumption()},
+                                     {u"Valor bruto da produção"_s, a.productionValue()}),
+        {}, controls({u"dbC006V0030"_s, u"dbC007V0031"_s, u"dbC007V0035"_s, u"dbC010V0046"_s,
+                      u"dbC010V0047"_s, u"dbC010V0048"_s, u"dbC011V0050"_s, u"dbC011V0051"_s,
+                      u"dbC011V0052"_s, u"dbC011V0053"_s, u"dbC011V0055"_s, u"dbC011V0056"_s,
+                      u"dbC011V0057"_s, u"dbC011V0058"_s, u"dbC015V0070"_s, u"dbC015V0070A"_s,
+                      u"dbC015V0071"_s, u"dbC015V0072"_s, u"dbC015V0073"_s, u"dbC015V0074"_s,
+                      u"dbC015V0075"_s, u"dbC015V0076"_s, u"dbC015V0077"_s, u"dbC015V0078"_s,
+                      u"dbC015V0079"_s, u"dbC015V0080"_s, u"dbC015V0081"_s, u"dbC015V0082"_s,
+                      u"dbC015V0083"_s, u"dbC015V0084"_s, u"dbC015V0085"_s, u"dbC015V0087"_s,
+                      u"dbC015V0088"_s, u"dbC015V0089"_s, u"dbC015V0090"_s, u"dbC016V0092"_s}));
 }
 
 // Operating expenses
@@ -565,7 +584,7 @@ void check242(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaJustificativa(
-        242, a("V0091") > a.grossRevenue(), {},
+        242, ComparedAmounts::amountAbove({u"Código 091"_s, a("V0091")}, grossRevenueFigure(a)), {},
         controls({u"dbC006V0021"_s, u"dbc006V0021A"_s, u"dbC006V0022"_s, u"dbC006V0023"_s,
                   u"dbC006V0024"_s, u"dbC006V0025"_s, u"dbC015V0091"_s}));
 }
@@ -617,7 +636,10 @@ void check113(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaErro(
-        113, a("V0090") < a.itemized(), {},
+        113,
+        ComparedAmounts::amountAbove({u"Soma dos códigos 090B1 a 090B3"_s, a.itemized()},
+                                     {u"Código 090"_s, a("V0090")}),
+        {},
         controls({u"dbC015V0090"_s, u"dbC015V0090B1"_s, u"dbC015V0090B2"_s, u"dbC015V0090B3"_s}));
 }
 
@@ -655,7 +677,9 @@ void check112(TCriticaCQOV& c)
     for (int k = 1; k <= 3; ++k)
         lines << ItemizedLine::read(c.emp(), k);
 
-    if (LimitComparison::comparePortion(a("V0090"), LimitComparison::percent(30), a("V0091")) > 0) {
+    const Verdict otherShare = ComparedAmounts::shareAbove(
+        {u"Código 090"_s, a("V0090")}, LimitComparison::percent(30), {u"Código 091"_s, a("V0091")});
+    if (otherShare.fails) {
         const auto all = [&](bool (ItemizedLine::*test)() const) {
             return std::all_of(lines.begin(), lines.end(),
                                [&](const ItemizedLine& l) { return (l.*test)(); });
@@ -665,8 +689,9 @@ void check112(TCriticaCQOV& c)
         const double other = a("V0090");
         const double itemized = a.itemized();
         c.ReportaErro(112,
-                      (all(&ItemizedLine::isComplete) && itemized > other) ||
-                          (anyEmpty && itemized != other) || all(&ItemizedLine::isEmpty),
+                      otherShare.onlyIf((all(&ItemizedLine::isComplete) && itemized > other) ||
+                                        (anyEmpty && itemized != other) ||
+                                        all(&ItemizedLine::isEmpty)),
                       QStringLiteral("Outras Despesas Operacionais maior do que 30% do total das "
                                      "Despesas Operacionais sem discriminação"),
                       controls({u"dbC015V0090"_s, u"dbC015V0090A1"_s, u"dbC015V0090A2"_s,
@@ -712,34 +737,50 @@ double fixedAssetAdditions(const Amounts& a)
     return a.sum({"V0109", "V0252", "V0259"});
 }
 
+// The balance of fixed assets at the end of the year and of the year before.
+Figure fixedAssets(const Amounts& a)
+{
+    return {u"Código 261"_s, a("V0261")};
+}
+
+Figure fixedAssetsBefore(const Amounts& a)
+{
+    return {u"Código 260"_s, a("V0260")};
+}
+
 void check255(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
-    c.ReportaJustificativa(255,
-                           a.grossRevenue() >= largeCompanyRevenue && a("V0261") > a("V0260") &&
-                               fixedAssetAdditions(a) == 0,
-                           {},
-                           grossRevenueControls() +
-                               controls({u"dbc019V0105"_s, u"dbc19BV0260"_s, u"dbc19BV0261"_s}));
+    c.ReportaJustificativa(
+        255,
+        ComparedAmounts::amountAbove(fixedAssets(a), fixedAssetsBefore(a))
+            .onlyIf(a.grossRevenue() >= largeCompanyRevenue && fixedAssetAdditions(a) == 0),
+        {},
+        grossRevenueControls() + controls({u"dbc019V0105"_s, u"dbc19BV0260"_s, u"dbc19BV0261"_s}));
 }
 
 void check324(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
-    c.ReportaJustificativa(324,
-                           a.grossRevenue() >= largeCompanyRevenue && a("V0260") > a("V0261") &&
-                               a("V0098") == 0 && a("V0114") == 0,
-                           {},
-                           grossRevenueControls() + controls({u"dbc017V0098"_s, u"dbc19AV0114"_s,
-                                                              u"dbc19BV0260"_s, u"dbc19BV0261"_s}));
+    c.ReportaJustificativa(
+        324,
+        ComparedAmounts::amountAbove(fixedAssetsBefore(a), fixedAssets(a))
+            .onlyIf(a.grossRevenue() >= largeCompanyRevenue && a("V0098") == 0 && a("V0114") == 0),
+        {},
+        grossRevenueControls() +
+            controls({u"dbc017V0098"_s, u"dbc19AV0114"_s, u"dbc19BV0260"_s, u"dbc19BV0261"_s}));
 }
 
 void check330(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaJustificativa(
-        330, a("V0114") > fixedAssetAdditions(a) && a("V0260") < a("V0261"), {},
-        controls({u"dbc011V0052"_s, u"dbc19AV0110"_s, u"dbc19BV0260"_s, u"dbc19BV0261"_s}));
+        330,
+        ComparedAmounts::amountAbove(
+            {u"Código 114"_s, a("V0114")},
+            {u"Soma dos códigos 109 + 252 + 259"_s, fixedAssetAdditions(a)})
+            .onlyIf(a("V0260") < a("V0261")),
+        {}, controls({u"dbc011V0052"_s, u"dbc19AV0110"_s, u"dbc19BV0260"_s, u"dbc19BV0261"_s}));
 }
 
 } // namespace

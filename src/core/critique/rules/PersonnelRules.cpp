@@ -45,23 +45,21 @@ public:
     double q3() const { return v("V0011") + v("V0012"); }
     double q4() const { return v("V0016") + v("V0017"); }
     double salaried() const { return q1() + q2() + q3() + q4(); }
-    // The average salary per salaried person, in annual minimum salaries.
-    double averageInMinimumSalaries() const
-    {
-        const double n = salaried();
-        return n == 0 ? 0 : v("V0061") * 4 / (n * annualMinimumSalary);
-    }
-    // That average against bounds in minimum salaries, compared exactly; with
-    // nobody salaried the average is 0.
+    // The average salary per salaried person in annual minimum salaries,
+    // against bounds, compared exactly; with nobody salaried the average is 0.
     Verdict averageOutside(std::optional<Fraction> low, Fraction high) const
     {
         const Figure salaries{u"Código 061 × 4"_s, v("V0061") * 4};
         const Figure base{u"Pessoal assalariado (soma dos trimestres) × salário mínimo anual"_s,
                           salaried() * annualMinimumSalary};
-        const QString average = u"Média em salários mínimos"_s;
         const auto zero = ComparedAmounts::ZeroBase::ReadsAsZero;
-        return low ? ComparedAmounts::ratioOutside(salaries, base, average, *low, high, zero)
-                   : ComparedAmounts::ratioAbove(salaries, base, average, high, zero);
+        return low ? ComparedAmounts::ratioOutside(salaries, base, averageLabel(), *low, high, zero)
+                   : ComparedAmounts::ratioAbove(salaries, base, averageLabel(), high, zero);
+    }
+    // The average of a verdict of averageOutside, as its message quotes it.
+    static QString averageText(const Verdict& verdict)
+    {
+        return RuleText::twoDecimals(ComparedAmounts::ratioOf(verdict, averageLabel()).value_or(0));
     }
     double gross() const
     {
@@ -71,6 +69,8 @@ public:
     double salariesAndWithdrawals() const { return v("V0061") + v("V0063"); }
 
 private:
+    static QString averageLabel() { return u"Média em salários mínimos"_s; }
+
     const TCriticaCQOV& m_critique;
 };
 
@@ -250,8 +250,14 @@ QList<Rule> rules()
         {285, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Personnel p(c);
-             const bool falls = p.q1() > p.q2() || p.q2() > p.q3() || p.q3() > p.q4();
-             c.ReportaJustificativa(285, p.v("V0067") == 0 && falls, {},
+             const Figure q1{u"Soma dos códigos 001 + 002"_s, p.q1()};
+             const Figure q2{u"Soma dos códigos 006 + 007"_s, p.q2()};
+             const Figure q3{u"Soma dos códigos 011 + 012"_s, p.q3()};
+             const Figure q4{u"Soma dos códigos 016 + 017"_s, p.q4()};
+             using ComparedAmounts::amountAbove;
+             const Verdict falls = ComparedAmounts::anyFails(
+                 {amountAbove(q1, q2), amountAbove(q2, q3), amountAbove(q3, q4)});
+             c.ReportaJustificativa(285, falls.onlyIf(p.v("V0067") == 0), {},
                                     salariedAndSalaryFields() + QStringList{u"dbC014V0067"_s});
          }},
         {104, RuleGroup::Economica,
@@ -265,7 +271,7 @@ QList<Rule> rules()
                  fires ? QStringLiteral(
                              "Número de Salário Mínimos médio Incompatível. Média Salarial "
                              "informada representa (%1) salários")
-                             .arg(RuleText::twoDecimals(p.averageInMinimumSalaries()))
+                             .arg(Personnel::averageText(verdict))
                        : QString(),
                  salariedAndSalaryFields());
          }},
@@ -278,7 +284,7 @@ QList<Rule> rules()
                  c.ReportaErro(105, verdict,
                                QStringLiteral("Salário médio maior que 120 Salários Mínimos. Média "
                                               "Salarial informada representa (%1) salários")
-                                   .arg(RuleText::twoDecimals(p.averageInMinimumSalaries())),
+                                   .arg(Personnel::averageText(verdict)),
                                salariedAndSalaryFields());
          }},
 
@@ -339,7 +345,7 @@ QList<Rule> rules()
                  106, verdict,
                  fires ? percentMessage(
                              "Despesas com Previdência incompatível com Salários e Retiradas",
-                             contributions / w * 100)
+                             *ComparedAmounts::shareOf(verdict))
                        : QString(),
                  socialSecurityFields());
          }},
@@ -366,11 +372,11 @@ QList<Rule> rules()
                                                {u"Código 061"_s, salaries})
                      .onlyIf(fgts != 0 && salaries != 0);
              const bool fires = verdict.fails;
-             c.ReportaJustificativa(
-                 107, verdict,
-                 fires ? percentMessage("FGTS Incompatível com Salários", fgts / salaries * 100)
-                       : QString(),
-                 fgtsFields());
+             c.ReportaJustificativa(107, verdict,
+                                    fires ? percentMessage("FGTS Incompatível com Salários",
+                                                           *ComparedAmounts::shareOf(verdict))
+                                          : QString(),
+                                    fgtsFields());
          }},
         {108, RuleGroup::Economica,
          [](TCriticaCQOV& c) {

@@ -6,13 +6,12 @@
 #include "core/critique/rules/RuleText.h"
 #include "formats/common/FederativeUnits.h"
 
-#include <algorithm>
 #include <array>
 
 namespace
 {
 
-using LimitComparison::compareRatio;
+using ComparedAmounts::presentWithout;
 using LimitComparison::times;
 
 // For the unit of index i its regionalization variables are V0(offset + i).
@@ -20,8 +19,6 @@ constexpr int personsOffset = 122;
 constexpr int salariesOffset = 150;
 constexpr int localUnitsOffset = 178;
 constexpr int revenueOffset = 206;
-constexpr std::array<int, 4> unitOffsets{personsOffset, salariesOffset, localUnitsOffset,
-                                         revenueOffset};
 
 // "V0123" … "V0234", named once: the families read them for every unit of every run.
 const QString& variable(int number)
@@ -40,6 +37,40 @@ double unitValue(const RowValues& row, int offset, int unit)
     return row.number(variable(offset + unit));
 }
 
+// How a unit's amount is named among the compared figures.
+enum class Naming {
+    Plain,            // "Código 123"
+    ThisYear,         // "Código 123 (ano atual)"
+    LastYear,         // "Código 123 (ano anterior)"
+    WithOtherRevenue, // "Código 207 + código 035"
+};
+
+// The names, made once like the variables' and handed out as views of that
+// storage, which copy without counting references: the families name the
+// amounts of every unit on every run.
+QString unitLabel(Naming naming, int number)
+{
+    static const std::array<QStringList, 4> labels = [] {
+        const std::array<QString, 4> endings{QString(), QStringLiteral(" (ano atual)"),
+                                             QStringLiteral(" (ano anterior)"),
+                                             QStringLiteral(" + código 035")};
+        std::array<QStringList, 4> lists;
+        for (std::size_t k = 0; k < lists.size(); ++k) {
+            for (int n = personsOffset + 1; n <= revenueOffset + FederativeUnits::count + 1; ++n)
+                lists[k] << QStringLiteral("Código ") + QString::number(n) + endings[k];
+        }
+        return lists;
+    }();
+    const QString& label = labels[std::size_t(naming)].at(number - personsOffset - 1);
+    return QString::fromRawData(label.constData(), label.size());
+}
+
+// The unit's amount with its name, as a family compares it.
+Figure unitFigure(const RowValues& row, int offset, int unit, Naming naming = Naming::Plain)
+{
+    return {unitLabel(naming, offset + unit), unitValue(row, offset, unit)};
+}
+
 QString control(const QString& prefix, int offset, int unit)
 {
     return prefix + QString::number(offset + unit);
@@ -53,25 +84,26 @@ QStringList unitControls(const QString& prefix021, const QString& prefix022, int
             control(prefix022, localUnitsOffset, unit), control(prefix022, revenueOffset, unit)};
 }
 
-// Runs a per-state check for every unit in order under the code of the unit.
-// The message (the family's title filled with the unit's abbreviation) and the
-// controls are built only for a unit that reports: most units of most runs don't.
-template <typename Condition, typename Controls>
-void forEachUnit(TCriticaCQOV& c, qint32 base, ErrorKind kind, Condition condition,
-                 Controls controls)
+// Runs a per-state check for every unit in order under the code of the unit;
+// the check's verdict holds the unit's figures. The message (the family's title
+// filled with the unit's abbreviation) and the controls are built only for a
+// unit that reports: most units of most runs don't.
+template <typename Check, typename Controls>
+void forEachUnit(TCriticaCQOV& c, qint32 base, ErrorKind kind, Check check, Controls controls)
 {
     const QString title = c.TituloErro(base);
     const QStringList& units = FederativeUnits::abbreviations();
     for (int i = 1; i <= FederativeUnits::count; ++i) {
         const qint32 code = base + i - 1;
-        const bool fires = condition(i);
+        const Verdict verdict = check(i);
+        const bool fires = verdict.fails;
         const QString message =
             fires ? QString(title).replace(QStringLiteral("%s"), units.at(i - 1)) : QString();
         const QStringList fields = fires ? controls(i) : QStringList();
         if (kind == ErrorKind::Justifiable)
-            c.ReportaJustificativa(code, fires, message, fields);
+            c.ReportaJustificativa(code, verdict, message, fields);
         else
-            c.ReportaErro(code, fires, message, fields);
+            c.ReportaErro(code, verdict, message, fields);
     }
 }
 
@@ -256,8 +288,8 @@ void check121(TCriticaCQOV& c)
     forEachUnit(
         c, 121, ErrorKind::Justifiable,
         [&](int i) {
-            return unitValue(c.reg(), personsOffset, i) != 0 &&
-                   unitValue(c.reg(), salariesOffset, i) == 0;
+            return presentWithout({unitFigure(c.reg(), personsOffset, i)},
+                                  {unitFigure(c.reg(), salariesOffset, i)});
         },
         [&](int i) {
             return QStringList{control(prefix, personsOffset, i),
@@ -272,9 +304,12 @@ void check148(TCriticaCQOV& c)
     forEachUnit(
         c, 148, ErrorKind::Plain,
         [&](int i) {
-            const double units = unitValue(c.reg(), localUnitsOffset, i);
-            const double revenue = unitValue(c.reg(), revenueOffset, i);
-            return (units != 0 && revenue + otherRevenue == 0) || (units == 0 && revenue != 0);
+            const Figure units = unitFigure(c.reg(), localUnitsOffset, i);
+            const Figure revenue = unitFigure(c.reg(), revenueOffset, i);
+            const Figure revenueWithOther{unitLabel(Naming::WithOtherRevenue, revenueOffset + i),
+                                          revenue.value + otherRevenue};
+            return ComparedAmounts::anyFails(
+                {presentWithout({units}, {revenueWithOther}), presentWithout({revenue}, {units})});
         },
         [&](int i) {
             return QStringList{control(prefix, localUnitsOffset, i),
@@ -284,14 +319,11 @@ void check148(TCriticaCQOV& c)
 
 void check175(TCriticaCQOV& c)
 {
-    c.ReportaConfirmacao(175, c.reg().number(QStringLiteral("V0206")) > 300, {},
-                         {QStringLiteral("dbC022V0206")});
-}
-
-bool unitIsEmpty(const RowValues& reg, int unit)
-{
-    return std::all_of(unitOffsets.begin(), unitOffsets.end(),
-                       [&](int offset) { return unitValue(reg, offset, unit) == 0; });
+    c.ReportaConfirmacao(175,
+                         ComparedAmounts::amountAbove({QStringLiteral("Código 206"),
+                                                       c.reg().number(QStringLiteral("V0206"))},
+                                                      {QStringLiteral("Limite"), 300}),
+                         {}, {QStringLiteral("dbC022V0206")});
 }
 
 void check176(TCriticaCQOV& c)
@@ -302,8 +334,12 @@ void check176(TCriticaCQOV& c)
     forEachUnit(
         c, 176, ErrorKind::Justifiable,
         [&](int i) {
-            return FederativeUnits::abbreviations().at(i - 1) == headOffice &&
-                   unitIsEmpty(c.reg(), i);
+            if (FederativeUnits::abbreviations().at(i - 1) != headOffice)
+                return Verdict{};
+            const RowValues& r = c.reg();
+            return presentWithout(
+                {}, {unitFigure(r, personsOffset, i), unitFigure(r, salariesOffset, i),
+                     unitFigure(r, localUnitsOffset, i), unitFigure(r, revenueOffset, i)});
         },
         [&](int i) {
             return QStringList{QStringLiteral("dbc03ASIGLUFEMP")} +
@@ -317,8 +353,9 @@ void check203(TCriticaCQOV& c)
     forEachUnit(
         c, 203, ErrorKind::Justifiable,
         [&](int i) {
-            return unitValue(r, localUnitsOffset, i) != 0 && unitValue(r, revenueOffset, i) != 0 &&
-                   unitValue(r, personsOffset, i) == 0 && unitValue(r, salariesOffset, i) == 0;
+            return presentWithout(
+                {unitFigure(r, localUnitsOffset, i), unitFigure(r, revenueOffset, i)},
+                {unitFigure(r, personsOffset, i), unitFigure(r, salariesOffset, i)});
         },
         [&](int i) {
             return unitControls(QStringLiteral("dbC021V0"), QStringLiteral("dbC022V0"), i);
@@ -335,8 +372,10 @@ QStringList personsAndUnitsControls()
 void check239(TCriticaCQOV& c)
 {
     const double persons = c.reg().number(QStringLiteral("V0150"));
-    c.ReportaJustificativa(239, persons > 1 && c.reg().number(QStringLiteral("V0206")) == persons,
-                           {}, personsAndUnitsControls());
+    const Verdict verdict = ComparedAmounts::amountsEqual(
+        {QStringLiteral("Código 206"), c.reg().number(QStringLiteral("V0206"))},
+        {QStringLiteral("Código 150"), persons});
+    c.ReportaJustificativa(239, verdict.onlyIf(persons > 1), {}, personsAndUnitsControls());
 }
 
 void check240(TCriticaCQOV& c)
@@ -351,31 +390,34 @@ void check240(TCriticaCQOV& c)
 
 // Comparisons with the previous year
 
-// Net revenue against a multiple of the previous year's; unordered, so that
-// no rule reports, when there is no previous year.
-std::partial_ordering netRevenueComparedWith(const RowValues& emp, LimitComparison::Fraction limit)
-{
-    const double previous = emp.number(QStringLiteral("V030A"));
-    if (previous == 0)
-        return std::partial_ordering::unordered;
-    return compareRatio(emp.number(QStringLiteral("V0030")), previous, limit);
-}
+// This year's net revenue and last year's; without last year's nothing is compared.
+struct NetRevenues {
+    Figure current;
+    Figure previous;
+
+    explicit NetRevenues(const RowValues& emp)
+        : current{QStringLiteral("Código 030 (ano atual)"), emp.number(QStringLiteral("V0030"))},
+          previous{QStringLiteral("Código 030 (ano anterior)"), emp.number(QStringLiteral("V030A"))}
+    {
+    }
+    bool comparable() const { return previous.value != 0; }
+};
 
 void check246(TCriticaCQOV& c)
 {
-    const RowValues& e = c.emp();
-    const double previous = e.number(QStringLiteral("V030A"));
+    const NetRevenues net(c.emp());
     const Verdict verdict = ComparedAmounts::ratioOutside(
-        {QStringLiteral("Código 030 (ano atual)"), e.number(QStringLiteral("V0030"))},
-        {QStringLiteral("Código 030 (ano anterior)"), previous}, QStringLiteral("Razão"),
-        times(1, 2), times(3, 2));
-    c.ReportaJustificativa(246, verdict.onlyIf(previous != 0), {}, {QStringLiteral("dbC006V0030")});
+        net.current, net.previous, QStringLiteral("Razão"), times(1, 2), times(3, 2));
+    c.ReportaJustificativa(246, verdict.onlyIf(net.comparable()), {},
+                           {QStringLiteral("dbC006V0030")});
 }
 
 void check247(TCriticaCQOV& c)
 {
-    c.ReportaErro(247, netRevenueComparedWith(c.emp(), times(1)) == 0, {},
-                  {QStringLiteral("dbC006V0030")});
+    const NetRevenues net(c.emp());
+    const Verdict verdict =
+        ComparedAmounts::ratioEquals(net.current, net.previous, QStringLiteral("Razão"), times(1));
+    c.ReportaErro(247, verdict.onlyIf(net.comparable()), {}, {QStringLiteral("dbC006V0030")});
 }
 
 void check258(TCriticaCQOV& c)
@@ -386,15 +428,17 @@ void check258(TCriticaCQOV& c)
     if (!before)
         return;
     // Present means not null and not zero, so 0 and empty agree.
-    const auto present = [](const RowValues& row, int offset, int unit) {
-        return unitValue(row, offset, unit) != 0;
+    const auto differs = [&](int offset, int unit) {
+        return ComparedAmounts::presenceDiffers(
+            unitFigure(c.reg(), offset, unit, Naming::ThisYear),
+            unitFigure(*before, offset, unit, Naming::LastYear));
     };
     forEachUnit(
         c, 258, ErrorKind::Justifiable,
         [&](int i) {
-            return std::any_of(unitOffsets.begin(), unitOffsets.end(), [&](int offset) {
-                return present(*before, offset, i) != present(c.reg(), offset, i);
-            });
+            return ComparedAmounts::anyFails({differs(personsOffset, i), differs(salariesOffset, i),
+                                              differs(localUnitsOffset, i),
+                                              differs(revenueOffset, i)});
         },
         [&](int i) {
             return unitControls(QStringLiteral("dbc021V0"), QStringLiteral("dbc022V0"), i);

@@ -5,6 +5,7 @@
 #include "core/critique/rules/LimitComparison.h"
 #include "core/critique/rules/RuleText.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -13,6 +14,8 @@ namespace
 {
 
 using ComparedAmounts::amountAbove;
+using ComparedAmounts::amountAtMost;
+using ComparedAmounts::amountsEqual;
 using ComparedAmounts::shareAbove;
 using ComparedAmounts::sumDiffers;
 using LimitComparison::percent;
@@ -107,6 +110,23 @@ const QStringList& regimeThresholdFields()
                                     u"dbc006V0022"_s,   u"dbc006V0023"_s, u"dbc006V0024"_s,
                                     u"dbc006V0025"_s,   u"dbc006V0026"_s};
     return fields;
+}
+
+// Gross revenue less cancellations against a regime's ceiling.
+Verdict regimeThreshold(const Revenue& r, const QString& ceilingLabel, double ceiling)
+{
+    return amountAbove({grossLabel() + u" menos código 026"_s, r.gross() - r.v("V0026")},
+                       {ceilingLabel, ceiling});
+}
+
+// The largest of the amounts: one of them is above a bound exactly when the largest is.
+Figure largestOf(const Revenue& r, const QString& label,
+                 std::initializer_list<const char*> variables)
+{
+    double largest = r.v(*variables.begin());
+    for (const char* variable : variables)
+        largest = std::max(largest, r.v(variable));
+    return {label, largest};
 }
 
 // What a commission-only agent must not declare: goods bought, stocked or sold.
@@ -388,10 +408,11 @@ QList<Rule> rules()
         {254, RuleGroup::Cruzada,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaJustificativa(254,
-                                    isOneOf(r.sitCad(), {"01", "03", "04"}) &&
-                                        r.v("V0021") + r.v("V021A") <= 10000,
-                                    {}, {u"dbC004SitCad"_s, u"dbC006V0021"_s, u"dbC006V0021A"_s});
+             const Verdict small =
+                 amountAtMost({u"Soma dos códigos 021 + 021A"_s, r.v("V0021") + r.v("V021A")},
+                              {u"Limite"_s, 10000});
+             c.ReportaJustificativa(254, small.onlyIf(isOneOf(r.sitCad(), {"01", "03", "04"})), {},
+                                    {u"dbC004SitCad"_s, u"dbC006V0021"_s, u"dbC006V0021A"_s});
          }},
         {46, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
@@ -414,10 +435,13 @@ QList<Rule> rules()
         {329, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaJustificativa(329,
-                                    isOneOf(r.sitCad(), {"01", "02", "04"}) &&
-                                        !r.agentOrPartsTrade() && r.v("V0021") < r.v("V021A"),
-                                    {}, {u"dbC004SitCad"_s, u"dbc006V0021"_s, u"dbc006V0021A"_s});
+             const Verdict commissionAbove =
+                 amountAbove({u"Código 021A"_s, r.v("V021A")}, {u"Código 021"_s, r.v("V0021")});
+             c.ReportaJustificativa(
+                 329,
+                 commissionAbove.onlyIf(isOneOf(r.sitCad(), {"01", "02", "04"}) &&
+                                        !r.agentOrPartsTrade()),
+                 {}, {u"dbC004SitCad"_s, u"dbc006V0021"_s, u"dbc006V0021A"_s});
          }},
 
         // Tax regime and taxes.
@@ -480,13 +504,17 @@ QList<Rule> rules()
         {338, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaJustificativa(338, r.simples() == u"3" && r.gross() - r.v("V0026") > 4800000,
+             c.ReportaJustificativa(338,
+                                    regimeThreshold(r, u"Limite do Simples Nacional"_s, 4800000)
+                                        .onlyIf(r.simples() == u"3"),
                                     {}, regimeThresholdFields());
          }},
         {339, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaJustificativa(339, r.simples() == u"2" && r.gross() - r.v("V0026") > 78000000,
+             c.ReportaJustificativa(339,
+                                    regimeThreshold(r, u"Limite do lucro presumido"_s, 78000000)
+                                        .onlyIf(r.simples() == u"2"),
                                     {}, regimeThresholdFields());
          }},
 
@@ -501,39 +529,46 @@ QList<Rule> rules()
         {80, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaErro(80, r.v("V0040") > r.v("V0030") && r.otherActivities() != 0, {},
+             const Verdict netAbove =
+                 amountAbove({u"Código 040"_s, r.v("V0040")}, {u"Código 030"_s, r.v("V0030")});
+             c.ReportaErro(80, netAbove.onlyIf(r.otherActivities() != 0), {},
                            {u"dbC006V0022"_s, u"dbC006V0023"_s, u"dbC006V0024"_s, u"dbC006V0025"_s,
                             u"dbC006V0030"_s, u"dbC008V0040"_s});
          }},
         {81, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
+             const Verdict netDiffers =
+                 sumDiffers({u"Código 040"_s, r.v("V0040")}, {u"Código 030"_s, r.v("V0030")});
              c.ReportaErro(81,
-                           r.v("V0021") != 0 && r.v("V021A") == 0 && r.v("V0040") != r.v("V0030") &&
-                               r.otherActivities() == 0,
+                           netDiffers.onlyIf(r.v("V0021") != 0 && r.v("V021A") == 0 &&
+                                             r.otherActivities() == 0),
                            {}, grossFields() + QStringList{u"dbC006V0030"_s, u"dbC008V0040"_s});
          }},
         {82, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaErro(82,
-                           r.v("V0021") != 0 && r.v("V0040") == r.v("V0021") && r.deductions() != 0,
-                           {}, deductionFields());
+             const Verdict netEqual =
+                 amountsEqual({u"Código 040"_s, r.v("V0040")}, {u"Código 021"_s, r.v("V0021")});
+             c.ReportaErro(82, netEqual.onlyIf(r.v("V0021") != 0 && r.deductions() != 0), {},
+                           deductionFields());
          }},
         {83, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             c.ReportaErro(83, r.v("V021A") + r.otherActivities() != 0 && r.gross() == r.v("V0040"),
-                           {},
+             const Verdict netEqual =
+                 amountsEqual({grossLabel(), r.gross()}, {u"Código 040"_s, r.v("V0040")});
+             c.ReportaErro(83, netEqual.onlyIf(r.v("V021A") + r.otherActivities() != 0), {},
                            {u"dbC006V0021"_s, u"dbc006V0021A"_s, u"dbC006V0022"_s, u"dbC006V0023"_s,
                             u"dbC006V0024"_s, u"dbC006V0025"_s, u"dbC008V0040"_s});
          }},
         {84, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             const double trade = r.v("V0021") + r.v("V021A");
-             const bool otherAbove = r.v("V0022") > trade || r.v("V0023") > trade ||
-                                     r.v("V0024") > trade || r.v("V0025") > trade;
+             const Verdict otherAbove =
+                 amountAbove(largestOf(r, u"Maior dos códigos 022 a 025"_s,
+                                       {"V0022", "V0023", "V0024", "V0025"}),
+                             {u"Soma dos códigos 021 + 021A"_s, r.v("V0021") + r.v("V021A")});
              c.ReportaJustificativa(84, otherAbove, {}, grossFields());
          }},
         {87, RuleGroup::Economica,
@@ -654,11 +689,11 @@ QList<Rule> rules()
         {326, RuleGroup::Economica,
          [](TCriticaCQOV& c) {
              const Revenue r(c);
-             const double commission = r.v("V021A");
-             bool below = false;
-             for (const char* other : {"V0021", "V0022", "V0023", "V0024", "V0025"})
-                 below = below || commission < r.v(other);
-             c.ReportaJustificativa(326, r.agent() && below, {},
+             const Verdict otherAbove =
+                 amountAbove(largestOf(r, u"Maior dos códigos 021 a 025"_s,
+                                       {"V0021", "V0022", "V0023", "V0024", "V0025"}),
+                             {u"Código 021A"_s, r.v("V021A")});
+             c.ReportaJustificativa(326, otherAbove.onlyIf(r.agent()), {},
                                     QStringList{u"dbC03ACnae"_s} + grossFields());
          }},
         {331, RuleGroup::Economica,

@@ -1,6 +1,7 @@
 #include "core/critique/rules/TradeClassRules.h"
 
 #include "core/critique/TCriticaCQOV.h"
+#include "core/critique/rules/ComparedAmounts.h"
 #include "core/critique/rules/RuleText.h"
 
 using namespace Qt::StringLiterals;
@@ -48,12 +49,32 @@ QList<CatalogueEntry> catalogue(const QString&)
     };
 }
 
+Figure retailFigure(const TCriticaCQOV& c)
+{
+    return {u"Código 038"_s, c.emp().number(u"V0038"_s)};
+}
+
+Figure wholesaleFigure(const TCriticaCQOV& c)
+{
+    return {u"Código 039"_s, c.emp().number(u"V0039"_s)};
+}
+
+// More wholesale than retail sales, and the other way round.
+Verdict wholesaleSales(const TCriticaCQOV& c)
+{
+    return ComparedAmounts::amountAbove(wholesaleFigure(c), retailFigure(c));
+}
+
+Verdict retailSales(const TCriticaCQOV& c)
+{
+    return ComparedAmounts::amountAbove(retailFigure(c), wholesaleFigure(c));
+}
+
 // Retail class with more wholesale than retail sales.
 void rule020(TCriticaCQOV& c)
 {
     const bool retail = c.cad().text(u"CNAE"_s).left(2) == u"47"_s;
-    c.ReportaJustificativa(20, retail && c.emp().number(u"V0039"_s) > c.emp().number(u"V0038"_s),
-                           {}, salesControls);
+    c.ReportaJustificativa(20, wholesaleSales(c).onlyIf(retail), {}, salesControls);
 }
 
 // Wholesale class (commission agents, 461x, aside) with more retail than wholesale sales.
@@ -61,8 +82,7 @@ void rule021(TCriticaCQOV& c)
 {
     const QString cnae = c.cad().text(u"CNAE"_s);
     const bool wholesale = cnae.startsWith(u"46"_s) && !cnae.startsWith(u"461"_s);
-    c.ReportaJustificativa(21, wholesale && c.emp().number(u"V0038"_s) > c.emp().number(u"V0039"_s),
-                           {}, salesControls);
+    c.ReportaJustificativa(21, retailSales(c).onlyIf(wholesale), {}, salesControls);
 }
 
 void rule307(TCriticaCQOV& c)
