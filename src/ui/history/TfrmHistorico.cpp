@@ -7,6 +7,7 @@
 #include "ui/history/HistoryCommands.h"
 #include "ui/printing/PrintCommands.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -70,8 +71,12 @@ void TfrmHistorico::buildLayout()
     m_field = new QComboBox(this);
     m_field->setObjectName(QStringLiteral("cbCampo"));
     m_field->setAccessibleName(QStringLiteral("Campo"));
-    m_field->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_field->setMinimumContentsLength(40);
+    // Chapter titles and field labels are long: the lists open wider than they stand, so the
+    // window still fits a small screen.
+    for (QComboBox* filter : {m_chapter, m_field}) {
+        filter->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        filter->setMinimumContentsLength(30);
+    }
     m_sincePackage = new QCheckBox(QStringLiteral("desde a gravação do último &pacote"), this);
     m_sincePackage->setObjectName(QStringLiteral("chkDesdePacote"));
     m_sincePackage->setAccessibleName(QStringLiteral("desde a gravação do último pacote"));
@@ -143,6 +148,9 @@ void TfrmHistorico::fillFilters(const QString& field)
     }
     if (!field.isEmpty())
         m_field->setCurrentIndex(m_field->findData(field));
+    // Opened, a list shows its entries whole.
+    for (QComboBox* filter : {m_chapter, m_field})
+        filter->view()->setMinimumWidth(filter->view()->sizeHintForColumn(0) + 24);
 }
 
 bool TfrmHistorico::refresh()

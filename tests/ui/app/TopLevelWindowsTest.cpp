@@ -14,6 +14,7 @@
 #include "ui/delivery/TFrmGravaCnpj.h"
 #include "ui/delivery/TfrmEnviarQuestionario.h"
 #include "ui/delivery/TfrmObterRecibo.h"
+#include "ui/history/TfrmHistorico.h"
 #include "ui/layoutimport/TfrmImportaQuest.h"
 #include "ui/printing/PrintSelectionWindow.h"
 #include "ui/questionnaire/TfrmCnae.h"
@@ -125,6 +126,8 @@ protected:
                                             main.get());
              },
              true},
+            {"change history",
+             [this]() -> QWidget* { return new TfrmHistorico(*main, *dm, interaction); }, true},
             {"about box",
              [this]() -> QWidget* { return new AboutBox(u"https://kvex.example"_s, main.get()); },
              true},
