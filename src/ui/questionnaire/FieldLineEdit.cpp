@@ -67,7 +67,9 @@ bool FieldLineEdit::event(QEvent* event)
 
 bool FieldLineEdit::takes(QString& text, int& caret)
 {
-    if (!m_userEntry || !m_check || text == m_before)
+    // Once the key has moved the focus on, what the field is given (its value
+    // shown with separators) is the program's.
+    if (!m_userEntry || !hasFocus() || !m_check || text == m_before)
         return true;
     if (!m_check(m_before, text, caret))
         return false;

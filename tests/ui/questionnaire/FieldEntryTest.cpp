@@ -298,3 +298,23 @@ TEST_F(FieldEntry, AShownNumberIsNotCutToTheWidthItIsTypedIn)
     EXPECT_EQ(dm->QryEmp().number(QStringLiteral("V0001")), 1234567.0);
     EXPECT_EQ(target->text(), QStringLiteral("1.234.567"));
 }
+
+// The separators the field shows once it is left are the program's, not typed: leaving by Tab
+// or by Enter refuses nothing.
+TEST_F(FieldEntry, LeavingAFieldShowsItsSeparatorsWithoutARefusal)
+{
+    openChapter(QStringLiteral("005"));
+    for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return}) {
+        SCOPED_TRACE(leave == Qt::Key_Tab ? "Tab" : "Enter");
+        QLineEdit* target = field(QStringLiteral("dbc005V0001"));
+        type(target, QString());
+        target->selectAll();
+        interaction.clear();
+        QTest::keyClicks(target, QStringLiteral("1500"));
+        QTest::keyClick(target, leave);
+        QApplication::processEvents();
+        EXPECT_EQ(interaction.texts(), QStringList());
+        EXPECT_EQ(target->text(), QStringLiteral("1.500"));
+        EXPECT_EQ(dm->QryEmp().number(QStringLiteral("V0001")), 1500.0);
+    }
+}
