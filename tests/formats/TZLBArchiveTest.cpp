@@ -320,3 +320,24 @@ TEST_F(ArchiveTest, RefusalsLeaveTheArchiveAsItWas)
     archive.closeArchive();
     EXPECT_EQ(archive.entryCount(), -1);
 }
+
+// Each file added rewrites the archive beside it and moves it over the old one;
+// Windows refuses that move while the rewritten file is still open.
+TEST_F(ArchiveTest, EveryAddReplacesTheArchiveAndLeavesNothingBesideIt)
+{
+    const QString archivePath = path("BkpQovCom23_12345678.dat");
+    TZLBArchive archive;
+    ASSERT_EQ(archive.createArchive(archivePath), QString());
+    QDir().mkpath(path("in"));
+    for (const char* name : {"one.dat", "two.dat", "three.dat"}) {
+        writeAll(QDir(path("in")).filePath(name), QByteArray(name).repeated(100));
+        ASSERT_EQ(archive.addFile(QDir(path("in")).filePath(name)), QString()) << name;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"BkpQovCom23_12345678.dat"});
+
+    TZLBArchive reader;
+    ASSERT_EQ(reader.openArchive(archivePath), QString());
+    ASSERT_EQ(reader.extractAll(path("out")), QString());
+    for (const char* name : {"one.dat", "two.dat", "three.dat"})
+        EXPECT_EQ(readAll(QDir(path("out")).filePath(name)), QByteArray(name).repeated(100));
+}

@@ -49,8 +49,10 @@ TEST(DataFolders, FolderRule)
         const char* documents;
         QByteArray storeAfterStart;
         QByteArray settingsAfterStart;
+        const char* userData = "data";
+        const char* userConfig = "config";
     };
-    const QList<Case> cases{
+    QList<Case> cases{
         {"store beside a writable executable: portable", "exe", "exe", true, false, true, "exe/db",
          "exe/qovcom.ini", "exe", "shipped store", "[store]\npassword=shipped\n"},
         {"store beside an executable in a folder that cannot be written", "exe", "exe", false,
@@ -63,6 +65,25 @@ TEST(DataFolders, FolderRule)
          "usr/share/qovinfc", false, true, false, "data/db", "config/qovcom.ini",
          "usr/share/qovinfc", "the user's companies", "[store]\npassword=user\n"},
     };
+#ifdef Q_OS_WIN
+    // Windows keeps both in the user's %LOCALAPPDATA%\qovinfc; the executable's
+    // folder arrives with the system's separators.
+    cases += QList<Case>{
+        {"Windows: a portable copy with db\\ beside the executable", "Portatil\\qovinfc",
+         "Portatil/qovinfc", true, false, true, "Portatil/qovinfc/db",
+         "Portatil/qovinfc/qovcom.ini", "Portatil/qovinfc", "shipped store",
+         "[store]\npassword=shipped\n"},
+        {"Windows: installed for the user below %LOCALAPPDATA%\\Programs",
+         "Local\\Programs\\qovinfc\\bin", "Local/Programs/qovinfc/share/qovinfc", true, false,
+         false, "Local/qovinfc/db", "Local/qovinfc/qovcom.ini",
+         "Local/Programs/qovinfc/share/qovinfc", "shipped store", "[store]\npassword=shipped\n",
+         "Local/qovinfc", "Local/qovinfc"},
+        {"Windows: installed for all users, the user's data from an earlier start",
+         "Program Files\\qovinfc\\bin", "Program Files/qovinfc/share/qovinfc", false, true, false,
+         "Local/qovinfc/db", "Local/qovinfc/qovcom.ini", "Program Files/qovinfc/share/qovinfc",
+         "the user's companies", "[store]\npassword=user\n", "Local/qovinfc", "Local/qovinfc"},
+    };
+#endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir root;
@@ -72,12 +93,12 @@ TEST(DataFolders, FolderRule)
         QDir().mkpath(at(c.executable));
         ship(at(c.shippedIn));
         if (c.userStoreExists) {
-            write(at("data/db/Referencia.dat"), "the user's companies");
-            write(at("config/qovcom.ini"), "[store]\npassword=user\n");
+            write(at(c.userData) + QStringLiteral("/db/Referencia.dat"), "the user's companies");
+            write(at(c.userConfig) + QStringLiteral("/qovcom.ini"), "[store]\npassword=user\n");
         }
         const QString executable = at(c.executable);
-        const DataFolders folders =
-            DataFolders::locate(executable, {at("data"), at("config")}, [&](const QString& folder) {
+        const DataFolders folders = DataFolders::locate(
+            executable, {at(c.userData), at(c.userConfig)}, [&](const QString& folder) {
                 EXPECT_EQ(folder, executable);
                 return c.executableWritable;
             });
@@ -98,7 +119,7 @@ TEST(DataFolders, FolderRule)
         }
         EXPECT_EQ(read(at(c.shippedIn) + QStringLiteral("/db/Referencia.dat")), "shipped store");
         if (c.portable) {
-            EXPECT_FALSE(QFileInfo::exists(at("data")) || QFileInfo::exists(at("config")));
+            EXPECT_FALSE(QFileInfo::exists(at(c.userData)) || QFileInfo::exists(at(c.userConfig)));
         }
         EXPECT_FALSE(QFileInfo::exists(folders.storeFolder() + QStringLiteral(".partial")));
     }
@@ -137,3 +158,23 @@ TEST(DataFolders, UserFolderThatCannotBeMadeIsReported)
               QStringLiteral("Não foi possível criar %1")
                   .arg(QDir::toNativeSeparators(folders.settingsFile())));
 }
+
+#ifdef Q_OS_WIN
+// An installed copy on Windows keeps its data where Windows programs keep theirs.
+TEST(DataFolders, InstalledCopyOnWindowsUsesLocalAppData)
+{
+    QTemporaryDir root;
+    QDir().mkpath(root.filePath(QStringLiteral("bin")));
+    ship(root.filePath(QStringLiteral("share/qovinfc")));
+    const DataFolders folders = DataFolders::locate(root.filePath(QStringLiteral("bin")));
+    const QString user = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"));
+    ASSERT_FALSE(user.isEmpty());
+    EXPECT_FALSE(folders.portable());
+    EXPECT_EQ(
+        folders.storeFolder().compare(user + QStringLiteral("/qovinfc/db"), Qt::CaseInsensitive),
+        0);
+    EXPECT_EQ(folders.settingsFile().compare(user + QStringLiteral("/qovinfc/qovcom.ini"),
+                                             Qt::CaseInsensitive),
+              0);
+}
+#endif

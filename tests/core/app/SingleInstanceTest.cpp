@@ -59,7 +59,7 @@ TEST_F(SingleInstanceTest, SecondCopyIsRefusedAndLeavesNoLock)
         SingleInstance first(folder.path());
         ASSERT_TRUE(first.acquire());
         EXPECT_TRUE(QFile::exists(first.lockFilePath()));
-        EXPECT_TRUE(first.lockFilePath().endsWith("/QovInfC23.lock"));
+        EXPECT_TRUE(first.lockFilePath().endsWith(u'/' + SingleInstance::lockFileName));
 
         SingleInstance second(folder.path());
         EXPECT_FALSE(second.acquire());
