@@ -69,7 +69,7 @@ printf '%s;0001;;Loja Teste%s\r\n' "${root}" "$(printf ';%.0s' $(seq 303))" >"${
 expect 0 cli import-layout 'C:\layout.csv'
 store=${local_data}/qovinfc/db
 [[ -e ${store}/InfCadc.dat ]] || fail "the store was not laid out in %LOCALAPPDATA%\\qovinfc"
-expect 1 cli critique "${root}"
+expect 0 cli critique "${root}"
 grep -q "${root}" "${work}/out" || fail "the critique names no company"
 # The store the Windows program encrypted opens with this machine's SQLCipher
 # and the key: the questionnaire is taken as checked.

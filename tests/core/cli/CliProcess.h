@@ -11,11 +11,18 @@ struct CliRun {
     QString err;
 };
 
+// What a program wrote, its lines ended by "\n" (on Windows the C runtime ends
+// them with "\r\n").
+inline QString programText(const QByteArray& bytes)
+{
+    return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 inline CliRun cli(const QStringList& arguments)
 {
     QProcess p;
     p.start(QStringLiteral(QOV_BIN_DIR "/qovinfc-cli"), arguments);
     p.waitForFinished(30000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitCode(), programText(p.readAllStandardOutput()),
+            programText(p.readAllStandardError())};
 }
