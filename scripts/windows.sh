@@ -49,6 +49,9 @@ if [[ ! -e ${cache}/complete ]]; then
     touch "${cache}/complete"
 fi
 
+# Qt's Portuguese texts where the build tree's programs look for them, beside Qt.
+install -D -m 644 /usr/share/qt6/translations/qtbase_pt_BR.qm "${deps}/translations/qtbase_pt_BR.qm"
+
 build=${root}/build/windows
 mkdir -p "${build}"
 source "${WIN_SCRIPTS}/wine-env.sh"

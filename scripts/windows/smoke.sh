@@ -42,6 +42,7 @@ for folder in "${local_data}/Programs/qovinfc" "${drive}/Program Files/qovinfc";
     [[ -x ${folder}/bin/qovinfc.exe ]] && install=${folder}
 done
 [[ -n ${install} ]] || fail "qovinfc.exe is installed nowhere"
+step "installed in ${install#"${drive}"/}"
 for file in bin/qovinfc-cli.exe bin/platforms/qwindows.dll bin/platforms/qoffscreen.dll \
     bin/styles/qwindowsvistastyle.dll translations/qtbase_pt_BR.qm share/qovinfc/qovcom.ini \
     share/qovinfc/db/InfCadc.dat Uninstall.exe; do
@@ -70,7 +71,7 @@ expect 0 cli import-layout 'C:\layout.csv'
 store=${local_data}/qovinfc/db
 [[ -e ${store}/InfCadc.dat ]] || fail "the store was not laid out in %LOCALAPPDATA%\\qovinfc"
 expect 0 cli critique "${root}"
-grep -q "${root}" "${work}/out" || fail "the critique names no company"
+grep -q "^ [0-9][0-9][0-9]: " "${work}/out" || fail "the critique lists no line"
 # The store the Windows program encrypted opens with this machine's SQLCipher
 # and the key: the questionnaire is taken as checked.
 key=$(sed -n 's/^password=//p' "${install}/share/qovinfc/qovcom.ini" | tr -d '\r')
@@ -88,6 +89,8 @@ expect 0 cli print --what questionnaire "${root}" 'C:\Saida com espaco\questiona
 fonts=$(pdffonts "${drive}/Saida com espaco/questionario.pdf" | tail -n +3)
 [[ -n ${fonts} ]] || fail "the PDF has no fonts"
 awk '$(NF-4) != "yes" { exit 1 }' <<<"${fonts}" || fail "the PDF does not embed its fonts: ${fonts}"
+pdftotext "${drive}/Saida com espaco/questionario.pdf" - | grep -q "Loja Teste" ||
+    fail "the PDF does not show the company's name"
 
 step "the main window"
 wine "${install}/bin/qovinfc.exe" >/dev/null 2>&1 &

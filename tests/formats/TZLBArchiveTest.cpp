@@ -309,7 +309,8 @@ TEST_F(ArchiveTest, RefusalsLeaveTheArchiveAsItWas)
     writeAll(path("other/A.TXT"), "A");
     EXPECT_EQ(archive.addFile(path("other/A.TXT")), QStringLiteral("File already exists"));
     EXPECT_EQ(archive.addFile(path("missing.txt")),
-              QStringLiteral("Unable to open file (%1)").arg(path("missing.txt")));
+              QStringLiteral("Unable to open file (%1)")
+                  .arg(QDir::toNativeSeparators(path("missing.txt"))));
     EXPECT_EQ(readAll(archivePath), before);
     EXPECT_EQ(archive.entryCount(), 1);
     EXPECT_EQ(TZLBArchive().createArchive(archivePath), QStringLiteral("File already exists"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProgramText.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -10,13 +12,6 @@ struct CliRun {
     QString out;
     QString err;
 };
-
-// What a program wrote, its lines ended by "\n" (on Windows the C runtime ends
-// them with "\r\n").
-inline QString programText(const QByteArray& bytes)
-{
-    return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
 
 inline CliRun cli(const QStringList& arguments)
 {

@@ -1,5 +1,6 @@
 #include "../app/ModalDriver.h"
 #include "OtherProgram.h"
+#include "ProgramText.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "core/store/SqlDatabase.h"
@@ -151,7 +152,7 @@ TEST_F(ImportWindowTest, TheWindowShowsTheLogTheCommandLinePrints)
     cli.start(QStringLiteral(QOV_BIN_DIR "/qovinfc-cli"),
               {QStringLiteral("import-layout"), QStringLiteral("--db"), other.folder(), file});
     ASSERT_TRUE(cli.waitForFinished(30000));
-    QStringList printed = QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n');
+    QStringList printed = programText(cli.readAllStandardOutput()).split(u'\n');
     ASSERT_EQ(printed.takeLast(), QString()); // the last line's end
 
     TfrmImportaQuest* log = importAndWait(file);
