@@ -21,19 +21,9 @@ jobs=${QOV_WINDOWS_JOBS:-8}
 
 packages=(cmake ninja-build pkg-config dpkg-dev ccache
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev
-    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n librsvg2-bin icoutils nsis wine
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n librsvg2-bin icoutils nsis wine wine64
     xvfb xauth xdotool poppler-utils fonts-dejavu-core sqlcipher)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash scripts/install-deps.sh "${packages[@]}"
 
 WIN_SCRIPTS=${root}/scripts/windows
 WIN_CACHE_ROOT=${QOV_WINDOWS_CACHE:-${HOME}/.cache/qovinfc-windows}
@@ -56,6 +46,7 @@ build=${root}/build/windows
 mkdir -p "${build}"
 source "${WIN_SCRIPTS}/wine-env.sh"
 wine_environment "${build}/wine" "${deps}"
+trap wine_stop EXIT
 
 launcher=()
 if command -v ccache >/dev/null; then

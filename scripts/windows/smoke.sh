@@ -11,7 +11,7 @@ source "${scripts}/wine-env.sh"
 work=$(mktemp -d)
 xvfb=
 cleanup() {
-    wineserver -k 2>/dev/null || true
+    wine_stop
     [[ -n ${xvfb} ]] && kill "${xvfb}" 2>/dev/null
     rm -rf "${work}"
 }
@@ -24,18 +24,19 @@ step() { echo "windows smoke: $*"; }
 
 # Nothing of the build's environment: the installed program brings what it needs.
 unset WINEPATH WINEQT_QPA_FONTDIR WINEQT_QPA_PLATFORM
-export WINEPREFIX=${work}/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wine_prefix "${WINEPREFIX}"
-drive=${WINEPREFIX}/drive_c
+# The display first: Wine's background programs start with it.
 exec 3>"${work}/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do [[ -s ${work}/display ]] && break; sleep 0.1; done
 export DISPLAY=:$(cat "${work}/display")
+export WINEPREFIX=${work}/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine_prefix "${WINEPREFIX}"
+wine_services
+drive=${WINEPREFIX}/drive_c
 
 step "silent install"
 wine "$(windows_path "${installer}")" /S
-wineserver --wait
 local_data=$(ls -d "${drive}"/users/*/AppData/Local | head -1)
 install=
 for folder in "${local_data}/Programs/qovinfc" "${drive}/Program Files/qovinfc"; do
@@ -89,22 +90,26 @@ expect 0 cli print --what questionnaire "${root}" 'C:\Saida com espaco\questiona
 fonts=$(pdffonts "${drive}/Saida com espaco/questionario.pdf" | tail -n +3)
 [[ -n ${fonts} ]] || fail "the PDF has no fonts"
 awk '$(NF-4) != "yes" { exit 1 }' <<<"${fonts}" || fail "the PDF does not embed its fonts: ${fonts}"
-pdftotext "${drive}/Saida com espaco/questionario.pdf" - | grep -q "Loja Teste" ||
-    fail "the PDF does not show the company's name"
+pdftotext "${drive}/Saida com espaco/questionario.pdf" - | grep -q "CNPJ Raiz : ${root}" ||
+    fail "the PDF does not show the company's root"
 
 step "the main window"
 wine "${install}/bin/qovinfc.exe" >/dev/null 2>&1 &
+program=$!
 xdotool search --sync --onlyvisible --name "Morvandia" >/dev/null &
 finder=$!
 for _ in $(seq 120); do kill -0 "${finder}" 2>/dev/null || break; sleep 0.5; done
 kill "${finder}" 2>/dev/null && fail "the main window was not shown"
-wineserver -k
+if command -v import >/dev/null; then
+    sleep 2
+    import -window root "$(dirname "${installer}")/smoke-main-window.png"
+fi
+kill "${program}"
+wait "${program}" || true
 
 step "uninstall"
-wine "${install}/Uninstall.exe" /S
-wineserver --wait
-sleep 2
-wineserver --wait
+# Run where it lies, so that it ends with its work ("_?=" the folder).
+wine "${install}/Uninstall.exe" /S "_?=$(winepath -w "${install}")"
 [[ ! -e ${install}/bin/qovinfc.exe ]] || fail "the uninstaller left the program"
 [[ -e ${store}/InfCadc.dat ]] || fail "the uninstaller removed the user's data"
 step "passed"

@@ -16,6 +16,7 @@ wine_environment() {
     WINEPATH="$(windows_path "$2/bin");$(windows_path /usr/x86_64-w64-mingw32/lib);$(windows_path "${runtime}")"
     export WINEPATH
     wine_prefix "${WINEPREFIX}"
+    wine_services
     # The offscreen platform of the tests and build tools reads this folder's fonts.
     export WINEQT_QPA_FONTDIR='C:\windows\Fonts'
 }
@@ -28,4 +29,17 @@ wine_prefix() {
         WINEPREFIX=$1 wineserver --wait
     fi
     cp -n /usr/share/fonts/truetype/dejavu/*.ttf "$1/drive_c/windows/Fonts/"
+}
+
+# Wine's server and its background programs, started once with no terminal
+# or pipe of ours: started by the first program of a build step or a test,
+# they would hold that program's output pipe open, and Ninja or CTest would
+# wait for it as if the program still ran. wine_stop ends them.
+wine_services() {
+    wineserver --persistent
+    wine wineboot </dev/null >/dev/null 2>&1
+}
+
+wine_stop() {
+    wineserver --kill 2>/dev/null || true
 }

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <future>
 #include <gtest/gtest.h>
 
 namespace
@@ -38,6 +39,17 @@ bool waitForRaise(SingleInstance& first)
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     loop.exec();
     return raised;
+}
+
+// The second copy asks from a thread of its own, as it would from its own
+// process: a Windows pipe holds no bytes, so the request is written only while
+// the first copy's event loop reads it.
+bool raiseReaches(SingleInstance& first, SingleInstance& second)
+{
+    std::future<bool> sent =
+        std::async(std::launch::async, [&second] { return second.requestRaise(); });
+    const bool raised = waitForRaise(first);
+    return sent.get() && raised;
 }
 
 class SingleInstanceTest : public ::testing::Test
@@ -86,8 +98,7 @@ TEST_F(SingleInstanceTest, RaiseRequestReachesTheFirstCopy)
     ASSERT_TRUE(first.acquire());
     SingleInstance second(folder.path());
     ASSERT_FALSE(second.acquire());
-    EXPECT_TRUE(second.requestRaise());
-    EXPECT_TRUE(waitForRaise(first));
+    EXPECT_TRUE(raiseReaches(first, second));
 }
 
 TEST_F(SingleInstanceTest, RaiseRequestWithoutFirstCopyFails)
@@ -121,8 +132,7 @@ TEST_F(SingleInstanceTest, LockOfAKilledCopyDoesNotBlock)
     SingleInstance next(folder.path());
     ASSERT_TRUE(next.acquire());
     SingleInstance second(folder.path());
-    EXPECT_TRUE(second.requestRaise());
-    EXPECT_TRUE(waitForRaise(next));
+    EXPECT_TRUE(raiseReaches(next, second));
 }
 
 // Run only as the child of LockOfAKilledCopyDoesNotBlock: takes the lock and
