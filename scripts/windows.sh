@@ -64,6 +64,9 @@ installer=$(ls "${build}"/qovinfc-*-setup.exe)
 echo "windows: ${installer#"${root}"/}"
 
 if [[ ${tests} == ON ]]; then
-    ctest --test-dir "${build}" --output-on-failure -j "${QOV_WINDOWS_TEST_JOBS:-4}"
+    # Under Wine a test program now and then stays in its process exit after
+    # its last test (the main thread waits in ExitProcess): a timeout is tried again.
+    ctest --test-dir "${build}" --output-on-failure -j "${QOV_WINDOWS_TEST_JOBS:-4}" \
+        --repeat after-timeout:2
     bash "${WIN_SCRIPTS}/smoke.sh" "${installer}" "${deps}"
 fi
