@@ -67,6 +67,6 @@ if [[ ${tests} == ON ]]; then
     # Under Wine a test program now and then stays in its process exit after
     # its last test (the main thread waits in ExitProcess): a timeout is tried again.
     ctest --test-dir "${build}" --output-on-failure -j "${QOV_WINDOWS_TEST_JOBS:-4}" \
-        --repeat after-timeout:2
+        --repeat after-timeout:3
     bash "${WIN_SCRIPTS}/smoke.sh" "${installer}" "${deps}"
 fi
