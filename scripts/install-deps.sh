@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project builds, tests and runs with, when missing.
+# Installs the Debian packages the project builds, tests and runs with, when
+# missing; or, given package names, those.
 set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
@@ -12,6 +13,9 @@ packages=(
     poppler-utils
     librsvg2-bin dpkg-dev lintian desktop-file-utils appstream
 )
+if [ $# -gt 0 ]; then
+    packages=("$@")
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

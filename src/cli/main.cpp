@@ -1,5 +1,6 @@
 #include "cli/CliCommand.h"
 #include "cli/CliUsage.h"
+#include "cli/OffscreenFonts.h"
 #include "core/app/PrivateFiles.h"
 #include "core/app/ProgramConstants.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
             drawsPages || (argc > 1 && command.drawsPages && qstrcmp(argv[1], command.name) == 0);
     if (drawsPages && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (drawsPages)
+        pointOffscreenAtSystemFonts();
     const std::unique_ptr<QCoreApplication> app =
         drawsPages ? std::make_unique<QGuiApplication>(argc, argv)
                    : std::make_unique<QCoreApplication>(argc, argv);

@@ -309,7 +309,8 @@ TEST_F(ArchiveTest, RefusalsLeaveTheArchiveAsItWas)
     writeAll(path("other/A.TXT"), "A");
     EXPECT_EQ(archive.addFile(path("other/A.TXT")), QStringLiteral("File already exists"));
     EXPECT_EQ(archive.addFile(path("missing.txt")),
-              QStringLiteral("Unable to open file (%1)").arg(path("missing.txt")));
+              QStringLiteral("Unable to open file (%1)")
+                  .arg(QDir::toNativeSeparators(path("missing.txt"))));
     EXPECT_EQ(readAll(archivePath), before);
     EXPECT_EQ(archive.entryCount(), 1);
     EXPECT_EQ(TZLBArchive().createArchive(archivePath), QStringLiteral("File already exists"));
@@ -319,4 +320,25 @@ TEST_F(ArchiveTest, RefusalsLeaveTheArchiveAsItWas)
               QStringLiteral("Unable to create destination path"));
     archive.closeArchive();
     EXPECT_EQ(archive.entryCount(), -1);
+}
+
+// Each file added rewrites the archive beside it and moves it over the old one;
+// Windows refuses that move while the rewritten file is still open.
+TEST_F(ArchiveTest, EveryAddReplacesTheArchiveAndLeavesNothingBesideIt)
+{
+    const QString archivePath = path("BkpQovCom23_12345678.dat");
+    TZLBArchive archive;
+    ASSERT_EQ(archive.createArchive(archivePath), QString());
+    QDir().mkpath(path("in"));
+    for (const char* name : {"one.dat", "two.dat", "three.dat"}) {
+        writeAll(QDir(path("in")).filePath(name), QByteArray(name).repeated(100));
+        ASSERT_EQ(archive.addFile(QDir(path("in")).filePath(name)), QString()) << name;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"BkpQovCom23_12345678.dat"});
+
+    TZLBArchive reader;
+    ASSERT_EQ(reader.openArchive(archivePath), QString());
+    ASSERT_EQ(reader.extractAll(path("out")), QString());
+    for (const char* name : {"one.dat", "two.dat", "three.dat"})
+        EXPECT_EQ(readAll(QDir(path("out")).filePath(name)), QByteArray(name).repeated(100));
 }

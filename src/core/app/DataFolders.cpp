@@ -175,6 +175,16 @@ QString DataFolders::prepareSettings() const
 
 QString DataFolders::explanation()
 {
+#ifdef Q_OS_WIN
+    return QStringLiteral(
+        "Arquivos:\n"
+        "  Numa pasta que pode ser gravada, com o armazenamento db\\ ao lado do executável, o\n"
+        "  programa usa db\\ e qovcom.ini dessa pasta (cópia portátil). Instalado, usa\n"
+        "  %LOCALAPPDATA%\\qovinfc\\db e %LOCALAPPDATA%\\qovinfc\\qovcom.ini, criados na primeira\n"
+        "  execução a partir das cópias instaladas em share\\qovinfc; o transmissor\n"
+        "  Velonet.Transmissor.exe é procurado na pasta do executável e depois em\n"
+        "  %LOCALAPPDATA%\\qovinfc. Nada é gravado na pasta de instalação.\n");
+#else
     return QStringLiteral(
         "Arquivos:\n"
         "  Numa pasta que pode ser gravada, com o armazenamento db/ ao lado do executável, o\n"
@@ -187,4 +197,5 @@ QString DataFolders::explanation()
         "  de tudo, as que o usuário mudou em $XDG_CONFIG_HOME/qovinfc/qovcom.ini\n"
         "  (normalmente ~/.config/qovinfc/qovcom.ini). O transmissor Velonet.Transmissor.exe\n"
         "  é procurado em ~/.local/share/qovinfc. Nada é gravado na pasta de instalação.\n");
+#endif
 }

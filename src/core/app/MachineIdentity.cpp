@@ -3,6 +3,10 @@
 #include <QHostInfo>
 #include <QSysInfo>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace MachineIdentity
 {
 
@@ -29,6 +33,26 @@ QString localAddress()
     return firstIpv4Address(QHostInfo::fromName(QHostInfo::localHostName()).addresses());
 }
 
+#ifdef Q_OS_WIN
+
+// The system's own names: the environment can say anything.
+QString computerName()
+{
+    wchar_t name[MAX_PATH + 1];
+    DWORD size = MAX_PATH + 1;
+    return GetComputerNameW(name, &size) ? QString::fromWCharArray(name, int(size)) : QString();
+}
+
+QString userName()
+{
+    wchar_t name[256];
+    DWORD size = 256; // counts the terminator on success
+    return GetUserNameW(name, &size) && size > 0 ? QString::fromWCharArray(name, int(size) - 1)
+                                                 : QString();
+}
+
+#else
+
 QString computerName()
 {
     return QSysInfo::machineHostName();
@@ -41,6 +65,8 @@ QString userName()
         name = qEnvironmentVariable("USERNAME");
     return name;
 }
+
+#endif
 
 QString current()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/LogonSession.h"
+
 #include <QDir>
 #include <QLockFile>
 #include <QObject>
@@ -35,7 +37,9 @@ public:
     QString lockFilePath() const { return m_lockFilePath; }
     QString serverName() const { return m_serverName; }
 
-    static inline const QString lockFileName = QStringLiteral("QovInfC23.lock");
+    // One copy per logon session.
+    static inline const QString lockFileName =
+        QStringLiteral("QovInfC23") + LogonSession::nameSuffix() + QStringLiteral(".lock");
 
 signals:
     void raiseRequested();

@@ -4,6 +4,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace SystemCalculator
 {
 
@@ -41,7 +45,11 @@ Search onPath(const std::function<QString(const QString&)>& findExecutable)
 Search locate()
 {
 #ifdef Q_OS_WIN
-    return inWindowsFolder(QDir::toNativeSeparators(qEnvironmentVariable("SystemRoot")));
+    // The Windows folder as the system tells it; an unreadable one is empty.
+    wchar_t folder[256];
+    const UINT length = GetWindowsDirectoryW(folder, 256);
+    return inWindowsFolder(length > 0 && length < 256 ? QString::fromWCharArray(folder, int(length))
+                                                      : QString());
 #else
     return onPath([](const QString& name) { return QStandardPaths::findExecutable(name); });
 #endif

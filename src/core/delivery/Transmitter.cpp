@@ -2,15 +2,23 @@
 
 #include "core/app/Interaction.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace Transmitter
 {
 
-QString path(const QString& executableFolder)
+QString path(const QString& workFolder)
 {
-    return QDir(executableFolder).filePath(fileName);
+#ifdef Q_OS_WIN
+    // Its own installer puts it beside our executable, wherever that was installed.
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
+    if (QFileInfo::exists(beside))
+        return beside;
+#endif
+    return QDir(workFolder).filePath(fileName);
 }
 
 QStringList sendArguments(const QString& packagePath)
@@ -24,9 +32,9 @@ QStringList receiptArguments(const QString& surveyYear, const QString& cnpj,
     return {QStringLiteral("-c"), surveyYear, cnpj, surveyCode, questionnaireType};
 }
 
-bool start(Interaction& interaction, const QString& executableFolder, const QStringList& arguments)
+bool start(Interaction& interaction, const QString& workFolder, const QStringList& arguments)
 {
-    const QString program = path(executableFolder);
+    const QString program = path(workFolder);
     if (QProcess::startDetached(program, arguments))
         return true;
     interaction.warning(QStringLiteral("Não foi possível iniciar o programa de transmissão: ") +

@@ -8,9 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QtEndian>
-#include <filesystem>
 #include <zlib.h>
 
 namespace
@@ -220,18 +218,10 @@ QString TZLBArchive::addFile(const QString& path)
     footer.append(15, '\0');
     out += footer;
 
-    // Rewritten beside the archive and renamed over it: the archive is either the old
-    // one or the new one. No sync to disk: a backup adds 15 files one by one, and the
-    // archive is copied to its destination afterwards.
-    QTemporaryFile temp(m_path + QStringLiteral(".XXXXXX"));
-    std::error_code renameError;
-    if (!temp.open() || temp.write(out) != out.size() || !temp.flush())
+    // The archive is either the old one or the new one. No sync to disk: a backup
+    // adds 15 files one by one, and the archive is copied to its destination afterwards.
+    if (!WholeFile::replaceContents(m_path, out))
         return unableToOpen(m_path);
-    temp.close();
-    std::filesystem::rename(temp.fileName().toStdU16String(), m_path.toStdU16String(), renameError);
-    if (renameError)
-        return unableToOpen(m_path);
-    temp.setAutoRemove(false);
     m_data = out;
     m_entries = entries;
     return QString();

@@ -1,6 +1,7 @@
 #include "formats/common/WholeFile.h"
 
 #include <QFile>
+#include <QTemporaryFile>
 #include <filesystem>
 
 namespace WholeFile
@@ -23,6 +24,25 @@ bool moveOver(const QString& from, const QString& to)
     std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
                             std::filesystem::path(to.toStdU16String()), error);
     return !error;
+}
+
+bool replaceContents(const QString& path, const QByteArray& bytes)
+{
+    QString temporary;
+    {
+        // QTemporaryFile::close() keeps its handle open; only its end closes it.
+        QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+        if (!file.open())
+            return false;
+        if (file.write(bytes) != bytes.size() || !file.flush())
+            return false;
+        file.setAutoRemove(false);
+        temporary = file.fileName();
+    }
+    if (moveOver(temporary, path))
+        return true;
+    QFile::remove(temporary);
+    return false;
 }
 
 } // namespace WholeFile

@@ -14,4 +14,9 @@ std::optional<QByteArray> read(const QString& path);
 // that name is either still there or already replaced.
 bool moveOver(const QString& from, const QString& to);
 
+// Writes the bytes beside the file and moves them over it, so the file is
+// either the old one or the new one. Not synced to disk. The temporary file is
+// closed before the move: Windows refuses to rename a file that is open.
+bool replaceContents(const QString& path, const QByteArray& bytes);
+
 } // namespace WholeFile

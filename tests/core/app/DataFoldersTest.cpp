@@ -8,7 +8,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 namespace
 {
@@ -56,8 +58,10 @@ TEST(DataFolders, FolderRule)
         const char* documents;
         QByteArray companiesAfterStart;
         QString passwordAfterStart;
+        const char* userData = "data";
+        const char* userConfig = "config";
     };
-    const QList<Case> cases{
+    QList<Case> cases{
         {"store beside a writable executable: portable", "exe", "exe", true, false, true, "exe/db",
          "exe/qovcom.ini", "exe", "no company", "shipped"},
         {"store beside an executable in a folder that cannot be written", "exe", "exe", false,
@@ -69,6 +73,24 @@ TEST(DataFolders, FolderRule)
          "usr/share/qovinfc", false, true, false, "data/db", "config/qovcom.ini",
          "usr/share/qovinfc", "the user's companies", "user"},
     };
+#ifdef Q_OS_WIN
+    // Windows keeps both in the user's %LOCALAPPDATA%\qovinfc; the executable's
+    // folder arrives with the system's separators.
+    cases += QList<Case>{
+        {"Windows: a portable copy with db\\ beside the executable", "Portatil\\qovinfc",
+         "Portatil/qovinfc", true, false, true, "Portatil/qovinfc/db",
+         "Portatil/qovinfc/qovcom.ini", "Portatil/qovinfc", "no company", "shipped"},
+        {"Windows: installed for the user below %LOCALAPPDATA%\\Programs",
+         "Local\\Programs\\qovinfc\\bin", "Local/Programs/qovinfc/share/qovinfc", true, false,
+         false, "Local/qovinfc/db", "Local/qovinfc/qovcom.ini",
+         "Local/Programs/qovinfc/share/qovinfc", "no company", "shipped", "Local/qovinfc",
+         "Local/qovinfc"},
+        {"Windows: installed for all users, the user's data from an earlier start",
+         "Program Files\\qovinfc\\bin", "Program Files/qovinfc/share/qovinfc", false, true, false,
+         "Local/qovinfc/db", "Local/qovinfc/qovcom.ini", "Program Files/qovinfc/share/qovinfc",
+         "the user's companies", "user", "Local/qovinfc", "Local/qovinfc"},
+    };
+#endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir root;
@@ -78,13 +100,14 @@ TEST(DataFolders, FolderRule)
         QDir().mkpath(at(c.executable));
         ship(at(c.shippedIn));
         if (c.userStoreExists) {
-            write(at("data/db/InfCadc.dat"), "the user's companies");
-            write(at("data/db/Referencia.dat"), "last version's reference");
-            write(at("config/qovcom.ini"), "[store]\npassword=user\n");
+            write(at(c.userData) + QStringLiteral("/db/InfCadc.dat"), "the user's companies");
+            write(at(c.userData) + QStringLiteral("/db/Referencia.dat"),
+                  "last version's reference");
+            write(at(c.userConfig) + QStringLiteral("/qovcom.ini"), "[store]\npassword=user\n");
         }
         const QString executable = at(c.executable);
-        const DataFolders folders =
-            DataFolders::locate(executable, {at("data"), at("config")}, [&](const QString& folder) {
+        const DataFolders folders = DataFolders::locate(
+            executable, {at(c.userData), at(c.userConfig)}, [&](const QString& folder) {
                 EXPECT_EQ(folder, executable);
                 return c.executableWritable;
             });
@@ -107,7 +130,7 @@ TEST(DataFolders, FolderRule)
         }
         EXPECT_EQ(read(at(c.shippedIn) + QStringLiteral("/db/Referencia.dat")), "shipped store");
         if (c.portable) {
-            EXPECT_FALSE(QFileInfo::exists(at("data")) || QFileInfo::exists(at("config")));
+            EXPECT_FALSE(QFileInfo::exists(at(c.userData)) || QFileInfo::exists(at(c.userConfig)));
         }
         EXPECT_FALSE(QFileInfo::exists(folders.storeFolder() + QStringLiteral(".partial")));
     }
@@ -150,6 +173,7 @@ TEST(DataFolders, UserFolderThatCannotBeMadeIsReported)
 namespace
 {
 
+#ifdef Q_OS_UNIX
 QFile::Permissions othersAndGroup()
 {
     return QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
@@ -171,6 +195,7 @@ QStringList reachableByOthers(const QString& folder)
     }
     return open;
 }
+#endif
 
 // An installed copy under root/usr, the user's folders under root/home.
 struct Installed {
@@ -192,6 +217,7 @@ struct Installed {
     QString user(const QString& name) const { return folders.storeFolder() + u'/' + name; }
 };
 
+#ifdef Q_OS_UNIX
 class UmaskScope
 {
 public:
@@ -201,9 +227,11 @@ public:
 private:
     mode_t m_before;
 };
+#endif
 
 } // namespace
 
+#ifdef Q_OS_UNIX
 // A first start under the usual umask 022: the data and configuration folders
 // are the user's alone, and so is every file laid out or written there later.
 TEST(DataFolders, FirstStartIsPrivateWhateverTheUmask)
@@ -247,6 +275,8 @@ TEST(DataFolders, EarlierStoreIsTightened)
     EXPECT_TRUE(QFile::permissions(transmitter) & QFile::ExeOwner);
     EXPECT_EQ(read(installed.user(QStringLiteral("InfCadc.dat"))), "the user's companies");
 }
+
+#endif
 
 // A newer package corrects a reference table and a text: an existing user's
 // store gets both on the next start, and a table the package adds; the
@@ -326,3 +356,23 @@ TEST(DataFolders, SettingsLayers)
     EXPECT_FALSE(QFileInfo::exists(userFile));
     EXPECT_EQ(installed.folders.settings().storePassword(), "shipped");
 }
+
+#ifdef Q_OS_WIN
+// An installed copy on Windows keeps its data where Windows programs keep theirs.
+TEST(DataFolders, InstalledCopyOnWindowsUsesLocalAppData)
+{
+    QTemporaryDir root;
+    QDir().mkpath(root.filePath(QStringLiteral("bin")));
+    ship(root.filePath(QStringLiteral("share/qovinfc")));
+    const DataFolders folders = DataFolders::locate(root.filePath(QStringLiteral("bin")));
+    const QString user = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"));
+    ASSERT_FALSE(user.isEmpty());
+    EXPECT_FALSE(folders.portable());
+    EXPECT_EQ(
+        folders.storeFolder().compare(user + QStringLiteral("/qovinfc/db"), Qt::CaseInsensitive),
+        0);
+    EXPECT_EQ(folders.settingsFile().compare(user + QStringLiteral("/qovinfc/qovcom.ini"),
+                                             Qt::CaseInsensitive),
+              0);
+}
+#endif

@@ -45,6 +45,29 @@ TEST(MachineIdentity, FirstIpv4AddressSkipsOtherProtocols)
     EXPECT_TRUE(MachineIdentity::firstIpv4Address({}).isEmpty());
 }
 
+#ifdef Q_OS_WIN
+
+// Windows names the computer and the logged-in user itself; a USER variable
+// (left by a Unix-like shell) changes neither.
+TEST(MachineIdentity, WindowsNamesComeFromTheSystem)
+{
+    const QByteArray savedUser = qgetenv("USER");
+    qputenv("USER", "someone-else");
+    EXPECT_FALSE(MachineIdentity::userName().isEmpty());
+    EXPECT_EQ(
+        MachineIdentity::userName().compare(qEnvironmentVariable("USERNAME"), Qt::CaseInsensitive),
+        0);
+    EXPECT_EQ(MachineIdentity::computerName().compare(qEnvironmentVariable("COMPUTERNAME"),
+                                                      Qt::CaseInsensitive),
+              0);
+    if (savedUser.isNull())
+        qunsetenv("USER");
+    else
+        qputenv("USER", savedUser);
+}
+
+#else
+
 TEST(MachineIdentity, UserNameFromEnvironment)
 {
     const QByteArray savedUser = qgetenv("USER");
@@ -64,3 +87,5 @@ TEST(MachineIdentity, UserNameFromEnvironment)
     restore("USER", savedUser);
     restore("USERNAME", savedUserName);
 }
+
+#endif

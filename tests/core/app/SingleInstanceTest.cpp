@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <future>
 #include <gtest/gtest.h>
 
 namespace
@@ -41,6 +42,17 @@ bool waitForRaise(SingleInstance& first)
     return raised;
 }
 
+// The second copy asks from a thread of its own, as it would from its own
+// process: a Windows pipe holds no bytes, so the request is written only while
+// the first copy's event loop reads it.
+bool raiseReaches(SingleInstance& first, SingleInstance& second)
+{
+    std::future<bool> sent =
+        std::async(std::launch::async, [&second] { return second.requestRaise(); });
+    const bool raised = waitForRaise(first);
+    return sent.get() && raised;
+}
+
 class SingleInstanceTest : public ::testing::Test
 {
 protected:
@@ -60,7 +72,7 @@ TEST_F(SingleInstanceTest, SecondCopyIsRefusedAndLeavesNoLock)
         SingleInstance first(folder.path());
         ASSERT_TRUE(first.acquire());
         EXPECT_TRUE(QFile::exists(first.lockFilePath()));
-        EXPECT_TRUE(first.lockFilePath().endsWith("/QovInfC23.lock"));
+        EXPECT_TRUE(first.lockFilePath().endsWith(u'/' + SingleInstance::lockFileName));
 
         SingleInstance second(folder.path());
         EXPECT_FALSE(second.acquire());
@@ -87,8 +99,7 @@ TEST_F(SingleInstanceTest, RaiseRequestReachesTheFirstCopy)
     ASSERT_TRUE(first.acquire());
     SingleInstance second(folder.path());
     ASSERT_FALSE(second.acquire());
-    EXPECT_TRUE(second.requestRaise());
-    EXPECT_TRUE(waitForRaise(first));
+    EXPECT_TRUE(raiseReaches(first, second));
 }
 
 TEST_F(SingleInstanceTest, RaiseRequestWithoutFirstCopyFails)
@@ -128,8 +139,7 @@ TEST_F(SingleInstanceTest, LockOfAKilledCopyDoesNotBlock)
     SingleInstance next(folder.path());
     ASSERT_TRUE(next.acquire());
     SingleInstance second(folder.path());
-    EXPECT_TRUE(second.requestRaise());
-    EXPECT_TRUE(waitForRaise(next));
+    EXPECT_TRUE(raiseReaches(next, second));
 }
 
 // Two users, each with a folder of their own: one user's copy, running or

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProgramText.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -16,6 +18,6 @@ inline CliRun cli(const QStringList& arguments)
     QProcess p;
     p.start(QStringLiteral(QOV_BIN_DIR "/qovinfc-cli"), arguments);
     p.waitForFinished(30000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitCode(), programText(p.readAllStandardOutput()),
+            programText(p.readAllStandardError())};
 }

@@ -18,8 +18,8 @@ CliRun run(const QString& program, const QStringList& arguments,
     p.setProcessEnvironment(environment);
     p.start(program, arguments);
     p.waitForFinished(30000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitCode(), programText(p.readAllStandardOutput()),
+            programText(p.readAllStandardError())};
 }
 
 QStringList filesBelow(const QString& folder)
@@ -50,7 +50,11 @@ TEST(CommandLineConventions, HelpAndVersionOnStandardOutput)
             << help.out.toStdString();
         EXPECT_TRUE(help.out.contains(
             QRegularExpression(QStringLiteral("\n  --version +mostra a versão e sai\n"))));
+#ifdef Q_OS_WIN
+        EXPECT_TRUE(help.out.contains(QStringLiteral("%LOCALAPPDATA%\\qovinfc\\db")));
+#else
         EXPECT_TRUE(help.out.contains(QStringLiteral("~/.local/share/qovinfc/db")));
+#endif
         EXPECT_EQ(help.err, QString());
     }
     // A wrong call is refused with the usage, in the program's words, before any window.
@@ -96,6 +100,10 @@ TEST(CommandLineConventions, HelpAndVersionOnStandardOutput)
 // written beside the program.
 TEST(InstalledProgram, StoreLaidOutInTheUsersFolders)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows gives a program its user's folders from the system, not from "
+                    "variables a test can set; the Windows smoke run installs the program";
+#endif
     QTemporaryDir root;
     const QString prefix = root.filePath(QStringLiteral("usr"));
     const QString share = prefix + QStringLiteral("/share/qovinfc");

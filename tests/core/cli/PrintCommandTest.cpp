@@ -1,5 +1,6 @@
 #include "CliProcess.h"
 #include "DeliveryCompanies.h"
+#include "PdfTools.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "core/store/TDmquestionario.h"
@@ -16,14 +17,6 @@ namespace
 
 const QString root = u"11222333"_s;
 
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess p;
-    p.start(program, arguments);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The text of one page (1-based), or of all when page is 0, as a PDF reader extracts it.
 QString pdfText(const QString& pdf, int page = 0)
 {
@@ -31,13 +24,14 @@ QString pdfText(const QString& pdf, int page = 0)
     if (page > 0)
         arguments << u"-f"_s << QString::number(page) << u"-l"_s << QString::number(page);
     // The fonts join "fi" into one glyph, which the reader gives back as a ligature.
-    return run(u"pdftotext"_s, arguments << pdf << u"-"_s)
+    return popplerOutput(u"pdftotext"_s, arguments, pdf, {u"-"_s})
         .normalized(QString::NormalizationForm_KC);
 }
 
 int pageCount(const QString& pdf)
 {
-    const auto match = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(run(u"pdfinfo"_s, {pdf}));
+    const auto match =
+        QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(popplerOutput(u"pdfinfo"_s, {}, pdf));
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
@@ -106,10 +100,11 @@ const QStringList sectionTexts{
 
 TEST_F(PrintFixture, FilledQuestionnaireHasEverySectionAndTheCompanysValuesOnA4Portrait)
 {
+    SKIP_WITHOUT_PDF_READER();
     const QString pdf = out(u"q.pdf"_s);
     const CliRun r = print({u"--what"_s, u"questionnaire"_s, root, pdf});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_TRUE(run(u"pdfinfo"_s, {pdf}).contains(u"595 x 842 pts (A4)"_s));
+    EXPECT_TRUE(popplerOutput(u"pdfinfo"_s, {}, pdf).contains(u"595 x 842 pts (A4)"_s));
     // Each section starts a page of its own, in order.
     int previous = 0;
     for (const QString& text : sectionTexts) {
@@ -131,6 +126,7 @@ TEST_F(PrintFixture, FilledQuestionnaireHasEverySectionAndTheCompanysValuesOnA4P
 
 TEST_F(PrintFixture, BlankQuestionnaireHasNoValues)
 {
+    SKIP_WITHOUT_PDF_READER();
     const QString pdf = out(u"blank.pdf"_s);
     const CliRun r = print({u"--what"_s, u"blank"_s, pdf});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
@@ -144,6 +140,7 @@ TEST_F(PrintFixture, BlankQuestionnaireHasNoValues)
 
 TEST_F(PrintFixture, JustificationsOnlyAndNoneStored)
 {
+    SKIP_WITHOUT_PDF_READER();
     DeliveryCompanies::Company other{u"44555666"_s};
     other.justifications = 0;
     ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), other));
@@ -161,6 +158,7 @@ TEST_F(PrintFixture, JustificationsOnlyAndNoneStored)
 
 TEST_F(PrintFixture, ReceiptShowsTheFederalDistrictStreetWithoutItsType)
 {
+    SKIP_WITHOUT_PDF_READER();
     const QString pdf = out(u"r.pdf"_s);
     const CliRun r = print({u"--what"_s, u"receipt"_s, root, pdf});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
@@ -173,6 +171,7 @@ TEST_F(PrintFixture, ReceiptShowsTheFederalDistrictStreetWithoutItsType)
 
 TEST_F(PrintFixture, ErrorReportHoldsTheCritiqueLinesAndTheirValues)
 {
+    SKIP_WITHOUT_PDF_READER();
     const QString pdf = out(u"e.pdf"_s);
     const CliRun r = print({u"--what"_s, u"errors"_s, root, pdf});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();

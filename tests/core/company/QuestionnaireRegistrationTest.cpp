@@ -152,6 +152,7 @@ TEST_F(Registration, CopiesThePreviousYearRegionalizationOfTheSample)
 
 TEST_F(Registration, AFailedCopyLeavesTheQuestionnaireRegistered)
 {
+    dm.reset(); // Windows removes no file that is open
     ASSERT_TRUE(QFile::remove(store.file(QStringLiteral("InfRegc_Imp.dat"))));
     open();
     const QString sampled = QStringLiteral("90123456");

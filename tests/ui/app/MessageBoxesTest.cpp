@@ -244,6 +244,9 @@ TEST(FolderMemory, EachKindOfFileStartsWhereTheLastOfItsKindEnded)
 // printing then uses them.
 TEST(MessageBoxes, PrintDialogTellsThePdfFileAndTheCopies)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows shows its own print dialog, not Qt's widgets";
+#endif
     QTemporaryDir folder;
     const QString pdf = QDir(folder.path()).filePath(u"questionario.pdf"_s);
     QtInteraction interaction(nullptr);

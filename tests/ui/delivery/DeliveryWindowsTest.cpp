@@ -202,19 +202,16 @@ TEST_F(DeliveryWindow, AMarkedCompanyCheckedCleanGoesOnAndLosesItsMark)
     EXPECT_TRUE(child<QTreeWidget>(*w, "grdEmpresas")->topLevelItem(0)->text(4).isEmpty());
 }
 
-// A transmitter that writes each argument it gets, NUL-terminated, into a file of its own.
+// A transmitter that writes each argument it gets, NUL-terminated, into a file of its own
+// (tests/support/ui/transmitter_double.cpp).
 class Transmission : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        QFile script(Transmitter::path(folder.path()));
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$(dirname \"$0\")/args.$$.tmp\"\n"
-                     "mv \"$(dirname \"$0\")/args.$$.tmp\" \"$(dirname \"$0\")/args.$$\"\n");
-        script.close();
-        script.setPermissions(script.permissions() | QFile::ExeOwner);
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(QOV_TRANSMITTER_DOUBLE), Transmitter::path(folder.path())));
     }
 
     // The argument lists of the runs so far, once `runs` of them have finished.

@@ -1,6 +1,7 @@
 #include "../app/ModalDriver.h"
 #include "AccessibleNames.h"
 #include "OtherProgram.h"
+#include "ProgramText.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "core/store/SqlDatabase.h"
@@ -152,7 +153,7 @@ TEST_F(ImportWindowTest, TheWindowShowsTheLogTheCommandLinePrints)
     cli.start(QStringLiteral(QOV_BIN_DIR "/qovinfc-cli"),
               {QStringLiteral("import-layout"), QStringLiteral("--db"), other.folder(), file});
     ASSERT_TRUE(cli.waitForFinished(30000));
-    QStringList printed = QString::fromUtf8(cli.readAllStandardOutput()).split(u'\n');
+    QStringList printed = programText(cli.readAllStandardOutput()).split(u'\n');
     ASSERT_EQ(printed.takeLast(), QString()); // the last line's end
 
     TfrmImportaQuest* log = importAndWait(file);

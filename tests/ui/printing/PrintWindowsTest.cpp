@@ -1,6 +1,7 @@
 #include "../app/ModalDriver.h"
 #include "AccessibleNames.h"
 #include "DeliveryCompanies.h"
+#include "PdfTools.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "core/store/TDmquestionario.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -202,6 +202,7 @@ TEST(PrintCommands, CancelledPrintDialogPrintsNothing)
 
 TEST(PrintCommands, ErrorListPrintsItsLinesForTheCurrentCompany)
 {
+    SKIP_WITHOUT_PDF_READER();
     TempStore store;
     ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(),
                                          DeliveryCompanies::Company{u"11222333"_s}));
@@ -232,10 +233,7 @@ TEST(PrintCommands, ErrorListPrintsItsLinesForTheCurrentCompany)
     window.errorPanel()->printAction()->trigger();
     EXPECT_EQ(title, u"Relatório de Erros"_s);
     // The saved PDF holds the list's lines, as a PDF reader extracts them.
-    QProcess reader;
-    reader.start(u"pdftotext"_s, {pdf, u"-"_s});
-    ASSERT_TRUE(reader.waitForFinished(30000));
-    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    const QString text = popplerOutput(u"pdftotext"_s, {}, pdf, {u"-"_s});
     EXPECT_TRUE(text.contains(u"CNPJ Raiz: 11222333/0001"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"002: CNPJ da Empresa inválido."_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"286: Despesa com energia."_s)) << text.toStdString();
@@ -266,10 +264,7 @@ QAction* previewPrintAction(QWidget* preview)
 
 QString pdfText(const QString& path)
 {
-    QProcess reader;
-    reader.start(u"pdftotext"_s, {path, u"-"_s});
-    reader.waitForFinished(30000);
-    return QString::fromUtf8(reader.readAllStandardOutput());
+    return popplerOutput(u"pdftotext"_s, {}, path, {u"-"_s});
 }
 
 } // namespace
@@ -279,6 +274,7 @@ QString pdfText(const QString& path)
 // both say where they wrote.
 TEST(PrintCommands, ThePreviewPrintsWhereThePrintDialogChose)
 {
+    SKIP_WITHOUT_PDF_READER();
     QStandardPaths::setTestModeEnabled(true);
     TempStore store;
     ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(),

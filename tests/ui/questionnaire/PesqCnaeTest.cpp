@@ -193,7 +193,8 @@ TEST_F(PesqCnaeTest, MissingFiles)
     ASSERT_EQ(interaction.messages().size(), 1);
     EXPECT_EQ(interaction.last().caption, u"Erro!"_s);
     EXPECT_EQ(interaction.last().text, missingStoreFileMessage(folder(), u"SrcSIN.dat"_s));
-    EXPECT_TRUE(interaction.last().text.startsWith(u"Arquivo inexistente: \r\n/"_s));
+    EXPECT_TRUE(interaction.last().text.startsWith(u"Arquivo inexistente: \r\n"_s +
+                                                   QDir::toNativeSeparators(QDir::rootPath())));
     EXPECT_TRUE(pesq.description().isEmpty());
 
     remove(u"SrcReg.dat"_s);
