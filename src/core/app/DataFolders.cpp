@@ -13,7 +13,13 @@
 #define QOV_SHIPPED_FROM_BIN "../share/qovinfc"
 #endif
 #ifndef QOV_ADMINISTRATOR_SETTINGS
+#ifdef Q_OS_WIN
+// Any user may make a folder such as C:\etc: there the administrator edits the
+// installed file itself, which only an administrator can write.
+#define QOV_ADMINISTRATOR_SETTINGS ""
+#else
 #define QOV_ADMINISTRATOR_SETTINGS "/etc/qovinfc"
+#endif
 #endif
 
 namespace
@@ -27,6 +33,16 @@ QString cannotCreate(const QString& path)
     return QStringLiteral("Não foi possível criar %1").arg(QDir::toNativeSeparators(path));
 }
 
+// Windows takes a narrow path in the ANSI code page, which cannot spell every user's folder.
+std::filesystem::path nativePath(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
 // The copy is the user's alone to read and write, whatever the shipped file
 // allowed. Written under another name and renamed, so that a program that
 // has the old file open keeps reading it whole.
@@ -37,8 +53,7 @@ bool copyPrivately(const QString& from, const QString& to)
     std::error_code failure;
     if (QFile::copy(from, partial) && PrivateFiles::makePrivate(partial)) {
         // Replaces the old file in one step, which QFile::rename refuses to do.
-        std::filesystem::rename(QFile::encodeName(partial).toStdString(),
-                                QFile::encodeName(to).toStdString(), failure);
+        std::filesystem::rename(nativePath(partial), nativePath(to), failure);
         if (!failure)
             return true;
     }
