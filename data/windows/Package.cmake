@@ -9,7 +9,7 @@ find_program(ICOTOOL icotool REQUIRED)
 set(QOV_ICO ${CMAKE_BINARY_DIR}/data/qovinfc.ico)
 set(QOV_ICO_PICTURES)
 foreach(size 16 24 32 48 64 256)
-    list(APPEND QOV_ICO_PICTURES ${CMAKE_BINARY_DIR}/data/icons/${size}x${size}/qovinfc.png)
+    list(APPEND QOV_ICO_PICTURES ${CMAKE_BINARY_DIR}/share/icons/hicolor/${size}x${size}/apps/qovinfc.png)
 endforeach()
 add_custom_command(OUTPUT ${QOV_ICO}
     COMMAND ${ICOTOOL} --create --output=${QOV_ICO} ${QOV_ICO_PICTURES}
