@@ -13,13 +13,7 @@
 #define QOV_SHIPPED_FROM_BIN "../share/qovinfc"
 #endif
 #ifndef QOV_ADMINISTRATOR_SETTINGS
-#ifdef Q_OS_WIN
-// Any user may make a folder such as C:\etc: there the administrator edits the
-// installed file itself, which only an administrator can write.
-#define QOV_ADMINISTRATOR_SETTINGS ""
-#else
 #define QOV_ADMINISTRATOR_SETTINGS "/etc/qovinfc"
-#endif
 #endif
 
 namespace
