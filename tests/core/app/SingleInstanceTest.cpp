@@ -45,10 +45,10 @@ bool waitForRaise(SingleInstance& first)
 // The second copy asks from a thread of its own, as it would from its own
 // process: a Windows pipe holds no bytes, so the request is written only while
 // the first copy's event loop reads it.
-bool raiseReaches(SingleInstance& first, SingleInstance& second)
+bool raiseReaches(SingleInstance& first, SingleInstance& second, const QStringList& files = {})
 {
     std::future<bool> sent =
-        std::async(std::launch::async, [&second] { return second.requestRaise(); });
+        std::async(std::launch::async, [&second, &files] { return second.requestRaise(files); });
     const bool raised = waitForRaise(first);
     return sent.get() && raised;
 }
@@ -162,8 +162,11 @@ TEST_F(SingleInstanceTest, OneUsersCopyNeverRefusesAnother)
     EXPECT_TRUE(other.acquire());
     SingleInstance firstAfterCrash(folder.path());
     EXPECT_TRUE(firstAfterCrash.acquire());
-    // The socket lies beside each user's lock, out of the other's reach.
+#ifdef Q_OS_UNIX
+    // The socket lies beside each user's lock, out of the other's reach (a
+    // Windows pipe is named in the logon session instead).
     EXPECT_TRUE(firstAfterCrash.serverName().startsWith(folder.path()));
+#endif
 }
 
 // The session's runtime folder when there is one, else the user's data
@@ -175,7 +178,9 @@ TEST_F(SingleInstanceTest, LockFolderIsTheUsersOwn)
     EXPECT_FALSE(QFileInfo::exists(data));
     for (const QString& runtime : {QString(), folder.filePath(QStringLiteral("no runtime"))}) {
         EXPECT_EQ(SingleInstance::userFolder(runtime, data), data);
+#ifdef Q_OS_UNIX
         EXPECT_EQ(QFile::permissions(data) & (QFile::ReadGroup | QFile::ReadOther), 0);
+#endif
     }
 }
 
@@ -191,8 +196,7 @@ TEST_F(SingleInstanceTest, FilesReachTheFirstCopy)
     const QStringList files{folder.filePath(QStringLiteral("Pacote com espaço.pck")),
                             folder.filePath(QStringLiteral("linha\nquebrada %0A.dat"))};
     SingleInstance second(folder.path());
-    ASSERT_TRUE(second.requestRaise(files));
-    ASSERT_TRUE(waitForRaise(first));
+    ASSERT_TRUE(raiseReaches(first, second, files));
     QCoreApplication::processEvents();
     EXPECT_EQ(opened, files);
 }
