@@ -1,7 +1,10 @@
 #include "CritiqueFixture.h"
 
 #include "core/critique/TCriticaCQOVINF.h"
+#include "core/questionnaire/VariableCatalogue.h"
 #include "formats/table/QuestionnaireTables.h"
+
+#include <gtest/gtest.h>
 
 CritiqueFixture::CritiqueFixture()
     : cad(*QuestionnaireTables::schema(QuestionnaireTables::InfCadc)),
@@ -122,6 +125,14 @@ QList<ErrorLine> CritiqueFixture::run()
     }
     QList<ErrorLine> lines = critique.lines();
     sortErrorLines(lines);
+    // A control no field has would leave the user at the chapter's first field.
+    for (const ErrorLine& line : lines) {
+        for (const QString& control : line.fields) {
+            if (!VariableCatalogue::variableByControlName(control))
+                ADD_FAILURE() << line.code().toStdString() << " reports " << control.toStdString()
+                              << ", the control of no field";
+        }
+    }
     return lines;
 }
 

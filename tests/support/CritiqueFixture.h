@@ -18,7 +18,8 @@ struct CritiqueFixture {
     std::optional<RowValues> regAnterior;
     MemoryCritiqueEnvironment environment;
 
-    // A full run with the reference year 2023; the lines in list order.
+    // A full run with the reference year 2023; the lines in list order. A line
+    // that names a control no catalogue field has fails the test.
     QList<ErrorLine> run();
     // The codes of the lines of a run ("077", …), in list order.
     QStringList codes();
