@@ -387,7 +387,7 @@ QList<CatalogueEntry> catalogue(const QString& year)
 
 // Purchases, stocks and the cost of goods
 
-void check049(TCriticaCQOV& c)
+void rule049(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     const bool withoutPurchases = a("V0021") != 0 && a("V0046") == 0 && a("V0050") == 0;
@@ -397,14 +397,14 @@ void check049(TCriticaCQOV& c)
                   {}, controls({u"dbc006V0021"_s, u"dbc010V0046"_s, u"dbc011V0050"_s}));
 }
 
-void check050(TCriticaCQOV& c)
+void rule050(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaErro(50, !isLabourSupplier(c.cad()) && ((a("V0021") != 0) != (a("V0060") != 0)), {},
                   controls({u"dbc006V0021"_s, u"dbc013V0060"_s}));
 }
 
-void check287(TCriticaCQOV& c)
+void rule287(TCriticaCQOV& c)
 {
     static const QStringList withoutStocks{
         QStringLiteral("4512"), QStringLiteral("4542"), QStringLiteral("4611"),
@@ -418,13 +418,13 @@ void check287(TCriticaCQOV& c)
         {}, controls({u"dbC03ACnae"_s, u"dbc011V0050"_s, u"dbC011V0055"_s}));
 }
 
-void check336(TCriticaCQOV& c)
+void rule336(TCriticaCQOV& c)
 {
     c.ReportaErro(336, Amounts(c.emp()).computedCost() < 0, {},
                   controls({u"dbc010V0046"_s, u"dbc011V0050"_s, u"dbc011V0055"_s}));
 }
 
-void check096(TCriticaCQOV& c)
+void rule096(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     const double cost = a("V0060");
@@ -444,7 +444,7 @@ void check096(TCriticaCQOV& c)
         controls({u"dbC010V0046"_s, u"dbC011V0050"_s, u"dbC011V0055"_s, u"dbC013V0060"_s}));
 }
 
-void check097(TCriticaCQOV& c)
+void rule097(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     // Without a cost the rule is skipped, so its justification stays untouched.
@@ -456,7 +456,7 @@ void check097(TCriticaCQOV& c)
         {}, controls({u"dbC008V0040"_s, u"dbC013V0060"_s}));
 }
 
-void check241(TCriticaCQOV& c)
+void rule241(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaJustificativa(
@@ -467,14 +467,14 @@ void check241(TCriticaCQOV& c)
         grossRevenueControls() + controls({u"dbC010V0049"_s, u"dbC011V0054"_s, u"dbC011V0059"_s}));
 }
 
-void check079(TCriticaCQOV& c)
+void rule079(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaJustificativa(79, a("V0022") != 0 && a("V0047") + a("V0052") == 0, {},
                            controls({u"dbC006V0022"_s, u"dbC010V0047"_s, u"dbC011V0052"_s}));
 }
 
-void check093(TCriticaCQOV& c)
+void rule093(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaJustificativa(
@@ -485,7 +485,7 @@ void check093(TCriticaCQOV& c)
 
 // The result of the year
 
-void check052(TCriticaCQOV& c)
+void rule052(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     const bool profit = a("V0103") != 0;
@@ -494,14 +494,14 @@ void check052(TCriticaCQOV& c)
                   controls({u"dbc018V0103"_s, u"dbc018V0104"_s}));
 }
 
-void check098(TCriticaCQOV& c)
+void rule098(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaConfirmacao(98, ComparedAmounts::amountAbove(costsFigure(a), revenueFigure(a)), {},
                          resultControls() + controls({u"dbc018V0103"_s, u"dbc018V0104"_s}));
 }
 
-void check114(TCriticaCQOV& c)
+void rule114(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaJustificativa(
@@ -511,7 +511,7 @@ void check114(TCriticaCQOV& c)
         {}, controls({u"dbC004Simples"_s}) + resultControls() + controls({u"dbc018V0103"_s}));
 }
 
-void check115(TCriticaCQOV& c)
+void rule115(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     const double declared = a("V0103");
@@ -526,7 +526,7 @@ void check115(TCriticaCQOV& c)
         controls({u"dbC004Simples"_s}) + resultControls() + controls({u"dbC018V0103"_s}));
 }
 
-void check116(TCriticaCQOV& c)
+void rule116(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     const double declared = a("V0104");
@@ -541,7 +541,7 @@ void check116(TCriticaCQOV& c)
         controls({u"dbC004Simples"_s}) + resultControls() + controls({u"dbC018V0104"_s}));
 }
 
-void check327(TCriticaCQOV& c)
+void rule327(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaJustificativa(
@@ -554,7 +554,7 @@ void check327(TCriticaCQOV& c)
                   u"dbC016V0097"_s, u"dbc017V0102"_s, u"dbc018V0104"_s}));
 }
 
-void check325(TCriticaCQOV& c)
+void rule325(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaJustificativa(
@@ -574,13 +574,13 @@ void check325(TCriticaCQOV& c)
 
 // Operating expenses
 
-void check051(TCriticaCQOV& c)
+void rule051(TCriticaCQOV& c)
 {
     c.ReportaErro(51, Amounts(c.emp())("V0091") == 0 && !isLinked(c.cad()), {},
                   controls({u"dbc015V0091"_s}));
 }
 
-void check242(TCriticaCQOV& c)
+void rule242(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaJustificativa(
@@ -589,7 +589,7 @@ void check242(TCriticaCQOV& c)
                   u"dbC006V0024"_s, u"dbC006V0025"_s, u"dbC015V0091"_s}));
 }
 
-void check256(TCriticaCQOV& c)
+void rule256(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaJustificativa(256, a("V0090") != 0 && a.expenseLines() == 0, {},
@@ -602,27 +602,27 @@ void reportMissingExpense(TCriticaCQOV& c, qint32 code, const char* field, const
     c.ReportaJustificativa(code, Amounts(c.emp())(field) == 0, {}, controls({control}));
 }
 
-void check286(TCriticaCQOV& c)
+void rule286(TCriticaCQOV& c)
 {
     reportMissingExpense(c, 286, "V0083", u"dbC015V0083"_s);
 }
 
-void check288(TCriticaCQOV& c)
+void rule288(TCriticaCQOV& c)
 {
     reportMissingExpense(c, 288, "V0086", u"dbC015V0086"_s);
 }
 
-void check308(TCriticaCQOV& c)
+void rule308(TCriticaCQOV& c)
 {
     reportMissingExpense(c, 308, "V0082", u"dbc015V0082"_s);
 }
 
-void check309(TCriticaCQOV& c)
+void rule309(TCriticaCQOV& c)
 {
     reportMissingExpense(c, 309, "V0088", u"dbc015V0088"_s);
 }
 
-void check310(TCriticaCQOV& c)
+void rule310(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaErro(
@@ -632,7 +632,7 @@ void check310(TCriticaCQOV& c)
                   u"dbc007V0035"_s, u"dbc007V0036"_s, u"dbc015V0089B"_s}));
 }
 
-void check113(TCriticaCQOV& c)
+void rule113(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaErro(
@@ -670,7 +670,7 @@ QStringList itemizedLineControls(const char* prefix, int line)
     return {chapter + QStringLiteral("V0090A") + k, chapter + QStringLiteral("V0090B") + k};
 }
 
-void check112(TCriticaCQOV& c)
+void rule112(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     QList<ItemizedLine> lines;
@@ -712,17 +712,17 @@ void checkItemizedLine(TCriticaCQOV& c, int line)
                   itemizedLineControls("dbc015", line));
 }
 
-void check243(TCriticaCQOV& c)
+void rule243(TCriticaCQOV& c)
 {
     checkItemizedLine(c, 1);
 }
 
-void check244(TCriticaCQOV& c)
+void rule244(TCriticaCQOV& c)
 {
     checkItemizedLine(c, 2);
 }
 
-void check245(TCriticaCQOV& c)
+void rule245(TCriticaCQOV& c)
 {
     checkItemizedLine(c, 3);
 }
@@ -748,7 +748,7 @@ Figure fixedAssetsBefore(const Amounts& a)
     return {u"Código 260"_s, a("V0260")};
 }
 
-void check255(TCriticaCQOV& c)
+void rule255(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaJustificativa(
@@ -759,7 +759,7 @@ void check255(TCriticaCQOV& c)
         grossRevenueControls() + controls({u"dbc019V0105"_s, u"dbc19BV0260"_s, u"dbc19BV0261"_s}));
 }
 
-void check324(TCriticaCQOV& c)
+void rule324(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaJustificativa(
@@ -771,7 +771,7 @@ void check324(TCriticaCQOV& c)
             controls({u"dbc017V0098"_s, u"dbc19AV0114"_s, u"dbc19BV0260"_s, u"dbc19BV0261"_s}));
 }
 
-void check330(TCriticaCQOV& c)
+void rule330(TCriticaCQOV& c)
 {
     const Amounts a(c.emp());
     c.ReportaJustificativa(
@@ -790,22 +790,22 @@ const RuleBook& costRuleBook()
     static const RuleBook book{
         catalogue,
         {
-            {49, RuleGroup::Economica, check049},  {50, RuleGroup::Economica, check050},
-            {51, RuleGroup::Economica, check051},  {52, RuleGroup::Economica, check052},
-            {79, RuleGroup::Economica, check079},  {93, RuleGroup::Economica, check093},
-            {96, RuleGroup::Economica, check096},  {97, RuleGroup::Economica, check097},
-            {98, RuleGroup::Economica, check098},  {112, RuleGroup::Economica, check112},
-            {113, RuleGroup::Economica, check113}, {114, RuleGroup::Economica, check114},
-            {115, RuleGroup::Economica, check115}, {116, RuleGroup::Economica, check116},
-            {241, RuleGroup::Economica, check241}, {242, RuleGroup::Economica, check242},
-            {243, RuleGroup::Economica, check243}, {244, RuleGroup::Economica, check244},
-            {245, RuleGroup::Economica, check245}, {255, RuleGroup::Economica, check255},
-            {256, RuleGroup::Economica, check256}, {286, RuleGroup::Economica, check286},
-            {287, RuleGroup::Economica, check287}, {288, RuleGroup::Economica, check288},
-            {308, RuleGroup::Economica, check308}, {309, RuleGroup::Economica, check309},
-            {310, RuleGroup::Economica, check310}, {324, RuleGroup::Economica, check324},
-            {325, RuleGroup::Economica, check325}, {327, RuleGroup::Economica, check327},
-            {330, RuleGroup::Economica, check330}, {336, RuleGroup::Economica, check336},
+            {49, RuleGroup::Economica, rule049},  {50, RuleGroup::Economica, rule050},
+            {51, RuleGroup::Economica, rule051},  {52, RuleGroup::Economica, rule052},
+            {79, RuleGroup::Economica, rule079},  {93, RuleGroup::Economica, rule093},
+            {96, RuleGroup::Economica, rule096},  {97, RuleGroup::Economica, rule097},
+            {98, RuleGroup::Economica, rule098},  {112, RuleGroup::Economica, rule112},
+            {113, RuleGroup::Economica, rule113}, {114, RuleGroup::Economica, rule114},
+            {115, RuleGroup::Economica, rule115}, {116, RuleGroup::Economica, rule116},
+            {241, RuleGroup::Economica, rule241}, {242, RuleGroup::Economica, rule242},
+            {243, RuleGroup::Economica, rule243}, {244, RuleGroup::Economica, rule244},
+            {245, RuleGroup::Economica, rule245}, {255, RuleGroup::Economica, rule255},
+            {256, RuleGroup::Economica, rule256}, {286, RuleGroup::Economica, rule286},
+            {287, RuleGroup::Economica, rule287}, {288, RuleGroup::Economica, rule288},
+            {308, RuleGroup::Economica, rule308}, {309, RuleGroup::Economica, rule309},
+            {310, RuleGroup::Economica, rule310}, {324, RuleGroup::Economica, rule324},
+            {325, RuleGroup::Economica, rule325}, {327, RuleGroup::Economica, rule327},
+            {330, RuleGroup::Economica, rule330}, {336, RuleGroup::Economica, rule336},
         },
     };
     return book;

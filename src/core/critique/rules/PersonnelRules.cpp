@@ -207,203 +207,223 @@ QString percentMessage(const char* text, double percent)
            QStringLiteral("%)");
 }
 
-QList<Rule> rules()
+// Persons employed.
+void rule075(TCriticaCQOV& c)
 {
-    return {
-        // Persons employed.
-        {75, RuleGroup::Cruzada,
-         [](TCriticaCQOV& c) {
-             const Personnel p(c);
-             const bool missingInTrade =
-                 p.v("V0001") == 0 || p.v("V0006") == 0 || p.v("V0011") == 0 || p.v("V0016") == 0;
-             c.ReportaConfirmacao(75, p.sitCad() == u"01" && p.v("V0061") != 0 && missingInTrade,
-                                  {},
-                                  {u"dbc004SitCad"_s, u"dbC005V0001"_s, u"dbC005V0006"_s,
-                                   u"dbC005V0011"_s, u"dbC005V0016"_s});
-         }},
-        {311, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Personnel p(c);
-             const bool missingSomewhere =
-                 p.v("V0005") == 0 || p.v("V0010") == 0 || p.v("V0015") == 0 || p.v("V0020") == 0;
-             c.ReportaJustificativa(311, p.sitCad() == u"01" && missingSomewhere, {},
-                                    {u"dbc004SITCAD"_s, u"dbc005V0005"_s, u"dbc005V0010"_s,
-                                     u"dbc005V0015"_s, u"dbc005V0020"_s});
-         }},
-        {76, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Personnel p(c);
-             c.ReportaErro(76, p.v("V0061") == 0 && p.salaried() != 0, {},
-                           salariedAndSalaryFields());
-         }},
-        {85, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Personnel p(c);
-             const bool otherActivities = p.v("V0022") + p.v("V0023") + p.v("V0025") != 0;
-             const bool nobodyOutsideTrade =
-                 p.v("V0002") + p.v("V0007") + p.v("V0012") + p.v("V0017") == 0;
-             c.ReportaJustificativa(85, otherActivities && nobodyOutsideTrade, {},
-                                    {u"dbC005V0002"_s, u"dbC005V0007"_s, u"dbC005V0012"_s,
-                                     u"dbC005V0017"_s, u"dbC006V0022"_s, u"dbC006V0023"_s,
-                                     u"dbC006V0025"_s});
-         }},
-        {285, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Personnel p(c);
-             const Figure q1{u"Soma dos códigos 001 + 002"_s, p.q1()};
-             const Figure q2{u"Soma dos códigos 006 + 007"_s, p.q2()};
-             const Figure q3{u"Soma dos códigos 011 + 012"_s, p.q3()};
-             const Figure q4{u"Soma dos códigos 016 + 017"_s, p.q4()};
-             using ComparedAmounts::amountAbove;
-             const Verdict falls = ComparedAmounts::anyFails(
-                 {amountAbove(q1, q2), amountAbove(q2, q3), amountAbove(q3, q4)});
-             c.ReportaJustificativa(285, falls.onlyIf(p.v("V0067") == 0), {},
-                                    salariedAndSalaryFields() + QStringList{u"dbC014V0067"_s});
-         }},
-        {104, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Personnel p(c);
-             const Verdict verdict =
-                 p.averageOutside(times(8, 10), times(30)).onlyIf(p.v("V0061") != 0);
-             const bool fires = verdict.fails;
-             c.ReportaJustificativa(
-                 104, verdict,
-                 fires ? QStringLiteral(
-                             "Número de Salário Mínimos médio Incompatível. Média Salarial "
-                             "informada representa (%1) salários")
-                             .arg(Personnel::averageText(verdict))
-                       : QString(),
-                 salariedAndSalaryFields());
-         }},
-        {105, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Personnel p(c);
-             const Verdict verdict =
-                 p.averageOutside(std::nullopt, times(120)).onlyIf(p.v("V0061") != 0);
-             if (verdict.fails)
-                 c.ReportaErro(105, verdict,
-                               QStringLiteral("Salário médio maior que 120 Salários Mínimos. Média "
-                                              "Salarial informada representa (%1) salários")
-                                   .arg(Personnel::averageText(verdict)),
-                               salariedAndSalaryFields());
-         }},
+    const Personnel p(c);
+    const bool missingInTrade =
+        p.v("V0001") == 0 || p.v("V0006") == 0 || p.v("V0011") == 0 || p.v("V0016") == 0;
+    c.ReportaConfirmacao(75, p.sitCad() == u"01" && p.v("V0061") != 0 && missingInTrade, {},
+                         {u"dbc004SitCad"_s, u"dbC005V0001"_s, u"dbC005V0006"_s, u"dbC005V0011"_s,
+                          u"dbC005V0016"_s});
+}
 
-        // Payroll and its charges.
-        {100, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Personnel p(c);
-             c.ReportaJustificativa(
-                 100,
-                 ComparedAmounts::amountAbove(
-                     {u"Soma dos códigos 061 + 062 + 063"_s,
-                      p.v("V0061") + p.v("V0062") + p.v("V0063")},
-                     {u"Receita bruta (códigos 021 + 021A + 022 a 025) + código 037"_s,
-                      p.gross() + p.v("V0037")}),
-                 {},
-                 {u"dbC006V0021"_s, u"dbc006V0021A"_s, u"dbC006V0022"_s, u"dbC006V0023"_s,
-                  u"dbC006V0024"_s, u"dbC006V0025"_s, u"dbC007V0037"_s, u"dbC014V0061"_s,
-                  u"dbC014V0062"_s, u"dbC014V0063"_s});
-         }},
-        {101, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Personnel p(c);
-             c.ReportaErro(101,
-                           ComparedAmounts::amountAbove(
-                               {u"Código 064"_s, p.v("V0064")},
-                               {u"Soma dos códigos 061 + 063"_s, p.salariesAndWithdrawals()}),
-                           {}, {u"dbC014V0061"_s, u"dbC014V0063"_s, u"dbC014V0064"_s});
-         }},
-        {102, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Personnel p(c);
-             c.ReportaErro(102,
-                           ComparedAmounts::amountAbove({u"Código 065"_s, p.v("V0065")},
-                                                        {u"Código 061"_s, p.v("V0061")}),
-                           {}, fgtsFields());
-         }},
-        {103, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Personnel p(c);
-             c.ReportaErro(
-                 103,
-                 ComparedAmounts::amountAbove(
-                     {u"Soma dos códigos 064 + 065"_s, p.v("V0064") + p.v("V0065")},
-                     {u"Soma dos códigos 061 + 063"_s, p.salariesAndWithdrawals()}),
-                 {}, {u"dbC014V0061"_s, u"dbC014V0063"_s, u"dbC014V0064"_s, u"dbC014V0065"_s});
-         }},
-        {106, RuleGroup::Cruzada,
-         [](TCriticaCQOV& c) {
-             const Personnel p(c);
-             const double w = p.salariesAndWithdrawals();
-             const double contributions = p.v("V0064");
-             const Verdict verdict =
-                 ComparedAmounts::shareOutside({u"Código 064"_s, contributions}, percent(6),
-                                               percent(40), {u"Soma dos códigos 061 + 063"_s, w})
-                     .onlyIf(p.outsideSimples() && w != 0 && contributions != 0);
-             const bool fires = verdict.fails;
-             c.ReportaJustificativa(
-                 106, verdict,
-                 fires ? percentMessage(
-                             "Despesas com Previdência incompatível com Salários e Retiradas",
-                             *ComparedAmounts::shareOf(verdict))
-                       : QString(),
-                 socialSecurityFields());
-         }},
-        {109, RuleGroup::Cruzada,
-         [](TCriticaCQOV& c) {
-             const Personnel p(c);
-             c.ReportaJustificativa(
-                 109, p.outsideSimples() && p.salariesAndWithdrawals() != 0 && p.v("V0064") == 0,
-                 {}, socialSecurityFields());
-         }},
-        {111, RuleGroup::Cruzada,
-         [](TCriticaCQOV& c) {
-             const Personnel p(c);
-             c.ReportaErro(111, p.outsideSimples() && p.v("V0064") == 0 && p.v("V0066") != 0, {},
-                           {u"dbC004Simples"_s, u"dbC014V0064"_s, u"dbC014V0066"_s});
-         }},
-        {107, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Personnel p(c);
-             const double salaries = p.v("V0061");
-             const double fgts = p.v("V0065");
-             const Verdict verdict =
-                 ComparedAmounts::shareOutside({u"Código 065"_s, fgts}, percent(6), percent(16),
-                                               {u"Código 061"_s, salaries})
-                     .onlyIf(fgts != 0 && salaries != 0);
-             const bool fires = verdict.fails;
-             c.ReportaJustificativa(107, verdict,
-                                    fires ? percentMessage("FGTS Incompatível com Salários",
-                                                           *ComparedAmounts::shareOf(verdict))
-                                          : QString(),
-                                    fgtsFields());
-         }},
-        {108, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Personnel p(c);
-             c.ReportaJustificativa(108, p.v("V0061") != 0 && p.v("V0065") == 0, {}, fgtsFields());
-         }},
-        {110, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Personnel p(c);
-             c.ReportaErro(110, p.v("V0065") != 0 && p.v("V0061") == 0, {}, fgtsFields());
-         }},
-        {305, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Personnel p(c);
-             const double pis = p.v("V0068A");
-             const Verdict share = ComparedAmounts::shareAbove({u"Código 068A"_s, pis}, percent(2),
-                                                               {u"Código 061"_s, p.v("V0061")});
-             c.ReportaJustificativa(305, share.onlyIf(pis != 0), {},
-                                    {u"dbc014V0061"_s, u"dbc014V0068A"_s});
-         }},
-    };
+void rule311(TCriticaCQOV& c)
+{
+    const Personnel p(c);
+    const bool missingSomewhere =
+        p.v("V0005") == 0 || p.v("V0010") == 0 || p.v("V0015") == 0 || p.v("V0020") == 0;
+    c.ReportaJustificativa(311, p.sitCad() == u"01" && missingSomewhere, {},
+                           {u"dbc004SITCAD"_s, u"dbc005V0005"_s, u"dbc005V0010"_s, u"dbc005V0015"_s,
+                            u"dbc005V0020"_s});
+}
+
+void rule076(TCriticaCQOV& c)
+{
+    const Personnel p(c);
+    c.ReportaErro(76, p.v("V0061") == 0 && p.salaried() != 0, {}, salariedAndSalaryFields());
+}
+
+void rule085(TCriticaCQOV& c)
+{
+    const Personnel p(c);
+    const bool otherActivities = p.v("V0022") + p.v("V0023") + p.v("V0025") != 0;
+    const bool nobodyOutsideTrade = p.v("V0002") + p.v("V0007") + p.v("V0012") + p.v("V0017") == 0;
+    c.ReportaJustificativa(85, otherActivities && nobodyOutsideTrade, {},
+                           {u"dbC005V0002"_s, u"dbC005V0007"_s, u"dbC005V0012"_s, u"dbC005V0017"_s,
+                            u"dbC006V0022"_s, u"dbC006V0023"_s, u"dbC006V0025"_s});
+}
+
+void rule285(TCriticaCQOV& c)
+{
+    const Personnel p(c);
+    const Figure q1{u"Soma dos códigos 001 + 002"_s, p.q1()};
+    const Figure q2{u"Soma dos códigos 006 + 007"_s, p.q2()};
+    const Figure q3{u"Soma dos códigos 011 + 012"_s, p.q3()};
+    const Figure q4{u"Soma dos códigos 016 + 017"_s, p.q4()};
+    using ComparedAmounts::amountAbove;
+    const Verdict falls =
+        ComparedAmounts::anyFails({amountAbove(q1, q2), amountAbove(q2, q3), amountAbove(q3, q4)});
+    c.ReportaJustificativa(285, falls.onlyIf(p.v("V0067") == 0), {},
+                           salariedAndSalaryFields() + QStringList{u"dbC014V0067"_s});
+}
+
+void rule104(TCriticaCQOV& c)
+{
+    const Personnel p(c);
+    const Verdict verdict = p.averageOutside(times(8, 10), times(30)).onlyIf(p.v("V0061") != 0);
+    const bool fires = verdict.fails;
+    c.ReportaJustificativa(
+        104, verdict,
+        fires ? QStringLiteral("Número de Salário Mínimos médio Incompatível. Média Salarial "
+                               "informada representa (%1) salários")
+                    .arg(Personnel::averageText(verdict))
+              : QString(),
+        salariedAndSalaryFields());
+}
+
+void rule105(TCriticaCQOV& c)
+{
+    const Personnel p(c);
+    const Verdict verdict = p.averageOutside(std::nullopt, times(120)).onlyIf(p.v("V0061") != 0);
+    if (verdict.fails)
+        c.ReportaErro(105, verdict,
+                      QStringLiteral("Salário médio maior que 120 Salários Mínimos. Média "
+                                     "Salarial informada representa (%1) salários")
+                          .arg(Personnel::averageText(verdict)),
+                      salariedAndSalaryFields());
+}
+
+// Payroll and its charges.
+void rule100(TCriticaCQOV& c)
+{
+    const Personnel p(c);
+    c.ReportaJustificativa(
+        100,
+        ComparedAmounts::amountAbove(
+            {u"Soma dos códigos 061 + 062 + 063"_s, p.v("V0061") + p.v("V0062") + p.v("V0063")},
+            {u"Receita bruta (códigos 021 + 021A + 022 a 025) + código 037"_s,
+             p.gross() + p.v("V0037")}),
+        {},
+        {u"dbC006V0021"_s, u"dbc006V0021A"_s, u"dbC006V0022"_s, u"dbC006V0023"_s, u"dbC006V0024"_s,
+         u"dbC006V0025"_s, u"dbC007V0037"_s, u"dbC014V0061"_s, u"dbC014V0062"_s, u"dbC014V0063"_s});
+}
+
+void rule101(TCriticaCQOV& c)
+{
+    const Personnel p(c);
+    c.ReportaErro(
+        101,
+        ComparedAmounts::amountAbove({u"Código 064"_s, p.v("V0064")},
+                                     {u"Soma dos códigos 061 + 063"_s, p.salariesAndWithdrawals()}),
+        {}, {u"dbC014V0061"_s, u"dbC014V0063"_s, u"dbC014V0064"_s});
+}
+
+void rule102(TCriticaCQOV& c)
+{
+    const Personnel p(c);
+    c.ReportaErro(102,
+                  ComparedAmounts::amountAbove({u"Código 065"_s, p.v("V0065")},
+                                               {u"Código 061"_s, p.v("V0061")}),
+                  {}, fgtsFields());
+}
+
+void rule103(TCriticaCQOV& c)
+{
+    const Personnel p(c);
+    c.ReportaErro(
+        103,
+        ComparedAmounts::amountAbove({u"Soma dos códigos 064 + 065"_s, p.v("V0064") + p.v("V0065")},
+                                     {u"Soma dos códigos 061 + 063"_s, p.salariesAndWithdrawals()}),
+        {}, {u"dbC014V0061"_s, u"dbC014V0063"_s, u"dbC014V0064"_s, u"dbC014V0065"_s});
+}
+
+void rule106(TCriticaCQOV& c)
+{
+    const Personnel p(c);
+    const double w = p.salariesAndWithdrawals();
+    const double contributions = p.v("V0064");
+    const Verdict verdict =
+        ComparedAmounts::shareOutside({u"Código 064"_s, contributions}, percent(6), percent(40),
+                                      {u"Soma dos códigos 061 + 063"_s, w})
+            .onlyIf(p.outsideSimples() && w != 0 && contributions != 0);
+    const bool fires = verdict.fails;
+    c.ReportaJustificativa(
+        106, verdict,
+        fires ? percentMessage("Despesas com Previdência incompatível com Salários e Retiradas",
+                               *ComparedAmounts::shareOf(verdict))
+              : QString(),
+        socialSecurityFields());
+}
+
+void rule109(TCriticaCQOV& c)
+{
+    const Personnel p(c);
+    c.ReportaJustificativa(
+        109, p.outsideSimples() && p.salariesAndWithdrawals() != 0 && p.v("V0064") == 0, {},
+        socialSecurityFields());
+}
+
+void rule111(TCriticaCQOV& c)
+{
+    const Personnel p(c);
+    c.ReportaErro(111, p.outsideSimples() && p.v("V0064") == 0 && p.v("V0066") != 0, {},
+                  {u"dbC004Simples"_s, u"dbC014V0064"_s, u"dbC014V0066"_s});
+}
+
+void rule107(TCriticaCQOV& c)
+{
+    const Personnel p(c);
+    const double salaries = p.v("V0061");
+    const double fgts = p.v("V0065");
+    const Verdict verdict = ComparedAmounts::shareOutside({u"Código 065"_s, fgts}, percent(6),
+                                                          percent(16), {u"Código 061"_s, salaries})
+                                .onlyIf(fgts != 0 && salaries != 0);
+    const bool fires = verdict.fails;
+    c.ReportaJustificativa(
+        107, verdict,
+        fires ? percentMessage("FGTS Incompatível com Salários", *ComparedAmounts::shareOf(verdict))
+              : QString(),
+        fgtsFields());
+}
+
+void rule108(TCriticaCQOV& c)
+{
+    const Personnel p(c);
+    c.ReportaJustificativa(108, p.v("V0061") != 0 && p.v("V0065") == 0, {}, fgtsFields());
+}
+
+void rule110(TCriticaCQOV& c)
+{
+    const Personnel p(c);
+    c.ReportaErro(110, p.v("V0065") != 0 && p.v("V0061") == 0, {}, fgtsFields());
+}
+
+void rule305(TCriticaCQOV& c)
+{
+    const Personnel p(c);
+    const double pis = p.v("V0068A");
+    const Verdict share = ComparedAmounts::shareAbove({u"Código 068A"_s, pis}, percent(2),
+                                                      {u"Código 061"_s, p.v("V0061")});
+    c.ReportaJustificativa(305, share.onlyIf(pis != 0), {}, {u"dbc014V0061"_s, u"dbc014V0068A"_s});
 }
 
 } // namespace
 
 const RuleBook& personnelRuleBook()
 {
-    static const RuleBook book{catalogue, rules()};
+    static const RuleBook book{
+        catalogue,
+        {
+            {75, RuleGroup::Cruzada, rule075},
+            {311, RuleGroup::Economica, rule311},
+            {76, RuleGroup::Economica, rule076},
+            {85, RuleGroup::Economica, rule085},
+            {285, RuleGroup::Economica, rule285},
+            {104, RuleGroup::Economica, rule104},
+            {105, RuleGroup::Economica, rule105},
+            {100, RuleGroup::Economica, rule100},
+            {101, RuleGroup::Economica, rule101},
+            {102, RuleGroup::Economica, rule102},
+            {103, RuleGroup::Economica, rule103},
+            {106, RuleGroup::Cruzada, rule106},
+            {109, RuleGroup::Cruzada, rule109},
+            {111, RuleGroup::Cruzada, rule111},
+            {107, RuleGroup::Economica, rule107},
+            {108, RuleGroup::Economica, rule108},
+            {110, RuleGroup::Economica, rule110},
+            {305, RuleGroup::Economica, rule305},
+        },
+    };
     return book;
 }

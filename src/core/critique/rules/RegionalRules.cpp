@@ -230,21 +230,21 @@ bool hasResaleOrCommissionRevenue(const RowValues& emp)
 
 // Totals against the economic chapters
 
-void check053(TCriticaCQOV& c)
+void rule053(TCriticaCQOV& c)
 {
     c.ReportaErro(
         53, hasResaleOrCommissionRevenue(c.emp()) && c.reg().number(QStringLiteral("V0206")) == 0,
         {}, {QStringLiteral("dbc022V0206")});
 }
 
-void check054(TCriticaCQOV& c)
+void rule054(TCriticaCQOV& c)
 {
     c.ReportaErro(
         54, hasResaleOrCommissionRevenue(c.emp()) && c.reg().number(QStringLiteral("V0234")) == 0,
         {}, {QStringLiteral("dbC022V0234"), QStringLiteral("dbC007V0035")});
 }
 
-void check077(TCriticaCQOV& c)
+void rule077(TCriticaCQOV& c)
 {
     c.ReportaErro(77,
                   ComparedAmounts::sumDiffers(
@@ -253,7 +253,7 @@ void check077(TCriticaCQOV& c)
                   {}, {QStringLiteral("dbC005V0020"), QStringLiteral("dbC021V0150")});
 }
 
-void check078(TCriticaCQOV& c)
+void rule078(TCriticaCQOV& c)
 {
     const RowValues& e = c.emp();
     c.ReportaErro(78,
@@ -266,7 +266,7 @@ void check078(TCriticaCQOV& c)
                    QStringLiteral("dbC022V0234")});
 }
 
-void check099(TCriticaCQOV& c)
+void rule099(TCriticaCQOV& c)
 {
     const RowValues& e = c.emp();
     c.ReportaErro(99,
@@ -282,7 +282,7 @@ void check099(TCriticaCQOV& c)
 
 // Rules per federative unit
 
-void check121(TCriticaCQOV& c)
+void rule121(TCriticaCQOV& c)
 {
     const QString prefix = QStringLiteral("dbC021V0");
     forEachUnit(
@@ -297,7 +297,7 @@ void check121(TCriticaCQOV& c)
         });
 }
 
-void check148(TCriticaCQOV& c)
+void rule148(TCriticaCQOV& c)
 {
     const QString prefix = QStringLiteral("dbC022V0");
     const double otherRevenue = c.emp().number(QStringLiteral("V0035"));
@@ -317,7 +317,7 @@ void check148(TCriticaCQOV& c)
         });
 }
 
-void check175(TCriticaCQOV& c)
+void rule175(TCriticaCQOV& c)
 {
     c.ReportaConfirmacao(175,
                          ComparedAmounts::amountAbove({QStringLiteral("Código 206"),
@@ -326,7 +326,7 @@ void check175(TCriticaCQOV& c)
                          {}, {QStringLiteral("dbC022V0206")});
 }
 
-void check176(TCriticaCQOV& c)
+void rule176(TCriticaCQOV& c)
 {
     // Only the head office's unit can report; the others still pass a false
     // condition so that their stale justifications are deleted.
@@ -347,7 +347,7 @@ void check176(TCriticaCQOV& c)
         });
 }
 
-void check203(TCriticaCQOV& c)
+void rule203(TCriticaCQOV& c)
 {
     const RowValues& r = c.reg();
     forEachUnit(
@@ -369,7 +369,7 @@ QStringList personsAndUnitsControls()
     return {QStringLiteral("dbC021V0150"), QStringLiteral("dbC022V0206")};
 }
 
-void check239(TCriticaCQOV& c)
+void rule239(TCriticaCQOV& c)
 {
     const double persons = c.reg().number(QStringLiteral("V0150"));
     const Verdict verdict = ComparedAmounts::amountsEqual(
@@ -378,7 +378,7 @@ void check239(TCriticaCQOV& c)
     c.ReportaJustificativa(239, verdict.onlyIf(persons > 1), {}, personsAndUnitsControls());
 }
 
-void check240(TCriticaCQOV& c)
+void rule240(TCriticaCQOV& c)
 {
     const double persons = c.reg().number(QStringLiteral("V0150"));
     const Verdict verdict = ComparedAmounts::ratioAbove(
@@ -403,7 +403,7 @@ struct NetRevenues {
     bool comparable() const { return previous.value != 0; }
 };
 
-void check246(TCriticaCQOV& c)
+void rule246(TCriticaCQOV& c)
 {
     const NetRevenues net(c.emp());
     const Verdict verdict = ComparedAmounts::ratioOutside(
@@ -412,7 +412,7 @@ void check246(TCriticaCQOV& c)
                            {QStringLiteral("dbC006V0030")});
 }
 
-void check247(TCriticaCQOV& c)
+void rule247(TCriticaCQOV& c)
 {
     const NetRevenues net(c.emp());
     const Verdict verdict =
@@ -420,7 +420,7 @@ void check247(TCriticaCQOV& c)
     c.ReportaErro(247, verdict.onlyIf(net.comparable()), {}, {QStringLiteral("dbC006V0030")});
 }
 
-void check258(TCriticaCQOV& c)
+void rule258(TCriticaCQOV& c)
 {
     // Without a previous-year row nothing is compared, and the family's
     // stored justifications are left alone.
@@ -452,21 +452,21 @@ const RuleBook& regionalRuleBook()
     static const RuleBook book{
         catalogue,
         {
-            {53, RuleGroup::Regionalizacao, check053},
-            {54, RuleGroup::Regionalizacao, check054},
-            {77, RuleGroup::Cruzada, check077},
-            {78, RuleGroup::Cruzada, check078},
-            {99, RuleGroup::Cruzada, check099},
-            {121, RuleGroup::Regionalizacao, check121},
-            {148, RuleGroup::Regionalizacao, check148},
-            {175, RuleGroup::Regionalizacao, check175},
-            {176, RuleGroup::Cruzada, check176},
-            {203, RuleGroup::Regionalizacao, check203},
-            {239, RuleGroup::Regionalizacao, check239},
-            {240, RuleGroup::Regionalizacao, check240},
-            {246, RuleGroup::Economica, check246},
-            {247, RuleGroup::Economica, check247},
-            {258, RuleGroup::AnoAnterior, check258},
+            {53, RuleGroup::Regionalizacao, rule053},
+            {54, RuleGroup::Regionalizacao, rule054},
+            {77, RuleGroup::Cruzada, rule077},
+            {78, RuleGroup::Cruzada, rule078},
+            {99, RuleGroup::Cruzada, rule099},
+            {121, RuleGroup::Regionalizacao, rule121},
+            {148, RuleGroup::Regionalizacao, rule148},
+            {175, RuleGroup::Regionalizacao, rule175},
+            {176, RuleGroup::Cruzada, rule176},
+            {203, RuleGroup::Regionalizacao, rule203},
+            {239, RuleGroup::Regionalizacao, rule239},
+            {240, RuleGroup::Regionalizacao, rule240},
+            {246, RuleGroup::Economica, rule246},
+            {247, RuleGroup::Economica, rule247},
+            {258, RuleGroup::AnoAnterior, rule258},
         },
     };
     return book;

@@ -144,9 +144,8 @@ constexpr std::array<AgentHolding, 4> agentHoldings{{
     {335, "V0060", "dbc013V0060", "e com informação de custos das mercadorias vendidas"},
 }};
 
-template <std::size_t Index> void checkAgentHolding(TCriticaCQOV& c)
+void reportAgentHolding(TCriticaCQOV& c, const AgentHolding& holding)
 {
-    const AgentHolding& holding = agentHoldings[Index];
     const Revenue r(c);
     c.ReportaJustificativa(
         holding.code, r.commissionOnlyAgent() && r.v(holding.variable) != 0, {},
@@ -383,337 +382,392 @@ QList<CatalogueEntry> catalogue(const QString& year)
     return entries;
 }
 
-QList<Rule> rules()
+// Situation and presence of revenue.
+void rule035(TCriticaCQOV& c)
 {
-    return {
-        // Situation and presence of revenue.
-        {35, RuleGroup::Cruzada,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             c.ReportaJustificativa(35, r.sitCad() == u"01" && r.v("V0020") == 0, {},
-                                    {u"dbC004SitCad"_s, u"dbC005V0020"_s});
-         }},
-        {36, RuleGroup::Cruzada,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             c.ReportaJustificativa(36, isOneOf(r.sitCad(), {"03", "04"}) && r.v("V0020") != 0, {},
-                                    {u"dbC004SitCad"_s, u"dbC005V0020"_s});
-         }},
-        {37, RuleGroup::Cruzada,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             c.ReportaErro(37, r.v("V0021") + r.v("V021A") == 0 && !r.linked(), {},
+    const Revenue r(c);
+    c.ReportaJustificativa(35, r.sitCad() == u"01" && r.v("V0020") == 0, {},
+                           {u"dbC004SitCad"_s, u"dbC005V0020"_s});
+}
+
+void rule036(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    c.ReportaJustificativa(36, isOneOf(r.sitCad(), {"03", "04"}) && r.v("V0020") != 0, {},
+                           {u"dbC004SitCad"_s, u"dbC005V0020"_s});
+}
+
+void rule037(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    c.ReportaErro(37, r.v("V0021") + r.v("V021A") == 0 && !r.linked(), {},
+                  {u"dbC004SitCad"_s, u"dbC006V0021"_s, u"dbC006V0021A"_s});
+}
+
+void rule254(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    const Verdict small = amountAtMost(
+        {u"Soma dos códigos 021 + 021A"_s, r.v("V0021") + r.v("V021A")}, {u"Limite"_s, 10000});
+    c.ReportaJustificativa(254, small.onlyIf(isOneOf(r.sitCad(), {"01", "03", "04"})), {},
                            {u"dbC004SitCad"_s, u"dbC006V0021"_s, u"dbC006V0021A"_s});
-         }},
-        {254, RuleGroup::Cruzada,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             const Verdict small =
-                 amountAtMost({u"Soma dos códigos 021 + 021A"_s, r.v("V0021") + r.v("V021A")},
-                              {u"Limite"_s, 10000});
-             c.ReportaJustificativa(254, small.onlyIf(isOneOf(r.sitCad(), {"01", "03", "04"})), {},
-                                    {u"dbC004SitCad"_s, u"dbC006V0021"_s, u"dbC006V0021A"_s});
-         }},
-        {46, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             if (r.linked())
-                 return;
-             const bool resale = residual(r.v("V0021"));
-             const bool commission = residual(r.v("V021A"));
-             c.ReportaErro(46, !r.cnae().isEmpty() && !r.agentOrPartsTrade() && resale, {},
-                           {u"dbc03ACnae"_s, u"dbc006V0021"_s});
-             c.ReportaErro(46, r.agent() && commission, {}, {u"dbc03ACnae"_s, u"dbc006V0021A"_s});
-             c.ReportaErro(46, r.cnae() == u"4530" && resale && commission, {},
-                           {u"dbc03ACnae"_s, u"dbc006V0021"_s, u"dbc006V0021A"_s});
-         }},
-        {328, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             c.ReportaErro(328, residual(r.v("V0030")) && !r.linked(), {}, {u"dbc006V0030"_s});
-         }},
-        {329, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             const Verdict commissionAbove =
-                 amountAbove({u"Código 021A"_s, r.v("V021A")}, {u"Código 021"_s, r.v("V0021")});
-             c.ReportaJustificativa(
-                 329,
-                 commissionAbove.onlyIf(isOneOf(r.sitCad(), {"01", "02", "04"}) &&
-                                        !r.agentOrPartsTrade()),
-                 {}, {u"dbC004SitCad"_s, u"dbc006V0021"_s, u"dbc006V0021A"_s});
-         }},
+}
 
-        // Tax regime and taxes.
-        {43, RuleGroup::Cruzada,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             c.ReportaJustificativa(43, r.simples() == u"3" && r.v("V0029") == 0, {},
-                                    {u"dbC004Simples"_s, u"dbC006V0029"_s});
-         }},
-        {44, RuleGroup::Cruzada,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             c.ReportaJustificativa(44, r.taxedOnProfit() && r.v("V0027") == 0 && r.v("V0021") != 0,
-                                    {}, {u"dbC004Simples"_s, u"dbC006V0021"_s, u"dbC006V0027"_s});
-         }},
-        {45, RuleGroup::Cruzada,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             c.ReportaJustificativa(45, r.taxedOnProfit() && r.v("V0028") == 0, {},
-                                    {u"dbC004Simples"_s, u"dbC006V0028"_s});
-         }},
-        {301, RuleGroup::Complementares,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             c.ReportaJustificativa(301,
-                                    r.taxedOnProfit() && r.v("V021A") != 0 && r.v("V0029") == 0, {},
-                                    {u"dbc004SIMPLES"_s, u"dbc006V0021A"_s, u"dbc006V0029"_s});
-         }},
-        {306, RuleGroup::Complementares,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             c.ReportaJustificativa(306, r.simples() != u"3" && r.v("V0028") == 0, {},
-                                    {u"dbc006V0028"_s, u"dbc004SIMPLES"_s});
-         }},
-        {252, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             c.ReportaJustificativa(252, r.simples() == u"2" && r.v("V0100") == 0, {},
-                                    {u"dbC004Simples"_s, u"dbc017V0100"_s});
-         }},
-        {86, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             const double g = r.gross();
-             const Verdict share =
-                 shareAbove({u"Código 028"_s, r.v("V0028")}, percent(2), {grossLabel(), g});
-             c.ReportaJustificativa(86, share.onlyIf(g != 0), {},
-                                    grossFields() + QStringList{u"dbC006V0028"_s});
-         }},
-        {237, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             const double taxes = r.taxes();
-             const Verdict share = shareAbove({u"Soma dos códigos 027 a 029"_s, taxes}, percent(35),
-                                              {grossLabel(), r.gross()});
-             c.ReportaJustificativa(
-                 237, share.onlyIf(taxes != 0), {},
-                 grossFields() + QStringList{u"dbC006V0027"_s, u"dbC006V0028"_s, u"dbC006V0029"_s});
-         }},
-        {338, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             c.ReportaJustificativa(338,
-                                    regimeThreshold(r, u"Limite do Simples Nacional"_s, 4800000)
-                                        .onlyIf(r.simples() == u"3"),
-                                    {}, regimeThresholdFields());
-         }},
-        {339, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             c.ReportaJustificativa(339,
-                                    regimeThreshold(r, u"Limite do lucro presumido"_s, 78000000)
-                                        .onlyIf(r.simples() == u"2"),
-                                    {}, regimeThresholdFields());
-         }},
+void rule046(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    if (r.linked())
+        return;
+    const bool resale = residual(r.v("V0021"));
+    const bool commission = residual(r.v("V021A"));
+    c.ReportaErro(46, !r.cnae().isEmpty() && !r.agentOrPartsTrade() && resale, {},
+                  {u"dbc03ACnae"_s, u"dbc006V0021"_s});
+    c.ReportaErro(46, r.agent() && commission, {}, {u"dbc03ACnae"_s, u"dbc006V0021A"_s});
+    c.ReportaErro(46, r.cnae() == u"4530" && resale && commission, {},
+                  {u"dbc03ACnae"_s, u"dbc006V0021"_s, u"dbc006V0021A"_s});
+}
 
-        // Gross and net revenue.
-        {47, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             const bool netResale = r.v("V0038") != 0 || r.v("V0039") != 0;
-             c.ReportaErro(47, (r.v("V0021") != 0) != netResale, {},
-                           {u"dbc006V0021"_s, u"dbc008V0038"_s, u"dbc008V0039"_s});
-         }},
-        {80, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             const Verdict netAbove =
-                 amountAbove({u"Código 040"_s, r.v("V0040")}, {u"Código 030"_s, r.v("V0030")});
-             c.ReportaErro(80, netAbove.onlyIf(r.otherActivities() != 0), {},
-                           {u"dbC006V0022"_s, u"dbC006V0023"_s, u"dbC006V0024"_s, u"dbC006V0025"_s,
-                            u"dbC006V0030"_s, u"dbC008V0040"_s});
-         }},
-        {81, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             const Verdict netDiffers =
-                 sumDiffers({u"Código 040"_s, r.v("V0040")}, {u"Código 030"_s, r.v("V0030")});
-             c.ReportaErro(81,
-                           netDiffers.onlyIf(r.v("V0021") != 0 && r.v("V021A") == 0 &&
-                                             r.otherActivities() == 0),
-                           {}, grossFields() + QStringList{u"dbC006V0030"_s, u"dbC008V0040"_s});
-         }},
-        {82, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             const Verdict netEqual =
-                 amountsEqual({u"Código 040"_s, r.v("V0040")}, {u"Código 021"_s, r.v("V0021")});
-             c.ReportaErro(82, netEqual.onlyIf(r.v("V0021") != 0 && r.deductions() != 0), {},
-                           deductionFields());
-         }},
-        {83, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             const Verdict netEqual =
-                 amountsEqual({grossLabel(), r.gross()}, {u"Código 040"_s, r.v("V0040")});
-             c.ReportaErro(83, netEqual.onlyIf(r.v("V021A") + r.otherActivities() != 0), {},
-                           {u"dbC006V0021"_s, u"dbc006V0021A"_s, u"dbC006V0022"_s, u"dbC006V0023"_s,
-                            u"dbC006V0024"_s, u"dbC006V0025"_s, u"dbC008V0040"_s});
-         }},
-        {84, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             const Verdict otherAbove =
-                 amountAbove(largestOf(r, u"Maior dos códigos 022 a 025"_s,
-                                       {"V0022", "V0023", "V0024", "V0025"}),
-                             {u"Soma dos códigos 021 + 021A"_s, r.v("V0021") + r.v("V021A")});
-             c.ReportaJustificativa(84, otherAbove, {}, grossFields());
-         }},
-        {87, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             c.ReportaErro(
-                 87, amountAbove({u"Código 040"_s, r.v("V0040")}, {u"Código 021"_s, r.v("V0021")}),
-                 {}, {u"dbC006V0021"_s, u"dbC008V0040"_s});
-         }},
-        {88, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             c.ReportaErro(88,
-                           amountAbove({u"Código 021 menos deduções (códigos 026 a 029)"_s,
-                                        r.v("V0021") - r.deductions()},
-                                       {u"Código 040"_s, r.v("V0040")}),
-                           {}, deductionFields());
-         }},
+void rule328(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    c.ReportaErro(328, residual(r.v("V0030")) && !r.linked(), {}, {u"dbc006V0030"_s});
+}
 
-        // Sales classes and destination of sales.
-        {48, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             c.ReportaErro(48, (r.v("V0021") != 0) != (r.v("V0045") != 0), {},
-                           {u"dbc006V0021"_s, u"dbc009V0041"_s});
-         }},
-        {92, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             const Verdict total =
-                 sumDiffers({u"Soma dos códigos 041 a 044"_s,
-                             r.v("V0041") + r.v("V0042") + r.v("V0043") + r.v("V0044")},
-                            {u"Total esperado"_s, 100});
-             c.ReportaErro(92, total.onlyIf(r.v("V0021") != 0), {},
-                           {u"dbC006V0021"_s, u"dbc009V0041"_s, u"dbc009V0042"_s, u"dbc009V0043"_s,
-                            u"dbc009V0044"_s});
-         }},
-        {89, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             c.ReportaErro(
-                 89,
-                 r.v("V0039") != 0 && r.v("V0038") == 0 && (r.v("V0116") != 0 || r.v("V0118") != 0),
-                 {}, {u"dbC008V0038"_s, u"dbC008V0039"_s, u"dbC020V0116"_s, u"dbC020V0118"_s});
-         }},
-        {90, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             c.ReportaJustificativa(90, r.v("V0021") != 0 && r.v("V0039") == 0 && r.v("V0041") != 0,
-                                    {}, {u"dbC006V0021"_s, u"dbC008V0039"_s, u"dbC009V0041"_s});
-         }},
-        // Motor-vehicle and motorcycle trade sells to both kinds of customer.
-        {250, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             const bool vehicles = isOneOf(r.cnae(), {"4511", "4541", "4530"});
-             c.ReportaJustificativa(250, !vehicles && (r.v("V0038") == 0) != (r.v("V0044") == 0),
-                                    {}, {u"dbC03ACnae"_s, u"dbc008V0038"_s, u"dbc009V0044"_s});
-         }},
-        {251, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             const bool vehicles = isOneOf(r.cnae(), {"4511", "4541", "4530"});
-             const double institutional = r.v("V0041") + r.v("V0042") + r.v("V0043");
-             c.ReportaJustificativa(251, !vehicles && (r.v("V0039") == 0) != (institutional == 0),
-                                    {},
-                                    {u"dbC03ACnae"_s, u"dbc008V0039"_s, u"dbc009V0041"_s,
-                                     u"dbc009V0042"_s, u"dbc009V0043"_s});
-         }},
+void rule329(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    const Verdict commissionAbove =
+        amountAbove({u"Código 021A"_s, r.v("V021A")}, {u"Código 021"_s, r.v("V0021")});
+    c.ReportaJustificativa(
+        329,
+        commissionAbove.onlyIf(isOneOf(r.sitCad(), {"01", "02", "04"}) && !r.agentOrPartsTrade()),
+        {}, {u"dbC004SitCad"_s, u"dbc006V0021"_s, u"dbc006V0021A"_s});
+}
 
-        // Commercialization system.
-        {117, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             c.ReportaErro(117,
-                           r.commercializationSystem() == 0 && r.v("V0021") != 0 &&
-                               r.registration("OUTFORMASLIG") != u"01",
-                           {},
-                           {u"dbC006V0021"_s, u"dbC020V0115"_s, u"dbC020V0116"_s, u"dbC020V0117"_s,
-                            u"dbC020V0118"_s, u"dbC020V0119"_s, u"dbC020V0120"_s,
-                            u"dbC020V0121"_s});
-         }},
-        {118, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             const bool remote = r.v("V0117") != 0 || r.v("V0119") != 0 || r.v("V0120") != 0;
-             c.ReportaJustificativa(
-                 118, remote && r.v("V0082") == 0, {},
-                 {u"dbC015V0082"_s, u"dbC020V0117"_s, u"dbC020V0119"_s, u"dbC020V0120"_s});
-         }},
-        {119, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             const bool described = !c.emp().isBlank(QStringLiteral("V0121A1"));
-             c.ReportaErro(119, (r.v("V0121") != 0) != described, {},
-                           {u"dbc020V0121A1"_s, u"dbc020V0121"_s});
-         }},
-        {120, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             const double total = r.v("V0122");
-             const Verdict percentages =
-                 sumDiffers({u"Código 122"_s, total}, {u"Total esperado"_s, 100});
-             c.ReportaErro(120, percentages.onlyIf(total != 0 && r.v("V0021") != 0), {},
-                           {u"dbc006V0021"_s, u"dbC020V0122"_s});
-         }},
-        {319, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             c.ReportaErro(
-                 319, r.agent() && r.v("V0021") == 0 && r.v("V021A") != 0 && r.v("V0122") != 0, {},
-                 {u"dbC03ACnae"_s, u"dbc006V0021"_s, u"dbc006V0021A"_s, u"dbc020V0115"_s,
-                  u"dbc020V0116"_s, u"dbc020V0117"_s, u"dbc020V0118"_s, u"dbc020V0119"_s,
-                  u"dbc020V0120"_s, u"dbc020V0121"_s});
-         }},
+// Tax regime and taxes.
+void rule043(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    c.ReportaJustificativa(43, r.simples() == u"3" && r.v("V0029") == 0, {},
+                           {u"dbC004Simples"_s, u"dbC006V0029"_s});
+}
 
-        // Representatives and agents.
-        {326, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             const Verdict otherAbove =
-                 amountAbove(largestOf(r, u"Maior dos códigos 021 a 025"_s,
-                                       {"V0021", "V0022", "V0023", "V0024", "V0025"}),
-                             {u"Código 021A"_s, r.v("V021A")});
-             c.ReportaJustificativa(326, otherAbove.onlyIf(r.agent()), {},
-                                    QStringList{u"dbC03ACnae"_s} + grossFields());
-         }},
-        {331, RuleGroup::Economica,
-         [](TCriticaCQOV& c) {
-             const Revenue r(c);
-             const bool resells = (r.v("V0021") != 0 && r.v("V0046") != 0) || r.v("V0050") != 0;
-             c.ReportaJustificativa(331, r.agent() && resells, {},
-                                    {u"dbc006V0021"_s, u"dbc010V0046"_s, u"dbc011V0050"_s});
-         }},
-        {332, RuleGroup::Economica, &checkAgentHolding<0>},
-        {333, RuleGroup::Economica, &checkAgentHolding<1>},
-        {334, RuleGroup::Economica, &checkAgentHolding<2>},
-        {335, RuleGroup::Economica, &checkAgentHolding<3>},
-    };
+void rule044(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    c.ReportaJustificativa(44, r.taxedOnProfit() && r.v("V0027") == 0 && r.v("V0021") != 0, {},
+                           {u"dbC004Simples"_s, u"dbC006V0021"_s, u"dbC006V0027"_s});
+}
+
+void rule045(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    c.ReportaJustificativa(45, r.taxedOnProfit() && r.v("V0028") == 0, {},
+                           {u"dbC004Simples"_s, u"dbC006V0028"_s});
+}
+
+void rule301(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    c.ReportaJustificativa(301, r.taxedOnProfit() && r.v("V021A") != 0 && r.v("V0029") == 0, {},
+                           {u"dbc004SIMPLES"_s, u"dbc006V0021A"_s, u"dbc006V0029"_s});
+}
+
+void rule306(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    c.ReportaJustificativa(306, r.simples() != u"3" && r.v("V0028") == 0, {},
+                           {u"dbc006V0028"_s, u"dbc004SIMPLES"_s});
+}
+
+void rule252(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    c.ReportaJustificativa(252, r.simples() == u"2" && r.v("V0100") == 0, {},
+                           {u"dbC004Simples"_s, u"dbc017V0100"_s});
+}
+
+void rule086(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    const double g = r.gross();
+    const Verdict share =
+        shareAbove({u"Código 028"_s, r.v("V0028")}, percent(2), {grossLabel(), g});
+    c.ReportaJustificativa(86, share.onlyIf(g != 0), {},
+                           grossFields() + QStringList{u"dbC006V0028"_s});
+}
+
+void rule237(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    const double taxes = r.taxes();
+    const Verdict share = shareAbove({u"Soma dos códigos 027 a 029"_s, taxes}, percent(35),
+                                     {grossLabel(), r.gross()});
+    c.ReportaJustificativa(237, share.onlyIf(taxes != 0), {},
+                           grossFields() +
+                               QStringList{u"dbC006V0027"_s, u"dbC006V0028"_s, u"dbC006V0029"_s});
+}
+
+void rule338(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    c.ReportaJustificativa(
+        338,
+        regimeThreshold(r, u"Limite do Simples Nacional"_s, 4800000).onlyIf(r.simples() == u"3"),
+        {}, regimeThresholdFields());
+}
+
+void rule339(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    c.ReportaJustificativa(
+        339,
+        regimeThreshold(r, u"Limite do lucro presumido"_s, 78000000).onlyIf(r.simples() == u"2"),
+        {}, regimeThresholdFields());
+}
+
+// Gross and net revenue.
+void rule047(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    const bool netResale = r.v("V0038") != 0 || r.v("V0039") != 0;
+    c.ReportaErro(47, (r.v("V0021") != 0) != netResale, {},
+                  {u"dbc006V0021"_s, u"dbc008V0038"_s, u"dbc008V0039"_s});
+}
+
+void rule080(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    const Verdict netAbove =
+        amountAbove({u"Código 040"_s, r.v("V0040")}, {u"Código 030"_s, r.v("V0030")});
+    c.ReportaErro(80, netAbove.onlyIf(r.otherActivities() != 0), {},
+                  {u"dbC006V0022"_s, u"dbC006V0023"_s, u"dbC006V0024"_s, u"dbC006V0025"_s,
+                   u"dbC006V0030"_s, u"dbC008V0040"_s});
+}
+
+void rule081(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    const Verdict netDiffers =
+        sumDiffers({u"Código 040"_s, r.v("V0040")}, {u"Código 030"_s, r.v("V0030")});
+    c.ReportaErro(
+        81, netDiffers.onlyIf(r.v("V0021") != 0 && r.v("V021A") == 0 && r.otherActivities() == 0),
+        {}, grossFields() + QStringList{u"dbC006V0030"_s, u"dbC008V0040"_s});
+}
+
+void rule082(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    const Verdict netEqual =
+        amountsEqual({u"Código 040"_s, r.v("V0040")}, {u"Código 021"_s, r.v("V0021")});
+    c.ReportaErro(82, netEqual.onlyIf(r.v("V0021") != 0 && r.deductions() != 0), {},
+                  deductionFields());
+}
+
+void rule083(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    const Verdict netEqual =
+        amountsEqual({grossLabel(), r.gross()}, {u"Código 040"_s, r.v("V0040")});
+    c.ReportaErro(83, netEqual.onlyIf(r.v("V021A") + r.otherActivities() != 0), {},
+                  {u"dbC006V0021"_s, u"dbc006V0021A"_s, u"dbC006V0022"_s, u"dbC006V0023"_s,
+                   u"dbC006V0024"_s, u"dbC006V0025"_s, u"dbC008V0040"_s});
+}
+
+void rule084(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    const Verdict otherAbove = amountAbove(
+        largestOf(r, u"Maior dos códigos 022 a 025"_s, {"V0022", "V0023", "V0024", "V0025"}),
+        {u"Soma dos códigos 021 + 021A"_s, r.v("V0021") + r.v("V021A")});
+    c.ReportaJustificativa(84, otherAbove, {}, grossFields());
+}
+
+void rule087(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    c.ReportaErro(87, amountAbove({u"Código 040"_s, r.v("V0040")}, {u"Código 021"_s, r.v("V0021")}),
+                  {}, {u"dbC006V0021"_s, u"dbC008V0040"_s});
+}
+
+void rule088(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    c.ReportaErro(88,
+                  amountAbove({u"Código 021 menos deduções (códigos 026 a 029)"_s,
+                               r.v("V0021") - r.deductions()},
+                              {u"Código 040"_s, r.v("V0040")}),
+                  {}, deductionFields());
+}
+
+// Sales classes and destination of sales.
+void rule048(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    c.ReportaErro(48, (r.v("V0021") != 0) != (r.v("V0045") != 0), {},
+                  {u"dbc006V0021"_s, u"dbc009V0041"_s});
+}
+
+void rule092(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    const Verdict total = sumDiffers({u"Soma dos códigos 041 a 044"_s,
+                                      r.v("V0041") + r.v("V0042") + r.v("V0043") + r.v("V0044")},
+                                     {u"Total esperado"_s, 100});
+    c.ReportaErro(
+        92, total.onlyIf(r.v("V0021") != 0), {},
+        {u"dbC006V0021"_s, u"dbc009V0041"_s, u"dbc009V0042"_s, u"dbc009V0043"_s, u"dbc009V0044"_s});
+}
+
+void rule089(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    c.ReportaErro(
+        89, r.v("V0039") != 0 && r.v("V0038") == 0 && (r.v("V0116") != 0 || r.v("V0118") != 0), {},
+        {u"dbC008V0038"_s, u"dbC008V0039"_s, u"dbC020V0116"_s, u"dbC020V0118"_s});
+}
+
+void rule090(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    c.ReportaJustificativa(90, r.v("V0021") != 0 && r.v("V0039") == 0 && r.v("V0041") != 0, {},
+                           {u"dbC006V0021"_s, u"dbC008V0039"_s, u"dbC009V0041"_s});
+}
+
+// Motor-vehicle and motorcycle trade sells to both kinds of customer.
+void rule250(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    const bool vehicles = isOneOf(r.cnae(), {"4511", "4541", "4530"});
+    c.ReportaJustificativa(250, !vehicles && (r.v("V0038") == 0) != (r.v("V0044") == 0), {},
+                           {u"dbC03ACnae"_s, u"dbc008V0038"_s, u"dbc009V0044"_s});
+}
+
+void rule251(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    const bool vehicles = isOneOf(r.cnae(), {"4511", "4541", "4530"});
+    const double institutional = r.v("V0041") + r.v("V0042") + r.v("V0043");
+    c.ReportaJustificativa(
+        251, !vehicles && (r.v("V0039") == 0) != (institutional == 0), {},
+        {u"dbC03ACnae"_s, u"dbc008V0039"_s, u"dbc009V0041"_s, u"dbc009V0042"_s, u"dbc009V0043"_s});
+}
+
+// Commercialization system.
+void rule117(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    c.ReportaErro(117,
+                  r.commercializationSystem() == 0 && r.v("V0021") != 0 &&
+                      r.registration("OUTFORMASLIG") != u"01",
+                  {},
+                  {u"dbC006V0021"_s, u"dbC020V0115"_s, u"dbC020V0116"_s, u"dbC020V0117"_s,
+                   u"dbC020V0118"_s, u"dbC020V0119"_s, u"dbC020V0120"_s, u"dbC020V0121"_s});
+}
+
+void rule118(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    const bool remote = r.v("V0117") != 0 || r.v("V0119") != 0 || r.v("V0120") != 0;
+    c.ReportaJustificativa(
+        118, remote && r.v("V0082") == 0, {},
+        {u"dbC015V0082"_s, u"dbC020V0117"_s, u"dbC020V0119"_s, u"dbC020V0120"_s});
+}
+
+void rule119(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    const bool described = !c.emp().isBlank(QStringLiteral("V0121A1"));
+    c.ReportaErro(119, (r.v("V0121") != 0) != described, {},
+                  {u"dbc020V0121A1"_s, u"dbc020V0121"_s});
+}
+
+void rule120(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    const double total = r.v("V0122");
+    const Verdict percentages = sumDiffers({u"Código 122"_s, total}, {u"Total esperado"_s, 100});
+    c.ReportaErro(120, percentages.onlyIf(total != 0 && r.v("V0021") != 0), {},
+                  {u"dbc006V0021"_s, u"dbC020V0122"_s});
+}
+
+void rule319(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    c.ReportaErro(319, r.agent() && r.v("V0021") == 0 && r.v("V021A") != 0 && r.v("V0122") != 0, {},
+                  {u"dbC03ACnae"_s, u"dbc006V0021"_s, u"dbc006V0021A"_s, u"dbc020V0115"_s,
+                   u"dbc020V0116"_s, u"dbc020V0117"_s, u"dbc020V0118"_s, u"dbc020V0119"_s,
+                   u"dbc020V0120"_s, u"dbc020V0121"_s});
+}
+
+// Representatives and agents.
+void rule326(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    const Verdict otherAbove = amountAbove(largestOf(r, u"Maior dos códigos 021 a 025"_s,
+                                                     {"V0021", "V0022", "V0023", "V0024", "V0025"}),
+                                           {u"Código 021A"_s, r.v("V021A")});
+    c.ReportaJustificativa(326, otherAbove.onlyIf(r.agent()), {},
+                           QStringList{u"dbC03ACnae"_s} + grossFields());
+}
+
+void rule331(TCriticaCQOV& c)
+{
+    const Revenue r(c);
+    const bool resells = (r.v("V0021") != 0 && r.v("V0046") != 0) || r.v("V0050") != 0;
+    c.ReportaJustificativa(331, r.agent() && resells, {},
+                           {u"dbc006V0021"_s, u"dbc010V0046"_s, u"dbc011V0050"_s});
+}
+
+void rule332(TCriticaCQOV& c)
+{
+    reportAgentHolding(c, agentHoldings[0]);
+}
+
+void rule333(TCriticaCQOV& c)
+{
+    reportAgentHolding(c, agentHoldings[1]);
+}
+
+void rule334(TCriticaCQOV& c)
+{
+    reportAgentHolding(c, agentHoldings[2]);
+}
+
+void rule335(TCriticaCQOV& c)
+{
+    reportAgentHolding(c, agentHoldings[3]);
 }
 
 } // namespace
 
 const RuleBook& revenueRuleBook()
 {
-    static const RuleBook book{catalogue, rules()};
+    static const RuleBook book{
+        catalogue,
+        {
+            {35, RuleGroup::Cruzada, rule035},         {36, RuleGroup::Cruzada, rule036},
+            {37, RuleGroup::Cruzada, rule037},         {254, RuleGroup::Cruzada, rule254},
+            {46, RuleGroup::Economica, rule046},       {328, RuleGroup::Economica, rule328},
+            {329, RuleGroup::Economica, rule329},      {43, RuleGroup::Cruzada, rule043},
+            {44, RuleGroup::Cruzada, rule044},         {45, RuleGroup::Cruzada, rule045},
+            {301, RuleGroup::Complementares, rule301}, {306, RuleGroup::Complementares, rule306},
+            {252, RuleGroup::Economica, rule252},      {86, RuleGroup::Economica, rule086},
+            {237, RuleGroup::Economica, rule237},      {338, RuleGroup::Economica, rule338},
+            {339, RuleGroup::Economica, rule339},      {47, RuleGroup::Economica, rule047},
+            {80, RuleGroup::Economica, rule080},       {81, RuleGroup::Economica, rule081},
+            {82, RuleGroup::Economica, rule082},       {83, RuleGroup::Economica, rule083},
+            {84, RuleGroup::Economica, rule084},       {87, RuleGroup::Economica, rule087},
+            {88, RuleGroup::Economica, rule088},       {48, RuleGroup::Economica, rule048},
+            {92, RuleGroup::Economica, rule092},       {89, RuleGroup::Economica, rule089},
+            {90, RuleGroup::Economica, rule090},       {250, RuleGroup::Economica, rule250},
+            {251, RuleGroup::Economica, rule251},      {117, RuleGroup::Economica, rule117},
+            {118, RuleGroup::Economica, rule118},      {119, RuleGroup::Economica, rule119},
+            {120, RuleGroup::Economica, rule120},      {319, RuleGroup::Economica, rule319},
+            {326, RuleGroup::Economica, rule326},      {331, RuleGroup::Economica, rule331},
+            {332, RuleGroup::Economica, rule332},      {333, RuleGroup::Economica, rule333},
+            {334, RuleGroup::Economica, rule334},      {335, RuleGroup::Economica, rule335},
+        },
+    };
     return book;
 }
