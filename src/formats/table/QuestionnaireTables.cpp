@@ -1,5 +1,7 @@
 #include "formats/table/QuestionnaireTables.h"
 
+#include "formats/table/QuestionnaireColumns.h"
+
 #include <QDir>
 #include <QRegularExpression>
 
@@ -50,17 +52,17 @@ IndexDef uniqueKey(const QString& table, const QStringList& fields)
 
 QList<TableSchema> buildSchemas()
 {
-    const QStringList byCompany{QStringLiteral("EMPRESA")};
+    const QStringList byCompany{QuestionnaireColumns::EMPRESA};
     return {
         schemaFromFieldList(InfCadc, infCadcFields, {uniqueKey(InfCadc, byCompany)}),
         schemaFromFieldList(InfEmpc, infEmpcFields, {uniqueKey(InfEmpc, byCompany)}),
         schemaFromFieldList(InfRegc, infRegcFields, {uniqueKey(InfRegc, byCompany)}),
         schemaFromFieldList(
             InfJust, infJustFields,
-            {uniqueKey(InfJust, {QStringLiteral("EMPRESA"), QStringLiteral("CODERRO")})}),
-        schemaFromFieldList(
-            InfRegc_Imp, infRegcImpFields,
-            {uniqueKey(InfRegc_Imp, {QStringLiteral("EMPRESA"), QStringLiteral("ANOPESQ")})}),
+            {uniqueKey(InfJust, {QuestionnaireColumns::EMPRESA, QuestionnaireColumns::CODERRO})}),
+        schemaFromFieldList(InfRegc_Imp, infRegcImpFields,
+                            {uniqueKey(InfRegc_Imp, {QuestionnaireColumns::EMPRESA,
+                                                     QuestionnaireColumns::ANOPESQ})}),
         schemaFromFieldList(InfHist, infHistFields,
                             {{InfHist + QStringLiteral("_Empresa"), byCompany, false}}),
     };

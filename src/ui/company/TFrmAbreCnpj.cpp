@@ -4,6 +4,7 @@
 #include "core/app/ProgramConstants.h"
 #include "core/company/QuestionnaireDeletion.h"
 #include "core/store/TDmquestionario.h"
+#include "formats/table/QuestionnaireColumns.h"
 #include "ui/app/ShellOpen.h"
 
 #include <QHeaderView>
@@ -175,7 +176,7 @@ void TFrmAbreCnpj::fillList()
         companies = m_archived;
         if (m_recoveryRoot) {
             companies->removeIf([this](const CompanyRecords::CompanyRow& company) {
-                return company.value(QStringLiteral("EMPRESA")) != m_recoveryRoot->text();
+                return company.value(QuestionnaireColumns::EMPRESA) != m_recoveryRoot->text();
             });
             if (companies->isEmpty())
                 m_interaction.information(notInBackup);
@@ -186,8 +187,8 @@ void TFrmAbreCnpj::fillList()
         return;
     const QIcon image = style()->standardIcon(QStyle::SP_ComputerIcon);
     for (const CompanyRecords::CompanyRow& company : *companies) {
-        auto* line = new QTreeWidgetItem(m_list, {company.value(QStringLiteral("EMPRESA")),
-                                                  company.value(QStringLiteral("RAZAO"))});
+        auto* line = new QTreeWidgetItem(m_list, {company.value(QuestionnaireColumns::EMPRESA),
+                                                  company.value(QuestionnaireColumns::RAZAO)});
         line->setIcon(0, image);
     }
     // Opening, backing up and restoring start on the first line, chosen: the

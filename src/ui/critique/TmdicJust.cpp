@@ -4,6 +4,7 @@
 #include "core/critique/ErrorDetail.h"
 #include "core/critique/Justifications.h"
 #include "core/store/TDmquestionario.h"
+#include "formats/table/QuestionnaireColumns.h"
 #include "ui/app/StoredLengthLimit.h"
 #include "ui/critique/TfrmJust.h"
 
@@ -105,8 +106,9 @@ std::optional<QList<TmdicJust::Row>> TmdicJust::reopenRows()
     }
     QList<Row> rows;
     for (just.first(); !just.atEnd(); just.next())
-        rows.append({just.text(QStringLiteral("CODERRO")), just.text(QStringLiteral("JUSTERRO")),
-                     just.text(QStringLiteral("MSGERRO"))});
+        rows.append({just.text(QuestionnaireColumns::CODERRO),
+                     just.text(QuestionnaireColumns::JUSTERRO),
+                     just.text(QuestionnaireColumns::MSGERRO)});
     return rows;
 }
 

@@ -7,6 +7,7 @@
 #include "core/store/DataSet.h"
 #include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
+#include "formats/table/QuestionnaireColumns.h"
 #include "ui/app/OwnHelpKey.h"
 #include "ui/app/PaneCycle.h"
 #include "ui/app/PendingPanel.h"
@@ -145,8 +146,8 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     // The heading's name follows the company's name as soon as it is stored.
     DataSet& cad = m_dm.QryCad();
     connect(&cad, &DataSet::fieldChanged, this, [this, &cad](int field) {
-        if (field == cad.fieldIndex(QStringLiteral("RAZAO")))
-            m_nameLabel->setText(QStringLiteral("Razão: ") + cad.text(QStringLiteral("RAZAO")));
+        if (field == cad.fieldIndex(QuestionnaireColumns::RAZAO))
+            m_nameLabel->setText(QStringLiteral("Razão: ") + cad.text(QuestionnaireColumns::RAZAO));
     });
     // F1 on the outline: the help page at its contents.
     new OwnHelpKey(m_outline,
@@ -156,7 +157,7 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     connect(this, &TmcForm::pageOpened, m_main.pendingPanel(), &PendingPanel::requestRefresh);
     // Opening the window puts the main window in the open state.
     m_main.setQuestionnaireOpen(true);
-    m_main.setCurrentCompany(m_dm.QryCad().text(QStringLiteral("EMPRESA")));
+    m_main.setCurrentCompany(m_dm.QryCad().text(QuestionnaireColumns::EMPRESA));
     selectPosition(1, Opening::Program);
 }
 
@@ -210,15 +211,15 @@ QString TmcForm::nameCaption() const
 void TmcForm::refreshHeading()
 {
     const DataSet& cad = m_dm.QryCad();
-    const QString suffix = cad.text(QStringLiteral("SEDE"));
-    QString cnpj = Cnpj::format(cad.text(QStringLiteral("EMPRESA")) + suffix +
-                                cad.text(QStringLiteral("DVCNPJ")));
+    const QString suffix = cad.text(QuestionnaireColumns::SEDE);
+    QString cnpj = Cnpj::format(cad.text(QuestionnaireColumns::EMPRESA) + suffix +
+                                cad.text(QuestionnaireColumns::DVCNPJ));
     // An incomplete suffix has no check digits of its own: the heading shows what there is.
     if (suffix.size() != 4)
         cnpj = cnpj.left(11) + suffix;
     m_cnpjLabel->setText(QStringLiteral("CNPJ Raiz: ") + cnpj);
-    m_nameLabel->setText(QStringLiteral("Razão: ") + cad.text(QStringLiteral("RAZAO")));
-    m_main.setCurrentCompany(cad.text(QStringLiteral("EMPRESA")));
+    m_nameLabel->setText(QStringLiteral("Razão: ") + cad.text(QuestionnaireColumns::RAZAO));
+    m_main.setCurrentCompany(cad.text(QuestionnaireColumns::EMPRESA));
 }
 
 bool TmcForm::mayLeaveCurrentPage()
@@ -269,7 +270,7 @@ QWidget* TmcForm::createPage(int position, Opening opening)
         return new InstructionsPanel;
     if (line.form == QStringLiteral("TmdicJust")) {
         auto* justifications = new TmdicJust(m_dm, m_interaction, Program::surveyYear,
-                                             m_dm.QryCad().text(QStringLiteral("EMPRESA")));
+                                             m_dm.QryCad().text(QuestionnaireColumns::EMPRESA));
         justifications->list()->setCurrentItem(justifications->list()->topLevelItem(0));
         return justifications;
     }

@@ -5,6 +5,7 @@
 #include "core/store/ReferenceLookups.h"
 #include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
+#include "formats/table/QuestionnaireColumns.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/questionnaire/ActivityDescription.h"
 #include "ui/questionnaire/AddressBlock.h"
@@ -23,7 +24,6 @@
 namespace
 {
 
-const QString sede = QStringLiteral("SEDE");
 const QStringList previousNameFields{QStringLiteral("RAZAO_ANT"), QStringLiteral("DRAZAO_ANT"),
                                      QStringLiteral("DATIVEMP_ANT")};
 
@@ -49,7 +49,8 @@ TmdicCad03A::TmdicCad03A(const OutlineLine& line, const ChapterContext& context,
     showSelectionCnae();
 
     // Shown values are not changes: the suffix is watched from here on.
-    connect(edit(sede), &QLineEdit::textChanged, this, &TmdicCad03A::suffixChanged);
+    connect(edit(QuestionnaireColumns::SEDE), &QLineEdit::textChanged, this,
+            &TmdicCad03A::suffixChanged);
 }
 
 TmdicCad03A::~TmdicCad03A()
@@ -64,12 +65,12 @@ QWidget* TmdicCad03A::buildHead()
 {
     QGridLayout* grid = nullptr;
     QWidget* head = section(grid);
-    QLineEdit* root = lineField(QStringLiteral("EMPRESA"));
-    QLineEdit* suffix = lineField(sede);
+    QLineEdit* root = lineField(QuestionnaireColumns::EMPRESA);
+    QLineEdit* suffix = lineField(QuestionnaireColumns::SEDE);
     // Skipped by Tab: the suffix is changed only on purpose.
     suffix->setFocusPolicy(Qt::ClickFocus);
     suffix->installEventFilter(this);
-    QLineEdit* checkDigits = lineField(QStringLiteral("DVCNPJ"));
+    QLineEdit* checkDigits = lineField(QuestionnaireColumns::DVCNPJ);
     m_suffixNote = noteLabel(
         QStringLiteral("**ATENÇÃO**\nEnquanto o sufixo da sede\nestiver inválido,  o sistema\n"
                        "estará bloqueado !!!"),
@@ -77,7 +78,7 @@ QWidget* TmdicCad03A::buildHead()
     // A suffix left incomplete keeps the lock when the chapter is opened again.
     m_suffixNote->setVisible(context().mainWindow && context().mainWindow->isSuffixLocked());
     QLabel* imported = noteLabel(QStringLiteral("IMPORTADO"), QStringLiteral("lblImportado"));
-    imported->setVisible(row().value(QStringLiteral("IND_IMPORTADO")).toInt() == 1);
+    imported->setVisible(row().value(QuestionnaireColumns::IND_IMPORTADO).toInt() == 1);
     addRow(grid, QString(), QStringLiteral("CNPJ"),
            {root, suffix, checkDigits, m_suffixNote, imported});
     return head;
@@ -88,7 +89,7 @@ QWidget* TmdicCad03A::buildNames()
     QGridLayout* grid = nullptr;
     QWidget* names = section(grid);
     addRow(grid, QStringLiteral("01"), QStringLiteral("Razão Social"),
-           {lineField(QStringLiteral("RAZAO"), Casing::Upper)});
+           {lineField(QuestionnaireColumns::RAZAO, Casing::Upper)});
     QLineEdit* tradeName = lineField(QStringLiteral("NFANTEMP"), Casing::Upper);
     connect(tradeName, &QLineEdit::textEdited, this, [tradeName](const QString& text) {
         if (text == QStringLiteral("S\\D"))
@@ -206,7 +207,7 @@ QWidget* TmdicCad03A::buildActivity()
 void TmdicCad03A::showSelectionCnae()
 {
     const std::optional<ReferenceLookups::SelectionCnae> selection =
-        m_lookups->selectionCnae(value(QStringLiteral("EMPRESA")), Program::surveyYear);
+        m_lookups->selectionCnae(value(QuestionnaireColumns::EMPRESA), Program::surveyYear);
     m_selectionCnae->setVisible(selection.has_value());
     if (!selection)
         return;
@@ -220,14 +221,14 @@ void TmdicCad03A::showSelectionCnae()
 void TmdicCad03A::opened()
 {
     setReady(true);
-    if (QWidget* name = controlForField(QStringLiteral("RAZAO")))
+    if (QWidget* name = controlForField(QuestionnaireColumns::RAZAO))
         name->setFocus(Qt::OtherFocusReason);
 }
 
 bool TmdicCad03A::eventFilter(QObject* watched, QEvent* event)
 {
     if (isReady() && leftByUser(event)) {
-        if (watched == edit(sede))
+        if (watched == edit(QuestionnaireColumns::SEDE))
             suffixLeft();
         else if (watched == edit(QStringLiteral("SITE")))
             siteLeft();
@@ -249,30 +250,30 @@ void TmdicCad03A::suffixChanged(const QString& text)
     if (suffix == QStringLiteral("0000")) {
         context().interaction.error(QStringLiteral("Sufixo da Sede Inválido."));
         // The row too: the field shows the row again when the window gets the focus back.
-        setValue(sede, QStringLiteral("000"));
-        edit(sede)->setText(QStringLiteral("000"));
-        focusField(sede);
+        setValue(QuestionnaireColumns::SEDE, QStringLiteral("000"));
+        edit(QuestionnaireColumns::SEDE)->setText(QStringLiteral("000"));
+        focusField(QuestionnaireColumns::SEDE);
         return;
     }
     if (suffix.size() == 4) {
-        setValue(QStringLiteral("DVCNPJ"),
-                 Cnpj::checkDigits(value(QStringLiteral("EMPRESA")) + suffix));
+        setValue(QuestionnaireColumns::DVCNPJ,
+                 Cnpj::checkDigits(value(QuestionnaireColumns::EMPRESA) + suffix));
         setSuffixLock(false);
         if (isReady())
-            focusField(QStringLiteral("RAZAO"));
+            focusField(QuestionnaireColumns::RAZAO);
     }
 }
 
 void TmdicCad03A::suffixLeft()
 {
-    if (edit(sede)->text().trimmed().size() > 3) {
-        focusField(QStringLiteral("RAZAO"));
+    if (edit(QuestionnaireColumns::SEDE)->text().trimmed().size() > 3) {
+        focusField(QuestionnaireColumns::RAZAO);
         return;
     }
     context().interaction.error(
         QStringLiteral("É obrigatório o preenchimento dos quatro dígitos."));
     setSuffixLock(true);
-    focusField(sede);
+    focusField(QuestionnaireColumns::SEDE);
 }
 
 void TmdicCad03A::siteLeft()

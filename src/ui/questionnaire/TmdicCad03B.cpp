@@ -3,6 +3,7 @@
 #include "core/store/ReferenceLookups.h"
 #include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
+#include "formats/table/QuestionnaireColumns.h"
 #include "ui/questionnaire/AddressBlock.h"
 #include "ui/questionnaire/FieldBinding.h"
 #include "ui/questionnaire/TSelectComboBox.h"
@@ -43,8 +44,8 @@ const QStringList locationFields{
 
 // The head office's address becomes the collection unit's, in this order.
 const QList<std::pair<QString, QString>> copiedFields{
-    {QStringLiteral("SEDE"), QStringLiteral("UCALT")},
-    {QStringLiteral("DVCNPJ"), QStringLiteral("DVUCALT")},
+    {QuestionnaireColumns::SEDE, QStringLiteral("UCALT")},
+    {QuestionnaireColumns::DVCNPJ, QStringLiteral("DVUCALT")},
     {QStringLiteral("NOMLOGEMP"), QStringLiteral("NOMLOGUC")},
     {QStringLiteral("NUMLOGEMP"), QStringLiteral("NUMLOGUC")},
     {QStringLiteral("COMPLEMP"), QStringLiteral("COMPLUC")},
@@ -108,8 +109,9 @@ TmdicCad03B::TmdicCad03B(const OutlineLine& line, const ChapterContext& context,
         ->setEnabled(!suffixNull || !value(QStringLiteral("SGLUFUC")).isEmpty());
 
     const QString suffix = value(suffixField);
-    if (suffix == value(QStringLiteral("SEDE")) &&
-        value(QStringLiteral("DVUCALT")) == value(QStringLiteral("DVCNPJ")) && !suffix.isEmpty()) {
+    if (suffix == value(QuestionnaireColumns::SEDE) &&
+        value(QStringLiteral("DVUCALT")) == value(QuestionnaireColumns::DVCNPJ) &&
+        !suffix.isEmpty()) {
         m_copy->setChecked(true);
         copyToggled(true);
     }
@@ -252,7 +254,7 @@ void TmdicCad03B::suffixChanged(const QString& text)
             uf->setEnabled(true);
             focusLater(uf);
             setValue(QStringLiteral("DVUCALT"),
-                     Cnpj::checkDigits(value(QStringLiteral("EMPRESA")) + suffix));
+                     Cnpj::checkDigits(value(QuestionnaireColumns::EMPRESA) + suffix));
             // A new company's answer stays as the head office set it.
             if (value(changeField) != newCompany)
                 setAddressChangeWritable(true);
@@ -268,7 +270,7 @@ void TmdicCad03B::suffixChanged(const QString& text)
     }
     if (suffix.isEmpty())
         setValue(QStringLiteral("DVUCALT"), QString());
-    m_copy->setChecked(!suffix.isEmpty() && suffix == value(QStringLiteral("SEDE")));
+    m_copy->setChecked(!suffix.isEmpty() && suffix == value(QuestionnaireColumns::SEDE));
 }
 
 void TmdicCad03B::setAddressChangeWritable(bool writable)
@@ -342,7 +344,7 @@ void TmdicCad03B::groupToggled(bool ticked)
     QWidget* suffix = controlForField(suffixField);
     if (ticked) {
         setValue(QStringLiteral("DVUCALT"),
-                 Cnpj::checkDigits(value(QStringLiteral("EMPRESA")) + groupSuffix));
+                 Cnpj::checkDigits(value(QuestionnaireColumns::EMPRESA) + groupSuffix));
         if (value(suffixField) != groupSuffix) {
             clearValues(emptied);
             clearChangeAnswer();

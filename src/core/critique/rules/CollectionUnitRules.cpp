@@ -5,6 +5,7 @@
 #include "core/critique/rules/RuleText.h"
 #include "formats/common/Cnpj.h"
 #include "formats/common/FederativeUnits.h"
+#include "formats/table/QuestionnaireColumns.h"
 
 using namespace Qt::StringLiterals;
 using namespace RegistrationChecks;
@@ -96,13 +97,13 @@ void rule022(TCriticaCQOV& c)
         if (!dv.isEmpty())
             c.ReportaTamanho(22, dv, 2, 2, dvMessage, {u"dbC03BDvUcAlt"_s});
         c.ReportaErro(
-            22, suffix == c.cad().text(u"SEDE"_s),
+            22, suffix == c.cad().text(QuestionnaireColumns::SEDE),
             u"Sufixo da UC inválido para endereço da Unidade de Coleta diferente da Empresa"_s,
             {u"dbC03BUcAlt"_s, u"dbC03BDvUcAlt"_s});
     }
     if (suffix.size() == 4)
-        c.ReportaErro(22, !Cnpj::isValid(c.cad().text(u"EMPRESA"_s) + suffix + dv), dvMessage,
-                      {u"dbc03bUCALT"_s, u"dbC03BDVUcAlt"_s});
+        c.ReportaErro(22, !Cnpj::isValid(c.cad().text(QuestionnaireColumns::EMPRESA) + suffix + dv),
+                      dvMessage, {u"dbc03bUCALT"_s, u"dbC03BDVUcAlt"_s});
 }
 
 void rule023(TCriticaCQOV& c)

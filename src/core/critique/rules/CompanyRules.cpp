@@ -6,6 +6,7 @@
 #include "core/critique/rules/TradeClassRules.h"
 #include "core/critique/rules/WebAddressCheck.h"
 #include "formats/common/Cnpj.h"
+#include "formats/table/QuestionnaireColumns.h"
 
 using namespace Qt::StringLiterals;
 using namespace RegistrationChecks;
@@ -67,9 +68,9 @@ QList<CatalogueEntry> catalogue(const QString&)
 
 void rule002(TCriticaCQOV& c)
 {
-    const QString sede = c.cad().text(u"SEDE"_s);
-    const QString dv = c.cad().text(u"DVCNPJ"_s);
-    const QString cnpj = c.cad().text(u"EMPRESA"_s) + sede + dv;
+    const QString sede = c.cad().text(QuestionnaireColumns::SEDE);
+    const QString dv = c.cad().text(QuestionnaireColumns::DVCNPJ);
+    const QString cnpj = c.cad().text(QuestionnaireColumns::EMPRESA) + sede + dv;
     const QStringList controls{u"dbC03ASede"_s, u"dbC03ADvCnpj"_s};
     c.ReportaDiferenteZero(2, sede, c.TituloErro(2) + u". Sufixo não informado"_s,
                            {u"dbC03ASede"_s});
@@ -82,7 +83,7 @@ void rule002(TCriticaCQOV& c)
 
 void rule003(TCriticaCQOV& c)
 {
-    const QString razao = c.cad().text(u"RAZAO"_s);
+    const QString razao = c.cad().text(QuestionnaireColumns::RAZAO);
     c.ReportaObrigatorio(3, razao, u"Razão Social em branco"_s, {u"dbC03ARazao"_s});
     c.ReportaTamanho(3, razao, 6, 0, {}, {u"dbC03ARazao"_s});
 }

@@ -2,6 +2,7 @@
 
 #include "core/critique/TCriticaCQOV.h"
 #include "formats/common/Cnpj.h"
+#include "formats/table/QuestionnaireColumns.h"
 
 using namespace Qt::StringLiterals;
 
@@ -107,7 +108,7 @@ void linkedCompanies(TCriticaCQOV& c)
     }
 
     // The company and the links are compared by their roots.
-    const QString company = cad.text(u"EMPRESA"_s).trimmed();
+    const QString company = cad.text(QuestionnaireColumns::EMPRESA).trimmed();
     QStringList roots;
     for (const Link& link : links()) {
         const QString root = cad.text(link.root).trimmed();
@@ -157,7 +158,7 @@ void rule039(TCriticaCQOV& c)
 
 void rule040(TCriticaCQOV& c)
 {
-    c.ReportaErro(40, c.cad().text(u"RAIZLIG"_s) == c.cad().text(u"EMPRESA"_s), {},
+    c.ReportaErro(40, c.cad().text(u"RAIZLIG"_s) == c.cad().text(QuestionnaireColumns::EMPRESA), {},
                   {u"dbC004RaizLig"_s});
 }
 
