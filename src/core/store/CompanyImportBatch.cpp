@@ -32,7 +32,7 @@ QList<CompanyRecords::CopiedColumn> regionalizationColumns()
 
 CompanyImportBatch::CompanyImportBatch(CompanyRecords& records)
     : m_db(records.m_db),
-      m_registered(m_db.prepare(QStringLiteral("SELECT 1 FROM InfCadc WHERE EMPRESA = :EMPRESA"))),
+      m_registered(m_db.prepare(QStringLiteral("SELECT 1 FROM InfCadc WHERE EMPRESA = :pEmpresa"))),
       m_savepoint(m_db.prepare(QStringLiteral("SAVEPOINT ") + savepoint)),
       m_release(m_db.prepare(QStringLiteral("RELEASE ") + savepoint)),
       m_rollback(m_db.prepare(QStringLiteral("ROLLBACK TO ") + savepoint)),
@@ -68,7 +68,7 @@ StoreResult CompanyImportBatch::prepared() const
 StoreResult CompanyImportBatch::isRegistered(const CnpjRoot& root, bool& registered)
 {
     m_registered.reset();
-    m_registered.bind(QStringLiteral("EMPRESA"), root.text());
+    m_registered.bind(QStringLiteral("pEmpresa"), root.text());
     const SqlStatement::Step found = m_registered.step();
     m_registered.reset();
     registered = found == SqlStatement::Step::Row;

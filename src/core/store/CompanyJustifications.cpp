@@ -13,8 +13,8 @@ QVariant storedText(SqlDatabase& db, const QString& root, const QString& code)
     QVariant text;
     readRows(db,
              QStringLiteral(
-                 "select JUSTERRO from InfJust where EMPRESA = :pEmpresa and CODERRO = :pErro"),
-             {{QStringLiteral("pEmpresa"), root}, {QStringLiteral("pErro"), code}},
+                 "select JUSTERRO from InfJust where EMPRESA = :pEmpresa and CODERRO = :pCodErro"),
+             {{QStringLiteral("pEmpresa"), root}, {QStringLiteral("pCodErro"), code}},
              [&text](const SqlStatement& row) { text = row.value(0).toString(); });
     return text;
 }
@@ -25,10 +25,10 @@ CompanyRecords::JustificationLookup CompanyRecords::hasJustification(const QStri
                                                                      const QString& code)
 {
     SqlStatement query =
-        m_db.prepare(QStringLiteral("select * from InfJust where empresa= :xempresa"));
+        m_db.prepare(QStringLiteral("select * from InfJust where empresa= :pEmpresa"));
     if (!query.isValid())
         return {StoreResult::failure(query.error())};
-    query.bind(QStringLiteral("xempresa"), root);
+    query.bind(QStringLiteral("pEmpresa"), root);
     int codeColumn = 0;
     while (codeColumn < query.columnCount() &&
            query.columnName(codeColumn).compare(QStringLiteral("CODERRO"), Qt::CaseInsensitive) !=
@@ -63,34 +63,35 @@ StoreResult CompanyRecords::insertJustification(const QString& referenceYear, co
                                                 const QString& code, const QString& text,
                                                 const QString& message)
 {
-    SqlStatement insert =
-        m_db.prepare(QStringLiteral("insert into InfJust(AnoPesq,Empresa,CodErro,JustErro,MsgErro) "
-                                    "Values(:anopesq, :empresa, :coderro, :justerro, :msgerro)"));
-    insert.bind(QStringLiteral("anopesq"), referenceYear);
-    insert.bind(QStringLiteral("empresa"), root);
-    insert.bind(QStringLiteral("coderro"), code);
-    insert.bind(QStringLiteral("justerro"), text);
-    insert.bind(QStringLiteral("msgerro"), message);
+    SqlStatement insert = m_db.prepare(
+        QStringLiteral("insert into InfJust(AnoPesq,Empresa,CodErro,JustErro,MsgErro) "
+                       "Values(:pAnoPesq, :pEmpresa, :pCodErro, :pJustErro, :pMsgErro)"));
+    insert.bind(QStringLiteral("pAnoPesq"), referenceYear);
+    insert.bind(QStringLiteral("pEmpresa"), root);
+    insert.bind(QStringLiteral("pCodErro"), code);
+    insert.bind(QStringLiteral("pJustErro"), text);
+    insert.bind(QStringLiteral("pMsgErro"), message);
     return changeJustification(insert, root, code);
 }
 
 StoreResult CompanyRecords::updateJustification(const QString& root, const QString& code,
                                                 const QString& text)
 {
-    SqlStatement update = m_db.prepare(QStringLiteral(
-        "Update InfJust\nset Justerro =:pjust\nWhere empresa =:Pempresa\nAnd Coderro = :perro"));
-    update.bind(QStringLiteral("pjust"), text);
-    update.bind(QStringLiteral("Pempresa"), root);
-    update.bind(QStringLiteral("perro"), code);
+    SqlStatement update =
+        m_db.prepare(QStringLiteral("Update InfJust\nset Justerro =:pJustErro\nWhere empresa "
+                                    "=:pEmpresa\nAnd Coderro = :pCodErro"));
+    update.bind(QStringLiteral("pJustErro"), text);
+    update.bind(QStringLiteral("pEmpresa"), root);
+    update.bind(QStringLiteral("pCodErro"), code);
     return changeJustification(update, root, code);
 }
 
 StoreResult CompanyRecords::deleteJustification(const QString& root, const QString& code)
 {
     SqlStatement remove = m_db.prepare(
-        QStringLiteral(" Delete From InfJust  Where coderro =:perro and empresa = :pempresa"));
-    remove.bind(QStringLiteral("perro"), code);
-    remove.bind(QStringLiteral("pempresa"), root);
+        QStringLiteral(" Delete From InfJust  Where coderro =:pCodErro and empresa = :pEmpresa"));
+    remove.bind(QStringLiteral("pCodErro"), code);
+    remove.bind(QStringLiteral("pEmpresa"), root);
     return changeJustification(remove, root, code);
 }
 
@@ -119,7 +120,7 @@ StoreResult CompanyRecords::openJustificationsByCode(DataSet& justifications, co
 {
     justifications.close();
     justifications.setSql(
-        QStringLiteral("Select * from InfJust where empresa =:pempresa Order by CodErro"));
-    justifications.setParam(QStringLiteral("pempresa"), root);
+        QStringLiteral("Select * from InfJust where empresa =:pEmpresa Order by CodErro"));
+    justifications.setParam(QStringLiteral("pEmpresa"), root);
     return justifications.open();
 }

@@ -64,8 +64,8 @@ std::optional<CompanyRecords::WriteFailure> CompanyRecords::deleteCompany(const 
 std::optional<bool> CompanyRecords::holdsRows(const QString& table, const CnpjRoot& root)
 {
     bool found = false;
-    if (!readRows(m_db, QStringLiteral("Select 1 from %1 Where Empresa = :pempresa").arg(table),
-                  {{QStringLiteral("pempresa"), root.text()}},
+    if (!readRows(m_db, QStringLiteral("Select 1 from %1 Where Empresa = :pEmpresa").arg(table),
+                  {{QStringLiteral("pEmpresa"), root.text()}},
                   [&found](const SqlStatement&) { found = true; }))
         return std::nullopt;
     return found;
@@ -79,8 +79,8 @@ bool CompanyRecords::deleteRows(const QString& table, const CnpjRoot& root)
 StoreResult CompanyRecords::removeRows(const QString& table, const CnpjRoot& root)
 {
     SqlStatement remove =
-        m_db.prepare(QStringLiteral("Delete From %1 Where empresa = :pempresa").arg(table));
-    remove.bind(QStringLiteral("pempresa"), root.text());
+        m_db.prepare(QStringLiteral("Delete From %1 Where empresa = :pEmpresa").arg(table));
+    remove.bind(QStringLiteral("pEmpresa"), root.text());
     return remove.run();
 }
 

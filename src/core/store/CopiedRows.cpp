@@ -22,7 +22,7 @@ QString insertSelect(const QString& table, const QList<CompanyRecords::CopiedCol
         names << columns[c].name;
         expressions << (columns[c].from.isEmpty() ? parameter(c) : columns[c].from);
     }
-    return QStringLiteral("Insert Into %1 (%2) Select %3 from %4 Where Empresa = :pempresa")
+    return QStringLiteral("Insert Into %1 (%2) Select %3 from %4 Where Empresa = :pEmpresa")
                .arg(table, names.join(u','), expressions.join(u','), source) +
            condition;
 }
@@ -30,7 +30,7 @@ QString insertSelect(const QString& table, const QList<CompanyRecords::CopiedCol
 bool bind(SqlStatement& statement, const QList<CompanyRecords::CopiedColumn>& columns,
           const CnpjRoot& root)
 {
-    bool bound = statement.bind(QStringLiteral("pempresa"), root.text());
+    bool bound = statement.bind(QStringLiteral("pEmpresa"), root.text());
     for (qsizetype c = 0; bound && c < columns.size(); ++c) {
         if (columns[c].from.isEmpty())
             bound = statement.bind(parameter(c), columns[c].value);

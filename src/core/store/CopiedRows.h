@@ -8,7 +8,7 @@
 namespace CopiedRows
 {
 
-// "Insert Into table (…) Select … from source Where Empresa = :pempresa" and
+// "Insert Into table (…) Select … from source Where Empresa = :pEmpresa" and
 // the further condition. Table and field names are the program's own.
 QString insertSelect(const QString& table, const QList<CompanyRecords::CopiedColumn>& columns,
                      const QString& source, const QString& condition = QString());

@@ -32,12 +32,12 @@ std::optional<QString> CritiqueReference::postalCodeMunicipality(const QString& 
     return firstValue(
         m_db,
         QStringLiteral(
-            "select munic from v_cep where cepini <= :pcep and cepfin >= :pcep order by cepini"),
-        QStringLiteral("pcep"), cep);
+            "select munic from v_cep where cepini <= :pCep and cepfin >= :pCep order by cepini"),
+        QStringLiteral("pCep"), cep);
 }
 
 std::optional<QString> CritiqueReference::cnaeWithCheckDigit(const QString& cnae)
 {
-    return firstValue(m_db, QStringLiteral("select cnae || dvcnae from cnae where cnae = :pcnae"),
-                      QStringLiteral("pcnae"), cnae);
+    return firstValue(m_db, QStringLiteral("select cnae || dvcnae from cnae where cnae = :pCnae"),
+                      QStringLiteral("pCnae"), cnae);
 }

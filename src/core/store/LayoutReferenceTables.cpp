@@ -6,12 +6,12 @@ StoreResult LayoutReferenceTables::definitions(int last,
     rows.assign(std::size_t(last + 1), std::nullopt);
     SqlStatement row =
         m_db.prepare(QStringLiteral("SELECT TIPO, TAMANHO, CAMPO, IND_SONUMEROS, IND_VALIDACAO "
-                                    "FROM T_DEF_INF WHERE POSICAO = :POSICAO "));
+                                    "FROM T_DEF_INF WHERE POSICAO = :pPosicao "));
     if (!row.isValid())
         return StoreResult::failure(row.error());
     for (int position = 1; position <= last; ++position) {
         row.reset();
-        row.bind(QStringLiteral("POSICAO"), position);
+        row.bind(QStringLiteral("pPosicao"), position);
         switch (row.step()) {
         case SqlStatement::Step::Row:
             rows[std::size_t(position)] = LayoutDefinition{
@@ -37,8 +37,8 @@ QStringList LayoutReferenceTables::column(const QString& sql, const QVariantMap&
 
 QStringList LayoutReferenceTables::cnaeCheckDigits(const QString& cnae)
 {
-    return column(QStringLiteral("SELECT DVCNAE FROM CNAE WHERE CNAE = :CNAE "),
-                  {{QStringLiteral("CNAE"), cnae}});
+    return column(QStringLiteral("SELECT DVCNAE FROM CNAE WHERE CNAE = :pCnae "),
+                  {{QStringLiteral("pCnae"), cnae}});
 }
 
 QStringList LayoutReferenceTables::streetTypes()
@@ -53,16 +53,16 @@ QStringList LayoutReferenceTables::federalDistrictStreetTypes()
 
 int LayoutReferenceTables::localUnitCount(const QString& root)
 {
-    return column(QStringLiteral("SELECT count(1) as QTDE FROM T_CADUL WHERE EMPRESA = :RAIZ "),
-                  {{QStringLiteral("RAIZ"), root}})
+    return column(QStringLiteral("SELECT count(1) as QTDE FROM T_CADUL WHERE EMPRESA = :pEmpresa "),
+                  {{QStringLiteral("pEmpresa"), root}})
         .value(0)
         .toInt();
 }
 
 bool LayoutReferenceTables::localUnitExists(const QString& root, const QString& suffix)
 {
-    return !column(QStringLiteral("SELECT SUFIXOUL FROM INFCADUL WHERE EMPRESA = :EMPRESA AND "
-                                  "SUFIXOUL = :SUFIXOUL"),
-                   {{QStringLiteral("EMPRESA"), root}, {QStringLiteral("SUFIXOUL"), suffix}})
+    return !column(QStringLiteral("SELECT SUFIXOUL FROM INFCADUL WHERE EMPRESA = :pEmpresa AND "
+                                  "SUFIXOUL = :pSufixoUl"),
+                   {{QStringLiteral("pEmpresa"), root}, {QStringLiteral("pSufixoUl"), suffix}})
                 .isEmpty();
 }

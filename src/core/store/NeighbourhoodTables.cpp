@@ -13,9 +13,9 @@ QString cell(const SqlStatement& row, int column)
 QVariantMap place(const QString& neighbourhood, const QString& ufCode,
                   const QString& municipalityCode)
 {
-    return {{QStringLiteral("pbairro"), neighbourhood},
-            {QStringLiteral("puf"), ufCode},
-            {QStringLiteral("pcodmunic"), municipalityCode}};
+    return {{QStringLiteral("pBairro"), neighbourhood},
+            {QStringLiteral("pUf"), ufCode},
+            {QStringLiteral("pCodMunic"), municipalityCode}};
 }
 
 } // namespace
@@ -28,14 +28,14 @@ std::optional<QStringList>
 NeighbourhoodTables::neighbourhoodNames(const QString& ufCode, const QString& municipalityCode,
                                         const std::optional<QString>& districtCode) const
 {
-    QVariantMap params{{QStringLiteral("pcoduf"), ufCode},
-                       {QStringLiteral("pcodmunic"), municipalityCode}};
-    QString sql = QStringLiteral("Select bairro From v_bairro Where coduf = :pcoduf and codmunic = "
-                                 ":pcodmunic order by bairro");
+    QVariantMap params{{QStringLiteral("pCodUf"), ufCode},
+                       {QStringLiteral("pCodMunic"), municipalityCode}};
+    QString sql = QStringLiteral("Select bairro From v_bairro Where coduf = :pCodUf and codmunic = "
+                                 ":pCodMunic order by bairro");
     if (districtCode) {
-        sql = QStringLiteral("Select bairro From v_bairro Where coduf = :pcoduf and codmunic = "
-                             ":pcodmunic and dist = :pdist order by bairro");
-        params.insert(QStringLiteral("pdist"), *districtCode);
+        sql = QStringLiteral("Select bairro From v_bairro Where coduf = :pCodUf and codmunic = "
+                             ":pCodMunic and dist = :pDist order by bairro");
+        params.insert(QStringLiteral("pDist"), *districtCode);
     }
     QStringList names;
     if (!readRows(m_db, sql, params, [&names](const SqlStatement& row) { names << cell(row, 0); }))
@@ -52,7 +52,7 @@ NeighbourhoodTables::districtsHolding(const QString& neighbourhood, const QStrin
         m_db,
         QStringLiteral("select b.dist, d.dscdistrito from v_bairro b join distritos d "
                        "on d.uf = b.coduf and d.codmunic = b.codmunic and d.coddistrito = b.dist "
-                       "where b.bairro = :pbairro and b.coduf = :puf and b.codmunic = :pcodmunic"),
+                       "where b.bairro = :pBairro and b.coduf = :pUf and b.codmunic = :pCodMunic"),
         place(neighbourhood, ufCode, municipalityCode), [&found](const SqlStatement& row) {
             found << District{cell(row, 0), cell(row, 1)};
         });
@@ -65,8 +65,8 @@ NeighbourhoodTables::districts(const QString& ufCode, const QString& municipalit
     QList<District> found;
     readRows(m_db,
              QStringLiteral("select coddistrito, dscdistrito from distritos "
-                            "where uf = :puf and codmunic = :pcodmunic"),
-             {{QStringLiteral("puf"), ufCode}, {QStringLiteral("pcodmunic"), municipalityCode}},
+                            "where uf = :pUf and codmunic = :pCodMunic"),
+             {{QStringLiteral("pUf"), ufCode}, {QStringLiteral("pCodMunic"), municipalityCode}},
              [&found](const SqlStatement& row) {
                  found << District{cell(row, 0), cell(row, 1)};
              });
@@ -80,7 +80,7 @@ NeighbourhoodTables::neighbourhoods(const QString& neighbourhood, const QString&
     QList<Neighbourhood> found;
     readRows(m_db,
              QStringLiteral("select coduf, codmunic, dist, setor from v_bairro where bairro = "
-                            ":pbairro and coduf = :puf and codmunic = :pcodmunic order by bairro"),
+                            ":pBairro and coduf = :pUf and codmunic = :pCodMunic order by bairro"),
              place(neighbourhood, ufCode, municipalityCode), [&found](const SqlStatement& row) {
                  found << Neighbourhood{cell(row, 0), cell(row, 1), cell(row, 2), cell(row, 3)};
              });
@@ -92,11 +92,11 @@ bool NeighbourhoodTables::holdsNeighbourhood(const QString& neighbourhood, const
                                              const QString& districtCode) const
 {
     QVariantMap params = place(neighbourhood, ufCode, municipalityCode);
-    params.insert(QStringLiteral("pdist"), districtCode);
+    params.insert(QStringLiteral("pDist"), districtCode);
     bool held = false;
     readRows(m_db,
-             QStringLiteral("select 1 from v_bairro where bairro = :pbairro and coduf = :puf "
-                            "and codmunic = :pcodmunic and dist = :pdist"),
+             QStringLiteral("select 1 from v_bairro where bairro = :pBairro and coduf = :pUf "
+                            "and codmunic = :pCodMunic and dist = :pDist"),
              params, [&held](const SqlStatement&) { held = true; });
     return held;
 }

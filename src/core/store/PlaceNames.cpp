@@ -20,8 +20,8 @@ PlaceNames::PlaceNames(const CompanyRecords& door) : m_db(door.connection()) {}
 QList<PlaceNames::Municipality> PlaceNames::municipalities(const QString& ufCode) const
 {
     QList<Municipality> found;
-    readRows(m_db, QStringLiteral("SELECT CODMUNIC, DSCMUNIC FROM MUNICIPIOS WHERE UF = :CODUF"),
-             {{QStringLiteral("CODUF"), ufCode}}, [&found](const SqlStatement& row) {
+    readRows(m_db, QStringLiteral("SELECT CODMUNIC, DSCMUNIC FROM MUNICIPIOS WHERE UF = :pUf"),
+             {{QStringLiteral("pUf"), ufCode}}, [&found](const SqlStatement& row) {
                  found << Municipality{row.value(0).toString(), row.value(1).toString()};
              });
     return found;
@@ -29,8 +29,8 @@ QList<PlaceNames::Municipality> PlaceNames::municipalities(const QString& ufCode
 
 QStringList PlaceNames::municipalityNames(const QString& ufCode) const
 {
-    return firstColumn(m_db, QStringLiteral("SELECT DSCMUNIC FROM MUNICIPIOS WHERE UF = :CODUF"),
-                       {{QStringLiteral("CODUF"), ufCode}});
+    return firstColumn(m_db, QStringLiteral("SELECT DSCMUNIC FROM MUNICIPIOS WHERE UF = :pUf"),
+                       {{QStringLiteral("pUf"), ufCode}});
 }
 
 QStringList PlaceNames::districtNames(const QString& ufCode, const QString& municipalityCode) const
@@ -38,6 +38,6 @@ QStringList PlaceNames::districtNames(const QString& ufCode, const QString& muni
     return firstColumn(
         m_db,
         QStringLiteral(
-            "SELECT DSCDISTRITO FROM DISTRITOS WHERE UF = :CODUF and CODMUNIC = :CODMUNIC"),
-        {{QStringLiteral("CODUF"), ufCode}, {QStringLiteral("CODMUNIC"), municipalityCode}});
+            "SELECT DSCDISTRITO FROM DISTRITOS WHERE UF = :pUf and CODMUNIC = :pCodMunic"),
+        {{QStringLiteral("pUf"), ufCode}, {QStringLiteral("pCodMunic"), municipalityCode}});
 }

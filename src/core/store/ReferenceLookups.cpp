@@ -11,9 +11,9 @@ namespace
 {
 
 const QString municipalitiesSql = QStringLiteral(
-    "select uf,codmunic, dscmunic\n from municipios where uf=:puf order by dscmunic");
+    "select uf,codmunic, dscmunic\n from municipios where uf=:pUf order by dscmunic");
 const QString districtsSql = QStringLiteral(
-    "select * from distritos where uf=:puf and codmunic=:pcodmunic\nOrder By dscdistrito");
+    "select * from distritos where uf=:pUf and codmunic=:pCodMunic\nOrder By dscdistrito");
 const QString municipalityFailure = QStringLiteral("Erro na query de Municípios");
 const QString districtFailure = QStringLiteral("Erro na query de Distritos");
 
@@ -88,7 +88,7 @@ bool ReferenceLookups::openList(DataSet& set, const QVariantMap& params, const Q
 bool ReferenceLookups::openMunicipalities(const QString& ufAbbreviation)
 {
     return openList(*m_municipalities,
-                    {{QStringLiteral("puf"), FederativeUnits::code(ufAbbreviation)}},
+                    {{QStringLiteral("pUf"), FederativeUnits::code(ufAbbreviation)}},
                     municipalityFailure);
 }
 
@@ -96,8 +96,8 @@ bool ReferenceLookups::openDistricts(DistrictList list, const QString& ufAbbrevi
                                      const QString& municipalityCode)
 {
     return openList(districts(list),
-                    {{QStringLiteral("puf"), FederativeUnits::code(ufAbbreviation)},
-                     {QStringLiteral("pcodmunic"), municipalityCode}},
+                    {{QStringLiteral("pUf"), FederativeUnits::code(ufAbbreviation)},
+                     {QStringLiteral("pCodMunic"), municipalityCode}},
                     districtFailure);
 }
 
@@ -105,8 +105,8 @@ bool ReferenceLookups::hasDistricts(const QString& ufAbbreviation, const QString
 {
     DataSet& test = *m_districts.back();
     return openList(test,
-                    {{QStringLiteral("puf"), FederativeUnits::code(ufAbbreviation)},
-                     {QStringLiteral("pcodmunic"), municipalityCode}},
+                    {{QStringLiteral("pUf"), FederativeUnits::code(ufAbbreviation)},
+                     {QStringLiteral("pCodMunic"), municipalityCode}},
                     QString()) &&
            !test.isEmpty();
 }
@@ -128,16 +128,16 @@ std::optional<QList<ReferenceLookups::Neighbourhood>>
 ReferenceLookups::neighbourhoods(const QString& ufCode, const QString& municipalityCode,
                                  const QString& district)
 {
-    QVariantMap params{{QStringLiteral("pcoduf"), ufCode},
-                       {QStringLiteral("pcodmunic"), municipalityCode}};
+    QVariantMap params{{QStringLiteral("pCodUf"), ufCode},
+                       {QStringLiteral("pCodMunic"), municipalityCode}};
     QString sql =
-        QStringLiteral("Select * From v_bairro\nWhere coduf = :pcoduf and\ncodmunic = :pcodmunic\n"
+        QStringLiteral("Select * From v_bairro\nWhere coduf = :pCodUf and\ncodmunic = :pCodMunic\n"
                        "order by\n  bairro");
     if (!district.isEmpty()) {
         sql = QStringLiteral(
-            "Select * From v_bairro Where coduf = :pcoduf and codmunic = :pcodmunic and "
-            "dist = :pdist order by bairro");
-        params.insert(QStringLiteral("pdist"), district);
+            "Select * From v_bairro Where coduf = :pCodUf and codmunic = :pCodMunic and "
+            "dist = :pDist order by bairro");
+        params.insert(QStringLiteral("pDist"), district);
     }
     QList<Neighbourhood> rows;
     if (!readRows(m_db, sql, params, [&rows](const SqlStatement& row) {
@@ -165,15 +165,16 @@ std::optional<ReferenceLookups::SelectionCnae> ReferenceLookups::selectionCnae(c
                                                                                const QString& year)
 {
     std::optional<SelectionCnae> found;
-    readRows(m_db,
-             QStringLiteral("Select * From cnaesel\nWhere Empresa=:pEmpresa\nand Anopesq = :pAno"),
-             {{QStringLiteral("pEmpresa"), root}, {QStringLiteral("pAno"), year}},
-             [&found](const SqlStatement& row) {
-                 if (!found)
-                     found = SelectionCnae{text(row, QStringLiteral("CNAESEL")),
-                                           text(row, QStringLiteral("DVCNAESEL")),
-                                           text(row, QStringLiteral("DSCCNAESEL"))};
-             });
+    readRows(
+        m_db,
+        QStringLiteral("Select * From cnaesel\nWhere Empresa=:pEmpresa\nand Anopesq = :pAnoPesq"),
+        {{QStringLiteral("pEmpresa"), root}, {QStringLiteral("pAnoPesq"), year}},
+        [&found](const SqlStatement& row) {
+            if (!found)
+                found = SelectionCnae{text(row, QStringLiteral("CNAESEL")),
+                                      text(row, QStringLiteral("DVCNAESEL")),
+                                      text(row, QStringLiteral("DSCCNAESEL"))};
+        });
     return found;
 }
 
@@ -213,8 +214,8 @@ QString ReferenceLookups::municipalityCode(const QString& ufCode, const QString&
     // names are compared here, in the table's order.
     const QString wanted = name.toUpper();
     std::optional<QString> code;
-    readRows(m_db, QStringLiteral("SELECT CODMUNIC, DSCMUNIC FROM MUNICIPIOS WHERE UF = :UF"),
-             {{QStringLiteral("UF"), ufCode}}, [&](const SqlStatement& row) {
+    readRows(m_db, QStringLiteral("SELECT CODMUNIC, DSCMUNIC FROM MUNICIPIOS WHERE UF = :pUf"),
+             {{QStringLiteral("pUf"), ufCode}}, [&](const SqlStatement& row) {
                  if (!code && text(row, 1).toUpper() == wanted)
                      code = text(row, 0);
              });

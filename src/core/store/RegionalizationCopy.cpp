@@ -16,7 +16,7 @@ RegionalizationCopy::RegionalizationCopy(SqlDatabase& db,
       m_found(db.prepare(QStringLiteral(
           "select 1 from Infregc_Imp_sel where empresa = :pEmpresa and anopesq = :pAnoPesq"))),
       m_remove(db.prepare(QStringLiteral(
-          "DELETE FROM INFREGC_IMP WHERE ANOPESQ = :ANOPESQ AND EMPRESA = :EMPRESA "))),
+          "DELETE FROM INFREGC_IMP WHERE ANOPESQ = :pAnoPesq AND EMPRESA = :pEmpresa "))),
       m_insert(
           db.prepare(CopiedRows::insertSelect(QStringLiteral("InfRegc_Imp"), columns, reference,
                                               QStringLiteral(" and anopesq = :pAnoPesq"))))
@@ -46,8 +46,8 @@ StoreResult RegionalizationCopy::run(const CnpjRoot& root, bool& copied)
         return StoreResult::success();
 
     m_remove.reset();
-    m_remove.bind(QStringLiteral("ANOPESQ"), Program::surveyYear);
-    m_remove.bind(QStringLiteral("EMPRESA"), root.text());
+    m_remove.bind(QStringLiteral("pAnoPesq"), Program::surveyYear);
+    m_remove.bind(QStringLiteral("pEmpresa"), root.text());
     if (StoreResult removed = m_remove.run(); !removed)
         return removed;
     m_insert.reset();

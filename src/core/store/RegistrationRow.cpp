@@ -6,8 +6,8 @@ RegistrationRow::RegistrationRow(const CompanyRecords& door) : m_db(door.connect
 
 StoreResult RegistrationRow::read(const QString& root, QVariantMap& row)
 {
-    if (!readRows(m_db, QStringLiteral("Select * from InfCadc Where Empresa = :pempresa"),
-                  {{QStringLiteral("pempresa"), root}}, [&row](const SqlStatement& query) {
+    if (!readRows(m_db, QStringLiteral("Select * from InfCadc Where Empresa = :pEmpresa"),
+                  {{QStringLiteral("pEmpresa"), root}}, [&row](const SqlStatement& query) {
                       for (int c = 0; c < query.columnCount(); ++c)
                           row.insert(query.columnName(c).toUpper(), query.value(c));
                   }))
@@ -23,11 +23,11 @@ StoreResult RegistrationRow::write(const QString& root, const QStringList& field
         assignments << field + QStringLiteral(" = :") + field;
     SqlStatement update = m_db.prepare(QStringLiteral("Update InfCadc Set ") +
                                        assignments.join(QStringLiteral(", ")) +
-                                       QStringLiteral(" Where Empresa = :pempresa"));
+                                       QStringLiteral(" Where Empresa = :pEmpresa"));
     if (!update.isValid())
         return StoreResult::failure(update.error());
     for (const QString& field : fields)
         update.bind(field, row.value(field));
-    update.bind(QStringLiteral("pempresa"), root);
+    update.bind(QStringLiteral("pEmpresa"), root);
     return update.run();
 }

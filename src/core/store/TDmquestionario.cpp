@@ -16,6 +16,8 @@
 namespace
 {
 
+// Set back after the company list is read, in the spelling it always had;
+// parameter names match ignoring case, so this is pEmpresa as well.
 const QString companySql = QStringLiteral("Select * from InfCadc Where Empresa =:pempresa ");
 
 // The error mark of a questionnaire that still has to pass the critique.
@@ -359,11 +361,12 @@ bool TDmquestionario::checkJustification(const QString& errorCode, bool checkOnl
             continue;
         if (checkOnly)
             return false;
-        SqlStatement remove = m_db.prepare(QStringLiteral(
-            "delete from InfJust \nwhere anopesq=:pano and empresa=:pempresa and coderro=:perro"));
-        remove.bind(QStringLiteral("pAno"), m_qryCad->text(QStringLiteral("ANOPESQ")));
+        SqlStatement remove =
+            m_db.prepare(QStringLiteral("delete from InfJust \nwhere anopesq=:pAnoPesq and "
+                                        "empresa=:pEmpresa and coderro=:pCodErro"));
+        remove.bind(QStringLiteral("pAnoPesq"), m_qryCad->text(QStringLiteral("ANOPESQ")));
         remove.bind(QStringLiteral("pEmpresa"), m_qryCad->text(QStringLiteral("EMPRESA")));
-        remove.bind(QStringLiteral("pErro"), errorCode);
+        remove.bind(QStringLiteral("pCodErro"), errorCode);
         HistoryEntry removed;
         removed.kind = HistoryEntry::Kind::Justification;
         removed.table = m_qryJust->schema().name;

@@ -101,13 +101,13 @@ StoreResult Attached::keepOnly(const QStringList& roots, QString* failedTable)
 {
     QString condition = QStringLiteral(" Where 1 <> 0");
     for (qsizetype n = 1; n <= roots.size(); ++n)
-        condition += QStringLiteral(" And Empresa IS NOT :pempresa%1").arg(n);
+        condition += QStringLiteral(" And Empresa IS NOT :pEmpresa%1").arg(n);
     for (const Copy& copy : std::as_const(m_copies)) {
         SqlStatement remove = m_db.prepare(
             QStringLiteral("Delete From \"%1\".%2").arg(copy.name, copy.table) + condition);
         bool bound = remove.isValid();
         for (qsizetype n = 1; bound && n <= roots.size(); ++n)
-            bound = remove.bind(QStringLiteral("pempresa%1").arg(n), roots.at(n - 1));
+            bound = remove.bind(QStringLiteral("pEmpresa%1").arg(n), roots.at(n - 1));
         StoreResult result =
             bound ? remove.run()
                   : StoreResult::failure(remove.isValid() ? m_db.lastError() : remove.error());

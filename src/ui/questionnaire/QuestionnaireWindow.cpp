@@ -43,7 +43,7 @@ TmcForm* open(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& interac
 {
     for (DataSet* set : {&dm.QryCad(), &dm.QryEmp(), &dm.QryReg()}) {
         set->close();
-        set->setParam(QStringLiteral("pempresa"), root);
+        set->setParam(QStringLiteral("pEmpresa"), root);
         if (!set->open() || set->isEmpty() || !set->edit()) {
             interaction.error(
                 QStringLiteral("Erro de Abertura nas tabelas de Infcadc, Infempc e InfRegc"));
