@@ -9,6 +9,7 @@
 #include "core/backup/TRestore.h"
 #include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
+#include "formats/table/QuestionnaireColumns.h"
 
 #include <QDir>
 
@@ -66,7 +67,7 @@ std::optional<QStringList> everyCompany(const QList<CompanyRecords::CompanyRow>&
 {
     QStringList roots;
     for (const CompanyRecords::CompanyRow& company : archived) {
-        const QString root = company.value(QStringLiteral("EMPRESA"));
+        const QString root = company.value(QuestionnaireColumns::EMPRESA);
         if (!roots.contains(root))
             roots << root;
     }

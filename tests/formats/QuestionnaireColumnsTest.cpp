@@ -10,8 +10,9 @@ TEST(QuestionnaireColumns, EachIsAColumnOfItsTables)
     using namespace QuestionnaireTables;
     const QList<std::pair<QString, QStringList>> columns{
         {ANOPESQ, companyTables()}, {EMPRESA, storeTables()}, {SEDE, {InfCadc}},
-        {DVCNPJ, {InfCadc}},        {RAZAO, {InfCadc}},       {IND_IMPORTADO, {InfCadc}},
-        {CODERRO, {InfJust}},       {JUSTERRO, {InfJust}},    {MSGERRO, {InfJust}},
+        {DVCNPJ, {InfCadc}},        {RAZAO, {InfCadc}},       {MARCAERRO, {InfCadc}},
+        {IND_IMPORTADO, {InfCadc}}, {CODERRO, {InfJust}},     {JUSTERRO, {InfJust}},
+        {MSGERRO, {InfJust}},
     };
     for (const auto& [column, tables] : columns) {
         for (const QString& table : tables) {

@@ -7,6 +7,7 @@
 #include "core/store/ReferenceLookups.h"
 #include "core/store/RegistrationRow.h"
 #include "formats/common/FederativeUnits.h"
+#include "formats/table/QuestionnaireColumns.h"
 
 #include <array>
 
@@ -79,7 +80,7 @@ const QStringList& AddressNormalization::fields()
                 names << QString::fromLatin1(field) + unit;
             names << QStringLiteral("DESC_LOG_") + unit;
         }
-        names << QStringLiteral("MARCAERRO");
+        names << QuestionnaireColumns::MARCAERRO;
         return names;
     }();
     return list;
@@ -104,7 +105,7 @@ void AddressNormalization::apply(QVariantMap& row)
                                          text(row, QStringLiteral("CODMUN") + unit)))
             setText(row, QStringLiteral("BAIRRO") + unit, QString());
     }
-    row.insert(QStringLiteral("MARCAERRO"), CompanyRecords::errorMark);
+    row.insert(QuestionnaireColumns::MARCAERRO, CompanyRecords::errorMark);
 }
 
 void AddressNormalization::place(QVariantMap& row, const QString& unit)

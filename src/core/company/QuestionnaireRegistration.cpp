@@ -5,6 +5,7 @@
 #include "core/store/CompanyRecords.h"
 #include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
+#include "formats/table/QuestionnaireColumns.h"
 
 QuestionnaireRegistration::QuestionnaireRegistration(TDmquestionario& dm, Interaction& interaction)
     : m_dm(dm), m_interaction(interaction)
@@ -35,8 +36,8 @@ QuestionnaireRegistration::Outcome QuestionnaireRegistration::create(const Cnpj&
     }
     CompanyRecords::FieldValues registration =
         CompanyRecords::setUpValues(CompanyRecords::Origin::Registered, root, Program::surveyYear);
-    registration.append({QStringLiteral("SEDE"), cnpj.suffix()});
-    registration.append({QStringLiteral("DVCNPJ"), cnpj.checkDigits()});
+    registration.append({QuestionnaireColumns::SEDE, cnpj.suffix()});
+    registration.append({QuestionnaireColumns::DVCNPJ, cnpj.checkDigits()});
     const CompanyRecords::FieldValues keys = CompanyRecords::keyValues(root, Program::surveyYear);
     const bool written =
         appendRow(cad, registration) && appendRow(emp, keys) && appendRow(reg, keys);

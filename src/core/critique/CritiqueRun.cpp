@@ -4,6 +4,7 @@
 #include "core/critique/StoreCritiqueEnvironment.h"
 #include "core/critique/TCriticaCQOVINF.h"
 #include "core/store/TDmquestionario.h"
+#include "formats/table/QuestionnaireColumns.h"
 
 CritiqueRun::CritiqueRun(TDmquestionario& dm, Interaction& interaction,
                          const QString& referenceYear)
@@ -38,7 +39,7 @@ std::optional<RowValues> CritiqueRun::previousRegionalization(TDmquestionario& d
 {
     DataSet& previous = dm.qryReg_Imp();
     previous.close();
-    previous.setParam(QStringLiteral("pEmpresa"), dm.QryCad().text(QStringLiteral("EMPRESA")));
+    previous.setParam(QStringLiteral("pEmpresa"), dm.QryCad().text(QuestionnaireColumns::EMPRESA));
     std::optional<RowValues> regAnterior;
     if (previous.open() && !previous.isEmpty())
         regAnterior = RowValues::fromCurrentRow(previous);

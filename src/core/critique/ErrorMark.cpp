@@ -2,6 +2,7 @@
 
 #include "core/store/CompanyRecords.h"
 #include "core/store/TDmquestionario.h"
+#include "formats/table/QuestionnaireColumns.h"
 
 namespace ErrorMark
 {
@@ -11,9 +12,9 @@ bool write(TDmquestionario& dm, const CritiqueRun::Result& run)
     DataSet& cad = dm.QryCad();
     if (!cad.edit())
         return false;
-    cad.setValue(QStringLiteral("MARCAERRO"), run.abandoned || run.foundErrors()
-                                                  ? QVariant(CompanyRecords::errorMark)
-                                                  : QVariant());
+    cad.setValue(QuestionnaireColumns::MARCAERRO, run.abandoned || run.foundErrors()
+                                                      ? QVariant(CompanyRecords::errorMark)
+                                                      : QVariant());
     return dm.savePending(cad);
 }
 

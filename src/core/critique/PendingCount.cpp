@@ -5,6 +5,7 @@
 #include "core/critique/StoreCritiqueEnvironment.h"
 #include "core/critique/TCriticaCQOVINF.h"
 #include "core/store/TDmquestionario.h"
+#include "formats/table/QuestionnaireColumns.h"
 
 #include <QSet>
 #include <optional>
@@ -53,7 +54,7 @@ PendingLines PendingLines::of(TDmquestionario& dm, Interaction& interaction,
         return pending;
     }
     const CompanyRecords::JustifiedCodes justified =
-        dm.companyRecords().justifiedCodes(cad.text(QStringLiteral("EMPRESA")));
+        dm.companyRecords().justifiedCodes(cad.text(QuestionnaireColumns::EMPRESA));
     if (!justified.result) {
         pending.reason = QStringLiteral("Erro na Tabela InfJust: ") + justified.result.message;
         return pending;

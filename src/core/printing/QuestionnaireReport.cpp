@@ -5,6 +5,7 @@
 #include "core/questionnaire/ChapterNotes.h"
 #include "core/questionnaire/ChoiceOptions.h"
 #include "core/questionnaire/VariableCatalogue.h"
+#include "formats/table/QuestionnaireColumns.h"
 #include "formats/table/QuestionnaireTables.h"
 
 #include <QHash>
@@ -288,16 +289,18 @@ private:
     void justifications()
     {
         const QVariantMap& cad = m_rows.cad;
-        m_page.paragraph(u"CNPJ Raiz : "_s + cad.value(u"EMPRESA"_s).toString() + u'/' +
-                             cad.value(u"SEDE"_s).toString() + u'-' +
-                             cad.value(u"DVCNPJ"_s).toString(),
+        m_page.paragraph(u"CNPJ Raiz : "_s + cad.value(QuestionnaireColumns::EMPRESA).toString() +
+                             u'/' + cad.value(QuestionnaireColumns::SEDE).toString() + u'-' +
+                             cad.value(QuestionnaireColumns::DVCNPJ).toString(),
                          valueSize, true);
-        m_page.paragraph(u"Razão Social : "_s + cad.value(u"RAZAO"_s).toString(), valueSize, true);
+        m_page.paragraph(u"Razão Social : "_s + cad.value(QuestionnaireColumns::RAZAO).toString(),
+                         valueSize, true);
         for (const QVariantMap& row : m_rows.justifications) {
             m_page.advance(2.0);
-            m_page.paragraph(u"Justificativa "_s + row.value(u"CODERRO"_s).toString(), valueSize,
-                             true);
-            textBox(row.value(u"JUSTERRO"_s).toString(), 10.0);
+            m_page.paragraph(u"Justificativa "_s +
+                                 row.value(QuestionnaireColumns::CODERRO).toString(),
+                             valueSize, true);
+            textBox(row.value(QuestionnaireColumns::JUSTERRO).toString(), 10.0);
         }
     }
 

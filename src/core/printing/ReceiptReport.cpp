@@ -1,6 +1,7 @@
 #include "core/printing/ReceiptReport.h"
 
 #include "core/printing/PageComposer.h"
+#include "formats/table/QuestionnaireColumns.h"
 
 using namespace Qt::StringLiterals;
 
@@ -84,10 +85,11 @@ PrintedReport build(const QVariantMap& cad, const Context& context)
     page.advance(2.0);
     page.band(u"IDENTIFICAÇÃO DA EMPRESA"_s);
     cells(page, {{u"CNPJ:"_s,
-                  cad.value(u"EMPRESA"_s).toString() + cad.value(u"SEDE"_s).toString() +
-                      cad.value(u"DVCNPJ"_s).toString(),
+                  cad.value(QuestionnaireColumns::EMPRESA).toString() +
+                      cad.value(QuestionnaireColumns::SEDE).toString() +
+                      cad.value(QuestionnaireColumns::DVCNPJ).toString(),
                   1},
-                 {u"Razão Social:"_s, cad.value(u"RAZAO"_s).toString(), 3}});
+                 {u"Razão Social:"_s, cad.value(QuestionnaireColumns::RAZAO).toString(), 3}});
     page.advance(2.0);
     page.band(u"SEDE DA EMPRESA"_s);
     address(page, cad, u"EMP"_s);

@@ -2,6 +2,7 @@
 #include "core/store/CompanyRecords.h"
 
 #include "core/store/CopiedRows.h"
+#include "formats/table/QuestionnaireColumns.h"
 #include "formats/table/QuestionnaireTables.h"
 
 StoreResult CompanyRecords::loadArchiveTable(const QString& name, const TableSchema& schema,
@@ -78,7 +79,7 @@ CompanyRecords::previousRegionalization(const QString& surveyYear)
     using namespace QuestionnaireTables;
     QList<CopiedColumn> columns = sameFields(InfRegc_Imp, InfRegc);
     for (CopiedColumn& column : columns) {
-        if (column.name == QStringLiteral("ANOPESQ"))
+        if (column.name == QuestionnaireColumns::ANOPESQ)
             column = {column.name, QString(), surveyYear};
     }
     return columns;

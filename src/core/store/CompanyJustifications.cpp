@@ -2,6 +2,7 @@
 
 #include "core/store/DataSet.h"
 #include "core/store/Transaction.h"
+#include "formats/table/QuestionnaireColumns.h"
 #include "formats/table/QuestionnaireTables.h"
 
 namespace
@@ -30,9 +31,10 @@ CompanyRecords::JustificationLookup CompanyRecords::hasJustification(const QStri
         return {StoreResult::failure(query.error())};
     query.bind(QStringLiteral("pEmpresa"), root);
     int codeColumn = 0;
-    while (codeColumn < query.columnCount() &&
-           query.columnName(codeColumn).compare(QStringLiteral("CODERRO"), Qt::CaseInsensitive) !=
-               0)
+    while (
+        codeColumn < query.columnCount() &&
+        query.columnName(codeColumn).compare(QuestionnaireColumns::CODERRO, Qt::CaseInsensitive) !=
+            0)
         ++codeColumn;
     for (;;) {
         switch (query.step()) {

@@ -1,6 +1,7 @@
 #include "core/store/CompanyRecords.h"
 
 #include "core/store/SqlDatabase.h"
+#include "formats/table/QuestionnaireColumns.h"
 #include "formats/table/QuestionnaireTables.h"
 #include "formats/table/TableJson.h"
 
@@ -37,7 +38,7 @@ std::optional<CompanyRecords::CompanyRow> CompanyRecords::find(const QList<Compa
                                                                const CnpjRoot& root)
 {
     const auto found = std::find_if(companies.begin(), companies.end(), [&root](const auto& row) {
-        return row.value(u"EMPRESA"_s) == root.text();
+        return row.value(QuestionnaireColumns::EMPRESA) == root.text();
     });
     if (found == companies.end())
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include "core/store/CopiedRows.h"
 #include "core/store/RegionalizationCopy.h"
 #include "core/store/Transaction.h"
+#include "formats/table/QuestionnaireColumns.h"
 #include "formats/table/QuestionnaireTables.h"
 
 namespace
@@ -36,15 +37,16 @@ CompanyRecords::FieldValues CompanyRecords::setUpValues(Origin origin, const Cnp
         for (const char* medium : {"UTILCD", "UTILDISK", "UTILINTERNET", "UTILEMAIL"})
             values.append({QString::fromLatin1(medium), unused});
     }
-    values.append({QStringLiteral("MARCAERRO"), errorMark});
-    values.append({QStringLiteral("IND_IMPORTADO"), origin == Origin::LayoutFile ? 1 : 0});
+    values.append({QuestionnaireColumns::MARCAERRO, errorMark});
+    values.append({QuestionnaireColumns::IND_IMPORTADO, origin == Origin::LayoutFile ? 1 : 0});
     return values;
 }
 
 CompanyRecords::FieldValues CompanyRecords::keyValues(const CnpjRoot& root,
                                                       const QString& surveyYear)
 {
-    return {{QStringLiteral("ANOPESQ"), surveyYear}, {QStringLiteral("EMPRESA"), root.text()}};
+    return {{QuestionnaireColumns::ANOPESQ, surveyYear},
+            {QuestionnaireColumns::EMPRESA, root.text()}};
 }
 
 std::optional<CompanyRecords::WriteFailure> CompanyRecords::deleteCompany(const CnpjRoot& root)

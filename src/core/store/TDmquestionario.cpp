@@ -6,6 +6,7 @@
 #include "core/store/TableFiles.h"
 #include "core/store/TableRepair.h"
 #include "core/store/Transaction.h"
+#include "formats/table/QuestionnaireColumns.h"
 #include "formats/table/QuestionnaireTables.h"
 
 #include <QFileInfo>
@@ -21,7 +22,7 @@ namespace
 const QString companySql = QStringLiteral("Select * from InfCadc Where Empresa =:pempresa ");
 
 // The error mark of a questionnaire that still has to pass the critique.
-const QString errorMarkField = QStringLiteral("MARCAERRO");
+const QString errorMarkField = QuestionnaireColumns::MARCAERRO;
 const QString machineField = QStringLiteral("NOMEMAQ");
 
 const QString damagedTableHint = QStringLiteral(
@@ -217,7 +218,7 @@ StoreResult TDmquestionario::writeRows(QList<DataSet*> sets)
     for (DataSet* set : sets) {
         if (StoreResult r = set->write(); !r)
             return r;
-        if (StoreResult r = companyRecords().recordChanges(set->text(QStringLiteral("EMPRESA")),
+        if (StoreResult r = companyRecords().recordChanges(set->text(QuestionnaireColumns::EMPRESA),
                                                            recordedChanges(*set));
             !r)
             return r;
@@ -344,7 +345,7 @@ StoreResult TDmquestionario::attachTable(const QString& table)
 bool TDmquestionario::reopenJustifications()
 {
     m_qryJust->close();
-    m_qryJust->setParam(QStringLiteral("pEmpresa"), m_qryCad->text(QStringLiteral("EMPRESA")));
+    m_qryJust->setParam(QStringLiteral("pEmpresa"), m_qryCad->text(QuestionnaireColumns::EMPRESA));
     if (m_qryJust->open())
         return true;
     m_interaction.error(QStringLiteral("Erro na abertura da Query InfJust"));
@@ -355,7 +356,7 @@ bool TDmquestionario::checkJustification(const QString& errorCode, bool checkOnl
 {
     if (!m_qryJust->isOpen() && !reopenJustifications())
         return true;
-    const int codeField = m_qryJust->fieldIndex(QStringLiteral("CODERRO"));
+    const int codeField = m_qryJust->fieldIndex(QuestionnaireColumns::CODERRO);
     for (m_qryJust->first(); !m_qryJust->atEnd(); m_qryJust->next()) {
         if (m_qryJust->value(codeField).toString() != errorCode)
             continue;
@@ -364,17 +365,18 @@ bool TDmquestionario::checkJustification(const QString& errorCode, bool checkOnl
         SqlStatement remove =
             m_db.prepare(QStringLiteral("delete from InfJust \nwhere anopesq=:pAnoPesq and "
                                         "empresa=:pEmpresa and coderro=:pCodErro"));
-        remove.bind(QStringLiteral("pAnoPesq"), m_qryCad->text(QStringLiteral("ANOPESQ")));
-        remove.bind(QStringLiteral("pEmpresa"), m_qryCad->text(QStringLiteral("EMPRESA")));
+        remove.bind(QStringLiteral("pAnoPesq"), m_qryCad->text(QuestionnaireColumns::ANOPESQ));
+        remove.bind(QStringLiteral("pEmpresa"), m_qryCad->text(QuestionnaireColumns::EMPRESA));
         remove.bind(QStringLiteral("pCodErro"), errorCode);
         HistoryEntry removed;
         removed.kind = HistoryEntry::Kind::Justification;
         removed.table = m_qryJust->schema().name;
         removed.field = errorCode;
-        removed.before = m_qryJust->value(QStringLiteral("JUSTERRO"));
+        removed.before = m_qryJust->value(QuestionnaireColumns::JUSTERRO);
         JoinedTransaction together(m_db);
         if (!together.begun() || !remove.run() ||
-            !companyRecords().recordChanges(m_qryCad->text(QStringLiteral("EMPRESA")), {removed}) ||
+            !companyRecords().recordChanges(m_qryCad->text(QuestionnaireColumns::EMPRESA),
+                                            {removed}) ||
             !together.commit())
             m_interaction.error(QStringLiteral("Erro na Exclusão da Justificativa"));
         reopenJustifications();

@@ -13,10 +13,12 @@ namespace QuestionnaireColumns
 inline const QString ANOPESQ = QStringLiteral("ANOPESQ");
 inline const QString EMPRESA = QStringLiteral("EMPRESA");
 
-// InfCadc: the rest of the CNPJ after the root, the name, the imported mark.
+// InfCadc: the rest of the CNPJ after the root, the name, the critique's
+// error mark and the imported mark.
 inline const QString SEDE = QStringLiteral("SEDE");
 inline const QString DVCNPJ = QStringLiteral("DVCNPJ");
 inline const QString RAZAO = QStringLiteral("RAZAO");
+inline const QString MARCAERRO = QStringLiteral("MARCAERRO");
 inline const QString IND_IMPORTADO = QStringLiteral("IND_IMPORTADO");
 
 // InfJust: a justification and the error line it answers.

@@ -1,6 +1,7 @@
 #include "ui/delivery/TFrmGravaCnpj.h"
 
 #include "core/app/Interaction.h"
+#include "formats/table/QuestionnaireColumns.h"
 #include "ui/app/IContextoPesquisa.h"
 #include "ui/app/SplashWindow.h"
 
@@ -169,10 +170,11 @@ bool TFrmGravaCnpj::load(const CompanyRecords& records, const QString& startRoot
     QTreeWidgetItem* start = nullptr;
     for (int i = 0; i < m_companies.size(); ++i) {
         const DeliveryExport::CompanyRow& row = m_companies.at(i);
-        auto* line = new QTreeWidgetItem(
-            m_grid, {row.value(QStringLiteral("EMPRESA")), row.value(QStringLiteral("SEDE")),
-                     row.value(QStringLiteral("DVCNPJ")), row.value(QStringLiteral("RAZAO")),
-                     row.value(QStringLiteral("MARCAERRO"))});
+        auto* line = new QTreeWidgetItem(m_grid, {row.value(QuestionnaireColumns::EMPRESA),
+                                                  row.value(QuestionnaireColumns::SEDE),
+                                                  row.value(QuestionnaireColumns::DVCNPJ),
+                                                  row.value(QuestionnaireColumns::RAZAO),
+                                                  row.value(QuestionnaireColumns::MARCAERRO)});
         line->setData(Empresa, rowIndexRole, i);
         if (!start && !startRoot.isEmpty() && line->text(Empresa).startsWith(startRoot))
             start = line;
@@ -211,7 +213,7 @@ void TFrmGravaCnpj::record()
             if (!m_pendingCheck(root))
                 return false;
             // The store's mark is cleared: the row says so too for the next "&Gravar".
-            m_companies[index].insert(QStringLiteral("MARCAERRO"), QString());
+            m_companies[index].insert(QuestionnaireColumns::MARCAERRO, QString());
             line->setText(Erro, QString());
             return true;
         });
