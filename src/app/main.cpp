@@ -4,10 +4,7 @@
 #include "core/app/Settings.h"
 #include "core/app/SingleInstance.h"
 #include "core/store/TDmquestionario.h"
-#include "ui/app/FocusedButtonEnter.h"
 #include "ui/app/OpenedFile.h"
-#include "ui/app/QtInteraction.h"
-#include "ui/app/SplashWindow.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/backup/BackupCommands.h"
 #include "ui/company/QuestionnaireCommands.h"
@@ -17,6 +14,9 @@
 #include "ui/layoutimport/LayoutImportCommand.h"
 #include "ui/printing/PrintCommands.h"
 #include "ui/store/RepairCommand.h"
+#include "ui/widgets/FocusedButtonEnter.h"
+#include "ui/widgets/QtInteraction.h"
+#include "ui/widgets/SplashWindow.h"
 
 #include <QApplication>
 #include <QDir>

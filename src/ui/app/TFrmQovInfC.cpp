@@ -13,8 +13,8 @@
 #include "ui/app/CommandAvailability.h"
 #include "ui/app/MenuBarKeys.h"
 #include "ui/app/PendingPanel.h"
-#include "ui/app/ShellOpen.h"
-#include "ui/app/ToolbarIcon.h"
+#include "ui/widgets/ShellOpen.h"
+#include "ui/widgets/ToolbarIcon.h"
 
 #include <QAction>
 #include <QApplication>

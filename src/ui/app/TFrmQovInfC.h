@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/app/Settings.h"
-#include "ui/app/IContextoPesquisa.h"
 #include "ui/app/MainCommands.h"
 #include "ui/app/ProgramState.h"
 #include "ui/app/TFormFrame.h"
+#include "ui/widgets/IContextoPesquisa.h"
 
 #include <QEvent>
 #include <QHash>

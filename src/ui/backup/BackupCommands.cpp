@@ -6,9 +6,9 @@
 #include "core/store/StoreWorker.h"
 #include "core/store/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
-#include "ui/app/WorkProgressDialog.h"
 #include "ui/company/TFrmAbreCnpj.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
+#include "ui/widgets/WorkProgressDialog.h"
 
 #include <QDialog>
 #include <QPointer>

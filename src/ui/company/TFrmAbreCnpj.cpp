@@ -4,7 +4,7 @@
 #include "core/app/ProgramConstants.h"
 #include "core/company/QuestionnaireDeletion.h"
 #include "core/store/TDmquestionario.h"
-#include "ui/app/ShellOpen.h"
+#include "ui/widgets/ShellOpen.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "core/critique/ErrorDetail.h"
 #include "core/critique/Justifications.h"
 #include "core/store/TDmquestionario.h"
-#include "ui/app/StoredLengthLimit.h"
 #include "ui/critique/TfrmJust.h"
+#include "ui/widgets/StoredLengthLimit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #include "ui/delivery/TFrmGravaCnpj.h"
 
 #include "core/app/Interaction.h"
-#include "ui/app/IContextoPesquisa.h"
-#include "ui/app/SplashWindow.h"
+#include "ui/widgets/IContextoPesquisa.h"
+#include "ui/widgets/SplashWindow.h"
 
 #include <QApplication>
 #include <QDesktopServices>

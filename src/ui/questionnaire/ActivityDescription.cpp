@@ -3,11 +3,11 @@
 #include "core/app/Interaction.h"
 #include "core/store/DataSet.h"
 #include "core/store/TDmquestionario.h"
-#include "ui/app/ShellOpen.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/questionnaire/TPesqCNAE.h"
 #include "ui/questionnaire/TfrmCnae.h"
 #include "ui/questionnaire/TmcForm.h"
+#include "ui/widgets/ShellOpen.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 
 #include "core/app/Interaction.h"
 #include "core/store/TDmquestionario.h"
-#include "ui/app/PaneCycle.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/questionnaire/TmcForm.h"
+#include "ui/widgets/PaneCycle.h"
 
 #include <QMdiSubWindow>
 #include <QTreeWidget>

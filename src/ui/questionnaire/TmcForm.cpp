@@ -7,10 +7,7 @@
 #include "core/store/DataSet.h"
 #include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
-#include "ui/app/OwnHelpKey.h"
-#include "ui/app/PaneCycle.h"
 #include "ui/app/PendingPanel.h"
-#include "ui/app/ShellOpen.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/critique/TmdicJust.h"
 #include "ui/history/HistoryCommands.h"
@@ -22,6 +19,9 @@
 #include "ui/questionnaire/PageAccessibility.h"
 #include "ui/questionnaire/SalesNotice.h"
 #include "ui/questionnaire/TfrmCnae.h"
+#include "ui/widgets/OwnHelpKey.h"
+#include "ui/widgets/PaneCycle.h"
+#include "ui/widgets/ShellOpen.h"
 
 #include <QApplication>
 #include <QCloseEvent>

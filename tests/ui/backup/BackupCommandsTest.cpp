@@ -11,9 +11,9 @@
 #include "formats/table/QuestionnaireTables.h"
 #include "ui/app/OpenedFile.h"
 #include "ui/app/TFrmQovInfC.h"
-#include "ui/app/WorkProgressDialog.h"
 #include "ui/company/QuestionnaireCommands.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
+#include "ui/widgets/WorkProgressDialog.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -6,10 +6,10 @@
 #include "core/delivery/Transmitter.h"
 #include "core/store/SqlDatabase.h"
 #include "core/store/TableFiles.h"
-#include "ui/app/IContextoPesquisa.h"
 #include "ui/delivery/TFrmGravaCnpj.h"
 #include "ui/delivery/TfrmEnviarQuestionario.h"
 #include "ui/delivery/TfrmObterRecibo.h"
+#include "ui/widgets/IContextoPesquisa.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>

@@ -7,11 +7,11 @@
 #include "core/store/SqlDatabase.h"
 #include "core/store/TDmquestionario.h"
 #include "formats/common/Windows1252.h"
-#include "ui/app/QtInteraction.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/layoutimport/ImportLogModel.h"
 #include "ui/layoutimport/LayoutImportCommand.h"
 #include "ui/layoutimport/TfrmImportaQuest.h"
+#include "ui/widgets/QtInteraction.h"
 
 #include <QAction>
 #include <QApplication>

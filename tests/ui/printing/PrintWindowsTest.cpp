@@ -5,12 +5,12 @@
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "core/store/TDmquestionario.h"
-#include "ui/app/QtInteraction.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/critique/ErrorListPanel.h"
 #include "ui/printing/PreviewOutput.h"
 #include "ui/printing/PrintCommands.h"
 #include "ui/printing/PrintSelectionWindow.h"
+#include "ui/widgets/QtInteraction.h"
 
 #include <QAction>
 #include <QCheckBox>
