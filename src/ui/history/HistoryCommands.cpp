@@ -24,6 +24,9 @@ void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
     window.setCommandHandler(Command::DesfazerUltimaAlteracao, [&window, &dm, &interaction] {
         undoLastChange(window, dm, interaction);
     });
+    window.setFieldHistoryViewer([&window, &dm, &interaction](const QString& field) {
+        showHistory(window, dm, interaction, field);
+    });
 }
 
 void showHistory(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,

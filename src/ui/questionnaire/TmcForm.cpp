@@ -7,20 +7,19 @@
 #include "core/store/DataSet.h"
 #include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
-#include "ui/app/PendingPanel.h"
-#include "ui/app/TFrmQovInfC.h"
 #include "ui/critique/TmdicJust.h"
-#include "ui/history/HistoryCommands.h"
 #include "ui/questionnaire/ChapterBuilder.h"
 #include "ui/questionnaire/ChapterForm.h"
 #include "ui/questionnaire/ChapterTexts.h"
 #include "ui/questionnaire/FieldContextMenu.h"
 #include "ui/questionnaire/InstructionsPanel.h"
 #include "ui/questionnaire/PageAccessibility.h"
+#include "ui/questionnaire/QuestionnaireHost.h"
 #include "ui/questionnaire/SalesNotice.h"
 #include "ui/questionnaire/TfrmCnae.h"
 #include "ui/widgets/OwnHelpKey.h"
 #include "ui/widgets/PaneCycle.h"
+#include "ui/widgets/PendingPanel.h"
 #include "ui/widgets/ShellOpen.h"
 
 #include <QApplication>
@@ -59,7 +58,7 @@ QLabel* titleLabel(const QString& text, QWidget* parent)
 
 } // namespace
 
-TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& interaction,
+TmcForm::TmcForm(QuestionnaireHost& mainWindow, TDmquestionario& dm, Interaction& interaction,
                  QWidget* parent)
     : QWidget(parent), m_main(mainWindow), m_dm(dm), m_interaction(interaction)
 {
@@ -67,9 +66,7 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     PageAccessibility::install();
     m_fieldMenu = new FieldContextMenu(interaction, this);
     connect(m_fieldMenu, &FieldContextMenu::historyRequested, this,
-            [this](const QString& variable) {
-                HistoryCommands::showHistory(m_main, m_dm, m_interaction, variable);
-            });
+            [this](const QString& variable) { m_main.showFieldHistory(variable); });
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("splTopicos"));
@@ -400,9 +397,10 @@ bool TmcForm::eventFilter(QObject* watched, QEvent* event)
 
 bool TmcForm::event(QEvent* event)
 {
-    if (event->type() == TFrmQovInfC::pendingOperationEventType) {
-        const int argument = static_cast<TFrmQovInfC::PendingOperationEvent*>(event)->argument;
-        m_outline->setEnabled(argument != TFrmQovInfC::Lock);
+    if (event->type() == QuestionnaireHost::pendingOperationEventType) {
+        const int argument =
+            static_cast<QuestionnaireHost::PendingOperationEvent*>(event)->argument;
+        m_outline->setEnabled(argument != QuestionnaireHost::Lock);
         return true;
     }
     return QWidget::event(event);
