@@ -9,9 +9,9 @@
 #include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
 #include "formats/table/QuestionnaireTables.h"
-#include "ui/app/OpenedFile.h"
 #include "ui/app/TFrmQovInfC.h"
-#include "ui/company/QuestionnaireCommands.h"
+#include "ui/program/OpenedFile.h"
+#include "ui/program/ProgramWiring.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
 #include "ui/widgets/WorkProgressDialog.h"
 
@@ -60,14 +60,11 @@ protected:
 
     void start()
     {
-        const Settings settings = Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"));
+        settings = Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"));
         window = std::make_unique<TFrmQovInfC>(interaction, settings, store.root());
         dm = std::make_unique<TDmquestionario>(interaction);
-        const auto outcome = dm->openStore(window->storeFolder(), TempStore::password());
-        window->setCompaniesRegistered(outcome.companiesRegistered);
-        window->setDataModule(dm.get());
-        BackupCommands::install(*window, *dm, interaction, store.root());
-        QuestionnaireCommands::install(*window, *dm, interaction);
+        ProgramWiring::openStore(*window, *dm, TempStore::password());
+        ProgramWiring::installCommands(*window, *dm, interaction, settings, store.root());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -136,6 +133,7 @@ protected:
     TempStore store;
     QTemporaryDir destination;
     ScriptedInteraction interaction;
+    Settings settings;
     std::unique_ptr<TFrmQovInfC> window;
     std::unique_ptr<TDmquestionario> dm;
 };

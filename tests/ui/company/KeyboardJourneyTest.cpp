@@ -3,7 +3,7 @@
 #include "QtPrinters.h"
 #include "formats/common/Cnpj.h"
 #include "ui/app/TFrmQovInfC.h"
-#include "ui/company/QuestionnaireCommands.h"
+#include "ui/program/ProgramWiring.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
 #include "ui/questionnaire/TmcForm.h"
 
@@ -46,7 +46,7 @@ protected:
         settings = Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"));
         window = std::make_unique<TFrmQovInfC>(interaction, settings, store.root());
         window->setDataModule(dm.get());
-        QuestionnaireCommands::install(*window, *dm, interaction);
+        ProgramWiring::installCommands(*window, *dm, interaction, settings, store.root());
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

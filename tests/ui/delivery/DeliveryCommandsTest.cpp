@@ -6,9 +6,10 @@
 #include "TempStore.h"
 #include "core/store/TDmquestionario.h"
 #include "formats/package/TPacker.h"
-#include "ui/app/OpenedFile.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/delivery/TFrmGravaCnpj.h"
+#include "ui/program/OpenedFile.h"
+#include "ui/program/ProgramWiring.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
 
 #include <QAction>
@@ -35,9 +36,7 @@ protected:
     {
         window = std::make_unique<TFrmQovInfC>(interaction, settings, store.root());
         dm = std::make_unique<TDmquestionario>(interaction);
-        const auto outcome = dm->openStore(window->storeFolder(), TempStore::password());
-        window->setCompaniesRegistered(outcome.companiesRegistered);
-        window->setDataModule(dm.get());
+        ProgramWiring::openStore(*window, *dm, TempStore::password());
         DeliveryCommands::install(*window, *dm, interaction, settings, store.root());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

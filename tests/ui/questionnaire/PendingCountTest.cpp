@@ -1,6 +1,6 @@
 #include "QuestionnaireWindowFixture.h"
 
-#include "ui/critique/ErrorListController.h"
+#include "ui/app/ErrorListController.h"
 #include "ui/critique/TfrmJust.h"
 #include "ui/widgets/PendingPanel.h"
 
