@@ -73,7 +73,6 @@ public:
     Place triggeredFrom() const { return m_triggeredFrom; }
 
     // What the commands depend on; every change sets them all again.
-    const ProgramState& programState() const { return m_state; }
     void updateState(const std::function<void(ProgramState&)>& change);
     // The company list was read: whether it holds a company.
     void setCompaniesRegistered(bool registered);
