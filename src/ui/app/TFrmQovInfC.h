@@ -104,8 +104,11 @@ public:
     void setSurveyYear(const QString& year) override { m_surveyYear = year; }
     QTreeWidget* errorList() const override { return m_contextErrorList; }
     void setErrorList(QTreeWidget* list) override { m_contextErrorList = list; }
-    QString currentCompany() const override { return m_currentCompany; }
-    void setCurrentCompany(const QString& root) override { m_currentCompany = root; }
+    std::optional<CnpjRoot> currentCompany() const override { return m_currentCompany; }
+    void setCurrentCompany(const std::optional<CnpjRoot>& root) override
+    {
+        m_currentCompany = root;
+    }
     QString programTitle() const override { return m_programTitle; }
     void setProgramTitle(const QString& title) override { m_programTitle = title; }
 
@@ -147,7 +150,7 @@ private:
     QString m_storeFolder;
     QString m_surveyYear;
     QString m_programTitle;
-    QString m_currentCompany;
+    std::optional<CnpjRoot> m_currentCompany;
     QString m_helpAddress;
     QString m_documentsFolder; // empty: the current folder
     QString m_machineIdentity;

@@ -198,8 +198,8 @@ void TFrmGravaCnpj::record()
     QTreeWidgetItem* line = m_grid->currentItem();
     const int index = line ? line->data(Empresa, rowIndexRole).toInt() : -1;
     const DeliveryExport::CompanyRow company = m_companies.value(index);
-    if (!selectedRoot().isEmpty())
-        m_context.setCurrentCompany(selectedRoot());
+    if (const std::optional<CnpjRoot> root = CnpjRoot::parse(selectedRoot()))
+        m_context.setCurrentCompany(root);
 
     DeliveryExport delivery(m_interaction, m_setup.storeFolder, m_setup.tablePassword,
                             m_setup.packageTagKey);
@@ -244,6 +244,6 @@ void TFrmGravaCnpj::openDeliveryAddress()
 void TFrmGravaCnpj::done(int result)
 {
     DeliveryExport::removeScratchFiles(m_setup.storeFolder);
-    m_context.setCurrentCompany(QString());
+    m_context.setCurrentCompany(std::nullopt);
     QDialog::done(result);
 }

@@ -41,7 +41,7 @@ void showHistory(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interact
 void undoLastChange(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
 {
     dm.saveEditedRows();
-    const std::optional<CnpjRoot> root = CnpjRoot::parse(window.currentCompany());
+    const std::optional<CnpjRoot> root = window.currentCompany();
     const std::optional<HistoryEntry> last =
         root ? HistoryLines::lastUndoable(dm.companyRecords(), *root) : std::nullopt;
     if (!last) {

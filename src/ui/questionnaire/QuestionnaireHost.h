@@ -1,7 +1,10 @@
 #pragma once
 
+#include "formats/common/Cnpj.h"
+
 #include <QEvent>
 #include <QString>
+#include <optional>
 
 class PendingPanel;
 class QMdiArea;
@@ -49,9 +52,9 @@ public:
     // While the head office's suffix is invalid; `why` is shown while locked.
     virtual bool isSuffixLocked() const = 0;
     virtual void setSuffixLock(bool locked, const QString& why = {}) = 0;
-    // The questionnaire window opened or closed, on that company (empty: none).
+    // The questionnaire window opened or closed, on that company (nothing: none).
     virtual void setQuestionnaireOpen(bool open) = 0;
-    virtual void setCurrentCompany(const QString& root) = 0;
+    virtual void setCurrentCompany(const std::optional<CnpjRoot>& root) = 0;
     // The questionnaire closed: the critique's list emptied and put away.
     virtual void clearErrorList() = 0;
     // The history of changes of one field, asked for from the field's menu.

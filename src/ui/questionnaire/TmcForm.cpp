@@ -153,7 +153,7 @@ TmcForm::TmcForm(QuestionnaireHost& mainWindow, TDmquestionario& dm, Interaction
     connect(this, &TmcForm::pageOpened, m_main.pendingPanel(), &PendingPanel::requestRefresh);
     // Opening the window puts the main window in the open state.
     m_main.setQuestionnaireOpen(true);
-    m_main.setCurrentCompany(m_dm.QryCad().text(QStringLiteral("EMPRESA")));
+    m_main.setCurrentCompany(CnpjRoot::parse(m_dm.QryCad().text(QStringLiteral("EMPRESA"))));
     selectPosition(1, Opening::Program);
 }
 
@@ -215,7 +215,7 @@ void TmcForm::refreshHeading()
         cnpj = cnpj.left(11) + suffix;
     m_cnpjLabel->setText(QStringLiteral("CNPJ Raiz: ") + cnpj);
     m_nameLabel->setText(QStringLiteral("Razão: ") + cad.text(QStringLiteral("RAZAO")));
-    m_main.setCurrentCompany(cad.text(QStringLiteral("EMPRESA")));
+    m_main.setCurrentCompany(CnpjRoot::parse(cad.text(QStringLiteral("EMPRESA"))));
 }
 
 bool TmcForm::mayLeaveCurrentPage()
@@ -423,6 +423,6 @@ void TmcForm::closeEvent(QCloseEvent* event)
     for (DataSet* set : {&m_dm.QryCad(), &m_dm.QryEmp(), &m_dm.QryReg()})
         m_dm.postIfEditing(*set);
     m_main.setQuestionnaireOpen(false);
-    m_main.setCurrentCompany(QString());
+    m_main.setCurrentCompany(std::nullopt);
     event->accept();
 }

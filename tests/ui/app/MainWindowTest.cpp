@@ -435,7 +435,7 @@ TEST_F(MainWindow, SurveyContextIsTheMainWindow)
     EXPECT_EQ(contextoPesquisa()->programTitle(),
               QStringLiteral("Morvandia de Comércio 2023 - Completo"));
     EXPECT_EQ(contextoPesquisa()->errorList(), window->errorListView());
-    EXPECT_TRUE(contextoPesquisa()->currentCompany().isEmpty());
+    EXPECT_FALSE(contextoPesquisa()->currentCompany().has_value());
     EXPECT_TRUE(window->helpAddress().startsWith(QStringLiteral("file:///")));
     EXPECT_TRUE(window->helpAddress().endsWith(QStringLiteral("/HelpQovComInfo23.HTM")));
     EXPECT_FALSE(window->machineIdentity().isEmpty());

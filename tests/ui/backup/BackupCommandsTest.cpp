@@ -219,7 +219,7 @@ TEST_F(BackupCommandsTest, AnImportOfOneCompanyOpensItsQuestionnaire)
     EXPECT_EQ(title, QStringLiteral("Importação dos dados de 2022"));
     EXPECT_TRUE(interaction.texts().contains(QStringLiteral("Importação efetuada com sucesso!")))
         << qPrintable(interaction.texts().join(u'|'));
-    EXPECT_EQ(window->currentCompany(), root);
+    EXPECT_EQ(window->currentCompany(), CnpjRoot::parse(root));
     EXPECT_NE(QuestionnaireWindow::current(*window), nullptr);
     EXPECT_EQ(dm->QryCad().text(QStringLiteral("ANOPESQ")), QStringLiteral("2023"));
     EXPECT_FALSE(window->isCommandEnabled(Command::RestaurarDados, TFrmQovInfC::Place::Tool));

@@ -104,12 +104,12 @@ TEST_F(Journey, OpeningAndClosingARegisteredCompanyFromTheMenu)
     TmcForm* form = QuestionnaireWindow::current(*window);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->nameCaption(), QStringLiteral("Razão: Loja Dois"));
-    EXPECT_EQ(window->currentCompany(), root);
+    EXPECT_EQ(window->currentCompany(), CnpjRoot::parse(root));
 
     window->runCommand(Command::FecharCnpj);
     QApplication::processEvents();
     EXPECT_EQ(QuestionnaireWindow::current(*window), nullptr);
-    EXPECT_TRUE(window->currentCompany().isEmpty());
+    EXPECT_FALSE(window->currentCompany().has_value());
     EXPECT_EQ(row(QStringLiteral("InfCadc"), root).value(QStringLiteral("MARCAERRO")).toString(),
               QStringLiteral("E"));
     EXPECT_TRUE(window->isCommandEnabled(Command::AbrirCnpj, TFrmQovInfC::Place::Menu));

@@ -117,7 +117,7 @@ TEST_F(DeliveryCommandsTest, ToolbarButtonClosesTheQuestionnaireAndStartsOnItsCo
         c.action->trigger();
         EXPECT_FALSE(questionnaireOpen);
         EXPECT_EQ(selected, c.startsOn);
-        EXPECT_TRUE(window->currentCompany().isEmpty());
+        EXPECT_FALSE(window->currentCompany().has_value());
     }
 }
 

@@ -38,8 +38,11 @@ public:
     void setSurveyYear(const QString&) override {}
     QTreeWidget* errorList() const override { return nullptr; }
     void setErrorList(QTreeWidget*) override {}
-    QString currentCompany() const override { return company; }
-    void setCurrentCompany(const QString& root) override { company = root; }
+    std::optional<CnpjRoot> currentCompany() const override { return CnpjRoot::parse(company); }
+    void setCurrentCompany(const std::optional<CnpjRoot>& root) override
+    {
+        company = root ? root->text() : QString();
+    }
     QString programTitle() const override { return QString(); }
     void setProgramTitle(const QString&) override {}
     QString company = QStringLiteral("untouched");
