@@ -11,13 +11,13 @@
 #include "core/questionnaire/VariableCatalogue.h"
 #include "core/store/TDmquestionario.h"
 #include "core/store/Transaction.h"
-#include "ui/app/PendingPanel.h"
+#include "ui/app/ErrorListController.h"
 #include "ui/app/TFrmQovInfC.h"
-#include "ui/critique/ErrorListController.h"
 #include "ui/critique/ErrorListPanel.h"
 #include "ui/questionnaire/ChapterForm.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
 #include "ui/questionnaire/TmcForm.h"
+#include "ui/widgets/PendingPanel.h"
 
 #include <QApplication>
 #include <QLineEdit>

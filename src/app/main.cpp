@@ -4,19 +4,12 @@
 #include "core/app/Settings.h"
 #include "core/app/SingleInstance.h"
 #include "core/store/TDmquestionario.h"
-#include "ui/app/FocusedButtonEnter.h"
-#include "ui/app/OpenedFile.h"
-#include "ui/app/QtInteraction.h"
-#include "ui/app/SplashWindow.h"
 #include "ui/app/TFrmQovInfC.h"
-#include "ui/backup/BackupCommands.h"
-#include "ui/company/QuestionnaireCommands.h"
-#include "ui/critique/ErrorListController.h"
-#include "ui/delivery/DeliveryCommands.h"
-#include "ui/history/HistoryCommands.h"
-#include "ui/layoutimport/LayoutImportCommand.h"
-#include "ui/printing/PrintCommands.h"
-#include "ui/store/RepairCommand.h"
+#include "ui/program/OpenedFile.h"
+#include "ui/program/ProgramWiring.h"
+#include "ui/widgets/FocusedButtonEnter.h"
+#include "ui/widgets/QtInteraction.h"
+#include "ui/widgets/SplashWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -169,22 +162,8 @@ int main(int argc, char** argv)
         },
         Qt::QueuedConnection);
 
-    const TDmquestionario::OpenOutcome store =
-        dataModule.openStore(mainWindow.storeFolder(), settings.storePassword());
-    // Without a usable store no command may reach the tables and start a row of failure boxes.
-    if (store.connected)
-        mainWindow.setCompaniesRegistered(store.companiesRegistered);
-    else
-        mainWindow.updateState([](ProgramState& s) { s.storeUsable = false; });
-    mainWindow.setDataModule(&dataModule);
-    RepairCommand::install(mainWindow, dataModule, interaction);
-    QuestionnaireCommands::install(mainWindow, dataModule, interaction);
-    DeliveryCommands::install(mainWindow, dataModule, interaction, settings, executableFolder);
-    BackupCommands::install(mainWindow, dataModule, interaction, executableFolder);
-    PrintCommands::install(mainWindow, dataModule, interaction);
-    LayoutImportCommand::install(mainWindow, dataModule, interaction);
-    HistoryCommands::install(mainWindow, dataModule, interaction);
-    new ErrorListController(mainWindow, dataModule, interaction);
+    ProgramWiring::openStore(mainWindow, dataModule, settings.storePassword());
+    ProgramWiring::installCommands(mainWindow, dataModule, interaction, settings, executableFolder);
 
     splash.close();
     // Without a window manager "maximised" means nothing: take the screen ourselves.

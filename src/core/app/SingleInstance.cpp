@@ -105,10 +105,10 @@ void SingleInstance::handleRequest(const QByteArray& request)
     QList<QByteArray> lines = request.split('\n');
     if (lines.isEmpty() || lines.takeFirst() != raiseLine)
         return;
-    emit raiseRequested();
+    Q_EMIT raiseRequested();
     for (const QByteArray& line : std::as_const(lines)) {
         if (line.startsWith(openPrefix) && line.size() > openPrefix.size())
-            emit openRequested(
+            Q_EMIT openRequested(
                 QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(openPrefix.size()))));
     }
 }

@@ -41,7 +41,7 @@ public:
     static inline const QString lockFileName =
         QStringLiteral("QovInfC23") + LogonSession::nameSuffix() + QStringLiteral(".lock");
 
-signals:
+Q_SIGNALS:
     void raiseRequested();
     void openRequested(const QString& file);
 

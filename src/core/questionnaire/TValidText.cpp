@@ -132,7 +132,7 @@ bool TValidText::check(const QString& text)
         rest.remove(rest.indexOf(matched), matched.size());
         if (!rest.isEmpty())
             continue;
-        emit ruleMatched(matched, int(matched.size()), int(match.capturedStart()) + 1);
+        Q_EMIT ruleMatched(matched, int(matched.size()), int(match.capturedStart()) + 1);
         return true;
     }
     return false;

@@ -31,7 +31,7 @@ public:
     // The search expression of a rule pattern: "*" and "'" match the rest of a word.
     static QString patternExpression(const QString& pattern);
 
-signals:
+Q_SIGNALS:
     // `position` counts from 1 in the normalised text.
     void ruleMatched(const QString& text, int length, int position);
 

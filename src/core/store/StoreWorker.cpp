@@ -37,7 +37,7 @@ void StoreWorker::start(const QString& storeFolder, const QString& tablePassword
     connect(m_thread, &QThread::finished, this, [this] {
         m_thread->deleteLater();
         m_thread = nullptr;
-        emit finished();
+        Q_EMIT finished();
     });
     m_thread->start();
 }

@@ -27,7 +27,7 @@ public:
     void start(const QString& storeFolder, const QString& tablePassword, Job job);
     bool isRunning() const { return m_thread != nullptr; }
 
-signals:
+Q_SIGNALS:
     void finished();
 
 private:

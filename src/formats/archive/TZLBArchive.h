@@ -29,7 +29,6 @@ public:
     static constexpr int footerSize = 36;
     static constexpr int recordSize = 532;
 
-    int compressionLevel() const { return m_level; }
     void setCompressionLevel(CompressionLevel level) { m_level = level; }
 
     // Starts a new, empty archive; nothing is written before the first addFile.

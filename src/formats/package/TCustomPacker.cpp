@@ -150,23 +150,23 @@ QStringList TCustomPacker::selectFiles(const QString& line) const
 bool TCustomPacker::stopWhenCancelled(bool cancel)
 {
     if (cancel)
-        emit cancelled();
+        Q_EMIT cancelled();
     return !cancel;
 }
 
 bool TCustomPacker::itemDone(int index, int total)
 {
     bool cancel = false;
-    emit progressItem(index, 100, &cancel);
+    Q_EMIT progressItem(index, 100, &cancel);
     if (!cancel)
-        emit progress(total > 0 ? (index + 1) * 100 / total : 100, &cancel);
+        Q_EMIT progress(total > 0 ? (index + 1) * 100 / total : 100, &cancel);
     return stopWhenCancelled(cancel);
 }
 
 bool TCustomPacker::integrityStep(int done, int total)
 {
     bool cancel = false;
-    emit integrity(total > 0 ? done * 100 / total : 100, &cancel);
+    Q_EMIT integrity(total > 0 ? done * 100 / total : 100, &cancel);
     return stopWhenCancelled(cancel);
 }
 

@@ -75,7 +75,7 @@ public:
 
     virtual void closePackage() = 0;
 
-signals:
+Q_SIGNALS:
     void beforePack();
     void afterPack();
     void beforeUnpack();

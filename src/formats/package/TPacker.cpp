@@ -103,7 +103,7 @@ PackerResult TPacker::pack()
     }
 
     const QByteArray headerBytes = headerText(header());
-    emit beforePack();
+    Q_EMIT beforePack();
     zip.remove(headerEntryName);
     if (!zip.add(headerEntryName, headerBytes, Clock::now()))
         return failure("[E014] Não foi possivel processar o item: %1", headerEntryName);
@@ -115,7 +115,7 @@ PackerResult TPacker::pack()
     if (out.write(*archive) != archive->size() || out.write(trailer) != trailer.size() ||
         !out.commit())
         return failure("[E016] Não foi possível abrir o arquivo %1", fullPath());
-    emit afterPack();
+    Q_EMIT afterPack();
     if (wasOpen)
         openPackage();
     return {};
@@ -202,7 +202,7 @@ PackerResult TPacker::extractEntries()
         targets.append(isDirectoryEntry(entry->name) ? target + u'/' : target);
     }
 
-    emit beforeUnpack();
+    Q_EMIT beforeUnpack();
     for (int i = 0; i < count; ++i) {
         const QString& target = targets.at(i);
         if (isDirectoryEntry(target)) {
@@ -223,7 +223,7 @@ PackerResult TPacker::extractEntries()
             return cancelResult();
     }
     reloadHeader();
-    emit afterUnpack();
+    Q_EMIT afterUnpack();
     return {};
 }
 

@@ -33,7 +33,6 @@ protected:
     std::optional<QByteArray> readHeaderEntry() override;
 
 private:
-    PackerResult openForReading();
     PackerResult extractEntries();
     PackerResult compareEntries();
     QString tempFileName() const;

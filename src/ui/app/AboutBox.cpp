@@ -3,7 +3,7 @@
 #include "core/app/MemoryStatus.h"
 #include "core/app/NumberFormat.h"
 #include "core/app/ProgramConstants.h"
-#include "ui/app/SplashWindow.h"
+#include "ui/widgets/SplashWindow.h"
 
 #include <QDesktopServices>
 #include <QFormLayout>

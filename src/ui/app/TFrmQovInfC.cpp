@@ -12,9 +12,9 @@
 #include "ui/app/AboutBox.h"
 #include "ui/app/CommandAvailability.h"
 #include "ui/app/MenuBarKeys.h"
-#include "ui/app/PendingPanel.h"
-#include "ui/app/ShellOpen.h"
-#include "ui/app/ToolbarIcon.h"
+#include "ui/widgets/PendingPanel.h"
+#include "ui/widgets/ShellOpen.h"
+#include "ui/widgets/ToolbarIcon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,14 +72,6 @@ QPixmap logo()
 }
 
 } // namespace
-
-const QEvent::Type TFrmQovInfC::pendingOperationEventType =
-    static_cast<QEvent::Type>(QEvent::registerEventType(QEvent::User + 1224));
-
-void TFrmQovInfC::postPendingOperationLock(QObject* mainWindow, int argument, const QString& text)
-{
-    QCoreApplication::postEvent(mainWindow, new PendingOperationEvent(argument, text));
-}
 
 TFrmQovInfC::TFrmQovInfC(Interaction& interaction, const Settings& settings,
                          const QString& executableFolder, QWidget* parent)
@@ -347,6 +339,17 @@ void TFrmQovInfC::clearErrorList()
     setErrorListShown(false);
     m_errorPanel->resize(m_errorPanel->width(), errorPanelHeight);
     updateState([](ProgramState& s) { s.errorsListed = false; });
+}
+
+QMdiArea* TFrmQovInfC::questionnaireArea() const
+{
+    return clientArea();
+}
+
+void TFrmQovInfC::showFieldHistory(const QString& field)
+{
+    if (m_fieldHistoryViewer)
+        m_fieldHistoryViewer(field);
 }
 
 void TFrmQovInfC::setErrorListShown(bool shown)

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/app/Settings.h"
-#include "ui/app/IContextoPesquisa.h"
 #include "ui/app/MainCommands.h"
 #include "ui/app/ProgramState.h"
 #include "ui/app/TFormFrame.h"
+#include "ui/questionnaire/QuestionnaireHost.h"
+#include "ui/widgets/IContextoPesquisa.h"
 
 #include <QEvent>
 #include <QHash>
@@ -25,27 +26,10 @@ class TDmquestionario;
 // The program's main window: every command in the menu and toolbar, the
 // client area for the questionnaire window, the error list above it, the
 // status bar, and the survey context every other window reads.
-class TFrmQovInfC : public TFormFrame, public IContextoPesquisa
+class TFrmQovInfC : public TFormFrame, public IContextoPesquisa, public QuestionnaireHost
 {
     Q_OBJECT
 public:
-    // The lock a window posts while an entry must be completed first.
-    static const QEvent::Type pendingOperationEventType;
-    enum LockArgument { Lock = 0, Unlock = 1 };
-    // The text says which entry must be completed; it is kept while locked.
-    static void postPendingOperationLock(QObject* mainWindow, int argument,
-                                         const QString& text = QString());
-    class PendingOperationEvent : public QEvent
-    {
-    public:
-        explicit PendingOperationEvent(int argument, const QString& text = QString())
-            : QEvent(pendingOperationEventType), argument(argument), text(text)
-        {
-        }
-        const int argument;
-        const QString text;
-    };
-
     TFrmQovInfC(Interaction& interaction, const Settings& settings, const QString& executableFolder,
                 QWidget* parent = nullptr);
     ~TFrmQovInfC() override;
@@ -56,9 +40,9 @@ public:
     QAction* toolAction(Command command) const;
     QMenu* menu(const QString& name) const;
     QToolBar* toolBar() const { return m_toolBar; }
-    QTreeWidget* errorListView() const { return m_errorList; }
+    QTreeWidget* errorListView() const override { return m_errorList; }
     ErrorListPanel* errorPanel() const { return m_errorPanel; }
-    PendingPanel* pendingPanel() const { return m_pendingPanel; }
+    PendingPanel* pendingPanel() const override { return m_pendingPanel; }
 
     // What a command does; both its menu item and its button run it.
     void setCommandHandler(Command command, std::function<void()> handler);
@@ -76,6 +60,12 @@ public:
     // The importer calls `done` when the import it started has ended.
     using LayoutImporter = std::function<void(const QString& file, std::function<void()> done)>;
     void setLayoutImporter(LayoutImporter importer) { m_layoutImporter = std::move(importer); }
+    // Shows the history of changes of one field of the open questionnaire.
+    using FieldHistoryViewer = std::function<void(const QString& field)>;
+    void setFieldHistoryViewer(FieldHistoryViewer viewer)
+    {
+        m_fieldHistoryViewer = std::move(viewer);
+    }
 
     enum class Place { Menu, Tool };
     bool isCommandEnabled(Command command, Place place) const;
@@ -83,21 +73,20 @@ public:
     Place triggeredFrom() const { return m_triggeredFrom; }
 
     // What the commands depend on; every change sets them all again.
-    const ProgramState& programState() const { return m_state; }
     void updateState(const std::function<void(ProgramState&)>& change);
     // The company list was read: whether it holds a company.
     void setCompaniesRegistered(bool registered);
     // The questionnaire window opened or closed.
-    void setQuestionnaireOpen(bool open);
+    void setQuestionnaireOpen(bool open) override;
     bool isLocked() const;
     QString lockText() const { return m_lockText; }
     // While the head office's suffix is invalid: the toolbar, the error list
     // and "&Ferramentas" are off; the outline and the other menus stay usable.
     // `why` is shown in the status bar while locked.
-    void setSuffixLock(bool locked, const QString& why = {});
-    bool isSuffixLocked() const { return m_state.suffixLocked; }
+    void setSuffixLock(bool locked, const QString& why = {}) override;
+    bool isSuffixLocked() const override { return m_state.suffixLocked; }
     // The questionnaire closed: the critique's list emptied and put away.
-    void clearErrorList();
+    void clearErrorList() override;
     // Shows or hides the error list; the toggle command's caption and hint follow.
     void setErrorListShown(bool shown);
 
@@ -105,8 +94,8 @@ public:
     // The help page and documents of an installed copy, which are not beside
     // its executable nor in the current folder.
     void setDocumentsFolder(const QString& folder);
-    QString helpAddress() const { return m_helpAddress; }
-    QString machineIdentity() const { return m_machineIdentity; }
+    QString helpAddress() const override { return m_helpAddress; }
+    QString machineIdentity() const override { return m_machineIdentity; }
     QString hintText() const;
     QString versionPanelText() const;
 
@@ -115,10 +104,18 @@ public:
     void setSurveyYear(const QString& year) override { m_surveyYear = year; }
     QTreeWidget* errorList() const override { return m_contextErrorList; }
     void setErrorList(QTreeWidget* list) override { m_contextErrorList = list; }
-    QString currentCompany() const override { return m_currentCompany; }
-    void setCurrentCompany(const QString& root) override { m_currentCompany = root; }
+    std::optional<CnpjRoot> currentCompany() const override { return m_currentCompany; }
+    void setCurrentCompany(const std::optional<CnpjRoot>& root) override
+    {
+        m_currentCompany = root;
+    }
     QString programTitle() const override { return m_programTitle; }
     void setProgramTitle(const QString& title) override { m_programTitle = title; }
+
+    // QuestionnaireHost
+    QWidget* hostWindow() override { return this; }
+    QMdiArea* questionnaireArea() const override;
+    void showFieldHistory(const QString& field) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -153,7 +150,7 @@ private:
     QString m_storeFolder;
     QString m_surveyYear;
     QString m_programTitle;
-    QString m_currentCompany;
+    std::optional<CnpjRoot> m_currentCompany;
     QString m_helpAddress;
     QString m_documentsFolder; // empty: the current folder
     QString m_machineIdentity;
@@ -165,6 +162,7 @@ private:
     QHash<QString, QMenu*> m_menus;
     std::function<bool()> m_justificationGuard;
     LayoutImporter m_layoutImporter;
+    FieldHistoryViewer m_fieldHistoryViewer;
     TDmquestionario* m_dm = nullptr;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_hintPanel = nullptr;

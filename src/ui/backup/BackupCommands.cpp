@@ -6,9 +6,9 @@
 #include "core/store/StoreWorker.h"
 #include "core/store/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
-#include "ui/app/WorkProgressDialog.h"
 #include "ui/company/TFrmAbreCnpj.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
+#include "ui/widgets/WorkProgressDialog.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -172,8 +172,8 @@ void importPrevious(TFrmQovInfC& window, TDmquestionario& dm, Interaction& inter
             if (!result.ran())
                 return;
             reportOutcome(window, result, result.endedNormally);
-            if (!result.currentCompany.isEmpty())
-                window.setCurrentCompany(result.currentCompany);
+            if (const std::optional<CnpjRoot> root = CnpjRoot::parse(result.currentCompany))
+                window.setCurrentCompany(root);
             if (!result.companyToOpen.isEmpty() &&
                 TRestore::openImported(dm, interaction, result.companyToOpen))
                 QuestionnaireWindow::show(window, dm, interaction);

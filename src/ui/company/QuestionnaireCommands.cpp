@@ -1,7 +1,6 @@
 #include "ui/company/QuestionnaireCommands.h"
 
 #include "ui/app/TFrmQovInfC.h"
-#include "ui/backup/BackupCommands.h"
 #include "ui/company/TFrmAbreCnpj.h"
 #include "ui/company/TfrmNovoCnpj.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
@@ -12,15 +11,15 @@ namespace QuestionnaireCommands
 namespace
 {
 
-void registerCompany(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
+void registerCompany(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
+                     const PreviousYearRecovery& recovery)
 {
     TfrmNovoCnpj dialog(dm, interaction, &window);
     bool created = false;
     QObject::connect(&dialog, &TfrmNovoCnpj::questionnaireCreated, &dialog,
                      [&created] { created = true; });
-    QObject::connect(&dialog, &TfrmNovoCnpj::recoveryRequested, &dialog, [&](const QString& root) {
-        BackupCommands::recoverPreviousYear(window, dm, interaction, dialog, root);
-    });
+    QObject::connect(&dialog, &TfrmNovoCnpj::recoveryRequested, &dialog,
+                     [&](const QString& root) { recovery(dialog, root); });
     dialog.exec();
     if (!created)
         return;
@@ -45,10 +44,13 @@ void openCompany(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interact
 
 } // namespace
 
-void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
+void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
+             PreviousYearRecovery recovery)
 {
     window.setCommandHandler(Command::CadastrarCnpj,
-                             [&] { registerCompany(window, dm, interaction); });
+                             [&window, &dm, &interaction, recovery = std::move(recovery)] {
+                                 registerCompany(window, dm, interaction, recovery);
+                             });
     window.setCommandHandler(Command::AbrirCnpj, [&] { openCompany(window, dm, interaction); });
     window.setCommandHandler(Command::FecharCnpj,
                              [&window] { QuestionnaireWindow::close(window); });

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QString>
+#include <functional>
+
 class Interaction;
+class QDialog;
 class TDmquestionario;
 class TFrmQovInfC;
 
@@ -9,7 +13,12 @@ class TFrmQovInfC;
 namespace QuestionnaireCommands
 {
 
+// "Sim" to the registration dialog's recovery question: last year's data for
+// that root, with the dialog left open until the recovery closes it.
+using PreviousYearRecovery = std::function<void(QDialog& registration, const QString& root)>;
+
 // The data module and the interaction must outlive the window.
-void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction);
+void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
+             PreviousYearRecovery recovery);
 
 } // namespace QuestionnaireCommands

@@ -5,7 +5,7 @@
 #include "core/company/QuestionnaireDeletion.h"
 #include "core/store/TDmquestionario.h"
 #include "formats/table/QuestionnaireColumns.h"
-#include "ui/app/ShellOpen.h"
+#include "ui/widgets/ShellOpen.h"
 
 #include <QHeaderView>
 #include <QLabel>

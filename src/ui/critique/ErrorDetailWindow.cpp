@@ -1,7 +1,7 @@
 #include "ui/critique/ErrorDetailWindow.h"
 
 #include "core/critique/ErrorDetail.h"
-#include "ui/app/EscapeCloses.h"
+#include "ui/widgets/EscapeCloses.h"
 
 #include <QPlainTextEdit>
 #include <QScreen>

@@ -1,7 +1,7 @@
 #include "ui/critique/ErrorListPanel.h"
 
-#include "ui/app/OwnHelpKey.h"
-#include "ui/app/PaneCycle.h"
+#include "ui/widgets/OwnHelpKey.h"
+#include "ui/widgets/PaneCycle.h"
 
 #include <QAction>
 #include <QApplication>

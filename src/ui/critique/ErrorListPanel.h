@@ -23,7 +23,6 @@ public:
     QTreeWidget* list() const { return m_list; }
     QAction* printAction() const { return m_print; }
     QAction* copyAction() const { return m_copy; }
-    QAction* selectAllAction() const { return m_selectAll; }
 
     // Replaces the list with a run's lines, or the blue no-error line. Each
     // line's explanation, when given, is its tooltip and is printed under it.

@@ -4,7 +4,7 @@
 #include "core/critique/Justifications.h"
 #include "core/questionnaire/JustificationText.h"
 #include "core/store/TDmquestionario.h"
-#include "ui/app/StoredLengthLimit.h"
+#include "ui/widgets/StoredLengthLimit.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>

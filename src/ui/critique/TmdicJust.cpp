@@ -5,8 +5,8 @@
 #include "core/critique/Justifications.h"
 #include "core/store/TDmquestionario.h"
 #include "formats/table/QuestionnaireColumns.h"
-#include "ui/app/StoredLengthLimit.h"
 #include "ui/critique/TfrmJust.h"
+#include "ui/widgets/StoredLengthLimit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -23,9 +23,10 @@ void recordPackage(TFrmQovInfC& window, TDmquestionario& dm, Interaction& intera
 {
     // From the toolbar with a questionnaire open, the list starts on that company.
     const bool questionnaireWasOpen = QuestionnaireWindow::current(window) != nullptr;
+    const std::optional<CnpjRoot> current = window.currentCompany();
     const QString startRoot =
-        questionnaireWasOpen && window.triggeredFrom() == TFrmQovInfC::Place::Tool
-            ? window.currentCompany()
+        questionnaireWasOpen && window.triggeredFrom() == TFrmQovInfC::Place::Tool && current
+            ? current->text()
             : QString();
     if (questionnaireWasOpen && !QuestionnaireWindow::close(window))
         return;

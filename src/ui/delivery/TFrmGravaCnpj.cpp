@@ -2,8 +2,8 @@
 
 #include "core/app/Interaction.h"
 #include "formats/table/QuestionnaireColumns.h"
-#include "ui/app/IContextoPesquisa.h"
-#include "ui/app/SplashWindow.h"
+#include "ui/widgets/IContextoPesquisa.h"
+#include "ui/widgets/SplashWindow.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -200,8 +200,8 @@ void TFrmGravaCnpj::record()
     QTreeWidgetItem* line = m_grid->currentItem();
     const int index = line ? line->data(Empresa, rowIndexRole).toInt() : -1;
     const DeliveryExport::CompanyRow company = m_companies.value(index);
-    if (!selectedRoot().isEmpty())
-        m_context.setCurrentCompany(selectedRoot());
+    if (const std::optional<CnpjRoot> root = CnpjRoot::parse(selectedRoot()))
+        m_context.setCurrentCompany(root);
 
     DeliveryExport delivery(m_interaction, m_setup.storeFolder, m_setup.tablePassword,
                             m_setup.packageTagKey);
@@ -246,6 +246,6 @@ void TFrmGravaCnpj::openDeliveryAddress()
 void TFrmGravaCnpj::done(int result)
 {
     DeliveryExport::removeScratchFiles(m_setup.storeFolder);
-    m_context.setCurrentCompany(QString());
+    m_context.setCurrentCompany(std::nullopt);
     QDialog::done(result);
 }

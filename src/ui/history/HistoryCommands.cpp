@@ -24,6 +24,9 @@ void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
     window.setCommandHandler(Command::DesfazerUltimaAlteracao, [&window, &dm, &interaction] {
         undoLastChange(window, dm, interaction);
     });
+    window.setFieldHistoryViewer([&window, &dm, &interaction](const QString& field) {
+        showHistory(window, dm, interaction, field);
+    });
 }
 
 void showHistory(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
@@ -38,7 +41,7 @@ void showHistory(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interact
 void undoLastChange(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
 {
     dm.saveEditedRows();
-    const std::optional<CnpjRoot> root = CnpjRoot::parse(window.currentCompany());
+    const std::optional<CnpjRoot> root = window.currentCompany();
     const std::optional<HistoryEntry> last =
         root ? HistoryLines::lastUndoable(dm.companyRecords(), *root) : std::nullopt;
     if (!last) {

@@ -9,7 +9,8 @@ class TDmquestionario;
 class TFrmQovInfC;
 
 // "Histórico de Alterações" and "Desfazer Última Alteração" of the main
-// window; the command states keep both to an open questionnaire.
+// window, and a field's history from its menu; the command states keep both
+// to an open questionnaire.
 namespace HistoryCommands
 {
 

@@ -157,7 +157,7 @@ bool TfrmHistorico::refresh()
 {
     m_list->clear();
     m_lines.clear();
-    const std::optional<CnpjRoot> root = CnpjRoot::parse(m_window.currentCompany());
+    const std::optional<CnpjRoot> root = m_window.currentCompany();
     const HistoryLines::Filter filter{m_chapter->currentData().toString(),
                                       m_field->currentData().toString(),
                                       m_sincePackage->isChecked()};

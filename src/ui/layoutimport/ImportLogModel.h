@@ -29,7 +29,6 @@ public:
     void append(const ImportLogLines& lines);
     // Shows the value lines alone, or every line.
     void setOnlyValues(bool only);
-    bool onlyValues() const { return m_onlyValues; }
 
     // The rows shown.
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -1,7 +1,7 @@
 #include "ui/layoutimport/TfrmImportaQuest.h"
 
-#include "ui/app/EscapeCloses.h"
 #include "ui/layoutimport/ImportLogModel.h"
+#include "ui/widgets/EscapeCloses.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -52,12 +52,19 @@ struct Printing {
         return choice->copies;
     }
 
+    // The open company as the printouts name it; empty when none is open.
+    QString company() const
+    {
+        const std::optional<CnpjRoot> root = window.currentCompany();
+        return root ? root->text() : QString();
+    }
+
     // False only when an edit could not be saved (the store said why).
     bool savePending(DataSet& set) { return !set.isEditing() || dm.savePending(set); }
 
     PrintWorkflow::Context context() const
     {
-        return {window.programTitle(), window.currentCompany(), window.surveyYear()};
+        return {window.programTitle(), company(), window.surveyYear()};
     }
 
     void questionnaire(const QString& root, int copies)
@@ -78,22 +85,19 @@ struct Printing {
             lines.append({item->text(0), ErrorListPanel::explanationAt(item)});
         }
         PreviewOutput preview(printer, interaction, &window);
-        PrintWorkflow(dm, interaction, preview, context())
-            .printErrors(window.currentCompany(), lines, copies);
+        PrintWorkflow(dm, interaction, preview, context()).printErrors(company(), lines, copies);
     }
 
     void history(const QList<HistoryLines::Line>& lines, int copies)
     {
         PreviewOutput preview(printer, interaction, &window);
-        PrintWorkflow(dm, interaction, preview, context())
-            .printHistory(window.currentCompany(), lines, copies);
+        PrintWorkflow(dm, interaction, preview, context()).printHistory(company(), lines, copies);
     }
 
     void receipt(int copies)
     {
         PreviewOutput preview(printer, interaction, &window);
-        PrintWorkflow(dm, interaction, preview, context())
-            .printReceipt(window.currentCompany(), copies);
+        PrintWorkflow(dm, interaction, preview, context()).printReceipt(company(), copies);
     }
 };
 
@@ -143,7 +147,7 @@ void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
             return;
         }
         if (const std::optional<int> copies = printing->askCopies())
-            printing->questionnaire(printing->window.currentCompany(), *copies);
+            printing->questionnaire(printing->company(), *copies);
     });
     QObject::connect(window.errorPanel(), &ErrorListPanel::printRequested, &window, [printing] {
         if (const std::optional<int> copies = printing->askCopies())

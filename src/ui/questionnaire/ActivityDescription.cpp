@@ -3,11 +3,11 @@
 #include "core/app/Interaction.h"
 #include "core/store/DataSet.h"
 #include "core/store/TDmquestionario.h"
-#include "ui/app/ShellOpen.h"
-#include "ui/app/TFrmQovInfC.h"
+#include "ui/questionnaire/QuestionnaireHost.h"
 #include "ui/questionnaire/TPesqCNAE.h"
 #include "ui/questionnaire/TfrmCnae.h"
 #include "ui/questionnaire/TmcForm.h"
+#include "ui/widgets/ShellOpen.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -28,8 +28,7 @@ ActivityDescription::ActivityDescription(const ChapterContext& context, DataSet&
                                          QPushButton* helpButton, QObject* parent)
     : QObject(parent), m_context(context), m_row(row), m_description(description)
 {
-    const QString programTitle =
-        context.mainWindow ? context.mainWindow->programTitle() : QString();
+    const QString programTitle = context.host ? context.host->programTitle() : QString();
     m_search = std::make_unique<TPesqCNAE>(context.dm.storeFolder(), programTitle,
                                            context.interaction, description->window());
     if (const QString failure = m_search->ruleFileError(); !failure.isEmpty())
@@ -57,9 +56,10 @@ void ActivityDescription::edited(const QString& text)
 
 void ActivityDescription::lock(bool locked)
 {
-    if (TFrmQovInfC* main = m_context.mainWindow)
-        TFrmQovInfC::postPendingOperationLock(
-            main, locked ? TFrmQovInfC::Lock : TFrmQovInfC::Unlock, locked ? lockText : QString());
+    if (QuestionnaireHost* host = m_context.host)
+        QuestionnaireHost::postPendingOperationLock(
+            host->hostWindow(), locked ? QuestionnaireHost::Lock : QuestionnaireHost::Unlock,
+            locked ? lockText : QString());
 }
 
 bool ActivityDescription::eventFilter(QObject* watched, QEvent* event)
@@ -126,6 +126,6 @@ void ActivityDescription::lookUpCode()
 
 void ActivityDescription::openActivityList()
 {
-    if (TFrmQovInfC* main = m_context.mainWindow)
-        openExternally(QUrl(main->helpAddress() + helpAnchor), m_context.interaction);
+    if (QuestionnaireHost* host = m_context.host)
+        openExternally(QUrl(host->helpAddress() + helpAnchor), m_context.interaction);
 }

@@ -27,8 +27,6 @@ public:
                         QObject* parent = nullptr);
     ~ActivityDescription() override;
 
-    bool isPending() const { return m_pending; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

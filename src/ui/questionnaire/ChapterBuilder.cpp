@@ -6,7 +6,6 @@
 #include "core/questionnaire/VariableCatalogue.h"
 #include "core/store/TDmquestionario.h"
 #include "formats/table/QuestionnaireTables.h"
-#include "ui/app/StoredLengthLimit.h"
 #include "ui/questionnaire/ChapterForm.h"
 #include "ui/questionnaire/ChapterNaming.h"
 #include "ui/questionnaire/FieldBinding.h"
@@ -15,6 +14,7 @@
 #include "ui/questionnaire/TmdicCad004.h"
 #include "ui/questionnaire/TmdicCad03A.h"
 #include "ui/questionnaire/TmdicCad03B.h"
+#include "ui/widgets/StoredLengthLimit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

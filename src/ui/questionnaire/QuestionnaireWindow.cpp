@@ -2,43 +2,44 @@
 
 #include "core/app/Interaction.h"
 #include "core/store/TDmquestionario.h"
-#include "ui/app/PaneCycle.h"
-#include "ui/app/TFrmQovInfC.h"
+#include "ui/questionnaire/QuestionnaireHost.h"
 #include "ui/questionnaire/TmcForm.h"
+#include "ui/widgets/PaneCycle.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTreeWidget>
 
 namespace QuestionnaireWindow
 {
 
-TmcForm* current(const TFrmQovInfC& mainWindow)
+TmcForm* current(const QuestionnaireHost& host)
 {
-    for (QMdiSubWindow* window : mainWindow.clientArea()->subWindowList()) {
+    for (QMdiSubWindow* window : host.questionnaireArea()->subWindowList()) {
         if (auto* form = qobject_cast<TmcForm*>(window->widget()))
             return form;
     }
     return nullptr;
 }
 
-TmcForm* show(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& interaction)
+TmcForm* show(QuestionnaireHost& host, TDmquestionario& dm, Interaction& interaction)
 {
-    auto* form = new TmcForm(mainWindow, dm, interaction);
+    auto* form = new TmcForm(host, dm, interaction);
     // Minimise and maximise, no close box: the close command closes it.
-    QMdiSubWindow* window = mainWindow.clientArea()->addSubWindow(
+    QMdiSubWindow* window = host.questionnaireArea()->addSubWindow(
         form, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(QStringLiteral("Questionário"));
     window->showMaximized();
-    new PaneCycle(&mainWindow,
+    new PaneCycle(host.hostWindow(),
                   {[form] { return static_cast<QWidget*>(form->outline()); },
                    [form] { return form->currentPage(); },
-                   [&mainWindow] { return static_cast<QWidget*>(mainWindow.errorListView()); }},
+                   [&host] { return static_cast<QWidget*>(host.errorListView()); }},
                   form);
     return form;
 }
 
-TmcForm* open(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& interaction,
+TmcForm* open(QuestionnaireHost& host, TDmquestionario& dm, Interaction& interaction,
               const QString& root)
 {
     for (DataSet* set : {&dm.QryCad(), &dm.QryEmp(), &dm.QryReg()}) {
@@ -51,12 +52,12 @@ TmcForm* open(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& interac
         }
     }
     dm.recomputeAllTotals();
-    return show(mainWindow, dm, interaction);
+    return show(host, dm, interaction);
 }
 
-bool close(TFrmQovInfC& mainWindow)
+bool close(QuestionnaireHost& host)
 {
-    TmcForm* form = current(mainWindow);
+    TmcForm* form = current(host);
     if (!form)
         return true;
     auto* window = qobject_cast<QMdiSubWindow*>(form->parentWidget());

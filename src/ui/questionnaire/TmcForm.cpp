@@ -8,21 +8,20 @@
 #include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
 #include "formats/table/QuestionnaireColumns.h"
-#include "ui/app/OwnHelpKey.h"
-#include "ui/app/PaneCycle.h"
-#include "ui/app/PendingPanel.h"
-#include "ui/app/ShellOpen.h"
-#include "ui/app/TFrmQovInfC.h"
 #include "ui/critique/TmdicJust.h"
-#include "ui/history/HistoryCommands.h"
 #include "ui/questionnaire/ChapterBuilder.h"
 #include "ui/questionnaire/ChapterForm.h"
 #include "ui/questionnaire/ChapterTexts.h"
 #include "ui/questionnaire/FieldContextMenu.h"
 #include "ui/questionnaire/InstructionsPanel.h"
 #include "ui/questionnaire/PageAccessibility.h"
+#include "ui/questionnaire/QuestionnaireHost.h"
 #include "ui/questionnaire/SalesNotice.h"
 #include "ui/questionnaire/TfrmCnae.h"
+#include "ui/widgets/OwnHelpKey.h"
+#include "ui/widgets/PaneCycle.h"
+#include "ui/widgets/PendingPanel.h"
+#include "ui/widgets/ShellOpen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -60,7 +59,7 @@ QLabel* titleLabel(const QString& text, QWidget* parent)
 
 } // namespace
 
-TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& interaction,
+TmcForm::TmcForm(QuestionnaireHost& mainWindow, TDmquestionario& dm, Interaction& interaction,
                  QWidget* parent)
     : QWidget(parent), m_main(mainWindow), m_dm(dm), m_interaction(interaction)
 {
@@ -68,9 +67,7 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     PageAccessibility::install();
     m_fieldMenu = new FieldContextMenu(interaction, this);
     connect(m_fieldMenu, &FieldContextMenu::historyRequested, this,
-            [this](const QString& variable) {
-                HistoryCommands::showHistory(m_main, m_dm, m_interaction, variable);
-            });
+            [this](const QString& variable) { m_main.showFieldHistory(variable); });
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("splTopicos"));
@@ -157,7 +154,7 @@ TmcForm::TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& inte
     connect(this, &TmcForm::pageOpened, m_main.pendingPanel(), &PendingPanel::requestRefresh);
     // Opening the window puts the main window in the open state.
     m_main.setQuestionnaireOpen(true);
-    m_main.setCurrentCompany(m_dm.QryCad().text(QuestionnaireColumns::EMPRESA));
+    m_main.setCurrentCompany(CnpjRoot::parse(m_dm.QryCad().text(QuestionnaireColumns::EMPRESA)));
     selectPosition(1, Opening::Program);
 }
 
@@ -219,7 +216,7 @@ void TmcForm::refreshHeading()
         cnpj = cnpj.left(11) + suffix;
     m_cnpjLabel->setText(QStringLiteral("CNPJ Raiz: ") + cnpj);
     m_nameLabel->setText(QStringLiteral("Razão: ") + cad.text(QuestionnaireColumns::RAZAO));
-    m_main.setCurrentCompany(cad.text(QuestionnaireColumns::EMPRESA));
+    m_main.setCurrentCompany(CnpjRoot::parse(cad.text(QuestionnaireColumns::EMPRESA)));
 }
 
 bool TmcForm::mayLeaveCurrentPage()
@@ -401,9 +398,10 @@ bool TmcForm::eventFilter(QObject* watched, QEvent* event)
 
 bool TmcForm::event(QEvent* event)
 {
-    if (event->type() == TFrmQovInfC::pendingOperationEventType) {
-        const int argument = static_cast<TFrmQovInfC::PendingOperationEvent*>(event)->argument;
-        m_outline->setEnabled(argument != TFrmQovInfC::Lock);
+    if (event->type() == QuestionnaireHost::pendingOperationEventType) {
+        const int argument =
+            static_cast<QuestionnaireHost::PendingOperationEvent*>(event)->argument;
+        m_outline->setEnabled(argument != QuestionnaireHost::Lock);
         return true;
     }
     return QWidget::event(event);
@@ -426,6 +424,6 @@ void TmcForm::closeEvent(QCloseEvent* event)
     for (DataSet* set : {&m_dm.QryCad(), &m_dm.QryEmp(), &m_dm.QryReg()})
         m_dm.postIfEditing(*set);
     m_main.setQuestionnaireOpen(false);
-    m_main.setCurrentCompany(QString());
+    m_main.setCurrentCompany(std::nullopt);
     event->accept();
 }

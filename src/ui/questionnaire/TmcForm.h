@@ -12,7 +12,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
 class TDmquestionario;
-class TFrmQovInfC;
+class QuestionnaireHost;
 class TfrmCnae;
 
 // The questionnaire window: the outline of the questionnaire on the left, the
@@ -27,7 +27,7 @@ public:
     // counts the sales notice as read.
     enum class Opening { User, Program, Error };
 
-    TmcForm(TFrmQovInfC& mainWindow, TDmquestionario& dm, Interaction& interaction,
+    TmcForm(QuestionnaireHost& mainWindow, TDmquestionario& dm, Interaction& interaction,
             QWidget* parent = nullptr);
     ~TmcForm() override;
 
@@ -82,7 +82,7 @@ private:
     void onItemClicked(QTreeWidgetItem* item);
     QTreeWidgetItem* itemAt(int position) const;
 
-    TFrmQovInfC& m_main;
+    QuestionnaireHost& m_main;
     TDmquestionario& m_dm;
     Interaction& m_interaction;
     QLabel* m_cnpjLabel;

@@ -6,10 +6,10 @@
 #include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
 #include "formats/table/QuestionnaireColumns.h"
-#include "ui/app/TFrmQovInfC.h"
 #include "ui/questionnaire/ActivityDescription.h"
 #include "ui/questionnaire/AddressBlock.h"
 #include "ui/questionnaire/FocusLeave.h"
+#include "ui/questionnaire/QuestionnaireHost.h"
 #include "ui/questionnaire/TSelectComboBox.h"
 
 #include <QComboBox>
@@ -76,7 +76,7 @@ QWidget* TmdicCad03A::buildHead()
                        "estará bloqueado !!!"),
         QStringLiteral("lblSufixoSede"));
     // A suffix left incomplete keeps the lock when the chapter is opened again.
-    m_suffixNote->setVisible(context().mainWindow && context().mainWindow->isSuffixLocked());
+    m_suffixNote->setVisible(context().host && context().host->isSuffixLocked());
     QLabel* imported = noteLabel(QStringLiteral("IMPORTADO"), QStringLiteral("lblImportado"));
     imported->setVisible(row().value(QuestionnaireColumns::IND_IMPORTADO).toInt() == 1);
     addRow(grid, QString(), QStringLiteral("CNPJ"),
@@ -239,8 +239,8 @@ bool TmdicCad03A::eventFilter(QObject* watched, QEvent* event)
 void TmdicCad03A::setSuffixLock(bool locked)
 {
     m_suffixNote->setVisible(locked);
-    if (TFrmQovInfC* main = context().mainWindow)
-        main->setSuffixLock(locked, m_suffixNote->text());
+    if (QuestionnaireHost* host = context().host)
+        host->setSuffixLock(locked, m_suffixNote->text());
 }
 
 void TmdicCad03A::suffixChanged(const QString& text)

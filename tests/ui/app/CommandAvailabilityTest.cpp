@@ -2,8 +2,9 @@
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "core/store/TDmquestionario.h"
+#include "ui/app/ErrorListController.h"
 #include "ui/app/TFrmQovInfC.h"
-#include "ui/critique/ErrorListController.h"
+#include "ui/program/ProgramWiring.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
 
 #include <QAction>
@@ -40,12 +41,7 @@ public:
         dm = std::make_unique<TDmquestionario>(interaction);
         const QString password =
             how == Start::WrongPassword ? QStringLiteral("senha-errada") : TempStore::password();
-        const TDmquestionario::OpenOutcome outcome = dm->openStore(window->storeFolder(), password);
-        if (outcome.connected)
-            window->setCompaniesRegistered(outcome.companiesRegistered);
-        else
-            window->updateState([](ProgramState& s) { s.storeUsable = false; });
-        window->setDataModule(dm.get());
+        ProgramWiring::openStore(*window, *dm, password);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }

@@ -5,6 +5,7 @@
 #include "core/store/TDmquestionario.h"
 #include "formats/table/QuestionnaireTables.h"
 #include "ui/app/TFrmQovInfC.h"
+#include "ui/program/ProgramWiring.h"
 
 #include <QAction>
 #include <QDialog>
@@ -51,9 +52,7 @@ protected:
         settings = Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"));
         window = std::make_unique<TFrmQovInfC>(interaction, settings, store.root());
         dm = std::make_unique<TDmquestionario>(interaction);
-        const auto outcome = dm->openStore(window->storeFolder(), TempStore::password());
-        window->setCompaniesRegistered(outcome.companiesRegistered);
-        window->setDataModule(dm.get());
+        ProgramWiring::openStore(*window, *dm, TempStore::password());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -436,7 +435,7 @@ TEST_F(MainWindow, SurveyContextIsTheMainWindow)
     EXPECT_EQ(contextoPesquisa()->programTitle(),
               QStringLiteral("Morvandia de Comércio 2023 - Completo"));
     EXPECT_EQ(contextoPesquisa()->errorList(), window->errorListView());
-    EXPECT_TRUE(contextoPesquisa()->currentCompany().isEmpty());
+    EXPECT_FALSE(contextoPesquisa()->currentCompany().has_value());
     EXPECT_TRUE(window->helpAddress().startsWith(QStringLiteral("file:///")));
     EXPECT_TRUE(window->helpAddress().endsWith(QStringLiteral("/HelpQovComInfo23.HTM")));
     EXPECT_FALSE(window->machineIdentity().isEmpty());

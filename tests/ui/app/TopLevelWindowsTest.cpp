@@ -3,10 +3,7 @@
 #include "core/app/Settings.h"
 #include "core/store/TDmquestionario.h"
 #include "ui/app/AboutBox.h"
-#include "ui/app/SplashWindow.h"
 #include "ui/app/TFrmQovInfC.h"
-#include "ui/app/TMsgBoxDlg.h"
-#include "ui/app/WorkProgressDialog.h"
 #include "ui/company/TFrmAbreCnpj.h"
 #include "ui/company/TfrmNovoCnpj.h"
 #include "ui/critique/ErrorDetailWindow.h"
@@ -19,6 +16,9 @@
 #include "ui/printing/PrintSelectionWindow.h"
 #include "ui/questionnaire/TfrmCnae.h"
 #include "ui/questionnaire/TfrmPesqCNAEDlg.h"
+#include "ui/widgets/SplashWindow.h"
+#include "ui/widgets/TMsgBoxDlg.h"
+#include "ui/widgets/WorkProgressDialog.h"
 
 #include <QApplication>
 #include <QLayout>

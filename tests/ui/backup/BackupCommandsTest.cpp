@@ -9,11 +9,11 @@
 #include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
 #include "formats/table/QuestionnaireTables.h"
-#include "ui/app/OpenedFile.h"
 #include "ui/app/TFrmQovInfC.h"
-#include "ui/app/WorkProgressDialog.h"
-#include "ui/company/QuestionnaireCommands.h"
+#include "ui/program/OpenedFile.h"
+#include "ui/program/ProgramWiring.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
+#include "ui/widgets/WorkProgressDialog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -60,14 +60,11 @@ protected:
 
     void start()
     {
-        const Settings settings = Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"));
+        settings = Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"));
         window = std::make_unique<TFrmQovInfC>(interaction, settings, store.root());
         dm = std::make_unique<TDmquestionario>(interaction);
-        const auto outcome = dm->openStore(window->storeFolder(), TempStore::password());
-        window->setCompaniesRegistered(outcome.companiesRegistered);
-        window->setDataModule(dm.get());
-        BackupCommands::install(*window, *dm, interaction, store.root());
-        QuestionnaireCommands::install(*window, *dm, interaction);
+        ProgramWiring::openStore(*window, *dm, TempStore::password());
+        ProgramWiring::installCommands(*window, *dm, interaction, settings, store.root());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -136,6 +133,7 @@ protected:
     TempStore store;
     QTemporaryDir destination;
     ScriptedInteraction interaction;
+    Settings settings;
     std::unique_ptr<TFrmQovInfC> window;
     std::unique_ptr<TDmquestionario> dm;
 };
@@ -221,7 +219,7 @@ TEST_F(BackupCommandsTest, AnImportOfOneCompanyOpensItsQuestionnaire)
     EXPECT_EQ(title, QStringLiteral("Importação dos dados de 2022"));
     EXPECT_TRUE(interaction.texts().contains(QStringLiteral("Importação efetuada com sucesso!")))
         << qPrintable(interaction.texts().join(u'|'));
-    EXPECT_EQ(window->currentCompany(), root);
+    EXPECT_EQ(window->currentCompany(), CnpjRoot::parse(root));
     EXPECT_NE(QuestionnaireWindow::current(*window), nullptr);
     EXPECT_EQ(dm->QryCad().text(QStringLiteral("ANOPESQ")), QStringLiteral("2023"));
     EXPECT_FALSE(window->isCommandEnabled(Command::RestaurarDados, TFrmQovInfC::Place::Tool));

@@ -3,7 +3,7 @@
 #include "QtPrinters.h"
 #include "formats/common/Cnpj.h"
 #include "ui/app/TFrmQovInfC.h"
-#include "ui/company/QuestionnaireCommands.h"
+#include "ui/program/ProgramWiring.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
 #include "ui/questionnaire/TmcForm.h"
 
@@ -46,7 +46,7 @@ protected:
         settings = Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"));
         window = std::make_unique<TFrmQovInfC>(interaction, settings, store.root());
         window->setDataModule(dm.get());
-        QuestionnaireCommands::install(*window, *dm, interaction);
+        ProgramWiring::installCommands(*window, *dm, interaction, settings, store.root());
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -104,12 +104,12 @@ TEST_F(Journey, OpeningAndClosingARegisteredCompanyFromTheMenu)
     TmcForm* form = QuestionnaireWindow::current(*window);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->nameCaption(), QStringLiteral("Razão: Loja Dois"));
-    EXPECT_EQ(window->currentCompany(), root);
+    EXPECT_EQ(window->currentCompany(), CnpjRoot::parse(root));
 
     window->runCommand(Command::FecharCnpj);
     QApplication::processEvents();
     EXPECT_EQ(QuestionnaireWindow::current(*window), nullptr);
-    EXPECT_TRUE(window->currentCompany().isEmpty());
+    EXPECT_FALSE(window->currentCompany().has_value());
     EXPECT_EQ(row(QStringLiteral("InfCadc"), root).value(QStringLiteral("MARCAERRO")).toString(),
               QStringLiteral("E"));
     EXPECT_TRUE(window->isCommandEnabled(Command::AbrirCnpj, TFrmQovInfC::Place::Menu));

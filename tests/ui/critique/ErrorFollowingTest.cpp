@@ -1,8 +1,8 @@
 #include "../app/ModalDriver.h"
 #include "../questionnaire/QuestionnaireWindowFixture.h"
+#include "ui/app/ErrorListController.h"
 #include "ui/critique/ErrorBar.h"
 #include "ui/critique/ErrorDetailWindow.h"
-#include "ui/critique/ErrorListController.h"
 #include "ui/critique/ErrorListPanel.h"
 #include "ui/critique/TmdicJust.h"
 

@@ -6,9 +6,10 @@
 #include "TempStore.h"
 #include "core/store/TDmquestionario.h"
 #include "formats/package/TPacker.h"
-#include "ui/app/OpenedFile.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/delivery/TFrmGravaCnpj.h"
+#include "ui/program/OpenedFile.h"
+#include "ui/program/ProgramWiring.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
 
 #include <QAction>
@@ -35,9 +36,7 @@ protected:
     {
         window = std::make_unique<TFrmQovInfC>(interaction, settings, store.root());
         dm = std::make_unique<TDmquestionario>(interaction);
-        const auto outcome = dm->openStore(window->storeFolder(), TempStore::password());
-        window->setCompaniesRegistered(outcome.companiesRegistered);
-        window->setDataModule(dm.get());
+        ProgramWiring::openStore(*window, *dm, TempStore::password());
         DeliveryCommands::install(*window, *dm, interaction, settings, store.root());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -118,7 +117,7 @@ TEST_F(DeliveryCommandsTest, ToolbarButtonClosesTheQuestionnaireAndStartsOnItsCo
         c.action->trigger();
         EXPECT_FALSE(questionnaireOpen);
         EXPECT_EQ(selected, c.startsOn);
-        EXPECT_TRUE(window->currentCompany().isEmpty());
+        EXPECT_FALSE(window->currentCompany().has_value());
     }
 }
 

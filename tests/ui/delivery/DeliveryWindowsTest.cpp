@@ -6,10 +6,10 @@
 #include "core/delivery/Transmitter.h"
 #include "core/store/SqlDatabase.h"
 #include "core/store/TableFiles.h"
-#include "ui/app/IContextoPesquisa.h"
 #include "ui/delivery/TFrmGravaCnpj.h"
 #include "ui/delivery/TfrmEnviarQuestionario.h"
 #include "ui/delivery/TfrmObterRecibo.h"
+#include "ui/widgets/IContextoPesquisa.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -38,8 +38,11 @@ public:
     void setSurveyYear(const QString&) override {}
     QTreeWidget* errorList() const override { return nullptr; }
     void setErrorList(QTreeWidget*) override {}
-    QString currentCompany() const override { return company; }
-    void setCurrentCompany(const QString& root) override { company = root; }
+    std::optional<CnpjRoot> currentCompany() const override { return CnpjRoot::parse(company); }
+    void setCurrentCompany(const std::optional<CnpjRoot>& root) override
+    {
+        company = root ? root->text() : QString();
+    }
     QString programTitle() const override { return QString(); }
     void setProgramTitle(const QString&) override {}
     QString company = QStringLiteral("untouched");

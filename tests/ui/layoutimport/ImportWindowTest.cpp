@@ -7,11 +7,12 @@
 #include "core/store/SqlDatabase.h"
 #include "core/store/TDmquestionario.h"
 #include "formats/common/Windows1252.h"
-#include "ui/app/QtInteraction.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/layoutimport/ImportLogModel.h"
 #include "ui/layoutimport/LayoutImportCommand.h"
 #include "ui/layoutimport/TfrmImportaQuest.h"
+#include "ui/program/ProgramWiring.h"
+#include "ui/widgets/QtInteraction.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,9 +46,7 @@ protected:
             interaction, Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini")),
             store.root());
         dm = std::make_unique<TDmquestionario>(interaction);
-        window->setCompaniesRegistered(
-            dm->openStore(window->storeFolder(), TempStore::password()).companiesRegistered);
-        window->setDataModule(dm.get());
+        ProgramWiring::openStore(*window, *dm, TempStore::password());
         LayoutImportCommand::install(*window, *dm, interaction);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

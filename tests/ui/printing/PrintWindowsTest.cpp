@@ -5,12 +5,12 @@
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "core/store/TDmquestionario.h"
-#include "ui/app/QtInteraction.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/critique/ErrorListPanel.h"
 #include "ui/printing/PreviewOutput.h"
 #include "ui/printing/PrintCommands.h"
 #include "ui/printing/PrintSelectionWindow.h"
+#include "ui/widgets/QtInteraction.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -213,7 +213,7 @@ TEST(PrintCommands, ErrorListPrintsItsLinesForTheCurrentCompany)
     dm.openStore(window.storeFolder(), TempStore::password());
     window.setDataModule(&dm);
     PrintCommands::install(window, dm, interaction);
-    window.setCurrentCompany(u"11222333"_s);
+    window.setCurrentCompany(CnpjRoot::parse(u"11222333"_s));
     CritiqueRun::Result result;
     result.lines = {{u" 002: CNPJ da Empresa inválido."_s, ErrorKind::Plain, 1, {}},
                     {u" 286: Despesa com energia."_s, ErrorKind::Justifiable, 2, {}}};
@@ -285,7 +285,7 @@ TEST(PrintCommands, ThePreviewPrintsWhereThePrintDialogChose)
     TDmquestionario dm(scripted);
     dm.openStore(window.storeFolder(), TempStore::password());
     window.setDataModule(&dm);
-    window.setCurrentCompany(u"11222333"_s);
+    window.setCurrentCompany(CnpjRoot::parse(u"11222333"_s));
     QtInteraction interaction(&window);
     PrintCommands::install(window, dm, interaction);
     window.show();

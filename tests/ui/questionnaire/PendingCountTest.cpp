@@ -1,8 +1,8 @@
 #include "QuestionnaireWindowFixture.h"
 
-#include "ui/app/PendingPanel.h"
-#include "ui/critique/ErrorListController.h"
+#include "ui/app/ErrorListController.h"
 #include "ui/critique/TfrmJust.h"
+#include "ui/widgets/PendingPanel.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

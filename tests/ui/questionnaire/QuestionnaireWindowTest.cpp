@@ -34,7 +34,7 @@ TEST_F(Window, OpensOnTheInstructionsWithTheCompanyHeadingAndTheOpenCommands)
     EXPECT_EQ(form->cnpjCaption(), QStringLiteral("CNPJ Raiz: 11.222.333/0001-") +
                                        Cnpj::checkDigits(root + QStringLiteral("0001")));
     EXPECT_EQ(form->nameCaption(), QStringLiteral("Razão: ") + companyName);
-    EXPECT_EQ(window->currentCompany(), root);
+    EXPECT_EQ(window->currentCompany(), CnpjRoot::parse(root));
 
     int lines = 0;
     for (QTreeWidgetItemIterator it(form->outline()); *it; ++it) {
@@ -274,7 +274,7 @@ TEST_F(Window, ClosingStoresTheErrorMarkByTheCritiqueAndTheMachine)
     EXPECT_EQ(stored(QStringLiteral("InfCadc"), QStringLiteral("NOMEMAQ")).toString(),
               window->machineIdentity());
     EXPECT_EQ(stored(QStringLiteral("InfEmpc"), QStringLiteral("V0001")).toDouble(), 3.0);
-    EXPECT_TRUE(window->currentCompany().isEmpty());
+    EXPECT_FALSE(window->currentCompany().has_value());
     EXPECT_FALSE(window->isCommandEnabled(Command::FecharCnpj, TFrmQovInfC::Place::Menu));
     EXPECT_TRUE(window->isCommandEnabled(Command::CadastrarCnpj, TFrmQovInfC::Place::Menu));
     EXPECT_FALSE(window->errorPanel()->isVisible());

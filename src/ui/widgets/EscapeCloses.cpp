@@ -1,4 +1,4 @@
-#include "ui/app/EscapeCloses.h"
+#include "ui/widgets/EscapeCloses.h"
 
 #include <QShortcut>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "ui/app/ShellOpen.h"
+#include "ui/widgets/ShellOpen.h"
 
 #include "core/app/Interaction.h"
 

@@ -1,8 +1,8 @@
-#include "ui/app/QtInteraction.h"
+#include "ui/widgets/QtInteraction.h"
 
-#include "ModalDriver.h"
-#include "ui/app/FolderMemory.h"
-#include "ui/app/TMsgBoxDlg.h"
+#include "../app/ModalDriver.h"
+#include "ui/widgets/FolderMemory.h"
+#include "ui/widgets/TMsgBoxDlg.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,7 +1,7 @@
-#include "ui/app/SplashWindow.h"
+#include "ui/widgets/SplashWindow.h"
 
-#include "ModalDriver.h"
-#include "ui/app/QtInteraction.h"
+#include "../app/ModalDriver.h"
+#include "ui/widgets/QtInteraction.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "ui/app/PendingPanel.h"
+#include "ui/widgets/PendingPanel.h"
 
 #include <QMouseEvent>
 

@@ -1,6 +1,6 @@
-#include "ui/app/TMsgBoxDlg.h"
+#include "ui/widgets/TMsgBoxDlg.h"
 
-#include "ModalDriver.h"
+#include "../app/ModalDriver.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

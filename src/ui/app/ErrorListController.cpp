@@ -1,4 +1,4 @@
-#include "ui/critique/ErrorListController.h"
+#include "ui/app/ErrorListController.h"
 
 #include "core/app/Interaction.h"
 #include "core/app/ProgramConstants.h"

@@ -1,4 +1,4 @@
-#include "ui/app/SplashWindow.h"
+#include "ui/widgets/SplashWindow.h"
 
 #include "core/app/ProgramConstants.h"
 

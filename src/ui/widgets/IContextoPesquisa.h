@@ -1,6 +1,9 @@
 #pragma once
 
+#include "formats/common/Cnpj.h"
+
 #include <QString>
+#include <optional>
 
 class QTreeWidget;
 
@@ -15,8 +18,9 @@ public:
     virtual void setSurveyYear(const QString& year) = 0;
     virtual QTreeWidget* errorList() const = 0;
     virtual void setErrorList(QTreeWidget* list) = 0;
-    virtual QString currentCompany() const = 0;
-    virtual void setCurrentCompany(const QString& root) = 0;
+    // Nothing while no company is open.
+    virtual std::optional<CnpjRoot> currentCompany() const = 0;
+    virtual void setCurrentCompany(const std::optional<CnpjRoot>& root) = 0;
     virtual QString programTitle() const = 0;
     virtual void setProgramTitle(const QString& title) = 0;
 };

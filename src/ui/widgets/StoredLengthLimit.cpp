@@ -1,4 +1,4 @@
-#include "ui/app/StoredLengthLimit.h"
+#include "ui/widgets/StoredLengthLimit.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>

@@ -1,4 +1,4 @@
-#include "ui/app/FolderMemory.h"
+#include "ui/widgets/FolderMemory.h"
 
 #include "core/app/ProgramConstants.h"
 

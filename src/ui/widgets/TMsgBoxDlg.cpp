@@ -1,4 +1,4 @@
-#include "ui/app/TMsgBoxDlg.h"
+#include "ui/widgets/TMsgBoxDlg.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "ui/app/OpenedFile.h"
+#include "ui/program/OpenedFile.h"
 
 #include "core/app/Interaction.h"
 #include "core/backup/BackupFiles.h"

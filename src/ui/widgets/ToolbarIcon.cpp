@@ -1,4 +1,4 @@
-#include "ui/app/ToolbarIcon.h"
+#include "ui/widgets/ToolbarIcon.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/app/UserQuestion.h"
+#include "ui/widgets/UserQuestion.h"
 
 #include "core/app/Interaction.h"
 

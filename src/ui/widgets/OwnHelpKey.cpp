@@ -1,4 +1,4 @@
-#include "ui/app/OwnHelpKey.h"
+#include "ui/widgets/OwnHelpKey.h"
 
 #include <QKeyEvent>
 #include <QWidget>

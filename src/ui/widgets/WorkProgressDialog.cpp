@@ -1,4 +1,4 @@
-#include "ui/app/WorkProgressDialog.h"
+#include "ui/widgets/WorkProgressDialog.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/app/PaneCycle.h"
+#include "ui/widgets/PaneCycle.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "ui/app/QtInteraction.h"
+#include "ui/widgets/QtInteraction.h"
 
 #include "core/app/ProgramConstants.h"
-#include "ui/app/FolderMemory.h"
-#include "ui/app/TMsgBoxDlg.h"
+#include "ui/widgets/FolderMemory.h"
+#include "ui/widgets/TMsgBoxDlg.h"
 
 #include <QApplication>
 #include <QFileDialog>

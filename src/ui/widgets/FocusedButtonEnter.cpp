@@ -1,4 +1,4 @@
-#include "ui/app/FocusedButtonEnter.h"
+#include "ui/widgets/FocusedButtonEnter.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "ui/app/IContextoPesquisa.h"
+#include "ui/widgets/IContextoPesquisa.h"
 
 namespace
 {
