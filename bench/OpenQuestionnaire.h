@@ -4,6 +4,7 @@
 #include "TempStore.h"
 #include "core/store/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
+#include "ui/program/ProgramWiring.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
 #include "ui/questionnaire/TmcForm.h"
 
@@ -15,8 +16,7 @@ struct OpenQuestionnaire {
         : settings(Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"))), dm(interaction),
           window(interaction, settings, store.root())
     {
-        dm.openStore(window.storeFolder(), settings.storePassword());
-        window.setDataModule(&dm);
+        ProgramWiring::openStore(window, dm, settings.storePassword());
         const QString root = QStringLiteral("12345678");
         for (DataSet* set : {&dm.QryCad(), &dm.QryEmp(), &dm.QryReg()}) {
             set->setParam(QStringLiteral("pEmpresa"), root);

@@ -6,6 +6,7 @@
 #include "TempStore.h"
 #include "core/store/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
+#include "ui/program/ProgramWiring.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
 
 #include <QApplication>
@@ -36,8 +37,7 @@ int startUpOnce()
     ScriptedInteraction interaction;
     TFrmQovInfC window(interaction, settings, store.root());
     TDmquestionario dm(interaction);
-    const auto outcome = dm.openStore(window.storeFolder(), settings.storePassword());
-    window.setCompaniesRegistered(outcome.companiesRegistered);
+    const auto outcome = ProgramWiring::openStore(window, dm, settings.storePassword());
     window.show();
     QCoreApplication::processEvents();
     QTextStream(stdout) << timer.nsecsElapsed() << Qt::endl;
@@ -85,8 +85,7 @@ void OpenQuestionnaireOfACompany(benchmark::State& state)
     ScriptedInteraction interaction;
     TFrmQovInfC window(interaction, settings, sharedStore().root());
     TDmquestionario dm(interaction);
-    dm.openStore(window.storeFolder(), settings.storePassword());
-    window.setDataModule(&dm);
+    ProgramWiring::openStore(window, dm, settings.storePassword());
     registerCompany(dm);
     window.show();
     for (auto _ : state) {

@@ -9,6 +9,7 @@
 #include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
 #include "ui/app/TFrmQovInfC.h"
+#include "ui/program/ProgramWiring.h"
 #include "ui/questionnaire/ChapterForm.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
 #include "ui/questionnaire/TmcForm.h"
@@ -48,10 +49,9 @@ int main(int argc, char** argv)
     ScriptedInteraction interaction;
     const Settings settings = Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"));
     TDmquestionario dm(interaction);
-    if (!dm.openStore(storeRoot + QStringLiteral("/db"), TempStore::password()).connected)
-        return 2;
     TFrmQovInfC window(interaction, settings, storeRoot);
-    window.setDataModule(&dm);
+    if (!ProgramWiring::openStore(window, dm, TempStore::password()).connected)
+        return 2;
     window.show();
     if (!QTest::qWaitForWindowActive(&window))
         return 2;

@@ -14,6 +14,7 @@
 #include "ui/history/TfrmHistorico.h"
 #include "ui/layoutimport/TfrmImportaQuest.h"
 #include "ui/printing/PrintSelectionWindow.h"
+#include "ui/program/ProgramWiring.h"
 #include "ui/questionnaire/TfrmCnae.h"
 #include "ui/questionnaire/TfrmPesqCNAEDlg.h"
 #include "ui/widgets/SplashWindow.h"
@@ -46,8 +47,7 @@ protected:
         settings = Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"));
         main = std::make_unique<TFrmQovInfC>(interaction, settings, store.root());
         dm = std::make_unique<TDmquestionario>(interaction);
-        ASSERT_TRUE(dm->openStore(main->storeFolder(), TempStore::password()).connected);
-        main->setDataModule(dm.get());
+        ASSERT_TRUE(ProgramWiring::openStore(*main, *dm, TempStore::password()).connected);
         interaction.clear();
     }
 

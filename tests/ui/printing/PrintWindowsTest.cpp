@@ -10,6 +10,7 @@
 #include "ui/printing/PreviewOutput.h"
 #include "ui/printing/PrintCommands.h"
 #include "ui/printing/PrintSelectionWindow.h"
+#include "ui/program/ProgramWiring.h"
 #include "ui/widgets/QtInteraction.h"
 
 #include <QAction>
@@ -146,8 +147,7 @@ TEST(PrintCommands, BlankQuestionnaireShowsOnePreviewPerCopyAndSavesPdf)
     const Settings settings = Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"));
     TFrmQovInfC window(interaction, settings, store.root());
     TDmquestionario dm(interaction);
-    dm.openStore(window.storeFolder(), TempStore::password());
-    window.setDataModule(&dm);
+    ProgramWiring::openStore(window, dm, TempStore::password());
     PrintCommands::install(window, dm, interaction);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -189,8 +189,7 @@ TEST(PrintCommands, CancelledPrintDialogPrintsNothing)
     const Settings settings = Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"));
     TFrmQovInfC window(interaction, settings, store.root());
     TDmquestionario dm(interaction);
-    dm.openStore(window.storeFolder(), TempStore::password());
-    window.setDataModule(&dm);
+    ProgramWiring::openStore(window, dm, TempStore::password());
     PrintCommands::install(window, dm, interaction);
     for (Command command : {Command::QuestionarioBranco, Command::Recibo}) {
         interaction.answer(QVariant());
@@ -210,8 +209,7 @@ TEST(PrintCommands, ErrorListPrintsItsLinesForTheCurrentCompany)
     const Settings settings = Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"));
     TFrmQovInfC window(interaction, settings, store.root());
     TDmquestionario dm(interaction);
-    dm.openStore(window.storeFolder(), TempStore::password());
-    window.setDataModule(&dm);
+    ProgramWiring::openStore(window, dm, TempStore::password());
     PrintCommands::install(window, dm, interaction);
     window.setCurrentCompany(CnpjRoot::parse(u"11222333"_s));
     CritiqueRun::Result result;
@@ -283,8 +281,7 @@ TEST(PrintCommands, ThePreviewPrintsWhereThePrintDialogChose)
     const Settings settings = Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"));
     TFrmQovInfC window(scripted, settings, store.root());
     TDmquestionario dm(scripted);
-    dm.openStore(window.storeFolder(), TempStore::password());
-    window.setDataModule(&dm);
+    ProgramWiring::openStore(window, dm, TempStore::password());
     window.setCurrentCompany(CnpjRoot::parse(u"11222333"_s));
     QtInteraction interaction(&window);
     PrintCommands::install(window, dm, interaction);

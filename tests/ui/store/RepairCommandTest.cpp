@@ -3,6 +3,7 @@
 #include "TempStore.h"
 #include "core/store/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
+#include "ui/program/ProgramWiring.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,8 +37,7 @@ TEST(RepairCommand, RepairsTheWindowsStoreFolderWithTheBusyCursor)
     const Settings settings = Settings::fromFile(QStringLiteral(QOV_BIN_DIR "/qovcom.ini"));
     TDmquestionario dm(interaction);
     TFrmQovInfC window(interaction, settings, store.root());
-    ASSERT_TRUE(dm.openStore(window.storeFolder(), TempStore::password()).connected);
-    window.setDataModule(&dm);
+    ASSERT_TRUE(ProgramWiring::openStore(window, dm, TempStore::password()).connected);
     RepairCommand::install(window, dm, interaction);
 
     window.menuAction(Command::RepararBanco)->trigger();
