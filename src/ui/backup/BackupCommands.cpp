@@ -1,6 +1,7 @@
 #include "ui/backup/BackupCommands.h"
 
 #include "core/app/ThreadCall.h"
+#include "core/backup/ArchiveCopy.h"
 #include "core/backup/TBackup.h"
 #include "core/backup/TRestore.h"
 #include "core/store/StoreWorker.h"
@@ -52,6 +53,38 @@ void startWork(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interactio
                   });
 }
 
+// Shows a step of the work from the worker's thread on the progress window.
+ShowStep stepShower(WorkProgressDialog& progress)
+{
+    return [shown = QPointer<WorkProgressDialog>(&progress)](const QString& text, int done,
+                                                             int count) {
+        QMetaObject::invokeMethod(
+            shown, [shown, text, done, count] { shown->setStep(text, done, count); },
+            Qt::QueuedConnection);
+    };
+}
+
+// Runs `then` on the window's thread once a worker's own connection opened
+// every table: a table another program holds is told before anything is
+// asked, and the work is not started.
+void whenStoreTakesWork(TDmquestionario& dm, Interaction& interaction, WorkProgressDialog& progress,
+                        std::function<void()> then)
+{
+    auto opened = std::make_shared<bool>(false);
+    auto* check = new StoreWorker(interaction, &progress);
+    QObject::connect(check, &StoreWorker::finished, &progress,
+                     [opened, shown = &progress, then = std::move(then)] {
+                         if (!*opened) {
+                             shown->finish();
+                             return;
+                         }
+                         // Out of the worker's signal: the questions open dialogs of their own.
+                         QMetaObject::invokeMethod(shown, then, Qt::QueuedConnection);
+                     });
+    check->start(dm.storeFolder(), dm.tablePassword(),
+                 [opened](CompanyRecords&, Interaction&) { *opened = true; });
+}
+
 // The selection dialog, shown; before it shows, the registration dialog (when
 // recovering) is checked against the backup and closed.
 std::optional<QStringList> chosenIn(TFrmAbreCnpj& dialog, QDialog* registration)
@@ -85,13 +118,11 @@ TRestore::Chooser archiveChooser(TFrmQovInfC& window, TDmquestionario& dm, Inter
 {
     return [&window, &dm, &interaction, mode, registration,
             root](const QList<CompanyRecords::CompanyRow>& archived) {
-        return callOnThreadOf(&window, [&] {
-            TFrmAbreCnpj dialog(dm, interaction, mode, &window);
-            dialog.setHelpAddress(window.helpAddress());
-            dialog.setArchivedCompanies(archived);
-            dialog.setRecoveryRoot(root);
-            return chosenIn(dialog, registration);
-        });
+        TFrmAbreCnpj dialog(dm, interaction, mode, &window);
+        dialog.setHelpAddress(window.helpAddress());
+        dialog.setArchivedCompanies(archived);
+        dialog.setRecoveryRoot(root);
+        return chosenIn(dialog, registration);
     };
 }
 
@@ -120,27 +151,54 @@ void backUp(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
               });
 }
 
-// Restore and import: the window gets the outcome once the work is over.
+using Ask = std::function<TRestore::Asked(TRestore&)>;
+using Present = std::function<void(const TRestore::Result&)>;
+
+// Restore and import: once a worker's connection shows that the store takes
+// the work, the questions are asked here; the copy then runs on a worker,
+// which only tells its progress, and the window presents its report.
 // stepText has the company's number and the count as %1 and %2.
 void restoreOnWorker(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
-                     TFrmAbreCnpj::Mode mode, const QString& stepText,
-                     std::function<TRestore::Result(TRestore&)> run,
-                     std::function<void(const TRestore::Result&)> outcome)
+                     TFrmAbreCnpj::Mode mode, const QString& stepText, Ask ask, Present present)
 {
-    auto result = std::make_shared<TRestore::Result>();
-    startWork(
-        window, dm, interaction, TFrmAbreCnpj::caption(mode),
-        [result, run = std::move(run), stepText, storeFolder = dm.storeFolder(),
-         year = window.surveyYear()](CompanyRecords& records, Interaction& asked,
-                                     const ShowStep& showStep) {
-            TRestore restorer(records, storeFolder, asked);
-            restorer.setSurveyYear(year);
-            restorer.setProgress([&showStep, stepText](int done, int count) {
-                showStep(stepText.arg(std::min(done + 1, count)).arg(count), done, count);
-            });
-            *result = run(restorer);
-        },
-        [result, outcome = std::move(outcome)] { outcome(*result); });
+    dm.closeCompanySets();
+    auto* progress = new WorkProgressDialog(TFrmAbreCnpj::caption(mode), &window);
+    progress->show();
+    const auto presented = [&interaction, present](const TRestore::Result& result) {
+        result.messages.showTo(interaction);
+        present(result);
+    };
+    whenStoreTakesWork(
+        dm, interaction, *progress,
+        [&window, &dm, &interaction, progress, stepText, ask = std::move(ask), presented] {
+            CompanyRecords records = dm.companyRecords();
+            TRestore restorer(records, dm.storeFolder(), interaction);
+            restorer.setSurveyYear(window.surveyYear());
+            TRestore::Asked asked = ask(restorer);
+            if (!asked.plan) {
+                progress->finish();
+                presented(asked.result);
+                return;
+            }
+            auto result = std::make_shared<TRestore::Result>();
+            auto* worker = new StoreWorker(interaction, progress);
+            QObject::connect(worker, &StoreWorker::finished, progress,
+                             [progress, result, presented] {
+                                 progress->finish();
+                                 presented(*result);
+                             });
+            const ShowStep showStep = stepShower(*progress);
+            worker->start(dm.storeFolder(), dm.tablePassword(),
+                          [result, plan = std::move(*asked.plan), storeFolder = dm.storeFolder(),
+                           stepText, showStep](CompanyRecords& workerRecords, Interaction&) {
+                              ArchiveCopy copy(workerRecords, storeFolder);
+                              copy.setProgress([&showStep, &stepText](int done, int count) {
+                                  showStep(stepText.arg(std::min(done + 1, count)).arg(count), done,
+                                           count);
+                              });
+                              *result = copy.run(plan);
+                          });
+        });
 }
 
 // archive: the file to restore, empty to ask for one.
@@ -152,7 +210,7 @@ void restore(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
         window, dm, interaction, mode, QStringLiteral("Restaurando a empresa %1 de %2"),
         [chooser = archiveChooser(window, dm, interaction, mode), archive](TRestore& restorer) {
             restorer.setArchive(archive);
-            return restorer.restore(chooser);
+            return restorer.askRestore(chooser);
         },
         [&window](const TRestore::Result& result) {
             if (result.ran())
@@ -167,7 +225,7 @@ void importPrevious(TFrmQovInfC& window, TDmquestionario& dm, Interaction& inter
     restoreOnWorker(
         window, dm, interaction, mode, QStringLiteral("Importando a empresa %1 de %2"),
         [chooser = archiveChooser(window, dm, interaction, mode, registration, root)](
-            TRestore& restorer) { return restorer.importPrevious(chooser); },
+            TRestore& restorer) { return restorer.askPreviousYear(chooser); },
         [&window, &dm, &interaction](const TRestore::Result& result) {
             if (!result.ran())
                 return;

@@ -397,6 +397,102 @@ TEST_F(BackupRestoreTest, AFailureInAnyPassLeavesTheStoreAsItWas)
     }
 }
 
+// The registration row a restore or an import writes is normalized and
+// marked for the critique, whether the company was new or overwritten: an
+// archive with the address as typed (lower case, no codes) and no mark.
+TEST_F(BackupRestoreTest, AWrittenRegistrationHasItsAddressNormalizedAndTheErrorMark)
+{
+    const QList<std::pair<const char*, QString>> typed{
+        {"SGLUFEMP", "sp"}, {"CODUFEMP", ""},  {"NMUNEMP", "são paulo"},
+        {"CODMUNEMP", ""},  {"MARCAERRO", ""}, {"DESC_LOG_EMP", "ACESSO"}};
+    struct Case {
+        const char* name;
+        bool importing;
+        bool registered; // then overwritten
+    };
+    const QList<Case> cases{{"restore, new", false, false},
+                            {"restore, overwritten", false, true},
+                            {"import, new", true, false},
+                            {"import, overwritten", true, true}};
+    for (const Case& c : cases) {
+        const QString year = c.importing ? QStringLiteral("2022") : QStringLiteral("2023");
+        fill(root, year);
+        QString archive = movedAside(backUp(root, year));
+        for (const auto& [field, value] : typed)
+            archive = withRegistration(archive, root, QString::fromLatin1(field), value);
+        remove(root);
+        if (c.registered)
+            fill(root);
+        ui.clear();
+        const QList<bool> answers = c.registered ? QList<bool>{true} : QList<bool>{};
+        const TRestore::Result result = c.importing ? importPrevious(archive, {root}, answers)
+                                                    : restore(archive, {root}, answers);
+        EXPECT_EQ(result.outcome, Outcome::Done) << c.name;
+        const QVariantMap cad = StoreRows::first(db(), QStringLiteral("InfCadc"), root);
+        EXPECT_EQ(cad.value("SGLUFEMP").toString(), QStringLiteral("SP")) << c.name;
+        EXPECT_EQ(cad.value("CODUFEMP").toString(), QStringLiteral("35")) << c.name;
+        EXPECT_EQ(cad.value("NMUNEMP").toString(), QStringLiteral("São Paulo")) << c.name;
+        EXPECT_EQ(cad.value("CODMUNEMP").toString(), QStringLiteral("50308")) << c.name;
+        EXPECT_EQ(cad.value("DESC_LOG_EMP").toString(), QStringLiteral("Acesso")) << c.name;
+        EXPECT_EQ(cad.value("MARCAERRO").toString(), QStringLiteral("E")) << c.name;
+        remove(root);
+    }
+}
+
+// A restore of several companies copies a company's justifications when its
+// store has none and any company of the run is new, wherever that company
+// stands in the archive; with no new company they stay out. An overwritten
+// company's justifications are replaced.
+TEST_F(BackupRestoreTest, JustificationsOfAnArchiveWithSeveralCompaniesFollowTheWholeRun)
+{
+    using namespace QuestionnaireTables;
+    struct Case {
+        const char* name;
+        bool rootFirst;      // the archive's order
+        bool otherNew;       // the other company is not in the store
+        bool overwriteRoot;  // Yes for the root
+        bool justifications; // the root's store has them before the restore
+        bool copied;         // the root ends with the archive's justifications
+    };
+    const QList<Case> cases{
+        {"new company after", true, true, false, false, true},
+        {"new company before", false, true, false, false, true},
+        {"no new company", true, false, false, false, false},
+        {"overwritten, kept justifications replaced", true, false, true, true, true},
+        {"kept, own justifications stay", true, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        for (const QString& company :
+             c.rootFirst ? QStringList{root, other} : QStringList{other, root})
+            fill(company);
+        const Rows archived = snapshot(root).value(InfJust);
+        const QString archive =
+            movedAside(backUp(QStringList{root, other}, QStringLiteral("2023")));
+        change(QStringLiteral("delete from InfJust where EMPRESA = :p"));
+        if (c.justifications)
+            change(QStringLiteral("insert into InfJust (ANOPESQ, EMPRESA, CODERRO, JUSTERRO) "
+                                  "values ('2023', :p, '999', 'Própria')"));
+        const Rows own = snapshot(root).value(InfJust);
+        if (c.otherNew)
+            remove(other);
+
+        // The overwrite questions, in the archive's order, for the registered companies.
+        QList<bool> answers;
+        for (const bool isRoot :
+             c.rootFirst ? QList<bool>{true, false} : QList<bool>{false, true}) {
+            if (isRoot)
+                answers << c.overwriteRoot;
+            else if (!c.otherNew)
+                answers << false;
+        }
+        ui.clear();
+        EXPECT_EQ(restore(archive, {root, other}, answers).outcome, Outcome::Done) << c.name;
+        EXPECT_EQ(snapshot(root).value(InfJust), c.copied ? archived : own) << c.name;
+        remove(root);
+        remove(other);
+    }
+}
+
 TEST(AddressNormalizationTest, NamesTakeTheReferenceSpellingAndCodes)
 {
     TempStore store;
