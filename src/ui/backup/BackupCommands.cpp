@@ -1,6 +1,5 @@
 #include "ui/backup/BackupCommands.h"
 
-#include "core/app/ThreadCall.h"
 #include "core/backup/ArchiveCopy.h"
 #include "core/backup/TBackup.h"
 #include "core/backup/TRestore.h"
@@ -24,34 +23,6 @@ namespace
 
 // Shows a step of the work from the worker's thread.
 using ShowStep = std::function<void(const QString& text, int done, int count)>;
-using Work = std::function<void(CompanyRecords& records, Interaction& asked, const ShowStep&)>;
-
-// A backup, a restore or an import of many companies takes a while: it runs on
-// a worker of its own, under a progress window that keeps the rest of the
-// program from input, and `over` runs on the window's thread once it is done.
-void startWork(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
-               const QString& caption, Work work, std::function<void()> over = {})
-{
-    dm.closeCompanySets();
-    auto* progress = new WorkProgressDialog(caption, &window);
-    auto* worker = new StoreWorker(interaction, progress);
-    QObject::connect(worker, &StoreWorker::finished, progress, [progress, over = std::move(over)] {
-        progress->finish();
-        if (over)
-            over();
-    });
-    progress->show();
-    const ShowStep showStep =
-        [shown = QPointer<WorkProgressDialog>(progress)](const QString& text, int done, int count) {
-            QMetaObject::invokeMethod(
-                shown, [shown, text, done, count] { shown->setStep(text, done, count); },
-                Qt::QueuedConnection);
-        };
-    worker->start(dm.storeFolder(), dm.tablePassword(),
-                  [work = std::move(work), showStep](CompanyRecords& records, Interaction& asked) {
-                      work(records, asked, showStep);
-                  });
-}
 
 // Shows a step of the work from the worker's thread on the progress window.
 ShowStep stepShower(WorkProgressDialog& progress)
@@ -85,6 +56,56 @@ void whenStoreTakesWork(TDmquestionario& dm, Interaction& interaction, WorkProgr
                  [opened](CompanyRecords&, Interaction&) { *opened = true; });
 }
 
+// What a workflow asked: its plan, or the result when there is nothing to do.
+template <typename Plan, typename Report> struct Asked {
+    std::optional<Plan> plan;
+    Report result;
+};
+
+// A backup, a restore or an import of many companies takes a while. Under a
+// progress window that keeps the rest of the program from input, once the
+// store takes the work, `ask` asks every question here; `work` then runs on a
+// worker of its own, which only tells its progress, and `present` shows the
+// report here once it is over (the report of the questions alone when there
+// was nothing to do).
+template <typename Plan, typename Report>
+void askThenWork(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
+                 const QString& caption, std::function<Asked<Plan, Report>()> ask,
+                 std::function<Report(CompanyRecords&, const Plan&, const ShowStep&)> work,
+                 std::function<void(const Report&)> present)
+{
+    dm.closeCompanySets();
+    auto* progress = new WorkProgressDialog(caption, &window);
+    progress->show();
+    const auto presented = [&interaction, present = std::move(present)](const Report& report) {
+        report.messages.showTo(interaction);
+        present(report);
+    };
+    whenStoreTakesWork(
+        dm, interaction, *progress,
+        [&dm, &interaction, progress, ask = std::move(ask), work = std::move(work), presented] {
+            Asked<Plan, Report> asked = ask();
+            if (!asked.plan) {
+                progress->finish();
+                presented(asked.result);
+                return;
+            }
+            auto report = std::make_shared<Report>();
+            auto* worker = new StoreWorker(interaction, progress);
+            QObject::connect(worker, &StoreWorker::finished, progress,
+                             [progress, report, presented] {
+                                 progress->finish();
+                                 presented(*report);
+                             });
+            worker->start(
+                dm.storeFolder(), dm.tablePassword(),
+                [report, work, plan = std::move(*asked.plan),
+                 showStep = stepShower(*progress)](CompanyRecords& records, Interaction&) {
+                    *report = work(records, plan, showStep);
+                });
+        });
+}
+
 // The selection dialog, shown; before it shows, the registration dialog (when
 // recovering) is checked against the backup and closed.
 std::optional<QStringList> chosenIn(TFrmAbreCnpj& dialog, QDialog* registration)
@@ -99,16 +120,12 @@ std::optional<QStringList> chosenIn(TFrmAbreCnpj& dialog, QDialog* registration)
     return dialog.selectedRoots();
 }
 
-// The work asks on its worker; the dialog shows on the window's thread while
-// the worker waits for the choice.
 TBackup::Chooser backupChooser(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
 {
     return [&window, &dm, &interaction] {
-        return callOnThreadOf(&window, [&] {
-            TFrmAbreCnpj dialog(dm, interaction, TFrmAbreCnpj::Mode::Backup, &window);
-            dialog.setHelpAddress(window.helpAddress());
-            return chosenIn(dialog, nullptr);
-        });
+        TFrmAbreCnpj dialog(dm, interaction, TFrmAbreCnpj::Mode::Backup, &window);
+        dialog.setHelpAddress(window.helpAddress());
+        return chosenIn(dialog, nullptr);
     };
 }
 
@@ -141,64 +158,49 @@ void reportOutcome(TFrmQovInfC& window, const TRestore::Result& result, bool suc
 void backUp(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
             const QString& executableFolder)
 {
-    startWork(window, dm, interaction, TFrmAbreCnpj::caption(TFrmAbreCnpj::Mode::Backup),
-              [chooser = backupChooser(window, dm, interaction), storeFolder = dm.storeFolder(),
-               password = dm.tablePassword(), executableFolder,
-               year = window.surveyYear()](CompanyRecords&, Interaction& asked, const ShowStep&) {
-                  TBackup backup(storeFolder, password, asked, executableFolder);
-                  backup.setSurveyYear(year);
-                  backup.run(chooser);
-              });
+    auto backup = std::make_shared<TBackup>(dm.storeFolder(), dm.tablePassword(), interaction,
+                                            executableFolder);
+    backup->setSurveyYear(window.surveyYear());
+    askThenWork<TBackup::Plan, TBackup::Result>(
+        window, dm, interaction, TFrmAbreCnpj::caption(TFrmAbreCnpj::Mode::Backup),
+        [backup, chooser = backupChooser(window, dm, interaction)] {
+            TBackup::Asked asked = backup->ask(chooser);
+            return Asked<TBackup::Plan, TBackup::Result>{std::move(asked.plan),
+                                                         std::move(asked.result)};
+        },
+        [backup](CompanyRecords&, const TBackup::Plan& plan, const ShowStep&) {
+            return backup->work(plan);
+        },
+        [](const TBackup::Result&) {});
 }
 
-using Ask = std::function<TRestore::Asked(TRestore&)>;
-using Present = std::function<void(const TRestore::Result&)>;
+using RestoreAsked = Asked<ArchivePlan, TRestore::Result>;
 
-// Restore and import: once a worker's connection shows that the store takes
-// the work, the questions are asked here; the copy then runs on a worker,
-// which only tells its progress, and the window presents its report.
-// stepText has the company's number and the count as %1 and %2.
+// Restore and import: the questions over the window's door, the copy on the
+// worker's. stepText has the company's number and the count as %1 and %2.
 void restoreOnWorker(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
-                     TFrmAbreCnpj::Mode mode, const QString& stepText, Ask ask, Present present)
+                     TFrmAbreCnpj::Mode mode, const QString& stepText,
+                     std::function<TRestore::Asked(TRestore&)> ask,
+                     std::function<void(const TRestore::Result&)> present)
 {
-    dm.closeCompanySets();
-    auto* progress = new WorkProgressDialog(TFrmAbreCnpj::caption(mode), &window);
-    progress->show();
-    const auto presented = [&interaction, present](const TRestore::Result& result) {
-        result.messages.showTo(interaction);
-        present(result);
-    };
-    whenStoreTakesWork(
-        dm, interaction, *progress,
-        [&window, &dm, &interaction, progress, stepText, ask = std::move(ask), presented] {
+    askThenWork<ArchivePlan, TRestore::Result>(
+        window, dm, interaction, TFrmAbreCnpj::caption(mode),
+        [&window, &dm, &interaction, ask = std::move(ask)] {
             CompanyRecords records = dm.companyRecords();
             TRestore restorer(records, dm.storeFolder(), interaction);
             restorer.setSurveyYear(window.surveyYear());
             TRestore::Asked asked = ask(restorer);
-            if (!asked.plan) {
-                progress->finish();
-                presented(asked.result);
-                return;
-            }
-            auto result = std::make_shared<TRestore::Result>();
-            auto* worker = new StoreWorker(interaction, progress);
-            QObject::connect(worker, &StoreWorker::finished, progress,
-                             [progress, result, presented] {
-                                 progress->finish();
-                                 presented(*result);
-                             });
-            const ShowStep showStep = stepShower(*progress);
-            worker->start(dm.storeFolder(), dm.tablePassword(),
-                          [result, plan = std::move(*asked.plan), storeFolder = dm.storeFolder(),
-                           stepText, showStep](CompanyRecords& workerRecords, Interaction&) {
-                              ArchiveCopy copy(workerRecords, storeFolder);
-                              copy.setProgress([&showStep, &stepText](int done, int count) {
-                                  showStep(stepText.arg(std::min(done + 1, count)).arg(count), done,
-                                           count);
-                              });
-                              *result = copy.run(plan);
-                          });
-        });
+            return RestoreAsked{std::move(asked.plan), std::move(asked.result)};
+        },
+        [storeFolder = dm.storeFolder(), stepText](CompanyRecords& records, const ArchivePlan& plan,
+                                                   const ShowStep& showStep) {
+            ArchiveCopy copy(records, storeFolder);
+            copy.setProgress([&showStep, &stepText](int done, int count) {
+                showStep(stepText.arg(std::min(done + 1, count)).arg(count), done, count);
+            });
+            return copy.run(plan);
+        },
+        std::move(present));
 }
 
 // archive: the file to restore, empty to ask for one.
