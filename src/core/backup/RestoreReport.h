@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/backup/ReportMessages.h"
+#include "core/app/ReportMessages.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "core/backup/ReportMessages.h"
+#include "core/app/ReportMessages.h"
 
 void ReportMessages::showTo(Interaction& interaction) const
 {
