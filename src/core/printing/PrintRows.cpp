@@ -9,22 +9,20 @@
 namespace PrintRows
 {
 
-StoreResult readCompany(const CompanyRecords& records, const QString& root, QVariantMap& cad)
+StoreResult readCompany(const CompanyRecords& records, const std::optional<CnpjRoot>& company,
+                        QVariantMap& cad)
 {
     cad.clear();
-    // The text names no company: it has no rows to read.
-    const std::optional<CnpjRoot> company = CnpjRoot::parse(root);
     if (!company)
         return StoreResult::success();
     return records.readRow(QuestionnaireTables::InfCadc, *company, cad);
 }
 
 StoreResult readQuestionnaire(const CompanyRecords& records, Interaction& interaction,
-                              const QString& root, const QString& year, quint32 flags,
-                              QuestionnaireRows& rows)
+                              const std::optional<CnpjRoot>& company, const QString& year,
+                              quint32 flags, QuestionnaireRows& rows)
 {
     rows = {};
-    const std::optional<CnpjRoot> company = CnpjRoot::parse(root);
     if (!company)
         return StoreResult::success();
     const auto prints = [flags](std::initializer_list<int> sections) {
@@ -38,7 +36,8 @@ StoreResult readQuestionnaire(const CompanyRecords& records, Interaction& intera
         if (StoreResult r = records.readRow(QuestionnaireTables::InfCadc, *company, rows.cad); !r)
             return r;
     if (prints({1})) {
-        if (const auto cnae = ReferenceLookups(records, interaction).selectionCnae(root, year))
+        if (const auto cnae =
+                ReferenceLookups(records, interaction).selectionCnae(company->text(), year))
             rows.selectionCnae = {cnae->code, cnae->checkDigit, cnae->description};
     }
     if (prints({2, 3, 4, 5}))
