@@ -75,6 +75,8 @@ QString BackupArchive::readTable(const QString& copyName, const QString& table,
             company.keys = {text("ANOPESQ"), text("EMPRESA"), text("SEDE"), text("DVCNPJ"),
                             text("SGLUFUC")};
             company.root = BackupCompany::root(company.keys);
+            if (!m_firstRow.contains(company.keys.root))
+                m_firstRow.insert(company.keys.root, m_companies.size());
             m_companies.append(company);
         }
     }
@@ -84,13 +86,13 @@ QString BackupArchive::readTable(const QString& copyName, const QString& table,
 
 QVariantMap BackupArchive::registration(const CnpjRoot& root) const
 {
+    const qsizetype index = m_firstRow.value(root.text(), -1);
+    if (index < 0)
+        return {};
     const TableSchema& schema = *QuestionnaireTables::schema(QuestionnaireTables::InfCadc);
-    for (const QVariantList& values : m_rows.value(registrationCopy)) {
-        QVariantMap row;
-        for (qsizetype f = 0; f < schema.fields.size(); ++f)
-            row.insert(schema.fields.at(f).name.toUpper(), values.value(f));
-        if (row.value(QStringLiteral("EMPRESA")).toString() == root.text())
-            return row;
-    }
-    return {};
+    const QVariantList values = m_rows.value(registrationCopy).at(index);
+    QVariantMap row;
+    for (qsizetype f = 0; f < schema.fields.size(); ++f)
+        row.insert(schema.fields.at(f).name.toUpper(), values.value(f));
+    return row;
 }

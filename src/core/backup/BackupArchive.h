@@ -46,4 +46,5 @@ private:
     QString m_fileName;
     QHash<QString, QList<QVariantList>> m_rows;
     QList<Company> m_companies;
+    QHash<QString, qsizetype> m_firstRow; // root -> its first registration row
 };
