@@ -439,6 +439,44 @@ TEST_F(BackupRestoreTest, AWrittenRegistrationHasItsAddressNormalizedAndTheError
     }
 }
 
+// Every overwrite question is asked before anything is written: the store, as
+// it stands when each question shows, is the store as it was.
+TEST_F(BackupRestoreTest, EveryOverwriteQuestionComesBeforeAnyWrite)
+{
+    struct Watching : ScriptedInteraction {
+        std::function<void()> asked;
+        bool confirmation(const QString& text, DefaultAnswer defaultAnswer) override
+        {
+            asked();
+            return ScriptedInteraction::confirmation(text, defaultAnswer);
+        }
+    };
+    fill(root);
+    fill(other);
+    const QString archive = backUp(QStringList{root, other}, QStringLiteral("2023"));
+    for (const QString& company : {root, other})
+        change(QStringLiteral("update InfCadc set RAZAO = 'Nova Razão' where EMPRESA = :p"),
+               company);
+    const QList<Snapshot> before{snapshot(root), snapshot(other)};
+
+    Watching watching;
+    int questions = 0;
+    watching.asked = [&] {
+        ++questions;
+        EXPECT_EQ((QList<Snapshot>{snapshot(root), snapshot(other)}), before) << questions;
+    };
+    watching.answer(archive);
+    watching.answerYes();
+    watching.answerYes();
+    const TRestore::Result result =
+        TRestore(records, dm.storeFolder(), watching).restore(chosen({root, other}));
+    EXPECT_EQ(result.outcome, Outcome::Done);
+    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(watching.pendingAnswers(), 0);
+    EXPECT_NE(snapshot(root), before.first());
+    EXPECT_EQ(watching.last().text, restoredMessage);
+}
+
 // A restore of several companies copies a company's justifications when its
 // store has none and any company of the run is new, wherever that company
 // stands in the archive; with no new company they stay out. An overwritten
