@@ -3,10 +3,9 @@
 #include "core/backup/ArchiveCopy.h"
 #include "core/backup/TBackup.h"
 #include "core/backup/TRestore.h"
-#include "core/store/StoreWorker.h"
 #include "core/store/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
-#include "ui/app/WorkProgressDialog.h"
+#include "ui/backup/AskThenWork.h"
 #include "ui/company/TFrmAbreCnpj.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
 
@@ -20,91 +19,6 @@ namespace BackupCommands
 
 namespace
 {
-
-// Shows a step of the work from the worker's thread.
-using ShowStep = std::function<void(const QString& text, int done, int count)>;
-
-// Shows a step of the work from the worker's thread on the progress window.
-ShowStep stepShower(WorkProgressDialog& progress)
-{
-    return [shown = QPointer<WorkProgressDialog>(&progress)](const QString& text, int done,
-                                                             int count) {
-        QMetaObject::invokeMethod(
-            shown, [shown, text, done, count] { shown->setStep(text, done, count); },
-            Qt::QueuedConnection);
-    };
-}
-
-// Runs `then` on the window's thread once a worker's own connection opened
-// every table: a table another program holds is told before anything is
-// asked, and the work is not started.
-void whenStoreTakesWork(TDmquestionario& dm, Interaction& interaction, WorkProgressDialog& progress,
-                        std::function<void()> then)
-{
-    auto opened = std::make_shared<bool>(false);
-    auto* check = new StoreWorker(interaction, &progress);
-    QObject::connect(check, &StoreWorker::finished, &progress,
-                     [opened, shown = &progress, then = std::move(then)] {
-                         if (!*opened) {
-                             shown->finish();
-                             return;
-                         }
-                         // Out of the worker's signal: the questions open dialogs of their own.
-                         QMetaObject::invokeMethod(shown, then, Qt::QueuedConnection);
-                     });
-    check->start(dm.storeFolder(), dm.tablePassword(),
-                 [opened](CompanyRecords&, Interaction&) { *opened = true; });
-}
-
-// What a workflow asked: its plan, or the result when there is nothing to do.
-template <typename Plan, typename Report> struct Asked {
-    std::optional<Plan> plan;
-    Report result;
-};
-
-// A backup, a restore or an import of many companies takes a while. Under a
-// progress window that keeps the rest of the program from input, once the
-// store takes the work, `ask` asks every question here; `work` then runs on a
-// worker of its own, which only tells its progress, and `present` shows the
-// report here once it is over (the report of the questions alone when there
-// was nothing to do).
-template <typename Plan, typename Report>
-void askThenWork(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
-                 const QString& caption, std::function<Asked<Plan, Report>()> ask,
-                 std::function<Report(CompanyRecords&, const Plan&, const ShowStep&)> work,
-                 std::function<void(const Report&)> present)
-{
-    dm.closeCompanySets();
-    auto* progress = new WorkProgressDialog(caption, &window);
-    progress->show();
-    const auto presented = [&interaction, present = std::move(present)](const Report& report) {
-        report.messages.showTo(interaction);
-        present(report);
-    };
-    whenStoreTakesWork(
-        dm, interaction, *progress,
-        [&dm, &interaction, progress, ask = std::move(ask), work = std::move(work), presented] {
-            Asked<Plan, Report> asked = ask();
-            if (!asked.plan) {
-                progress->finish();
-                presented(asked.result);
-                return;
-            }
-            auto report = std::make_shared<Report>();
-            auto* worker = new StoreWorker(interaction, progress);
-            QObject::connect(worker, &StoreWorker::finished, progress,
-                             [progress, report, presented] {
-                                 progress->finish();
-                                 presented(*report);
-                             });
-            worker->start(
-                dm.storeFolder(), dm.tablePassword(),
-                [report, work, plan = std::move(*asked.plan),
-                 showStep = stepShower(*progress)](CompanyRecords& records, Interaction&) {
-                    *report = work(records, plan, showStep);
-                });
-        });
-}
 
 // The selection dialog, shown; before it shows, the registration dialog (when
 // recovering) is checked against the backup and closed.
