@@ -54,6 +54,16 @@ class BackupRestoreTest : public BackupFixture
 {
 };
 
+// Looks at the store whenever a question is asked.
+struct Watching : ScriptedInteraction {
+    std::function<void()> asked;
+    bool confirmation(const QString& text, DefaultAnswer defaultAnswer) override
+    {
+        asked();
+        return ScriptedInteraction::confirmation(text, defaultAnswer);
+    }
+};
+
 TEST_F(BackupRestoreTest, BackupDeleteRestoreBringsBackEveryFieldOfTheFiveTables)
 {
     fill(root);
@@ -170,6 +180,26 @@ TEST_F(BackupRestoreTest, AnExistingArchiveIsReplacedOnlyAfterYes)
     EXPECT_EQ(reader.openArchive(archive), QString());
     EXPECT_EQ(reader.entryCount(), 15);
     EXPECT_EQ(QDir(destination.path()).entryList(QDir::Files).size(), 1);
+}
+
+// The question about an earlier archive comes before any table is copied.
+TEST_F(BackupRestoreTest, TheArchiveOverwriteQuestionComesBeforeAnyTableCopy)
+{
+    fill(root);
+    backUp(root);
+    for (const bool replace : {false, true}) {
+        Watching watching;
+        watching.asked = [this] { EXPECT_TRUE(storeScratchFiles(store.folder()).isEmpty()); };
+        watching.answer(destination.path());
+        watching.answer(replace);
+        const TBackup::Result result =
+            TBackup(dm.storeFolder(), dm.tablePassword(), watching, store.root()).run([] {
+                return std::optional<QStringList>(QStringList{root});
+            });
+        EXPECT_EQ(result.outcome, replace ? TBackup::Outcome::Done : TBackup::Outcome::Declined);
+        EXPECT_EQ(watching.pendingAnswers(), 0);
+        EXPECT_TRUE(storeScratchFiles(store.folder()).isEmpty());
+    }
 }
 
 // The archive's name is built from the stored root: one that would not be a
@@ -443,14 +473,6 @@ TEST_F(BackupRestoreTest, AWrittenRegistrationHasItsAddressNormalizedAndTheError
 // it stands when each question shows, is the store as it was.
 TEST_F(BackupRestoreTest, EveryOverwriteQuestionComesBeforeAnyWrite)
 {
-    struct Watching : ScriptedInteraction {
-        std::function<void()> asked;
-        bool confirmation(const QString& text, DefaultAnswer defaultAnswer) override
-        {
-            asked();
-            return ScriptedInteraction::confirmation(text, defaultAnswer);
-        }
-    };
     fill(root);
     fill(other);
     const QString archive = backUp(QStringList{root, other}, QStringLiteral("2023"));
