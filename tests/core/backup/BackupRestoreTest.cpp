@@ -1,6 +1,7 @@
 #include "BackupFixture.h"
 #include "FileBytes.h"
 #include "StoreRows.h"
+#include "WatchingInteraction.h"
 #include "core/backup/BackupFiles.h"
 #include "core/history/HistoryLines.h"
 #include "formats/archive/TZLBArchive.h"
@@ -52,16 +53,6 @@ QStringList storeScratchFiles(const QString& folder)
 
 class BackupRestoreTest : public BackupFixture
 {
-};
-
-// Looks at the store whenever a question is asked.
-struct Watching : ScriptedInteraction {
-    std::function<void()> asked;
-    bool confirmation(const QString& text, DefaultAnswer defaultAnswer) override
-    {
-        asked();
-        return ScriptedInteraction::confirmation(text, defaultAnswer);
-    }
 };
 
 TEST_F(BackupRestoreTest, BackupDeleteRestoreBringsBackEveryFieldOfTheFiveTables)
@@ -188,7 +179,7 @@ TEST_F(BackupRestoreTest, TheArchiveOverwriteQuestionComesBeforeAnyTableCopy)
     fill(root);
     backUp(root);
     for (const bool replace : {false, true}) {
-        Watching watching;
+        WatchingInteraction watching;
         watching.asked = [this] { EXPECT_TRUE(storeScratchFiles(store.folder()).isEmpty()); };
         watching.answer(destination.path());
         watching.answer(replace);
@@ -481,7 +472,7 @@ TEST_F(BackupRestoreTest, EveryOverwriteQuestionComesBeforeAnyWrite)
                company);
     const QList<Snapshot> before{snapshot(root), snapshot(other)};
 
-    Watching watching;
+    WatchingInteraction watching;
     int questions = 0;
     watching.asked = [&] {
         ++questions;
