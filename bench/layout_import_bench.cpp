@@ -204,7 +204,7 @@ static void BM_LayoutImportAgainstRawInsert(benchmark::State& state)
                 return;
             }
             LayoutImport import(
-                dm, interaction, QStringLiteral("127.0.0.1 (bench) - bench"),
+                dm.companyRecords(), interaction, QStringLiteral("127.0.0.1 (bench) - bench"),
                 {[&logLines](const ImportLogLines& lines) { logLines += lines.size(); }, {}});
             QElapsedTimer importTime;
             importTime.start();

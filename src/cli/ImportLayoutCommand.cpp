@@ -60,7 +60,7 @@ int importLayoutCommand(const QStringList& arguments, QTextStream& out, QTextStr
     if (!dm.openStore(storeFolder, CliFolders::settings(*options, err).storePassword()).connected ||
         interaction.messageCount() > 0)
         return Failure;
-    LayoutImport import(dm, interaction, MachineIdentity::current(),
+    LayoutImport import(dm.companyRecords(), interaction, MachineIdentity::current(),
                         {[&out](const ImportLogLines& lines) { print(out, lines); }, {}});
     const LayoutImport::Result result = import.run(options->positional.first());
     if (result.stopped())

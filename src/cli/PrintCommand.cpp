@@ -79,7 +79,7 @@ int printCommand(const QStringList& arguments, QTextStream&, QTextStream& err)
     }
 
     PdfOutput pdf(output);
-    PrintWorkflow printing(dm, interaction, pdf,
+    PrintWorkflow printing(dm.companyRecords(), interaction, pdf,
                            {Program::programTitle(), root, Program::surveyYear});
     bool printed = false;
     if (what == u"errors"_s) {

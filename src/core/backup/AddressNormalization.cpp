@@ -5,7 +5,6 @@
 #include "core/store/NeighbourhoodTables.h"
 #include "core/store/PlaceNames.h"
 #include "core/store/ReferenceLookups.h"
-#include "core/store/RegistrationRow.h"
 #include "formats/common/FederativeUnits.h"
 #include "formats/table/QuestionnaireColumns.h"
 
@@ -177,14 +176,4 @@ QString AddressNormalization::districtName(const QString& ufAbbreviation,
         return firstMatch(districts, name).value_or(QString());
     }
     return name;
-}
-
-StoreResult AddressNormalization::run(const QString& root)
-{
-    RegistrationRow registration(m_records);
-    QVariantMap row;
-    if (StoreResult read = registration.read(root, row); !read)
-        return read;
-    apply(row);
-    return registration.write(root, fields(), row);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/store/RegistrationRow.h"
-
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 class Interaction;
@@ -19,10 +18,9 @@ class AddressNormalization
 public:
     AddressNormalization(const CompanyRecords& records, Interaction& interaction);
 
-    // The steps on a row keyed by upper-case field name; MARCAERRO becomes "E".
+    // The steps on a row keyed by upper-case field name, before it is
+    // written; MARCAERRO becomes "E".
     void apply(QVariantMap& row);
-    // Reads the company's InfCadc row, applies the steps and writes the row back.
-    StoreResult run(const QString& root);
 
     // The changed fields, in the order the steps touch them.
     static const QStringList& fields();

@@ -38,6 +38,15 @@ const QList<TableCopies::Copy>& copies()
     return list;
 }
 
+QString copyName(const QString& table)
+{
+    for (const TableCopies::Copy& copy : copies()) {
+        if (copy.table == table)
+            return copy.name;
+    }
+    return QString();
+}
+
 const QStringList& entryNames()
 {
     static const QStringList names = [] {

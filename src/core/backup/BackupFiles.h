@@ -13,6 +13,8 @@ namespace BackupFiles
 // The five tables and their copies' names, in archive order
 // ("BkpRstInfregc_Imp" keeps its lower-case r).
 const QList<TableCopies::Copy>& copies();
+// The copy of a store table ("BkpRstInfCadc" for "InfCadc").
+QString copyName(const QString& table);
 // The 15 entries in order: .dat, .json and .idx of each copy.
 const QStringList& entryNames();
 // "BkpQovCom" + the year's last two digits + "_" + root + ".dat".

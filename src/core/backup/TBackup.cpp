@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QTemporaryFile>
+#include <utility>
 
 namespace
 {
@@ -69,102 +70,127 @@ TBackup::TBackup(QString storeFolder, QString tablePassword, Interaction& intera
 {
 }
 
-TBackup::Result TBackup::run(const Chooser& chooseCompanies)
+QString TBackup::scratchFolder() const
 {
-    const QString scratchFolder = QDir(m_executableFolder).filePath(scratchFolderName);
-    if (!QDir().mkpath(scratchFolder)) {
+    return QDir(m_executableFolder).filePath(scratchFolderName);
+}
+
+TBackup::Asked TBackup::ask(const Chooser& chooseCompanies)
+{
+    if (!QDir().mkpath(scratchFolder())) {
         m_interaction.error(QStringLiteral("Não foi possível criar o diretório TMP"));
         return {};
     }
     const std::optional<QStringList> roots = chooseCompanies();
     if (!roots || roots->isEmpty())
-        return {Outcome::Cancelled, {}};
+        return {std::nullopt, {Outcome::Cancelled, {}, {}}};
     const QString chosen =
         m_interaction.chooseFolder(folderCaption, Interaction::FileKind::Backups);
     if (chosen.isEmpty())
-        return {Outcome::Cancelled, {}};
+        return {std::nullopt, {Outcome::Cancelled, {}, {}}};
     if (!QFileInfo(chosen).isDir()) {
         m_interaction.error(QStringLiteral("Unidade ou diretório não disponível"));
         return {};
     }
+    Plan plan{*roots, withoutTrailingSeparator(chosen),
+              BackupFiles::archiveName(m_surveyYear, roots->first()), false};
+    if (!plainNames(plan.archiveName)) {
+        m_interaction.error(
+            QStringLiteral("O nome da cópia de segurança não é um nome de arquivo válido: ") +
+            plan.archiveName);
+        return {};
+    }
+    // An earlier archive stays until the new one replaces it.
+    if (QFileInfo::exists(QDir(plan.destination).filePath(plan.archiveName))) {
+        if (!m_interaction.confirmation(
+                overwriteQuestionStart + QDir::toNativeSeparators(plan.destination) +
+                    QStringLiteral(". O prosseguimento desta cópia apagará o arquivo anterior. "
+                                   "Deseja Continuar?"),
+                Interaction::DefaultAnswer::No))
+            return {std::nullopt, {Outcome::Declined, {}, {}}};
+        plan.replacesArchive = true;
+    }
+    return {std::move(plan), {}};
+}
+
+TBackup::Result TBackup::run(const Chooser& chooseCompanies)
+{
+    Asked asked = ask(chooseCompanies);
+    if (!asked.plan)
+        return asked.result;
+    Result result = work(*asked.plan);
+    const ReportMessages told = std::exchange(result.messages, ReportMessages());
+    told.showTo(m_interaction);
+    return result;
+}
+
+TBackup::Result TBackup::work(const Plan& plan) const
+{
+    Result result;
     BackupFiles::removeScratchFiles(m_storeFolder);
     const TableCopies::Cleanup cleanup(m_storeFolder, BackupFiles::copies(),
                                        BackupFiles::scratchSuffixes());
-    return backUp(*roots, withoutTrailingSeparator(chosen), scratchFolder);
-}
+    if (!prepareCopies(plan.roots, result.messages))
+        return result;
 
-TBackup::Result TBackup::backUp(const QStringList& roots, const QString& destination,
-                                const QString& scratchFolder)
-{
-    const QString name = BackupFiles::archiveName(m_surveyYear, roots.first());
-    if (!plainNames(name)) {
-        m_interaction.error(
-            QStringLiteral("O nome da cópia de segurança não é um nome de arquivo válido: ") +
-            name);
-        return {};
-    }
-    if (!prepareCopies(roots))
-        return {};
-
-    const QDir scratch(scratchFolder);
-    const bool destinationIsScratch = sameFolder(destination, scratchFolder);
+    const QDir scratch(scratchFolder());
+    const bool destinationIsScratch = sameFolder(plan.destination, scratch.path());
     if (!destinationIsScratch)
-        QFile::remove(scratch.filePath(name));
-    const QString target = QDir(destination).filePath(name);
-    // An earlier archive stays until the new one replaces it.
-    if (QFileInfo::exists(target) &&
-        !m_interaction.confirmation(
-            overwriteQuestionStart + QDir::toNativeSeparators(destination) +
-                QStringLiteral(". O prosseguimento desta cópia apagará o arquivo anterior. "
-                               "Deseja Continuar?"),
-            Interaction::DefaultAnswer::No))
-        return {Outcome::Declined, {}};
+        QFile::remove(scratch.filePath(plan.archiveName));
+    const QString target = QDir(plan.destination).filePath(plan.archiveName);
+    // An archive that came after the question is not replaced unasked.
+    if (QFileInfo::exists(target) && !plan.replacesArchive) {
+        result.outcome = Outcome::Declined;
+        return result;
+    }
 
-    const PartialArchive partial(scratch.filePath(name + partSuffix));
+    const PartialArchive partial(scratch.filePath(plan.archiveName + partSuffix));
     if (const QString error = buildArchive(partial.path()); !error.isEmpty()) {
-        m_interaction.error(error);
-        return {};
+        result.messages.error(error);
+        return result;
     }
-    const QStorageInfo volume(destination);
+    const QStorageInfo volume(plan.destination);
     if (volume.isValid() && volume.bytesAvailable() < QFileInfo(partial.path()).size()) {
-        m_interaction.error(QStringLiteral("Espaço insuficiente na unidade especificada."));
-        return {};
+        result.messages.error(QStringLiteral("Espaço insuficiente na unidade especificada."));
+        return result;
     }
-    if (!deliver(partial.path(), destination, name, destinationIsScratch)) {
-        m_interaction.error(cannotWrite);
-        return {};
+    if (!deliver(partial.path(), plan.destination, plan.archiveName, destinationIsScratch)) {
+        result.messages.error(cannotWrite);
+        return result;
     }
     BackupFiles::removeScratchFiles(m_storeFolder);
-    m_interaction.information(QStringLiteral("Copia de segurança concluída com sucesso."));
-    return {Outcome::Done, QDir::toNativeSeparators(target)};
+    result.messages.information(QStringLiteral("Copia de segurança concluída com sucesso."));
+    result.outcome = Outcome::Done;
+    result.archivePath = QDir::toNativeSeparators(target);
+    return result;
 }
 
-bool TBackup::prepareCopies(const QStringList& roots)
+bool TBackup::prepareCopies(const QStringList& roots, Interaction& told) const
 {
     const QList<TableCopies::Copy>& copies = BackupFiles::copies();
     if (TableCopies::copyFiles(m_storeFolder, copies)) {
-        m_interaction.error(QStringLiteral("Não foi possível copiar as tabelas do sistema"));
+        told.error(QStringLiteral("Não foi possível copiar as tabelas do sistema"));
         return false;
     }
     TableCopies::Attached work;
     if (!work.attach(m_storeFolder, copies, m_tablePassword)) {
-        m_interaction.error(QStringLiteral("Não foi possível copiar as tabelas do sistema"));
+        told.error(QStringLiteral("Não foi possível copiar as tabelas do sistema"));
         return false;
     }
     QString failedTable;
     if (!work.keepOnly(roots, &failedTable)) {
-        m_interaction.error(QStringLiteral("Não foi possível alterar a tabela BkpRst") +
-                            failedTable + QStringLiteral(".dat"));
+        told.error(QStringLiteral("Não foi possível alterar a tabela BkpRst") + failedTable +
+                   QStringLiteral(".dat"));
         return false;
     }
     if (const QString error = work.writeJson(m_storeFolder); !error.isEmpty()) {
-        m_interaction.error(error);
+        told.error(error);
         return false;
     }
     return true;
 }
 
-QString TBackup::buildArchive(const QString& path)
+QString TBackup::buildArchive(const QString& path) const
 {
     TZLBArchive archive;
     archive.setCompressionLevel(TZLBArchive::Default);

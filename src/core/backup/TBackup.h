@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/ReportMessages.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -13,7 +15,9 @@ class Interaction;
 // temporary name and reaches the destination by a rename, so the destination
 // holds the complete archive or its earlier file, never a part. The tables are
 // copied as files, so it needs no connection and can run on a worker; whoever
-// holds the store's data sets closes them first.
+// holds the store's data sets closes them first. It asks first (the companies,
+// the folder, whether an earlier archive may be replaced), then works without
+// asking and returns the report, whose messages the caller shows.
 class TBackup
 {
 public:
@@ -26,6 +30,21 @@ public:
     struct Result {
         Outcome outcome = Outcome::Failed;
         QString archivePath; // native separators, when done
+        // Told by the work once the questions were over, still to be shown.
+        ReportMessages messages;
+    };
+    // What the questions chose: the companies, the folder and the archive's name in it.
+    struct Plan {
+        QStringList roots;
+        QString destination; // without a trailing separator
+        QString archiveName;
+        bool replacesArchive = false; // the user agreed to replace the earlier one
+    };
+    // The plan, or, when there is nothing to do, the result, whose messages
+    // were shown already.
+    struct Asked {
+        std::optional<Plan> plan;
+        Result result;
     };
     // The companies to copy; nothing when the selection was cancelled.
     using Chooser = std::function<std::optional<QStringList>()>;
@@ -35,6 +54,9 @@ public:
 
     void setSurveyYear(const QString& year) { m_surveyYear = year; }
 
+    Asked ask(const Chooser& chooseCompanies);
+    Result work(const Plan& plan) const;
+    // Ask, work and show the report's messages, on this thread.
     Result run(const Chooser& chooseCompanies);
 
     static inline const QString folderCaption =
@@ -43,12 +65,11 @@ public:
         QStringLiteral("Já existe uma cópia de segurança na pasta ");
 
 private:
-    Result backUp(const QStringList& roots, const QString& destination,
-                  const QString& scratchFolder);
-    bool prepareCopies(const QStringList& roots);
-    QString buildArchive(const QString& path);
-    bool deliver(const QString& archive, const QString& destination, const QString& finalName,
-                 bool destinationIsScratch);
+    QString scratchFolder() const;
+    bool prepareCopies(const QStringList& roots, Interaction& told) const;
+    QString buildArchive(const QString& path) const;
+    static bool deliver(const QString& archive, const QString& destination,
+                        const QString& finalName, bool destinationIsScratch);
 
     QString m_storeFolder;
     QString m_tablePassword;

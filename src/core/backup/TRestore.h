@@ -1,11 +1,16 @@
 #pragma once
 
+#include "core/backup/ArchiveCopy.h"
+#include "core/backup/ArchivePlan.h"
+#include "core/backup/RestoreReport.h"
 #include "core/store/CompanyRecords.h"
-#include "formats/archive/BackupCompany.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Interaction;
@@ -13,53 +18,32 @@ class TDmquestionario;
 
 // Puts the rows of a backup archive back into the store (restore), or starts
 // this year's questionnaires from last year's archive (previous-year import).
-// The archive's rows are read from its JSON entries into the connection's
-// temporary tables BkpRstInfCadc …, where the selection dialog lists them.
-//
-// Each company lands in one transaction over all its tables: a failure on the
-// way leaves that company as it was before the run. It works on the door it is
-// given, so it can run on a worker's connection; whoever holds the store's
-// data sets closes them first.
+// Both ask first, then work: the questions (the file, the companies, each
+// overwrite) are asked before anything is written and make the plan, and the
+// work (ArchiveCopy) asks nothing and returns the report, whose messages the
+// caller shows. restore() and importPrevious() do the three on one thread;
+// the window asks on its thread and has the work done on a worker.
 class TRestore
 {
 public:
-    enum class Outcome {
-        Done,       // the closing message was shown; see restored
-        Cancelled,  // no file, no selection: nothing was changed
-        Refused,    // the archive is of another year
-        Unreadable, // the archive or one of its JSON entries cannot be used: nothing was changed
-        Failed,     // stopped on an error after the selection
-    };
-    struct CompanyReport {
-        QString root;
-        QStringList tables; // the store tables written
-    };
-    struct Result {
-        Outcome outcome = Outcome::Cancelled;
-        // Restore: something was restored. Import: registration data were brought in.
-        bool restored = false;
-        // Import: ended normally (imported or cancelled), so the commands may be enabled.
-        bool endedNormally = false;
-        // The company list read again: whether any company is registered.
-        std::optional<bool> companiesRegistered;
-        // Import: the main window's current company, and the one to open (exactly one imported).
-        QString currentCompany;
-        QString companyToOpen;
-        QList<CompanyReport> companies;
-        // Chosen companies whose registration keys in the archive are damaged: not written.
-        QStringList damaged;
-
-        // Steps after the work ran: the command states follow the result.
-        bool ran() const { return outcome == Outcome::Done || outcome == Outcome::Failed; }
-    };
+    using Outcome = RestoreReport::Outcome;
+    using CompanyReport = RestoreReport::Company;
+    using Result = RestoreReport;
     // The companies chosen among the archive's (BkpRstInfCadc, in its order);
     // nothing when cancelled.
     using Chooser =
         std::function<std::optional<QStringList>(const QList<CompanyRecords::CompanyRow>&)>;
-    // Before each chosen company is written and once all are: how many are
-    // done of how many.
-    using Progress = std::function<void(int done, int count)>;
+    using Progress = ArchiveCopy::Progress;
 
+    // The questions asked: the plan, or, when there is nothing to do, the
+    // result, whose messages were shown already.
+    struct Asked {
+        std::optional<ArchivePlan> plan;
+        Result result;
+    };
+
+    // The records are read to ask whether a company may be overwritten, and
+    // written by restore() and importPrevious().
     TRestore(CompanyRecords& records, QString storeFolder, Interaction& interaction);
 
     void setSurveyYear(const QString& year) { m_surveyYear = year; }
@@ -68,6 +52,10 @@ public:
     // started with).
     void setArchive(const QString& path) { m_givenArchive = path; }
 
+    Asked askRestore(const Chooser& chooseCompanies);
+    Asked askPreviousYear(const Chooser& chooseCompanies);
+
+    // Ask, work and show the report's messages, on this thread.
     Result restore(const Chooser& chooseCompanies);
     Result importPrevious(const Chooser& chooseCompanies);
 
@@ -79,37 +67,26 @@ public:
     static inline const QString fileCaption = QStringLiteral("Escolha um arquivo");
 
 private:
-    struct BackupRow {
-        BackupCompany::Keys keys;
-        std::optional<CnpjRoot> root; // when the keys are a stored company's
-    };
-    struct Run;
-
     QString previousYear() const;
     // The chosen archive, or empty: a path that is not one gets the not-found
     // message, and so does a cancelled dialog unless quietWhenCancelled.
     QString chooseArchive(const QString& year, const QString& notFound,
                           bool quietWhenCancelled = false);
-    std::optional<QList<BackupRow>> backupCompanies();
-    // The chooser over the archive's companies; nothing, after the message,
-    // when they cannot be read.
-    std::optional<QStringList> choose(const Chooser& chooseCompanies, const QString& unreadable);
-    void readCompanyList(Result& result);
-
-    // Whether the company is registered and, if so, whether the user chose to
-    // overwrite it (its registration row then deleted); nothing on a store failure.
-    struct Registration {
-        bool registered;
-        bool overwritten;
-    };
-    std::optional<Registration> askOverwrite(const CnpjRoot& root, const Run& run,
-                                             const QString& verb);
-    bool restoreCompany(const CnpjRoot& root, Run& run, Result& result);
-    bool importCompany(const CnpjRoot& root, Run& run, Result& result);
+    // The archive read, or nothing after its message (result Unreadable).
+    std::shared_ptr<const BackupArchive> readArchive(const QString& path, Result& result);
+    ArchivePlan newPlan(ArchivePlan::Kind kind,
+                        const std::shared_ptr<const BackupArchive>& archive) const;
     // A row whose keys cannot be a stored company's: its company is excluded and,
     // when chosen, reported once as damaged.
-    bool refuseDamaged(const BackupRow& row, Run& run, Result& result, const QString& participle);
-    bool failed(const QString& message);
+    bool refuseDamaged(const BackupArchive::Company& row, const QStringList& chosen,
+                       QSet<QString>& excluded, QStringList& damaged, const QString& participle);
+    // Each company's overwrite question, in order, into the plan; false after
+    // the message when the store cannot tell whether one is registered.
+    bool askOverwrites(ArchivePlan& plan, const QList<CnpjRoot>& roots,
+                       const QHash<QString, QString>& cnpj, const QString& verb);
+    // The questions are over and nothing is to be done: the company list read again.
+    Asked stopped(Result result);
+    Result work(Asked asked);
 
     CompanyRecords& m_records;
     QString m_storeFolder;

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <utility>
 
 namespace
 {
@@ -150,23 +151,34 @@ void DeliveryExport::removeScratchFiles(const QString& storeFolder)
 
 DeliveryExport::Result DeliveryExport::run(const CompanyRow& company)
 {
-    removeScratchFiles(m_storeFolder);
-    const TableCopies::Cleanup cleanup(m_storeFolder, deliveryCopies(), scratchSuffixes());
+    Asked asked = ask(company);
+    Result result = asked.plan ? work(*asked.plan) : asked.result;
+    const ReportMessages told = std::exchange(result.messages, ReportMessages());
+    told.showTo(m_interaction);
+    // Keeping the earlier package is the user's choice, not a failure.
+    if (result.outcome == Outcome::Failed)
+        m_interaction.warning(
+            QStringLiteral("Não foi possível efetuar a gravação do questionário do CNPJ ") +
+            result.root);
+    return result;
+}
 
+DeliveryExport::Asked DeliveryExport::ask(const CompanyRow& company)
+{
     const QString root = field(company, "EMPRESA");
     Result refusal;
     refusal.root = root;
     if (root.isEmpty()) {
         m_interaction.warning(QStringLiteral("Nenhum CNPJ Selecionado!"));
         refusal.outcome = Outcome::NoCompany;
-        return refusal;
+        return {std::nullopt, refusal};
     }
     if (field(company, "MARCAERRO") == CompanyRecords::errorMark) {
         m_interaction.warning(QStringLiteral("Há pendências para o Cnpj selecionado: ") + root +
                               QStringLiteral(".\rNão será possível efetuar a Gravação!!"));
         if (!m_pendingCheck || !m_pendingCheck(root)) {
             refusal.outcome = Outcome::ErrorMark;
-            return refusal;
+            return {std::nullopt, refusal};
         }
     }
     if (field(company, "ANOPESQ") != m_surveyYear) {
@@ -174,22 +186,9 @@ DeliveryExport::Result DeliveryExport::run(const CompanyRow& company)
                               root + QStringLiteral(".\rAno da Pesquisa inválido. Ano=") +
                               field(company, "ANOPESQ"));
         refusal.outcome = Outcome::SurveyYear;
-        return refusal;
+        return {std::nullopt, refusal};
     }
 
-    const Result result = exportCompany(company, root);
-    detachCopies();
-    // Keeping the earlier package is the user's choice, not a failure.
-    if (result.outcome == Outcome::Failed)
-        m_interaction.warning(
-            QStringLiteral("Não foi possível efetuar a gravação do questionário do CNPJ ") + root);
-    return result;
-}
-
-DeliveryExport::Result DeliveryExport::exportCompany(const CompanyRow& company, const QString& root)
-{
-    Result result;
-    result.root = root;
     // The package's name is built from stored fields: it and its temporary file's
     // name must be plain names, so that both land in the chosen folder.
     const QString name = baseName(company);
@@ -197,22 +196,15 @@ DeliveryExport::Result DeliveryExport::exportCompany(const CompanyRow& company, 
         !EntryPath::isSafeBareName(name + temporarySuffix)) {
         m_interaction.error(QStringLiteral("O nome do pacote não é um nome de arquivo válido: ") +
                             name + packageSuffix);
-        return failed(root, nullptr, {});
+        return {std::nullopt, failed(root, nullptr, {})};
     }
-    if (!copyTables()) {
-        result.outcome = Outcome::Stopped;
-        return result;
-    }
-    if (!attachCopies() || !reduceCopies(root))
-        return failed(root, nullptr, {});
-
     const QString folder =
         m_interaction.chooseFolder(folderCaption, Interaction::FileKind::Packages);
     if (folder.isEmpty())
-        return failed(root, nullptr, {});
+        return {std::nullopt, failed(root, nullptr, {})};
     if (!QFileInfo(folder).isDir()) {
         m_interaction.error(QStringLiteral("Unidade ou diretório não disponível."));
-        return failed(root, nullptr, {});
+        return {std::nullopt, failed(root, nullptr, {})};
     }
     const QString driveRoot = m_removableRoot(folder);
     if (!driveRoot.isEmpty() &&
@@ -222,14 +214,48 @@ DeliveryExport::Result DeliveryExport::exportCompany(const CompanyRow& company, 
         !m_interaction.confirmation(QStringLiteral(
             "O disco de envio contem arquivos gravados. Deseja gravar assim mesmo? \rObs.: "
             "\"Caso haja espaço suficiente nesta mídia, o questionário será gravado.\"")))
-        return failed(root, nullptr, {});
+        return {std::nullopt, failed(root, nullptr, {})};
 
-    const QString path = packagePath(folder, company);
+    Plan plan{company, root, packagePath(folder, company), false};
+    if (QFileInfo::exists(plan.path)) {
+        if (!m_interaction.confirmation(overwriteQuestionStart +
+                                            QDir::toNativeSeparators(plan.path) +
+                                            QStringLiteral("\rDeseja sobrescrever?"),
+                                        Interaction::DefaultAnswer::No)) {
+            return {std::nullopt, failed(root, nullptr, {}, Outcome::OverwriteDeclined)};
+        }
+        plan.replacesPackage = true;
+    }
+    return {std::move(plan), {}};
+}
+
+DeliveryExport::Result DeliveryExport::work(const Plan& plan)
+{
+    removeScratchFiles(m_storeFolder);
+    const TableCopies::Cleanup cleanup(m_storeFolder, deliveryCopies(), scratchSuffixes());
+    Result result = exportCompany(plan);
+    detachCopies();
+    result.messages = std::exchange(m_told, ReportMessages());
+    return result;
+}
+
+DeliveryExport::Result DeliveryExport::exportCompany(const Plan& plan)
+{
+    const CompanyRow& company = plan.company;
+    const QString& root = plan.root;
+    const QString& path = plan.path;
+    const QString name = baseName(company);
+    Result result;
+    result.root = root;
     result.packagePath = QDir::toNativeSeparators(path);
-    if (QFileInfo::exists(path) &&
-        !m_interaction.confirmation(overwriteQuestionStart + result.packagePath +
-                                        QStringLiteral("\rDeseja sobrescrever?"),
-                                    Interaction::DefaultAnswer::No))
+    if (!copyTables()) {
+        result.outcome = Outcome::Stopped;
+        return result;
+    }
+    if (!attachCopies() || !reduceCopies(root))
+        return failed(root, nullptr, {});
+    // A package that came after the question is not replaced unasked.
+    if (QFileInfo::exists(path) && !plan.replacesPackage)
         return failed(root, nullptr, {}, Outcome::OverwriteDeclined);
 
     // The package is built beside its final name and only renamed when checked.
@@ -238,7 +264,7 @@ DeliveryExport::Result DeliveryExport::exportCompany(const CompanyRow& company, 
         QTemporaryFile reserve(QDir(QFileInfo(path).path()).filePath(name + temporarySuffix));
         reserve.setAutoRemove(false);
         if (!reserve.open()) {
-            m_interaction.error(packFailed);
+            m_told.error(packFailed);
             return failed(root, nullptr, {});
         }
         temporary = reserve.fileName();
@@ -249,7 +275,7 @@ DeliveryExport::Result DeliveryExport::exportCompany(const CompanyRow& company, 
 
     repairCopies();
     if (!consistent(m_surveyYear)) {
-        m_interaction.error(QStringLiteral("Tabelas Inconsistentes!!"));
+        m_told.error(QStringLiteral("Tabelas Inconsistentes!!"));
         return failed(root, &packer, temporary);
     }
     if (!writeJsonFiles())
@@ -259,19 +285,19 @@ DeliveryExport::Result DeliveryExport::exportCompany(const CompanyRow& company, 
     packer.setFiles(packageFiles());
     packer.setHeader(headerLines(company));
     if (!packer.pack().ok()) {
-        m_interaction.error(packFailed);
+        m_told.error(packFailed);
         return failed(root, &packer, temporary);
     }
     result.kilobytes = kilobytes(QFileInfo(temporary).size());
     removeScratchFiles(m_storeFolder);
 
     if (!packer.unpackAll().ok()) {
-        m_interaction.error(unpackFailed);
+        m_told.error(unpackFailed);
         return failed(root, &packer, temporary);
     }
     packer.setTempDirectory(packer.baseDirectory());
     if (packer.files().size() != packageFileCount || packer.itemCount() != packageFileCount + 1) {
-        m_interaction.error(packageFailed + QStringLiteral("\rTotal de arquivos inválido."));
+        m_told.error(packageFailed + QStringLiteral("\rTotal de arquivos inválido."));
         return failed(root, &packer, temporary);
     }
     if (!attachCopies() || !copiesVerify())
@@ -280,17 +306,17 @@ DeliveryExport::Result DeliveryExport::exportCompany(const CompanyRow& company, 
     if (!integrity.ok())
         return failed(root, &packer, temporary);
     if (integrity.code != TCustomPacker::Valid) {
-        m_interaction.error(packageFailed);
+        m_told.error(packageFailed);
         return failed(root, &packer, temporary);
     }
     if (!consistent(QStringLiteral("20") + headerValue(packer.header(), QStringLiteral("ANO")))) {
-        m_interaction.error(QStringLiteral("Tabelas Inconsistentes!!!"));
+        m_told.error(QStringLiteral("Tabelas Inconsistentes!!!"));
         return failed(root, &packer, temporary);
     }
     packer.closePackage();
     detachCopies();
     if (!WholeFile::moveOver(temporary, path)) {
-        m_interaction.error(packFailed);
+        m_told.error(packFailed);
         return failed(root, &packer, temporary);
     }
 
@@ -298,8 +324,8 @@ DeliveryExport::Result DeliveryExport::exportCompany(const CompanyRow& company, 
     recordPackage(root, QFileInfo(path).fileName());
     if (m_onExported)
         m_onExported(result);
-    m_interaction.warning(QStringLiteral("Questionário do CNPJ ") + root +
-                          QStringLiteral(",gravado com sucesso!"));
+    m_told.warning(QStringLiteral("Questionário do CNPJ ") + root +
+                   QStringLiteral(",gravado com sucesso!"));
     return result;
 }
 
@@ -330,9 +356,9 @@ bool DeliveryExport::copyTables()
     const TableCopies::CopyFailure failure =
         TableCopies::copyFiles(m_storeFolder, deliveryCopies());
     if (failure.kind == TableCopies::CopyFailure::MissingTable)
-        m_interaction.error(missingTable + QDir::toNativeSeparators(failure.path));
+        m_told.error(missingTable + QDir::toNativeSeparators(failure.path));
     else if (failure)
-        m_interaction.error(copyFailed + QDir::toNativeSeparators(failure.path));
+        m_told.error(copyFailed + QDir::toNativeSeparators(failure.path));
     return !failure;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/ReportMessages.h"
 #include "core/store/CompanyRecords.h"
 #include "core/store/TableCopies.h"
 
@@ -7,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class Interaction;
 class TPacker;
@@ -40,11 +42,27 @@ public:
         QString root;
         QString packagePath; // native separators
         qint64 kilobytes = 0;
+        // Told by the work once the questions were over, still to be shown.
+        ReportMessages messages;
         bool refused() const
         {
             return outcome == Outcome::NoCompany || outcome == Outcome::ErrorMark ||
                    outcome == Outcome::SurveyYear || outcome == Outcome::OverwriteDeclined;
         }
+    };
+
+    // What the questions chose: the company, and where its package goes.
+    struct Plan {
+        CompanyRow company;
+        QString root;
+        QString path;                 // the package's path in the chosen folder
+        bool replacesPackage = false; // the user agreed to replace the earlier one
+    };
+    // The plan, or, when there is nothing to do, the result, whose messages
+    // were shown already.
+    struct Asked {
+        std::optional<Plan> plan;
+        Result result;
     };
 
     DeliveryExport(Interaction& interaction, const QString& storeFolder,
@@ -70,8 +88,13 @@ public:
         m_onExported = std::move(shown);
     }
 
-    // The checks of the selected company and the export, in order; every
-    // message and question goes through the interaction.
+    // The checks of the selected company and every question of the export,
+    // before anything is written.
+    Asked ask(const CompanyRow& company);
+    // The export, asking nothing: its messages are kept in the result, and
+    // setOnExported's call comes before its success message.
+    Result work(const Plan& plan);
+    // Ask, work and show the result's messages, then the failure warning.
     Result run(const CompanyRow& company);
 
     // State + product code "QOVXX" + two-digit year + "00-" + the 14-digit CNPJ.
@@ -92,7 +115,7 @@ public:
         QStringLiteral("Já existe um arquivo gravado com o nome: ");
 
 private:
-    Result exportCompany(const CompanyRow& company, const QString& root);
+    Result exportCompany(const Plan& plan);
     bool copyTables();
     bool attachCopies();
     void detachCopies();
@@ -115,4 +138,5 @@ private:
     std::function<void(const Result&)> m_onExported;
     std::function<bool(const QString&)> m_pendingCheck;
     TableCopies::Attached m_work; // the delivery copies, on the export's own connection
+    ReportMessages m_told;        // what the work tells, for its result
 };

@@ -10,7 +10,6 @@
 #include "core/store/CompanyImportBatch.h"
 #include "core/store/CompanyRecords.h"
 #include "core/store/ReferenceLookups.h"
-#include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
 #include "formats/common/FederativeUnits.h"
 #include "formats/layout/LayoutFile.h"
@@ -498,12 +497,6 @@ void LayoutImport::Run::summary()
     }
     if (m_import.m_observer.log)
         m_import.m_observer.log({QString(), QString(), indent + line});
-}
-
-LayoutImport::LayoutImport(TDmquestionario& dm, Interaction& interaction,
-                           const QString& machineIdentity, Observer observer)
-    : LayoutImport(dm.companyRecords(), interaction, machineIdentity, std::move(observer))
-{
 }
 
 LayoutImport::LayoutImport(const CompanyRecords& records, Interaction& interaction,

@@ -8,7 +8,6 @@
 #include <functional>
 
 class Interaction;
-class TDmquestionario;
 
 // "Importar Questionário": every line of a layout file becomes a new
 // company's InfCadc, InfEmpc and InfRegc rows, each value checked against
@@ -43,9 +42,7 @@ public:
     static constexpr int batchMilliseconds = 250;
 
     // The machine identity is written into NOMEMAQ of every imported company.
-    LayoutImport(TDmquestionario& dm, Interaction& interaction, const QString& machineIdentity,
-                 Observer observer);
-    // Over a connection of its own, for an import on a thread of its own.
+    // The door may be over a connection of its own, for an import on a thread of its own.
     LayoutImport(const CompanyRecords& records, Interaction& interaction,
                  const QString& machineIdentity, Observer observer);
     ~LayoutImport();

@@ -1,32 +1,30 @@
 #include "core/printing/PrintRows.h"
 
 #include "core/printing/ChapterSelection.h"
+#include "core/store/CompanyRecords.h"
 #include "core/store/ReferenceLookups.h"
-#include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
 #include "formats/table/QuestionnaireTables.h"
 
 namespace PrintRows
 {
 
-StoreResult readCompany(TDmquestionario& dm, const QString& root, QVariantMap& cad)
+StoreResult readCompany(const CompanyRecords& records, const std::optional<CnpjRoot>& company,
+                        QVariantMap& cad)
 {
     cad.clear();
-    // The text names no company: it has no rows to read.
-    const std::optional<CnpjRoot> company = CnpjRoot::parse(root);
     if (!company)
         return StoreResult::success();
-    return dm.companyRecords().readRow(QuestionnaireTables::InfCadc, *company, cad);
+    return records.readRow(QuestionnaireTables::InfCadc, *company, cad);
 }
 
-StoreResult readQuestionnaire(TDmquestionario& dm, Interaction& interaction, const QString& root,
-                              const QString& year, quint32 flags, QuestionnaireRows& rows)
+StoreResult readQuestionnaire(const CompanyRecords& records, Interaction& interaction,
+                              const std::optional<CnpjRoot>& company, const QString& year,
+                              quint32 flags, QuestionnaireRows& rows)
 {
     rows = {};
-    const std::optional<CnpjRoot> company = CnpjRoot::parse(root);
     if (!company)
         return StoreResult::success();
-    const CompanyRecords records = dm.companyRecords();
     const auto prints = [flags](std::initializer_list<int> sections) {
         for (int section : sections)
             if (ChapterSelection::printsSection(flags, section))
@@ -38,7 +36,8 @@ StoreResult readQuestionnaire(TDmquestionario& dm, Interaction& interaction, con
         if (StoreResult r = records.readRow(QuestionnaireTables::InfCadc, *company, rows.cad); !r)
             return r;
     if (prints({1})) {
-        if (const auto cnae = ReferenceLookups(dm, interaction).selectionCnae(root, year))
+        if (const auto cnae =
+                ReferenceLookups(records, interaction).selectionCnae(company->text(), year))
             rows.selectionCnae = {cnae->code, cnae->checkDigit, cnae->description};
     }
     if (prints({2, 3, 4, 5}))

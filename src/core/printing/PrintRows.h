@@ -1,11 +1,13 @@
 #pragma once
 
+#include "formats/common/Cnpj.h"
+
 #include <QList>
 #include <QVariantMap>
 #include <optional>
 
 class Interaction;
-class TDmquestionario;
+class CompanyRecords;
 struct StoreResult;
 
 // The rows a printout reads, keyed by upper-case column name. A company
@@ -27,11 +29,13 @@ struct QuestionnaireRows {
 namespace PrintRows
 {
 
-// Reads only what the flags' sections need, each table selected by the root;
-// a text that is no root (the blank questionnaire's) reads empty rows.
-StoreResult readQuestionnaire(TDmquestionario& dm, Interaction& interaction, const QString& root,
-                              const QString& year, quint32 flags, QuestionnaireRows& rows);
+// Reads only what the flags' sections need, each table selected by the
+// company; no company (the blank questionnaire) reads empty rows.
+StoreResult readQuestionnaire(const CompanyRecords& records, Interaction& interaction,
+                              const std::optional<CnpjRoot>& company, const QString& year,
+                              quint32 flags, QuestionnaireRows& rows);
 // The company's InfCadc row; empty when it has none.
-StoreResult readCompany(TDmquestionario& dm, const QString& root, QVariantMap& cad);
+StoreResult readCompany(const CompanyRecords& records, const std::optional<CnpjRoot>& company,
+                        QVariantMap& cad);
 
 } // namespace PrintRows

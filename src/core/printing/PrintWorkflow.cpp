@@ -7,14 +7,14 @@
 #include "core/printing/QuestionnaireReport.h"
 #include "core/printing/ReceiptReport.h"
 #include "core/printing/ReportOutput.h"
-#include "core/store/TDmquestionario.h"
 #include "formats/common/Clock.h"
 
 using namespace Qt::StringLiterals;
 
-PrintWorkflow::PrintWorkflow(TDmquestionario& dm, Interaction& interaction, ReportOutput& output,
-                             Context context)
-    : m_dm(dm), m_interaction(interaction), m_output(output), m_context(std::move(context))
+PrintWorkflow::PrintWorkflow(const CompanyRecords& records, Interaction& interaction,
+                             ReportOutput& output, Context context)
+    : m_records(records), m_interaction(interaction), m_output(output),
+      m_context(std::move(context))
 {
 }
 
@@ -43,10 +43,12 @@ template <typename Build> bool PrintWorkflow::run(int copies, Build build)
 
 bool PrintWorkflow::printQuestionnaire(const QString& root, quint32 flags, int copies)
 {
+    // A text that is no root (the blank questionnaire's) names no company.
+    const std::optional<CnpjRoot> company = CnpjRoot::parse(root);
     return run(copies, [&](PrintedReport& report) {
         QuestionnaireRows rows;
-        const StoreResult read =
-            PrintRows::readQuestionnaire(m_dm, m_interaction, root, m_context.year, flags, rows);
+        const StoreResult read = PrintRows::readQuestionnaire(m_records, m_interaction, company,
+                                                              m_context.year, flags, rows);
         report = QuestionnaireReport::build(
             rows, flags, {m_context.programTitle, m_context.currentCompany, m_context.year});
         return read;
@@ -56,9 +58,10 @@ bool PrintWorkflow::printQuestionnaire(const QString& root, quint32 flags, int c
 bool PrintWorkflow::printErrors(const QString& root, const QList<ErrorReport::Entry>& entries,
                                 int copies)
 {
+    const std::optional<CnpjRoot> company = CnpjRoot::parse(root);
     return run(copies, [&](PrintedReport& report) {
         QVariantMap cad;
-        const StoreResult read = PrintRows::readCompany(m_dm, root, cad);
+        const StoreResult read = PrintRows::readCompany(m_records, company, cad);
         report = ErrorReport::build(
             cad, entries, {m_context.programTitle, m_context.currentCompany, Clock::now()});
         return read;
@@ -67,9 +70,10 @@ bool PrintWorkflow::printErrors(const QString& root, const QList<ErrorReport::En
 
 bool PrintWorkflow::printReceipt(const QString& root, int copies)
 {
+    const std::optional<CnpjRoot> company = CnpjRoot::parse(root);
     return run(copies, [&](PrintedReport& report) {
         QVariantMap cad;
-        const StoreResult read = PrintRows::readCompany(m_dm, root, cad);
+        const StoreResult read = PrintRows::readCompany(m_records, company, cad);
         report = ReceiptReport::build(
             cad, {m_context.programTitle, m_context.currentCompany, m_context.year});
         return read;
@@ -79,9 +83,10 @@ bool PrintWorkflow::printReceipt(const QString& root, int copies)
 bool PrintWorkflow::printHistory(const QString& root, const QList<HistoryLines::Line>& lines,
                                  int copies)
 {
+    const std::optional<CnpjRoot> company = CnpjRoot::parse(root);
     return run(copies, [&](PrintedReport& report) {
         QVariantMap cad;
-        const StoreResult read = PrintRows::readCompany(m_dm, root, cad);
+        const StoreResult read = PrintRows::readCompany(m_records, company, cad);
         report = HistoryReport::build(
             cad, lines, {m_context.programTitle, m_context.currentCompany, Clock::now()});
         return read;

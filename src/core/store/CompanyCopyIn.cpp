@@ -45,22 +45,6 @@ std::optional<bool> CompanyRecords::archiveHoldsRows(const QString& archiveTable
     return holdsRows(CopiedRows::archiveTable(archiveTable), root);
 }
 
-std::optional<QList<BackupCompany::Keys>>
-CompanyRecords::archiveCompanies(const QString& archiveCad)
-{
-    QList<BackupCompany::Keys> rows;
-    if (!readRows(m_db,
-                  QStringLiteral("Select ANOPESQ, EMPRESA, SEDE, DVCNPJ, SGLUFUC from %1")
-                      .arg(CopiedRows::archiveTable(archiveCad)),
-                  {}, [&rows](const SqlStatement& row) {
-                      rows.append({row.value(0).toString(), row.value(1).toString(),
-                                   row.value(2).toString(), row.value(3).toString(),
-                                   row.value(4).toString()});
-                  }))
-        return std::nullopt;
-    return rows;
-}
-
 QList<CompanyRecords::CopiedColumn> CompanyRecords::sameFields(const QString& table,
                                                                const QString& sourceTable)
 {

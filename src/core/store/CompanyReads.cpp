@@ -13,7 +13,6 @@ namespace
 {
 
 const QString companiesByRoot = u"SELECT DISTINCT * FROM INFCADC ORDER BY EMPRESA"_s;
-const QString archived = u"Select * from BkpRstInfCadc "_s;
 const QString rootParameter = u"pEmpresa"_s;
 
 QVariantMap rootParameters(const CnpjRoot& root)
@@ -43,11 +42,6 @@ std::optional<CompanyRecords::CompanyRow> CompanyRecords::find(const QList<Compa
     if (found == companies.end())
         return std::nullopt;
     return *found;
-}
-
-std::optional<QList<CompanyRecords::CompanyRow>> CompanyRecords::archivedCompanies() const
-{
-    return readCompanyRows(archived);
 }
 
 StoreResult CompanyRecords::readRow(const QString& table, const CnpjRoot& root,

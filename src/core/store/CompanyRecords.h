@@ -2,7 +2,6 @@
 
 #include "core/store/HistoryEntry.h"
 #include "core/store/SqlDatabase.h"
-#include "formats/archive/BackupCompany.h"
 #include "formats/common/Cnpj.h"
 
 #include <QHash>
@@ -55,10 +54,6 @@ public:
     std::optional<QList<CompanyRow>> companies(ListOrder order) const;
     // The row of the root in a list the door read; nothing when it is not there.
     static std::optional<CompanyRow> find(const QList<CompanyRow>& companies, const CnpjRoot& root);
-
-    // The companies of the loaded backup (BkpRstInfCadc), in its order;
-    // nothing when the table cannot be read.
-    std::optional<QList<CompanyRow>> archivedCompanies() const;
 
     // The company's row of InfCadc, InfEmpc or InfRegc; empty when it has none.
     StoreResult readRow(const QString& table, const CnpjRoot& root, StoredRow& row) const;
@@ -123,8 +118,6 @@ public:
                                  const QList<QVariantList>& rows);
     void dropArchiveTable(const QString& name);
     std::optional<bool> archiveHoldsRows(const QString& archiveTable, const CnpjRoot& root);
-    // The key fields of every registration row of an archive's InfCadc table.
-    std::optional<QList<BackupCompany::Keys>> archiveCompanies(const QString& archiveCad);
 
     // A column written from an archive's table: the archive's field `from`,
     // or, when that is empty, the value (null: none).

@@ -1,11 +1,11 @@
 #include "ui/backup/BackupCommands.h"
 
-#include "core/app/ThreadCall.h"
+#include "core/backup/ArchiveCopy.h"
 #include "core/backup/TBackup.h"
 #include "core/backup/TRestore.h"
-#include "core/store/StoreWorker.h"
 #include "core/store/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
+#include "ui/backup/AskThenWork.h"
 #include "ui/company/TFrmAbreCnpj.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
 #include "ui/widgets/WorkProgressDialog.h"
@@ -21,37 +21,6 @@ namespace BackupCommands
 namespace
 {
 
-// Shows a step of the work from the worker's thread.
-using ShowStep = std::function<void(const QString& text, int done, int count)>;
-using Work = std::function<void(CompanyRecords& records, Interaction& asked, const ShowStep&)>;
-
-// A backup, a restore or an import of many companies takes a while: it runs on
-// a worker of its own, under a progress window that keeps the rest of the
-// program from input, and `over` runs on the window's thread once it is done.
-void startWork(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
-               const QString& caption, Work work, std::function<void()> over = {})
-{
-    dm.closeCompanySets();
-    auto* progress = new WorkProgressDialog(caption, &window);
-    auto* worker = new StoreWorker(interaction, progress);
-    QObject::connect(worker, &StoreWorker::finished, progress, [progress, over = std::move(over)] {
-        progress->finish();
-        if (over)
-            over();
-    });
-    progress->show();
-    const ShowStep showStep =
-        [shown = QPointer<WorkProgressDialog>(progress)](const QString& text, int done, int count) {
-            QMetaObject::invokeMethod(
-                shown, [shown, text, done, count] { shown->setStep(text, done, count); },
-                Qt::QueuedConnection);
-        };
-    worker->start(dm.storeFolder(), dm.tablePassword(),
-                  [work = std::move(work), showStep](CompanyRecords& records, Interaction& asked) {
-                      work(records, asked, showStep);
-                  });
-}
-
 // The selection dialog, shown; before it shows, the registration dialog (when
 // recovering) is checked against the backup and closed.
 std::optional<QStringList> chosenIn(TFrmAbreCnpj& dialog, QDialog* registration)
@@ -66,16 +35,12 @@ std::optional<QStringList> chosenIn(TFrmAbreCnpj& dialog, QDialog* registration)
     return dialog.selectedRoots();
 }
 
-// The work asks on its worker; the dialog shows on the window's thread while
-// the worker waits for the choice.
 TBackup::Chooser backupChooser(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
 {
     return [&window, &dm, &interaction] {
-        return callOnThreadOf(&window, [&] {
-            TFrmAbreCnpj dialog(dm, interaction, TFrmAbreCnpj::Mode::Backup, &window);
-            dialog.setHelpAddress(window.helpAddress());
-            return chosenIn(dialog, nullptr);
-        });
+        TFrmAbreCnpj dialog(dm, interaction, TFrmAbreCnpj::Mode::Backup, &window);
+        dialog.setHelpAddress(window.helpAddress());
+        return chosenIn(dialog, nullptr);
     };
 }
 
@@ -85,13 +50,11 @@ TRestore::Chooser archiveChooser(TFrmQovInfC& window, TDmquestionario& dm, Inter
 {
     return [&window, &dm, &interaction, mode, registration,
             root](const QList<CompanyRecords::CompanyRow>& archived) {
-        return callOnThreadOf(&window, [&] {
-            TFrmAbreCnpj dialog(dm, interaction, mode, &window);
-            dialog.setHelpAddress(window.helpAddress());
-            dialog.setArchivedCompanies(archived);
-            dialog.setRecoveryRoot(root);
-            return chosenIn(dialog, registration);
-        });
+        TFrmAbreCnpj dialog(dm, interaction, mode, &window);
+        dialog.setHelpAddress(window.helpAddress());
+        dialog.setArchivedCompanies(archived);
+        dialog.setRecoveryRoot(root);
+        return chosenIn(dialog, registration);
     };
 }
 
@@ -110,37 +73,49 @@ void reportOutcome(TFrmQovInfC& window, const TRestore::Result& result, bool suc
 void backUp(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
             const QString& executableFolder)
 {
-    startWork(window, dm, interaction, TFrmAbreCnpj::caption(TFrmAbreCnpj::Mode::Backup),
-              [chooser = backupChooser(window, dm, interaction), storeFolder = dm.storeFolder(),
-               password = dm.tablePassword(), executableFolder,
-               year = window.surveyYear()](CompanyRecords&, Interaction& asked, const ShowStep&) {
-                  TBackup backup(storeFolder, password, asked, executableFolder);
-                  backup.setSurveyYear(year);
-                  backup.run(chooser);
-              });
+    auto backup = std::make_shared<TBackup>(dm.storeFolder(), dm.tablePassword(), interaction,
+                                            executableFolder);
+    backup->setSurveyYear(window.surveyYear());
+    askThenWork<TBackup::Plan, TBackup::Result>(
+        window, dm, interaction, TFrmAbreCnpj::caption(TFrmAbreCnpj::Mode::Backup),
+        [backup, chooser = backupChooser(window, dm, interaction)] {
+            TBackup::Asked asked = backup->ask(chooser);
+            return Asked<TBackup::Plan, TBackup::Result>{std::move(asked.plan),
+                                                         std::move(asked.result)};
+        },
+        [backup](CompanyRecords&, const TBackup::Plan& plan, const ShowStep&) {
+            return backup->work(plan);
+        },
+        [](const TBackup::Result&) {});
 }
 
-// Restore and import: the window gets the outcome once the work is over.
-// stepText has the company's number and the count as %1 and %2.
+using RestoreAsked = Asked<ArchivePlan, TRestore::Result>;
+
+// Restore and import: the questions over the window's door, the copy on the
+// worker's. stepText has the company's number and the count as %1 and %2.
 void restoreOnWorker(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
                      TFrmAbreCnpj::Mode mode, const QString& stepText,
-                     std::function<TRestore::Result(TRestore&)> run,
-                     std::function<void(const TRestore::Result&)> outcome)
+                     std::function<TRestore::Asked(TRestore&)> ask,
+                     std::function<void(const TRestore::Result&)> present)
 {
-    auto result = std::make_shared<TRestore::Result>();
-    startWork(
+    askThenWork<ArchivePlan, TRestore::Result>(
         window, dm, interaction, TFrmAbreCnpj::caption(mode),
-        [result, run = std::move(run), stepText, storeFolder = dm.storeFolder(),
-         year = window.surveyYear()](CompanyRecords& records, Interaction& asked,
-                                     const ShowStep& showStep) {
-            TRestore restorer(records, storeFolder, asked);
-            restorer.setSurveyYear(year);
-            restorer.setProgress([&showStep, stepText](int done, int count) {
+        [&window, &dm, &interaction, ask = std::move(ask)] {
+            CompanyRecords records = dm.companyRecords();
+            TRestore restorer(records, dm.storeFolder(), interaction);
+            restorer.setSurveyYear(window.surveyYear());
+            TRestore::Asked asked = ask(restorer);
+            return RestoreAsked{std::move(asked.plan), std::move(asked.result)};
+        },
+        [storeFolder = dm.storeFolder(), stepText](CompanyRecords& records, const ArchivePlan& plan,
+                                                   const ShowStep& showStep) {
+            ArchiveCopy copy(records, storeFolder);
+            copy.setProgress([&showStep, &stepText](int done, int count) {
                 showStep(stepText.arg(std::min(done + 1, count)).arg(count), done, count);
             });
-            *result = run(restorer);
+            return copy.run(plan);
         },
-        [result, outcome = std::move(outcome)] { outcome(*result); });
+        std::move(present));
 }
 
 // archive: the file to restore, empty to ask for one.
@@ -152,7 +127,7 @@ void restore(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
         window, dm, interaction, mode, QStringLiteral("Restaurando a empresa %1 de %2"),
         [chooser = archiveChooser(window, dm, interaction, mode), archive](TRestore& restorer) {
             restorer.setArchive(archive);
-            return restorer.restore(chooser);
+            return restorer.askRestore(chooser);
         },
         [&window](const TRestore::Result& result) {
             if (result.ran())
@@ -167,7 +142,7 @@ void importPrevious(TFrmQovInfC& window, TDmquestionario& dm, Interaction& inter
     restoreOnWorker(
         window, dm, interaction, mode, QStringLiteral("Importando a empresa %1 de %2"),
         [chooser = archiveChooser(window, dm, interaction, mode, registration, root)](
-            TRestore& restorer) { return restorer.importPrevious(chooser); },
+            TRestore& restorer) { return restorer.askPreviousYear(chooser); },
         [&window, &dm, &interaction](const TRestore::Result& result) {
             if (!result.ran())
                 return;

@@ -1,5 +1,6 @@
 #include "ui/layoutimport/LayoutImportCommand.h"
 
+#include "core/app/ReportMessages.h"
 #include "core/layoutimport/LayoutImport.h"
 #include "core/store/StoreWorker.h"
 #include "core/store/TDmquestionario.h"
@@ -31,17 +32,22 @@ TfrmImportaQuest* run(QWidget& parent, TDmquestionario& dm, Interaction& interac
     window->show();
     QApplication::setOverrideCursor(Qt::BusyCursor);
 
+    // The import asks nothing and only tells the window its log and progress;
+    // a failure it tells is shown once it is over.
+    auto told = std::make_shared<ReportMessages>();
     auto* worker = new StoreWorker(interaction, window);
-    QObject::connect(worker, &StoreWorker::finished, window, [window, done = std::move(done)] {
-        QApplication::restoreOverrideCursor();
-        window->setRunning(false);
-        if (done)
-            done();
-    });
+    QObject::connect(worker, &StoreWorker::finished, window,
+                     [window, told, &interaction, done = std::move(done)] {
+                         QApplication::restoreOverrideCursor();
+                         window->setRunning(false);
+                         told->showTo(interaction);
+                         if (done)
+                             done();
+                     });
     const QPointer<TfrmImportaQuest> guarded(window);
     worker->start(
         dm.storeFolder(), dm.tablePassword(),
-        [guarded, machineIdentity, file](CompanyRecords& records, Interaction& asked) {
+        [guarded, machineIdentity, file, told](CompanyRecords& records, Interaction&) {
             QElapsedTimer sinceProgress;
             const auto toWindow = [guarded](auto call) {
                 QMetaObject::invokeMethod(
@@ -51,7 +57,7 @@ TfrmImportaQuest* run(QWidget& parent, TDmquestionario& dm, Interaction& interac
             // read it: its millions of texts are then freed on the thread that made
             // them, not on the interface thread.
             ImportLogLines previousBatch;
-            LayoutImport import(records, asked, machineIdentity,
+            LayoutImport import(records, *told, machineIdentity,
                                 {[&toWindow, &previousBatch](const ImportLogLines& lines) {
                                      toWindow([lines](TfrmImportaQuest& w) { w.appendLog(lines); });
                                      previousBatch = lines;

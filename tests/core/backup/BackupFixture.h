@@ -2,6 +2,7 @@
 
 #include "CraftedBackups.h"
 #include "ScriptedInteraction.h"
+#include "StoreRows.h"
 #include "TempStore.h"
 #include "core/backup/AddressNormalization.h"
 #include "core/backup/TBackup.h"
@@ -66,7 +67,24 @@ protected:
                     << qPrintable(table) << ' ' << qPrintable(db().lastError());
             }
         }
-        ASSERT_TRUE(AddressNormalization(records, ui).run(root));
+        normalizeAddress(root);
+    }
+
+    // The registration row as a restore writes it: its address normalized.
+    void normalizeAddress(const QString& root)
+    {
+        QVariantMap row = StoreRows::first(db(), QuestionnaireTables::InfCadc, root);
+        AddressNormalization(records, ui).apply(row);
+        QStringList assignments;
+        for (const QString& field : AddressNormalization::fields())
+            assignments << field + QStringLiteral(" = :") + field;
+        SqlStatement update =
+            db().prepare(QStringLiteral("update InfCadc set %1 where EMPRESA = :p")
+                             .arg(assignments.join(QStringLiteral(", "))));
+        for (const QString& field : AddressNormalization::fields())
+            update.bind(field, row.value(field));
+        update.bind(QStringLiteral("p"), root);
+        ASSERT_TRUE(update.run()) << qPrintable(db().lastError());
     }
 
     bool insert(const TableSchema& schema, const QVariantMap& given)
@@ -173,6 +191,14 @@ protected:
     {
         const QString path = nextCrafted(archive);
         EXPECT_TRUE(CraftedBackups::withRegistration(archive, path, root, field, value));
+        return path;
+    }
+
+    // The archive under a new name, so that the next backup of the company does not meet it.
+    QString movedAside(const QString& archive)
+    {
+        const QString path = nextCrafted(archive);
+        EXPECT_TRUE(QFile::rename(archive, path));
         return path;
     }
 

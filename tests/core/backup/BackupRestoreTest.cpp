@@ -1,6 +1,7 @@
 #include "BackupFixture.h"
 #include "FileBytes.h"
 #include "StoreRows.h"
+#include "WatchingInteraction.h"
 #include "core/backup/BackupFiles.h"
 #include "core/history/HistoryLines.h"
 #include "formats/archive/TZLBArchive.h"
@@ -170,6 +171,26 @@ TEST_F(BackupRestoreTest, AnExistingArchiveIsReplacedOnlyAfterYes)
     EXPECT_EQ(reader.openArchive(archive), QString());
     EXPECT_EQ(reader.entryCount(), 15);
     EXPECT_EQ(QDir(destination.path()).entryList(QDir::Files).size(), 1);
+}
+
+// The question about an earlier archive comes before any table is copied.
+TEST_F(BackupRestoreTest, TheArchiveOverwriteQuestionComesBeforeAnyTableCopy)
+{
+    fill(root);
+    backUp(root);
+    for (const bool replace : {false, true}) {
+        WatchingInteraction watching;
+        watching.asked = [this] { EXPECT_TRUE(storeScratchFiles(store.folder()).isEmpty()); };
+        watching.answer(destination.path());
+        watching.answer(replace);
+        const TBackup::Result result =
+            TBackup(dm.storeFolder(), dm.tablePassword(), watching, store.root()).run([] {
+                return std::optional<QStringList>(QStringList{root});
+            });
+        EXPECT_EQ(result.outcome, replace ? TBackup::Outcome::Done : TBackup::Outcome::Declined);
+        EXPECT_EQ(watching.pendingAnswers(), 0);
+        EXPECT_TRUE(storeScratchFiles(store.folder()).isEmpty());
+    }
 }
 
 // The archive's name is built from the stored root: one that would not be a
@@ -394,6 +415,132 @@ TEST_F(BackupRestoreTest, AFailureInAnyPassLeavesTheStoreAsItWas)
         EXPECT_EQ(ui.last().text, message) << qPrintable(table);
         EXPECT_EQ(snapshot(root), before) << qPrintable(table);
         ASSERT_TRUE(db().exec(QStringLiteral("DROP TRIGGER %1.falha").arg(table)));
+    }
+}
+
+// The registration row a restore or an import writes is normalized and
+// marked for the critique, whether the company was new or overwritten: an
+// archive with the address as typed (lower case, no codes) and no mark.
+TEST_F(BackupRestoreTest, AWrittenRegistrationHasItsAddressNormalizedAndTheErrorMark)
+{
+    const QList<std::pair<const char*, QString>> typed{
+        {"SGLUFEMP", "sp"}, {"CODUFEMP", ""},  {"NMUNEMP", "são paulo"},
+        {"CODMUNEMP", ""},  {"MARCAERRO", ""}, {"DESC_LOG_EMP", "ACESSO"}};
+    struct Case {
+        const char* name;
+        bool importing;
+        bool registered; // then overwritten
+    };
+    const QList<Case> cases{{"restore, new", false, false},
+                            {"restore, overwritten", false, true},
+                            {"import, new", true, false},
+                            {"import, overwritten", true, true}};
+    for (const Case& c : cases) {
+        const QString year = c.importing ? QStringLiteral("2022") : QStringLiteral("2023");
+        fill(root, year);
+        QString archive = movedAside(backUp(root, year));
+        for (const auto& [field, value] : typed)
+            archive = withRegistration(archive, root, QString::fromLatin1(field), value);
+        remove(root);
+        if (c.registered)
+            fill(root);
+        ui.clear();
+        const QList<bool> answers = c.registered ? QList<bool>{true} : QList<bool>{};
+        const TRestore::Result result = c.importing ? importPrevious(archive, {root}, answers)
+                                                    : restore(archive, {root}, answers);
+        EXPECT_EQ(result.outcome, Outcome::Done) << c.name;
+        const QVariantMap cad = StoreRows::first(db(), QStringLiteral("InfCadc"), root);
+        EXPECT_EQ(cad.value("SGLUFEMP").toString(), QStringLiteral("SP")) << c.name;
+        EXPECT_EQ(cad.value("CODUFEMP").toString(), QStringLiteral("35")) << c.name;
+        EXPECT_EQ(cad.value("NMUNEMP").toString(), QStringLiteral("São Paulo")) << c.name;
+        EXPECT_EQ(cad.value("CODMUNEMP").toString(), QStringLiteral("50308")) << c.name;
+        EXPECT_EQ(cad.value("DESC_LOG_EMP").toString(), QStringLiteral("Acesso")) << c.name;
+        EXPECT_EQ(cad.value("MARCAERRO").toString(), QStringLiteral("E")) << c.name;
+        remove(root);
+    }
+}
+
+// Every overwrite question is asked before anything is written: the store, as
+// it stands when each question shows, is the store as it was.
+TEST_F(BackupRestoreTest, EveryOverwriteQuestionComesBeforeAnyWrite)
+{
+    fill(root);
+    fill(other);
+    const QString archive = backUp(QStringList{root, other}, QStringLiteral("2023"));
+    for (const QString& company : {root, other})
+        change(QStringLiteral("update InfCadc set RAZAO = 'Nova Razão' where EMPRESA = :p"),
+               company);
+    const QList<Snapshot> before{snapshot(root), snapshot(other)};
+
+    WatchingInteraction watching;
+    int questions = 0;
+    watching.asked = [&] {
+        ++questions;
+        EXPECT_EQ((QList<Snapshot>{snapshot(root), snapshot(other)}), before) << questions;
+    };
+    watching.answer(archive);
+    watching.answerYes();
+    watching.answerYes();
+    const TRestore::Result result =
+        TRestore(records, dm.storeFolder(), watching).restore(chosen({root, other}));
+    EXPECT_EQ(result.outcome, Outcome::Done);
+    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(watching.pendingAnswers(), 0);
+    EXPECT_NE(snapshot(root), before.first());
+    EXPECT_EQ(watching.last().text, restoredMessage);
+}
+
+// A restore of several companies copies a company's justifications when its
+// store has none and any company of the run is new, wherever that company
+// stands in the archive; with no new company they stay out. An overwritten
+// company's justifications are replaced.
+TEST_F(BackupRestoreTest, JustificationsOfAnArchiveWithSeveralCompaniesFollowTheWholeRun)
+{
+    using namespace QuestionnaireTables;
+    struct Case {
+        const char* name;
+        bool rootFirst;      // the archive's order
+        bool otherNew;       // the other company is not in the store
+        bool overwriteRoot;  // Yes for the root
+        bool justifications; // the root's store has them before the restore
+        bool copied;         // the root ends with the archive's justifications
+    };
+    const QList<Case> cases{
+        {"new company after", true, true, false, false, true},
+        {"new company before", false, true, false, false, true},
+        {"no new company", true, false, false, false, false},
+        {"overwritten, kept justifications replaced", true, false, true, true, true},
+        {"kept, own justifications stay", true, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        for (const QString& company :
+             c.rootFirst ? QStringList{root, other} : QStringList{other, root})
+            fill(company);
+        const Rows archived = snapshot(root).value(InfJust);
+        const QString archive =
+            movedAside(backUp(QStringList{root, other}, QStringLiteral("2023")));
+        change(QStringLiteral("delete from InfJust where EMPRESA = :p"));
+        if (c.justifications)
+            change(QStringLiteral("insert into InfJust (ANOPESQ, EMPRESA, CODERRO, JUSTERRO) "
+                                  "values ('2023', :p, '999', 'Própria')"));
+        const Rows own = snapshot(root).value(InfJust);
+        if (c.otherNew)
+            remove(other);
+
+        // The overwrite questions, in the archive's order, for the registered companies.
+        QList<bool> answers;
+        for (const bool isRoot :
+             c.rootFirst ? QList<bool>{true, false} : QList<bool>{false, true}) {
+            if (isRoot)
+                answers << c.overwriteRoot;
+            else if (!c.otherNew)
+                answers << false;
+        }
+        ui.clear();
+        EXPECT_EQ(restore(archive, {root, other}, answers).outcome, Outcome::Done) << c.name;
+        EXPECT_EQ(snapshot(root).value(InfJust), c.copied ? archived : own) << c.name;
+        remove(root);
+        remove(other);
     }
 }
 

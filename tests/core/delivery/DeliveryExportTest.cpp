@@ -4,6 +4,7 @@
 #include "PasswordReader.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
+#include "WatchingInteraction.h"
 #include "core/app/Settings.h"
 #include "core/store/SqlDatabase.h"
 #include "core/store/StoreConnection.h"
@@ -320,6 +321,29 @@ TEST_F(DeliveryExportTest, ExistingPackageIsKeptOnNoAndReplacedOnYes)
     EXPECT_EQ(interaction.texts().first(), question);
     EXPECT_TRUE(readAll(packagePath()).contains("_HDRFL__"));
     EXPECT_EQ(outFiles().size(), 1);
+}
+
+// Every question of the export (the removable disk, an earlier package) comes
+// before any table is copied: no delivery copy is in the store while one shows.
+TEST_F(DeliveryExportTest, EveryQuestionComesBeforeAnyTableCopy)
+{
+    writeAll(out.filePath(QStringLiteral("photo.jpg")), "x");
+    writeAll(packagePath(), "the package delivered last week");
+    WatchingInteraction watching;
+    int questions = 0;
+    watching.asked = [&] {
+        ++questions;
+        EXPECT_TRUE(QDir(store.folder()).entryList({QStringLiteral("G*")}, QDir::Files).isEmpty())
+            << questions;
+    };
+    watching.answer(out.path());
+    watching.answerYes();
+    watching.answerYes();
+    DeliveryExport delivery(watching, store.folder(), TempStore::password(), tagKey());
+    delivery.setRemovableRootProbe([this](const QString&) { return out.path(); });
+    EXPECT_EQ(delivery.run(company()).outcome, Outcome::Exported);
+    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(watching.pendingAnswers(), 0);
 }
 
 TEST_F(DeliveryExportTest, FailureAfterPackingLeavesNoPackageAndKeepsTheOldOne)

@@ -63,7 +63,7 @@ protected:
                                 const QString& machine = QStringLiteral("10.0.0.1 (pc) - ana"))
     {
         log.clear();
-        LayoutImport run(dm, interaction, machine,
+        LayoutImport run(dm.companyRecords(), interaction, machine,
                          {[this](const ImportLogLines& lines) {
                               for (const ImportLogLine& line : lines)
                                   log << line.text();
