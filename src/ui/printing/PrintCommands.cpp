@@ -85,19 +85,22 @@ struct Printing {
             lines.append({item->text(0), ErrorListPanel::explanationAt(item)});
         }
         PreviewOutput preview(printer, interaction, &window);
-        PrintWorkflow(dm.companyRecords(), interaction, preview, context()).printErrors(company(), lines, copies);
+        PrintWorkflow(dm.companyRecords(), interaction, preview, context())
+            .printErrors(company(), lines, copies);
     }
 
     void history(const QList<HistoryLines::Line>& lines, int copies)
     {
         PreviewOutput preview(printer, interaction, &window);
-        PrintWorkflow(dm.companyRecords(), interaction, preview, context()).printHistory(company(), lines, copies);
+        PrintWorkflow(dm.companyRecords(), interaction, preview, context())
+            .printHistory(company(), lines, copies);
     }
 
     void receipt(int copies)
     {
         PreviewOutput preview(printer, interaction, &window);
-        PrintWorkflow(dm.companyRecords(), interaction, preview, context()).printReceipt(company(), copies);
+        PrintWorkflow(dm.companyRecords(), interaction, preview, context())
+            .printReceipt(company(), copies);
     }
 };
 
