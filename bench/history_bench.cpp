@@ -31,7 +31,7 @@ void recordAYear(OpenQuestionnaire& open)
         change.after = QString::number(i * 1000);
         changes.append(change);
     }
-    Transaction transaction(open.dm.dbQovCom());
+    Transaction transaction(open.dm.store().connection());
     open.dm.companyRecords().recordChanges(root, changes);
     transaction.commit();
 }

@@ -51,7 +51,7 @@ void LoadMunicipalitiesOfSP(benchmark::State& state)
     ScriptedInteraction interaction;
     TDmquestionario dm(interaction);
     dm.openStore(folder, TempStore::password());
-    ReferenceLookups lookups(dm, interaction);
+    ReferenceLookups lookups(dm.companyRecords(), interaction);
     for (auto _ : state) {
         QStringList names;
         if (lookups.openMunicipalities(QStringLiteral("SP"))) {

@@ -4,7 +4,7 @@
 #include "core/store/TDmquestionario.h"
 
 StoreCritiqueEnvironment::StoreCritiqueEnvironment(TDmquestionario& dm, Interaction& interaction)
-    : m_dm(dm), m_interaction(interaction), m_reference(dm)
+    : m_dm(dm), m_interaction(interaction), m_reference(dm.companyRecords())
 {
 }
 

@@ -38,7 +38,7 @@ StoreResult readQuestionnaire(TDmquestionario& dm, Interaction& interaction, con
         if (StoreResult r = records.readRow(QuestionnaireTables::InfCadc, *company, rows.cad); !r)
             return r;
     if (prints({1})) {
-        if (const auto cnae = ReferenceLookups(dm, interaction).selectionCnae(root, year))
+        if (const auto cnae = ReferenceLookups(records, interaction).selectionCnae(root, year))
             rows.selectionCnae = {cnae->code, cnae->checkDigit, cnae->description};
     }
     if (prints({2, 3, 4, 5}))

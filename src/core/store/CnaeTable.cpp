@@ -1,6 +1,6 @@
 #include "core/store/CnaeTable.h"
 
-#include "core/store/TDmquestionario.h"
+#include "core/store/CompanyRecords.h"
 
 #include <sqlite3.h>
 
@@ -38,7 +38,9 @@ QString column(const SqlStatement& row, const QString& name)
 
 } // namespace
 
-CnaeTable::CnaeTable(TDmquestionario& dm, Fold fold) : m_db(dm.dbQovCom()), m_fold(fold) {}
+CnaeTable::CnaeTable(const CompanyRecords& door, Fold fold) : m_db(door.connection()), m_fold(fold)
+{
+}
 
 // Registered before each statement: the connection may have been reopened since.
 bool CnaeTable::registerFold()

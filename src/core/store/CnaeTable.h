@@ -5,8 +5,8 @@
 #include <QList>
 #include <optional>
 
+class CompanyRecords;
 class SqlDatabase;
-class TDmquestionario;
 
 // The CNAE table as the lookup window reads it, by code. A search compares
 // the column and the text both put through the fold it is given (the
@@ -19,7 +19,8 @@ public:
     using Fold = QString (*)(const QString&);
     enum class Column { Code, Description };
 
-    CnaeTable(TDmquestionario& dm, Fold fold);
+    // Reads the reference tables on the door's connection.
+    CnaeTable(const CompanyRecords& door, Fold fold);
 
     // Nothing when the table cannot be read.
     std::optional<QList<Row>> all();

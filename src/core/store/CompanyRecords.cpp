@@ -27,6 +27,23 @@ StoreResult CompanyRecords::Change::commit()
     return m_transaction->commit();
 }
 
+CompanyRecords::JoinedChange::JoinedChange(CompanyRecords& records)
+    : m_transaction(std::make_unique<JoinedTransaction>(records.m_db))
+{
+}
+
+CompanyRecords::JoinedChange::~JoinedChange() = default;
+
+const StoreResult& CompanyRecords::JoinedChange::begun() const
+{
+    return m_transaction->begun();
+}
+
+StoreResult CompanyRecords::JoinedChange::commit()
+{
+    return m_transaction->commit();
+}
+
 CompanyRecords::FieldValues CompanyRecords::setUpValues(Origin origin, const CnpjRoot& root,
                                                         const QString& surveyYear)
 {
@@ -59,6 +76,15 @@ std::optional<CompanyRecords::WriteFailure> CompanyRecords::deleteCompany(const 
     if (StoreResult committed = change.commit(); !committed)
         return WriteFailure{QString(), committed.message};
     return std::nullopt;
+}
+
+StoreResult CompanyRecords::writeErrorMark(const QString& root, bool marked)
+{
+    SqlStatement mark = m_db.prepare(
+        QStringLiteral("Update InfCadc Set MARCAERRO = :pmarca Where Empresa = :pempresa"));
+    mark.bind(QStringLiteral("pmarca"), marked ? QVariant(errorMark) : QVariant());
+    mark.bind(QStringLiteral("pempresa"), root);
+    return mark.run();
 }
 
 std::optional<bool> CompanyRecords::holdsRows(const QString& table, const CnpjRoot& root)

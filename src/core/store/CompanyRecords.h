@@ -16,6 +16,8 @@
 #include <utility>
 
 class DataSet;
+class JoinedTransaction;
+class QObject;
 class Transaction;
 struct TableSchema;
 
@@ -50,8 +52,6 @@ public:
         ByRoot,   // as the delivery lists them
     };
     // Every registered company; nothing when InfCadc cannot be read.
-    // The data module's company list reads the same rows with the same statement.
-    static const QString& companyListStatement();
     std::optional<QList<CompanyRow>> companies(ListOrder order) const;
     // The row of the root in a list the door read; nothing when it is not there.
     static std::optional<CompanyRow> find(const QList<CompanyRow>& companies, const CnpjRoot& root);
@@ -65,7 +65,36 @@ public:
     // The company's justifications joined with its InfCadc row, by error code.
     StoreResult readPrintedJustifications(const CnpjRoot& root, QList<StoredRow>& rows) const;
 
+    // --- The open company's data sets (the data module's) ---
+
+    // A data set over one company's rows of a questionnaire table, on this
+    // connection, closed; openCompanyRows reads them.
+    DataSet* companySet(const QString& name, const QString& table, QObject* parent) const;
+    // Reopens the set on the company's rows.
+    static StoreResult openCompanyRows(DataSet& set, const QString& root);
+    // Reads every registered company into a set over InfCadc and leaves it
+    // there; the set's statement is put back to one company's rows.
+    static StoreResult openCompanyList(DataSet& registrations);
+
     // --- Creating, copying in, importing, deleting and marking ---
+
+    // Writes that land together: a change of their own, or part of the
+    // caller's when one is open on the connection.
+    class JoinedChange
+    {
+    public:
+        explicit JoinedChange(CompanyRecords& records);
+        ~JoinedChange();
+        JoinedChange(const JoinedChange&) = delete;
+        JoinedChange& operator=(const JoinedChange&) = delete;
+
+        // The failure to begin; success when begun or joined.
+        const StoreResult& begun() const;
+        StoreResult commit();
+
+    private:
+        std::unique_ptr<JoinedTransaction> m_transaction;
+    };
 
     // Several writes of one company as one: committed by commit(), rolled
     // back when it goes out of scope uncommitted.
@@ -105,6 +134,9 @@ public:
     };
     // Deletes the company's rows from the five tables, all or none.
     std::optional<WriteFailure> deleteCompany(const CnpjRoot& root);
+
+    // Sets or clears the company's error mark in InfCadc.
+    StoreResult writeErrorMark(const QString& root, bool marked);
 
     // Whether a store table holds rows of the company; nothing on a store failure.
     std::optional<bool> holdsRows(const QString& table, const CnpjRoot& root);
@@ -198,6 +230,8 @@ public:
     static const QString& historyMachine();
 
 private:
+    // The company list as the data module and companies() read it.
+    static const QString& companyListStatement();
     // Runs a statement that writes the company's justification of the code,
     // with its history row, all or nothing.
     StoreResult changeJustification(SqlStatement& statement, const QString& root,

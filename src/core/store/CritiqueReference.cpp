@@ -1,6 +1,6 @@
 #include "core/store/CritiqueReference.h"
 
-#include "core/store/TDmquestionario.h"
+#include "core/store/CompanyRecords.h"
 
 namespace
 {
@@ -25,7 +25,7 @@ std::optional<QString> firstValue(SqlDatabase& db, const QString& sql, const QSt
 
 } // namespace
 
-CritiqueReference::CritiqueReference(TDmquestionario& dm) : m_db(dm.dbQovCom()) {}
+CritiqueReference::CritiqueReference(const CompanyRecords& door) : m_db(door.connection()) {}
 
 std::optional<QString> CritiqueReference::postalCodeMunicipality(const QString& cep)
 {

@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
+class CompanyRecords;
 class SqlDatabase;
-class TDmquestionario;
 
 // The two reference look-ups the critique rules make. One statement per
 // look-up, opened and released by the call; nothing when the table cannot
@@ -12,7 +12,8 @@ class TDmquestionario;
 class CritiqueReference
 {
 public:
-    explicit CritiqueReference(TDmquestionario& dm);
+    // Reads the reference tables on the door's connection.
+    explicit CritiqueReference(const CompanyRecords& door);
 
     // The "munic" of the first postal-code range that holds the code ("" when none).
     std::optional<QString> postalCodeMunicipality(const QString& cep);

@@ -206,6 +206,17 @@ void DataSet::written()
     setState(State::Edit);
 }
 
+void DataSet::takeStoredValue(int field, const QVariant& value)
+{
+    if (atEnd() || m_state == State::Inactive || field < 0 || field >= m_schema.fields.size())
+        return;
+    const QVariant stored = normalized(field, value);
+    m_rows[m_current][field] = stored;
+    if (m_state == State::Edit && field < m_rowBeforeEdit.size())
+        m_rowBeforeEdit[field] = stored;
+    Q_EMIT fieldChanged(field);
+}
+
 void DataSet::cancel()
 {
     if (m_state == State::Insert) {

@@ -77,6 +77,13 @@ public:
     // and is edited on.
     void written();
     void cancel();
+    // Another statement wrote the field of the current row: the row takes the
+    // value as stored, whether it is being edited or not.
+    void takeStoredValue(int field, const QVariant& value);
+    void takeStoredValue(const QString& field, const QVariant& value)
+    {
+        takeStoredValue(fieldIndex(field), value);
+    }
     StoreResult deleteCurrent();
 
 Q_SIGNALS:

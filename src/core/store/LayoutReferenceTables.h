@@ -14,10 +14,9 @@
 class LayoutReferenceTables
 {
 public:
-    // Made over the import's own connection.
-    explicit LayoutReferenceTables(SqlDatabase& db) : m_db(db), m_places(db) {}
+    // Reads the reference tables on the door's connection (the import's own).
     explicit LayoutReferenceTables(const CompanyRecords& door)
-        : LayoutReferenceTables(door.connection())
+        : m_db(door.connection()), m_places(door)
     {
     }
 

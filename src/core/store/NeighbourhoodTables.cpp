@@ -1,6 +1,6 @@
 #include "core/store/NeighbourhoodTables.h"
 
-#include "core/store/TDmquestionario.h"
+#include "core/store/CompanyRecords.h"
 
 namespace
 {
@@ -19,8 +19,6 @@ QVariantMap place(const QString& neighbourhood, const QString& ufCode,
 }
 
 } // namespace
-
-NeighbourhoodTables::NeighbourhoodTables(TDmquestionario& dm) : m_db(dm.dbQovCom()) {}
 
 NeighbourhoodTables::NeighbourhoodTables(const CompanyRecords& door) : m_db(door.connection()) {}
 

@@ -7,7 +7,6 @@
 
 class CompanyRecords;
 class SqlDatabase;
-class TDmquestionario;
 
 // The neighbourhood (v_bairro) and district tables as the address codes read
 // them, in the tables' order. Codes are the two-digit state code and the
@@ -28,8 +27,7 @@ public:
     };
 
     // Over the data module's connection or a worker's own.
-    NeighbourhoodTables(TDmquestionario& dm);
-    explicit NeighbourhoodTables(SqlDatabase& db) : m_db(db) {}
+    // Reads the reference tables on the door's connection.
     explicit NeighbourhoodTables(const CompanyRecords& door);
 
     // The municipality's neighbourhood names by name; with a district (even

@@ -20,8 +20,8 @@ public:
         QString name;
     };
 
+    // Reads the reference tables on the door's connection.
     explicit PlaceNames(const CompanyRecords& door);
-    explicit PlaceNames(SqlDatabase& db) : m_db(db) {}
 
     QList<Municipality> municipalities(const QString& ufCode) const;
     QStringList municipalityNames(const QString& ufCode) const;

@@ -1,7 +1,7 @@
 #include "core/store/ReferenceLookups.h"
 
 #include "core/app/Interaction.h"
-#include "core/store/TDmquestionario.h"
+#include "core/store/CompanyRecords.h"
 #include "formats/common/FederativeUnits.h"
 #include "formats/table/QuestionnaireTables.h"
 
@@ -42,19 +42,9 @@ std::optional<QStringList> firstColumn(SqlDatabase& db, const QString& sql)
 
 } // namespace
 
-ReferenceLookups::ReferenceLookups(TDmquestionario& dm, Interaction& interaction, QObject* parent)
-    : ReferenceLookups(dm.dbQovCom(), interaction, parent)
-{
-}
-
 ReferenceLookups::ReferenceLookups(const CompanyRecords& door, Interaction& interaction,
                                    QObject* parent)
-    : ReferenceLookups(door.connection(), interaction, parent)
-{
-}
-
-ReferenceLookups::ReferenceLookups(SqlDatabase& db, Interaction& interaction, QObject* parent)
-    : QObject(parent), m_db(db), m_interaction(interaction)
+    : QObject(parent), m_db(door.connection()), m_interaction(interaction)
 {
     using QuestionnaireTables::schemaFromFieldList;
     static const TableSchema municipios = schemaFromFieldList(
@@ -62,13 +52,13 @@ ReferenceLookups::ReferenceLookups(SqlDatabase& db, Interaction& interaction, QO
     static const TableSchema distritos =
         schemaFromFieldList(QStringLiteral("DISTRITOS"),
                             QStringLiteral("UF:t2 CODMUNIC:t5 CODDISTRITO:t2 DSCDISTRITO:t45"), {});
-    m_municipalities = new DataSet(QStringLiteral("QryMunicipios"), db, municipios, this);
+    m_municipalities = new DataSet(QStringLiteral("QryMunicipios"), m_db, municipios, this);
     m_municipalities->setSql(municipalitiesSql);
     const QStringList districtNames{QStringLiteral("QryDistritosEmp"),
                                     QStringLiteral("QryDistritosUC"),
                                     QStringLiteral("QryTemDistritos")};
     for (std::size_t i = 0; i < m_districts.size(); ++i) {
-        m_districts[i] = new DataSet(districtNames[qsizetype(i)], db, distritos, this);
+        m_districts[i] = new DataSet(districtNames[qsizetype(i)], m_db, distritos, this);
         m_districts[i]->setSql(districtsSql);
     }
 }

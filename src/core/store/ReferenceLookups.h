@@ -10,7 +10,6 @@
 class Interaction;
 class CompanyRecords;
 class SqlDatabase;
-class TDmquestionario;
 
 // The statements of the data module over the read-only reference tables.
 // The municipality and district lists are data sets that stay open for the
@@ -48,9 +47,7 @@ public:
         QString description;
     };
 
-    ReferenceLookups(TDmquestionario& dm, Interaction& interaction, QObject* parent = nullptr);
-    // Over a connection of its own (work on another thread).
-    ReferenceLookups(SqlDatabase& db, Interaction& interaction, QObject* parent = nullptr);
+    // Reads the reference tables on the door's connection.
     ReferenceLookups(const CompanyRecords& door, Interaction& interaction,
                      QObject* parent = nullptr);
 

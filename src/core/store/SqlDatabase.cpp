@@ -16,6 +16,12 @@ constexpr const char* pageSizePragma = "PRAGMA cipher_default_page_size = 4096";
 
 SqlDatabase::SqlDatabase() = default;
 
+bool StoreResult::isDamage() const
+{
+    return message == QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)) ||
+           message == QString::fromUtf8(sqlite3_errstr(SQLITE_NOTADB));
+}
+
 SqlDatabase::~SqlDatabase()
 {
     close();

@@ -22,6 +22,8 @@ struct StoreResult {
         return {false, text, inUse};
     }
     explicit operator bool() const { return ok; }
+    // The engine's own words for a file whose pages do not decrypt or make sense.
+    bool isDamage() const;
 };
 
 class SqlStatement;

@@ -2,7 +2,6 @@
 
 #include "core/app/Settings.h"
 #include "core/store/StoreKeys.h"
-#include "core/store/TDmquestionario.h"
 #include "core/store/TableFiles.h"
 #include "formats/table/QuestionnaireTables.h"
 
@@ -60,13 +59,13 @@ StoreResult openConnection(SqlDatabase& db, const QString& storeFolder,
                            "não existe ou não pode ser lida.")
                 .arg(QDir::toNativeSeparators(storeFolder)));
     }
-    StoreKeys::instance().prepare(TDmquestionario::dataFiles(storeFolder), tablePassword);
+    StoreKeys::instance().prepare(StoreConnection::dataFiles(storeFolder), tablePassword);
 
     // The reference file is the connection's main database: SQLite makes a
     // commit over several attached files atomic only when main is a real file.
     // Without a usable reference file the questionnaires still open, on an
     // in-memory main, and only the look-ups fail.
-    const QString reference = TableFiles::dataFile(storeFolder, TDmquestionario::referenceFile);
+    const QString reference = TableFiles::dataFile(storeFolder, StoreConnection::referenceFile);
     Opening opening;
     if (!QFileInfo::exists(reference) ||
         !opening.count(reference, db.open(reference, tablePassword))) {
@@ -92,7 +91,7 @@ StoreResult openConnection(SqlDatabase& db, const QString& storeFolder,
         db.close();
         return StoreResult::failure(
             opening.inUse
-                ? TDmquestionario::inUseMessage(QFileInfo(opening.firstFailed).completeBaseName())
+                ? StoreConnection::inUseMessage(QFileInfo(opening.firstFailed).completeBaseName())
                 : wrongPasswordMessage(opening.firstFailed),
             opening.inUse);
     }
@@ -100,7 +99,7 @@ StoreResult openConnection(SqlDatabase& db, const QString& storeFolder,
         db.close();
         const QString table = QFileInfo(opening.firstFailed).completeBaseName();
         return StoreResult::failure(opening.firstFailure.inUse
-                                        ? TDmquestionario::inUseMessage(table)
+                                        ? StoreConnection::inUseMessage(table)
                                         : table + QStringLiteral(": ") +
                                               opening.firstFailure.message,
                                     opening.firstFailure.inUse);
@@ -112,6 +111,21 @@ StoreResult openConnection(SqlDatabase& db, const QString& storeFolder,
 
 namespace StoreConnection
 {
+
+QStringList dataFiles(const QString& storeFolder)
+{
+    QStringList files{TableFiles::dataFile(storeFolder, referenceFile)};
+    for (const QString& table : QuestionnaireTables::storeTables())
+        files << TableFiles::dataFile(storeFolder, table);
+    return files;
+}
+
+QString inUseMessage(const QString& table)
+{
+    return QStringLiteral("A tabela %1 está em uso por outro programa.\r\n"
+                          "Aguarde o fim da outra operação e tente de novo.")
+        .arg(table);
+}
 
 StoreResult open(SqlDatabase& db, const QString& storeFolder, const QString& tablePassword)
 {

@@ -3,12 +3,19 @@
 #include "core/store/SqlDatabase.h"
 
 #include <QString>
+#include <QStringList>
 
 // Opens the store's files on one connection: the reference file as main and
 // every questionnaire table attached by name. The data module opens its
 // connection this way, and so does work that runs on a thread of its own.
 namespace StoreConnection
 {
+
+inline const QString referenceFile = QStringLiteral("Referencia");
+// The store's data files, the reference file first, present or not.
+QStringList dataFiles(const QString& storeFolder);
+// What the user is told when another program keeps a table locked.
+QString inUseMessage(const QString& table);
 
 // Fails, with the message the user is given, when the folder cannot be read or
 // when not one file takes the password. Files that fail one by one stay

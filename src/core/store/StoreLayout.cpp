@@ -1,7 +1,7 @@
 #include "core/store/StoreLayout.h"
 
+#include "core/store/StoreConnection.h"
 #include "core/store/StoreKeys.h"
-#include "core/store/TDmquestionario.h"
 #include "core/store/TableFiles.h"
 #include "core/store/Transaction.h"
 #include "formats/common/Windows1252.h"
@@ -95,7 +95,7 @@ StoreResult writeTable(SqlDatabase& db, const ReferenceSource& source)
 // Files laid out beside existing ones take their salt: one derivation opens the store.
 void adoptStoreSalt(const QString& storeFolder, const QString& key)
 {
-    StoreKeys::instance().prepare(TDmquestionario::dataFiles(storeFolder), key);
+    StoreKeys::instance().prepare(StoreConnection::dataFiles(storeFolder), key);
 }
 
 } // namespace
@@ -107,7 +107,7 @@ StoreResult buildReferenceTables(const QString& storeFolder, const QString& sour
         return StoreResult::failure(
             QStringLiteral("Não foi possível criar a pasta %1").arg(storeFolder));
     adoptStoreSalt(storeFolder, key);
-    const QString finalPath = TableFiles::dataFile(storeFolder, TDmquestionario::referenceFile);
+    const QString finalPath = TableFiles::dataFile(storeFolder, StoreConnection::referenceFile);
     const QString partialPath = finalPath + QStringLiteral(".tmp");
     QFile::remove(partialPath);
     QStringList definitions;
@@ -139,7 +139,7 @@ StoreResult buildReferenceTables(const QString& storeFolder, const QString& sour
     if (!QFile::rename(partialPath, finalPath))
         return StoreResult::failure(QStringLiteral("Não foi possível gravar %1").arg(finalPath));
     return TableFiles::writeDefinition(
-        TableFiles::indexFile(storeFolder, TDmquestionario::referenceFile), definitions);
+        TableFiles::indexFile(storeFolder, StoreConnection::referenceFile), definitions);
 }
 
 StoreResult writeTextFiles(const QString& storeFolder, const QString& sourceFolder)

@@ -1,7 +1,7 @@
 #include "core/store/StoreRepair.h"
 
 #include "core/app/Interaction.h"
-#include "core/store/TDmquestionario.h"
+#include "core/store/Store.h"
 #include "core/store/TableFiles.h"
 #include "core/store/TableRepair.h"
 #include "formats/table/QuestionnaireTables.h"
@@ -9,15 +9,13 @@
 #include <QDir>
 #include <QFile>
 
-StoreRepair::StoreRepair(TDmquestionario& dm, Interaction& interaction)
-    : m_dm(dm), m_interaction(interaction)
+StoreRepair::StoreRepair(Store& store, Interaction& interaction)
+    : m_store(store), m_interaction(interaction)
 {
 }
 
 bool StoreRepair::run(const QString& storeFolder)
 {
-    for (DataSet* set : m_dm.companyDataSets())
-        set->close();
 
     using namespace QuestionnaireTables;
     bool repaired = true;
@@ -38,10 +36,10 @@ bool StoreRepair::run(const QString& storeFolder)
     if (repaired)
         m_interaction.warning(QStringLiteral("Banco de dados reparado com sucesso!"));
     // Whatever failed, every table that is there ends attached.
-    if (m_dm.isConnected()) {
+    if (m_store.isConnected()) {
         for (const QString& table : questionnaireTables()) {
             if (QFile::exists(TableFiles::dataFile(storeFolder, table)))
-                m_dm.attachTable(table);
+                m_store.attachTable(table);
         }
     }
 
@@ -65,14 +63,14 @@ std::optional<QString> StoreRepair::repairTable(const QString& storeFolder, cons
 {
     // A table another program holds stays attached: detached, it would be out
     // of reach until the store is opened again.
-    if (!TableRepair::checkNotHeld(storeFolder, table, m_dm.tablePassword()))
+    if (!TableRepair::checkNotHeld(storeFolder, table, m_store.tablePassword()))
         return QString();
     // Files still attached must not be replaced under the connection.
-    if (!m_dm.detachTable(table))
+    if (!m_store.detachTable(table))
         return QString();
     const TableRepair::Rebuilt rebuilt = TableRepair::rebuild(
-        storeFolder, *QuestionnaireTables::schema(table), m_dm.tablePassword());
-    const bool attached = !m_dm.isConnected() || m_dm.attachTable(table);
+        storeFolder, *QuestionnaireTables::schema(table), m_store.tablePassword());
+    const bool attached = !m_store.isConnected() || m_store.attachTable(table);
     if (!rebuilt.result || !attached)
         return QString();
     if (rebuilt.unreadableRows != 0)

@@ -4,7 +4,7 @@
 #include <optional>
 
 class Interaction;
-class TDmquestionario;
+class Store;
 
 // "Reparar Banco de Dados": rebuilds and compacts the four questionnaire
 // tables of the store folder, one after the other, and tells the user how it
@@ -12,10 +12,11 @@ class TDmquestionario;
 class StoreRepair
 {
 public:
-    StoreRepair(TDmquestionario& dm, Interaction& interaction);
+    StoreRepair(Store& store, Interaction& interaction);
 
-    // True when every table was there and was repaired. The company data sets
-    // are left closed; the next command that needs them opens them.
+    // True when every table was there and was repaired. Whoever holds data
+    // sets over the tables closes them first; the next command that needs
+    // them opens them.
     bool run(const QString& storeFolder);
 
     // The second line of the warning about a table rebuilt without some rows.
@@ -26,6 +27,6 @@ private:
     // warning that names it (empty when there is nothing to add).
     std::optional<QString> repairTable(const QString& storeFolder, const QString& table);
 
-    TDmquestionario& m_dm;
+    Store& m_store;
     Interaction& m_interaction;
 };

@@ -3,20 +3,13 @@
 
 #include "core/app/Interaction.h"
 #include "core/store/StoreConnection.h"
-#include "core/store/TableFiles.h"
-#include "core/store/TableRepair.h"
-#include "core/store/Transaction.h"
 #include "formats/table/QuestionnaireTables.h"
 
-#include <QFileInfo>
 #include <algorithm>
-#include <sqlite3.h>
 #include <utility>
 
 namespace
 {
-
-const QString companySql = QStringLiteral("Select * from InfCadc Where Empresa =:pempresa ");
 
 // The error mark of a questionnaire that still has to pass the critique.
 const QString errorMarkField = QStringLiteral("MARCAERRO");
@@ -28,13 +21,6 @@ const QString damagedTableHint = QStringLiteral(
 // The process has one default connection; a second one is a programming error.
 bool connectionRegistered = false;
 
-// The engine's own words for a file whose pages do not decrypt or make sense.
-bool isDamage(const StoreResult& result)
-{
-    return result.message == QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)) ||
-           result.message == QString::fromUtf8(sqlite3_errstr(SQLITE_NOTADB));
-}
-
 } // namespace
 
 TDmquestionario::TDmquestionario(Interaction& interaction, QObject* parent)
@@ -43,21 +29,12 @@ TDmquestionario::TDmquestionario(Interaction& interaction, QObject* parent)
     Q_ASSERT_X(!connectionRegistered, "TDmquestionario", "dbQovCom is already registered");
     connectionRegistered = true;
     using namespace QuestionnaireTables;
-    auto makeSet = [this](const QString& name, const QString& table, const QString& sql) {
-        auto* set = new DataSet(name, m_db, *schema(table), this);
-        set->setSql(sql);
-        return set;
-    };
-    m_qryCad = makeSet(QStringLiteral("QryCad"), InfCadc,
-                       QStringLiteral("Select * From InfCadc\nWhere Empresa=:pEmpresa"));
-    m_qryEmp = makeSet(QStringLiteral("QryEmp"), InfEmpc,
-                       QStringLiteral("Select * from InfEmpc\nWhere Empresa=:pEmpresa"));
-    m_qryReg = makeSet(QStringLiteral("QryReg"), InfRegc,
-                       QStringLiteral("Select * from InfRegc\nWhere Empresa=:pEmpresa"));
-    m_qryJust = makeSet(QStringLiteral("QryJust"), InfJust,
-                        QStringLiteral("Select * from InfJust\nWhere Empresa=:pEmpresa"));
-    m_qryRegImp = makeSet(QStringLiteral("qryReg_Imp"), InfRegc_Imp,
-                          QStringLiteral("Select * from InfRegc_Imp\nWhere Empresa=:pEmpresa"));
+    const CompanyRecords records = companyRecords();
+    m_qryCad = records.companySet(QStringLiteral("QryCad"), InfCadc, this);
+    m_qryEmp = records.companySet(QStringLiteral("QryEmp"), InfEmpc, this);
+    m_qryReg = records.companySet(QStringLiteral("QryReg"), InfRegc, this);
+    m_qryJust = records.companySet(QStringLiteral("QryJust"), InfJust, this);
+    m_qryRegImp = records.companySet(QStringLiteral("qryReg_Imp"), InfRegc_Imp, this);
     m_totals = new AutomaticTotals(*m_qryEmp, *m_qryReg, this);
 }
 
@@ -65,7 +42,6 @@ TDmquestionario::~TDmquestionario()
 {
     // Data sets go before the connection they read from.
     qDeleteAll(findChildren<DataSet*>(Qt::FindDirectChildrenOnly));
-    m_db.close();
     connectionRegistered = false;
 }
 
@@ -73,15 +49,10 @@ TDmquestionario::OpenOutcome TDmquestionario::openStore(const QString& storeFold
                                                         const QString& tablePassword)
 {
     OpenOutcome outcome;
-    m_storeFolder = storeFolder;
-    m_password = tablePassword;
-    for (const QString& table : QuestionnaireTables::questionnaireTables())
-        TableRepair::recoverInterrupted(storeFolder, table);
-    if (StoreResult opened = StoreConnection::open(m_db, storeFolder, tablePassword); !opened) {
+    if (StoreResult opened = m_store.open(storeFolder, tablePassword); !opened) {
         m_interaction.error(opened.message);
         return outcome;
     }
-    m_connected = true;
     outcome.connected = true;
 
     if (openCompanyList())
@@ -93,19 +64,7 @@ TDmquestionario::OpenOutcome TDmquestionario::openStore(const QString& storeFold
 
 StoreResult TDmquestionario::openCompanyList()
 {
-    m_qryCad->close();
-    m_qryCad->setSql(CompanyRecords::companyListStatement());
-    StoreResult r = m_qryCad->open();
-    m_qryCad->setSql(companySql);
-    return r;
-}
-
-QStringList TDmquestionario::dataFiles(const QString& storeFolder)
-{
-    QStringList files{TableFiles::dataFile(storeFolder, referenceFile)};
-    for (const QString& table : QuestionnaireTables::storeTables())
-        files << TableFiles::dataFile(storeFolder, table);
-    return files;
+    return CompanyRecords::openCompanyList(*m_qryCad);
 }
 
 QList<DataSet*> TDmquestionario::companyDataSets()
@@ -120,28 +79,14 @@ void TDmquestionario::closeCompanySets()
     m_qryRegImp->close();
 }
 
-QString TDmquestionario::inUseMessage(const QString& table)
-{
-    return QStringLiteral("A tabela %1 está em uso por outro programa.\r\n"
-                          "Aguarde o fim da outra operação e tente de novo.")
-        .arg(table);
-}
-
-CompanyRecords TDmquestionario::companyRecords()
-{
-    return CompanyRecords(m_db);
-}
-
 void TDmquestionario::switchToCompany(const QString& root)
 {
     for (DataSet* set : companyDataSets()) {
-        set->close();
-        set->setParam(QStringLiteral("pEmpresa"), root);
-        if (StoreResult r = set->open(); !r) {
+        if (StoreResult r = CompanyRecords::openCompanyRows(*set, root); !r) {
             QString message =
-                r.inUse ? inUseMessage(set->schema().name)
+                r.inUse ? StoreConnection::inUseMessage(set->schema().name)
                         : QStringLiteral("Não foi possível abrir a tabela ") + set->schema().name;
-            if (isDamage(r))
+            if (r.isDamage())
                 message += damagedTableHint;
             m_interaction.error(message);
         }
@@ -153,22 +98,44 @@ bool TDmquestionario::savePending(DataSet& set)
     if (!set.isEditing())
         return false;
     if (StoreResult r = writeRows({&set}); !r) {
-        if (m_batchingSaves) {
-            const auto same =
-                std::find_if(m_saveFailures.begin(), m_saveFailures.end(),
-                             [&set](const SaveFailure& f) { return f.set == set.name(); });
-            if (same == m_saveFailures.end())
-                m_saveFailures.append({set.name(), r.message, r.inUse, typedUnsaved(set)});
-            else
-                same->unsaved = typedUnsaved(set);
-            return false;
-        }
-        m_interaction.error(
-            r.inUse ? inUseMessage(set.schema().name)
-                    : QStringLiteral("Não foi possível efetuar a gravação de: ") + set.name() +
-                          QStringLiteral("\r\ncom a seguinte mensagem: \r\n") + r.message);
+        saveFailed(set, r);
         return false;
     }
+    return true;
+}
+
+void TDmquestionario::saveFailed(const DataSet& set, const StoreResult& failure)
+{
+    if (m_batchingSaves) {
+        const auto same =
+            std::find_if(m_saveFailures.begin(), m_saveFailures.end(),
+                         [&set](const SaveFailure& f) { return f.set == set.name(); });
+        if (same == m_saveFailures.end())
+            m_saveFailures.append({set.name(), failure.message, failure.inUse, typedUnsaved(set)});
+        else
+            same->unsaved = typedUnsaved(set);
+        return;
+    }
+    m_interaction.error(
+        failure.inUse ? StoreConnection::inUseMessage(set.schema().name)
+                      : QStringLiteral("Não foi possível efetuar a gravação de: ") + set.name() +
+                            QStringLiteral("\r\ncom a seguinte mensagem: \r\n") + failure.message);
+}
+
+bool TDmquestionario::writeErrorMark(bool marked)
+{
+    DataSet& cad = *m_qryCad;
+    if (!cad.edit() || (cad.isModified() && !savePending(cad)))
+        return false;
+    const QVariant mark = marked ? QVariant(CompanyRecords::errorMark) : QVariant();
+    if (StoreResult r =
+            companyRecords().writeErrorMark(cad.text(QStringLiteral("EMPRESA")), marked);
+        !r) {
+        saveFailed(cad, r);
+        return false;
+    }
+    cad.takeStoredValue(errorMarkField, mark);
+    Q_EMIT dataWritten();
     return true;
 }
 
@@ -198,32 +165,34 @@ StoreResult TDmquestionario::writeRows(QList<DataSet*> sets)
             fields.removeAll(bookkeeping);
         return !fields.isEmpty();
     });
-    // A mark the caller has just assigned (the close's critique) is its to decide.
-    if (editsValues && cad.text(errorMarkField) != CompanyRecords::errorMark &&
-        !cad.unsavedFields().contains(errorMarkField) && cad.edit())
-        cad.setValue(errorMarkField, CompanyRecords::errorMark);
-    // A mark that has not reached the table yet goes with the next save.
-    if (!sets.contains(&cad) && cad.unsavedFields().contains(errorMarkField))
-        sets.append(&cad);
+    // The mark is written after the rows, which carry the one it replaces.
+    const bool marks = editsValues && cad.text(errorMarkField) != CompanyRecords::errorMark;
 
-    if (!m_db.isOpen())
+    if (!m_store.isConnected())
         return StoreResult::failure(QStringLiteral("O banco de dados não está aberto"));
+    CompanyRecords records = companyRecords();
     // Inside a transaction of the caller, the rows become part of it.
-    JoinedTransaction transaction(m_db);
-    if (!transaction.begun())
-        return transaction.begun();
+    CompanyRecords::JoinedChange change(records);
+    if (!change.begun())
+        return change.begun();
     for (DataSet* set : sets) {
         if (StoreResult r = set->write(); !r)
             return r;
-        if (StoreResult r = companyRecords().recordChanges(set->text(QStringLiteral("EMPRESA")),
-                                                           recordedChanges(*set));
+        if (StoreResult r =
+                records.recordChanges(set->text(QStringLiteral("EMPRESA")), recordedChanges(*set));
             !r)
             return r;
     }
-    if (StoreResult r = transaction.commit(); !r)
+    if (marks) {
+        if (StoreResult r = records.writeErrorMark(cad.text(QStringLiteral("EMPRESA")), true); !r)
+            return r;
+    }
+    if (StoreResult r = change.commit(); !r)
         return r;
     for (DataSet* set : sets)
         set->written();
+    if (marks)
+        cad.takeStoredValue(errorMarkField, CompanyRecords::errorMark);
     Q_EMIT dataWritten();
     return StoreResult::success();
 }
@@ -297,7 +266,7 @@ void TDmquestionario::reportSaveFailures()
         unsaved << failure.unsaved;
     }
     QString text = failures.first().inUse
-                       ? inUseMessage(sets.first())
+                       ? StoreConnection::inUseMessage(sets.first())
                        : QStringLiteral("Não foi possível efetuar a gravação de: ") +
                              sets.join(QStringLiteral(", ")) +
                              QStringLiteral("\r\ncom a seguinte mensagem: \r\n") +
@@ -314,36 +283,9 @@ void TDmquestionario::postIfEditing(DataSet& set)
         set.post();
 }
 
-bool TDmquestionario::isAttached(const QString& table)
-{
-    SqlStatement list = m_db.prepare(QStringLiteral("PRAGMA database_list"));
-    while (list.step() == SqlStatement::Step::Row) {
-        if (list.value(1).toString().compare(table, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
-StoreResult TDmquestionario::detachTable(const QString& table)
-{
-    return isAttached(table) ? m_db.detach(table) : StoreResult::success();
-}
-
-StoreResult TDmquestionario::attachTable(const QString& table)
-{
-    if (isAttached(table))
-        return StoreResult::success();
-    const QString file = TableFiles::dataFile(m_storeFolder, table);
-    if (!QFileInfo::exists(file))
-        return StoreResult::failure(QStringLiteral("A tabela %1 não existe").arg(table));
-    return m_db.attach(file, table, m_password);
-}
-
 bool TDmquestionario::reopenJustifications()
 {
-    m_qryJust->close();
-    m_qryJust->setParam(QStringLiteral("pEmpresa"), m_qryCad->text(QStringLiteral("EMPRESA")));
-    if (m_qryJust->open())
+    if (CompanyRecords::openCompanyRows(*m_qryJust, m_qryCad->text(QStringLiteral("EMPRESA"))))
         return true;
     m_interaction.error(QStringLiteral("Erro na abertura da Query InfJust"));
     return false;
@@ -359,20 +301,8 @@ bool TDmquestionario::checkJustification(const QString& errorCode, bool checkOnl
             continue;
         if (checkOnly)
             return false;
-        SqlStatement remove = m_db.prepare(QStringLiteral(
-            "delete from InfJust \nwhere anopesq=:pano and empresa=:pempresa and coderro=:perro"));
-        remove.bind(QStringLiteral("pAno"), m_qryCad->text(QStringLiteral("ANOPESQ")));
-        remove.bind(QStringLiteral("pEmpresa"), m_qryCad->text(QStringLiteral("EMPRESA")));
-        remove.bind(QStringLiteral("pErro"), errorCode);
-        HistoryEntry removed;
-        removed.kind = HistoryEntry::Kind::Justification;
-        removed.table = m_qryJust->schema().name;
-        removed.field = errorCode;
-        removed.before = m_qryJust->value(QStringLiteral("JUSTERRO"));
-        JoinedTransaction together(m_db);
-        if (!together.begun() || !remove.run() ||
-            !companyRecords().recordChanges(m_qryCad->text(QStringLiteral("EMPRESA")), {removed}) ||
-            !together.commit())
+        if (!companyRecords().deleteJustification(m_qryCad->text(QStringLiteral("EMPRESA")),
+                                                  errorCode))
             m_interaction.error(QStringLiteral("Erro na Exclusão da Justificativa"));
         reopenJustifications();
         break;

@@ -3,7 +3,7 @@
 #include "core/store/AutomaticTotals.h"
 #include "core/store/CompanyRecords.h"
 #include "core/store/DataSet.h"
-#include "core/store/SqlDatabase.h"
+#include "core/store/Store.h"
 
 #include <QObject>
 #include <memory>
@@ -11,8 +11,8 @@
 class CompanyRecords;
 class Interaction;
 
-// The data module: the store's one connection (dbQovCom) with every table
-// attached by name, and the data sets over the open company's rows.
+// The data module, the open company's session: the program's store and the
+// data sets over the open company's rows, read and written through the door.
 class TDmquestionario : public QObject
 {
     Q_OBJECT
@@ -33,12 +33,11 @@ public:
     // password, a store locked by another program) that is said once and the
     // store is left unconnected.
     OpenOutcome openStore(const QString& storeFolder, const QString& tablePassword);
-    bool isConnected() const { return m_connected; }
-    QString storeFolder() const { return m_storeFolder; }
-    QString tablePassword() const { return m_password; }
-    SqlDatabase& dbQovCom() { return m_db; }
-    // The door to the questionnaire tables over this connection.
-    CompanyRecords companyRecords();
+    Store& store() { return m_store; }
+    QString storeFolder() const { return m_store.folder(); }
+    QString tablePassword() const { return m_store.tablePassword(); }
+    // The door to the questionnaire tables over the program's connection.
+    CompanyRecords companyRecords() { return m_store.records(); }
 
     // Reads every registered company into QryCad and leaves it there; the
     // statement is set back to the per-company one for the next open.
@@ -56,6 +55,10 @@ public:
     // is told: a row that cannot be written keeps its values for the next
     // save, and leaving the chapter tells what stayed unsaved.
     bool saveEditedRows();
+    // Writes a critique's verdict on the open company through the door; the
+    // registration row takes it as saved and is left in edit mode. False, told
+    // as a failed save of the row, when it could not be written.
+    bool writeErrorMark(bool marked);
     // For the writers of InfJust, whose statements do not pass through here.
     void justificationsWritten() { Q_EMIT dataWritten(); }
 
@@ -81,12 +84,6 @@ public:
     bool checkJustification(const QString& errorCode, bool checkOnly);
     void recomputeAllTotals() { m_totals->recomputeAll(); }
 
-    // Repair rewrites a table's files, so it takes the table off the
-    // connection first; a table that is not attached is already off.
-    StoreResult detachTable(const QString& table);
-    // Attaches the table's file again; a missing file is never created.
-    StoreResult attachTable(const QString& table);
-
     DataSet& QryCad() { return *m_qryCad; }
     DataSet& QryEmp() { return *m_qryEmp; }
     DataSet& QryReg() { return *m_qryReg; }
@@ -98,12 +95,6 @@ public:
     // Closes those and last year's regionalization, before other work writes
     // or copies the company's rows.
     void closeCompanySets();
-
-    static inline const QString referenceFile = QStringLiteral("Referencia");
-    // What the user is told when another program keeps a table locked.
-    static QString inUseMessage(const QString& table);
-    // The store's data files, the reference file first, present or not.
-    static QStringList dataFiles(const QString& storeFolder);
 
 Q_SIGNALS:
     // The open company's rows or justifications reached their tables.
@@ -117,6 +108,8 @@ private:
         QStringList unsaved;
     };
     void reportSaveFailures();
+    // Tells a failed save of the set, or keeps it for the batch to tell.
+    void saveFailed(const DataSet& set, const StoreResult& failure);
     // Writes the rows in one transaction (or the caller's) and marks them saved.
     StoreResult writeRows(QList<DataSet*> sets);
     bool isQuestionnaireRow(const DataSet& set) const;
@@ -125,13 +118,9 @@ private:
     QList<HistoryEntry> recordedChanges(const DataSet& set) const;
 
     bool reopenJustifications();
-    bool isAttached(const QString& table);
 
     Interaction& m_interaction;
-    SqlDatabase m_db;
-    QString m_storeFolder;
-    QString m_password;
-    bool m_connected = false;
+    Store m_store;
     bool m_batchingSaves = false;
     QList<SaveFailure> m_saveFailures;
     DataSet* m_qryCad;

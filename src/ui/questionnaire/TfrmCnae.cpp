@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 TfrmCnae::TfrmCnae(TDmquestionario& dm, Interaction& interaction, QWidget* parent)
-    : QDialog(parent), m_interaction(interaction), m_consultation(dm)
+    : QDialog(parent), m_interaction(interaction), m_consultation(dm.companyRecords())
 {
     setObjectName(QStringLiteral("frmCnae"));
     setWindowTitle(QStringLiteral("Consulta a Classificação CNAE"));

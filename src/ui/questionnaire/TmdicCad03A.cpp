@@ -31,7 +31,8 @@ const QStringList previousNameFields{QStringLiteral("RAZAO_ANT"), QStringLiteral
 
 TmdicCad03A::TmdicCad03A(const OutlineLine& line, const ChapterContext& context, QWidget* parent)
     : RegistrationChapter(line, context, parent),
-      m_lookups(new ReferenceLookups(context.dm, context.interaction, this)), m_codes(context.dm)
+      m_lookups(new ReferenceLookups(context.dm.companyRecords(), context.interaction, this)),
+      m_codes(NeighbourhoodTables(context.dm.companyRecords()))
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(headingLabel(line.heading));

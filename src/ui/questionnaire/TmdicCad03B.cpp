@@ -72,7 +72,8 @@ const QList<ChoiceGroup::Option> twoOptions{{QStringLiteral("1"), QStringLiteral
 
 TmdicCad03B::TmdicCad03B(const OutlineLine& line, const ChapterContext& context, QWidget* parent)
     : RegistrationChapter(line, context, parent),
-      m_lookups(new ReferenceLookups(context.dm, context.interaction, this)), m_codes(context.dm)
+      m_lookups(new ReferenceLookups(context.dm.companyRecords(), context.interaction, this)),
+      m_codes(NeighbourhoodTables(context.dm.companyRecords()))
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(headingLabel(line.heading));

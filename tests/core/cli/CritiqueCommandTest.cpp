@@ -44,8 +44,8 @@ QStringList justifiedCodes(const TempStore& store)
     ScriptedInteraction interaction;
     TDmquestionario dm(interaction);
     dm.openStore(store.folder(), TempStore::password());
-    SqlStatement codes =
-        dm.dbQovCom().prepare(QStringLiteral("select CODERRO from InfJust order by CODERRO"));
+    SqlStatement codes = dm.store().connection().prepare(
+        QStringLiteral("select CODERRO from InfJust order by CODERRO"));
     QStringList result;
     while (codes.step() == SqlStatement::Step::Row)
         result << codes.value(0).toString();

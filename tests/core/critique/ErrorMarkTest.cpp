@@ -26,7 +26,7 @@ struct OpenCompany {
     }
     QString storedMark()
     {
-        SqlStatement q = dm.dbQovCom().prepare(
+        SqlStatement q = dm.store().connection().prepare(
             QStringLiteral("select MARCAERRO from InfCadc where EMPRESA = :e"));
         q.bind(QStringLiteral("e"), root);
         q.step();
@@ -95,4 +95,23 @@ TEST(ErrorMark, AMissingLookUpTableAbandonsTheRun)
         company.interaction.last().text == QStringLiteral("Erro na Abertura da tabela de CEP"));
     EXPECT_TRUE(ErrorMark::write(company.dm, run));
     EXPECT_EQ(company.storedMark(), QStringLiteral("E"));
+}
+
+TEST(ErrorMark, TheOpenRowTakesTheMarkAsSaved)
+{
+    TempStore store;
+    OpenCompany company(store);
+    DataSet& cad = company.dm.QryCad();
+    ASSERT_TRUE(ErrorMark::write(company.dm, CritiqueRun::Result{}));
+    EXPECT_TRUE(cad.isNull(QStringLiteral("MARCAERRO")));
+    EXPECT_FALSE(cad.isModified());
+
+    // An edited value marks the questionnaire again, in the table and in the row.
+    DataSet& emp = company.dm.QryEmp();
+    ASSERT_TRUE(emp.edit());
+    emp.setValue(QStringLiteral("V0001"), 7);
+    ASSERT_TRUE(company.dm.savePending(emp));
+    EXPECT_EQ(company.storedMark(), QStringLiteral("E"));
+    EXPECT_EQ(cad.text(QStringLiteral("MARCAERRO")), QStringLiteral("E"));
+    EXPECT_FALSE(cad.isModified());
 }

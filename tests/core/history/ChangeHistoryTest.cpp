@@ -39,7 +39,10 @@ protected:
         clearHistory();
     }
 
-    void clearHistory() { ASSERT_TRUE(dm->dbQovCom().exec(QStringLiteral("delete from InfHist"))); }
+    void clearHistory()
+    {
+        ASSERT_TRUE(dm->store().connection().exec(QStringLiteral("delete from InfHist")));
+    }
 
     QList<HistoryEntry>
     history(CompanyRecords::HistorySpan span = CompanyRecords::HistorySpan::Everything)
@@ -111,18 +114,18 @@ TEST_F(ChangeHistory, TypingAndACorrectionLeaveTheirRowsWithOldAndNewAndNoTotals
 
 TEST_F(ChangeHistory, AFailedSaveLeavesNoHistoryRowAndAHistoryThatCannotBeWrittenSavesNoValue)
 {
-    refuse(dm->dbQovCom(), QStringLiteral("update"), QStringLiteral("InfEmpc"));
+    refuse(dm->store().connection(), QStringLiteral("update"), QStringLiteral("InfEmpc"));
     EXPECT_FALSE(typeAndLeave(dm->QryEmp(), QStringLiteral("V0001"), 7));
     EXPECT_TRUE(history().isEmpty());
-    ASSERT_TRUE(dm->dbQovCom().exec(QStringLiteral("drop trigger temp.refuse_InfEmpc")));
+    ASSERT_TRUE(dm->store().connection().exec(QStringLiteral("drop trigger temp.refuse_InfEmpc")));
 
-    refuse(dm->dbQovCom(), QStringLiteral("insert"), QStringLiteral("InfHist"));
+    refuse(dm->store().connection(), QStringLiteral("insert"), QStringLiteral("InfHist"));
     EXPECT_FALSE(dm->saveEditedRows());
-    EXPECT_TRUE(StoreRows::first(dm->dbQovCom(), QStringLiteral("InfEmpc"), root)
+    EXPECT_TRUE(StoreRows::first(dm->store().connection(), QStringLiteral("InfEmpc"), root)
                     .value(QStringLiteral("V0001"))
                     .isNull());
     // The typed value waits in the row for the next save, which records it.
-    ASSERT_TRUE(dm->dbQovCom().exec(QStringLiteral("drop trigger temp.refuse_InfHist")));
+    ASSERT_TRUE(dm->store().connection().exec(QStringLiteral("drop trigger temp.refuse_InfHist")));
     EXPECT_TRUE(dm->saveEditedRows());
     EXPECT_EQ(fieldsOf(history()), QStringList{"V0001"});
 }
@@ -143,10 +146,11 @@ TEST_F(ChangeHistory, UndoPutsTheOldValueBackWithItsTotalAndTheMarkAndARowOfItsO
     EXPECT_EQ(last->after.toString(), QStringLiteral("9"));
     ASSERT_TRUE(HistoryUndo::undo(*dm, *last));
 
-    const QVariantMap stored = StoreRows::first(dm->dbQovCom(), QStringLiteral("InfEmpc"), root);
+    const QVariantMap stored =
+        StoreRows::first(dm->store().connection(), QStringLiteral("InfEmpc"), root);
     EXPECT_EQ(stored.value(QStringLiteral("V0001")).toDouble(), 5);
     EXPECT_EQ(stored.value(QStringLiteral("V0005")).toDouble(), 8);
-    EXPECT_EQ(StoreRows::first(dm->dbQovCom(), QStringLiteral("InfCadc"), root)
+    EXPECT_EQ(StoreRows::first(dm->store().connection(), QStringLiteral("InfCadc"), root)
                   .value(QStringLiteral("MARCAERRO")),
               QStringLiteral("E"));
     const QList<HistoryEntry> entries = history();
@@ -229,8 +233,9 @@ TEST_F(ChangeHistory, DeletingAQuestionnaireDeletesItsHistoryAndNoOtherOne)
                                                  QStringLiteral("a.dat")));
     dm->closeCompanySets();
     ASSERT_FALSE(dm->companyRecords().deleteCompany(company()).has_value());
-    EXPECT_EQ(StoreRows::count(dm->dbQovCom(), QuestionnaireTables::InfHist, root), 0);
-    EXPECT_EQ(StoreRows::count(dm->dbQovCom(), QuestionnaireTables::InfHist, neighbour), 1);
+    EXPECT_EQ(StoreRows::count(dm->store().connection(), QuestionnaireTables::InfHist, root), 0);
+    EXPECT_EQ(StoreRows::count(dm->store().connection(), QuestionnaireTables::InfHist, neighbour),
+              1);
 }
 
 TEST_F(ChangeHistory, AStoreLaidOutWithoutAHistoryGetsOneWhenOpened)

@@ -68,7 +68,7 @@ protected:
     // The first page of the table's b-tree or of its key index.
     qint64 rootPage(const QString& table, const QString& type)
     {
-        SqlStatement query = dm->dbQovCom().prepare(
+        SqlStatement query = dm->store().connection().prepare(
             QStringLiteral(
                 "SELECT rootpage FROM \"%1\".sqlite_master WHERE type = :type ORDER BY rootpage")
                 .arg(table));
@@ -89,7 +89,8 @@ protected:
     bool repair()
     {
         interaction.clear();
-        return StoreRepair(*dm, interaction).run(store.folder());
+        dm->closeCompanySets();
+        return StoreRepair(dm->store(), interaction).run(store.folder());
     }
 
     const QStringList roots{QStringLiteral("11222333"), QStringLiteral("44555666"),
@@ -136,7 +137,7 @@ TEST_F(StoreRepairTest, HealthyTablesAreRebuiltAndNoBackupIsLeft)
 TEST_F(StoreRepairTest, RebuiltTableIsCompact)
 {
     // Rows of other companies written and deleted again leave free pages behind.
-    SqlDatabase& db = dm->dbQovCom();
+    SqlDatabase& db = dm->store().connection();
     {
         Transaction transaction(db);
         SqlStatement insert =
@@ -294,10 +295,10 @@ TEST_F(StoreRepairTest, DamagedPagesAreSkippedAndTheOtherRowsKept)
     const QString table = QStringLiteral("InfJust");
     const QString file = store.file(table + QStringLiteral(".dat"));
     {
-        Transaction transaction(dm->dbQovCom());
-        SqlStatement insert =
-            dm->dbQovCom().prepare(QStringLiteral("INSERT INTO InfJust (ANOPESQ, EMPRESA, CODERRO, "
-                                                  "JUSTERRO) VALUES ('2023', :e, :c, :j)"));
+        Transaction transaction(dm->store().connection());
+        SqlStatement insert = dm->store().connection().prepare(
+            QStringLiteral("INSERT INTO InfJust (ANOPESQ, EMPRESA, CODERRO, "
+                           "JUSTERRO) VALUES ('2023', :e, :c, :j)"));
         for (int i = 0; i < 400; ++i) {
             insert.reset();
             insert.bind(QStringLiteral("e"), QStringLiteral("9%1").arg(i, 7, 10, QLatin1Char('0')));
@@ -333,7 +334,8 @@ TEST_F(StoreRepairTest, DamagedPagesAreSkippedAndTheOtherRowsKept)
     Clock::setSource({});
 
     EXPECT_FALSE(repaired);
-    SqlStatement count = dm->dbQovCom().prepare(QStringLiteral("SELECT count(*) FROM InfJust"));
+    SqlStatement count =
+        dm->store().connection().prepare(QStringLiteral("SELECT count(*) FROM InfJust"));
     ASSERT_EQ(count.step(), SqlStatement::Step::Row);
     const qint64 kept = count.value(0).toLongLong();
     EXPECT_GT(kept, stored / 2);

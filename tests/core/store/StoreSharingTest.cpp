@@ -1,5 +1,6 @@
 #include "OtherProgram.h"
 #include "StoreFixture.h"
+#include "core/store/StoreConnection.h"
 
 #include <QElapsedTimer>
 
@@ -40,7 +41,7 @@ TEST_F(StoreSharing, SaveWaitsForAWriteLockThatClears)
 // A lock that outlasts the wait is another program at work, not a broken table.
 TEST_F(StoreSharing, LockThatDoesNotClearIsReportedAsInUse)
 {
-    const QString inUse = TDmquestionario::inUseMessage(QStringLiteral("InfEmpc"));
+    const QString inUse = StoreConnection::inUseMessage(QStringLiteral("InfEmpc"));
     EXPECT_EQ(inUse, QStringLiteral("A tabela InfEmpc está em uso por outro programa.\r\n"
                                     "Aguarde o fim da outra operação e tente de novo."));
     dm->QryEmp().setValue(QStringLiteral("V0001"), 7.0);

@@ -5,6 +5,7 @@
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "core/store/SqlDatabase.h"
+#include "core/store/StoreConnection.h"
 #include "core/store/TDmquestionario.h"
 #include "formats/common/Windows1252.h"
 #include "ui/app/QtInteraction.h"
@@ -201,7 +202,7 @@ TEST_F(ImportWindowTest, ATableInUseIsToldAndNothingIsImported)
         EXPECT_TRUE(log->findChild<QPushButton*>(QStringLiteral("btnFechar"))->isEnabled());
     }
     EXPECT_EQ(interaction.texts(),
-              QStringList{TDmquestionario::inUseMessage(QStringLiteral("InfCadc"))});
+              QStringList{StoreConnection::inUseMessage(QStringLiteral("InfCadc"))});
     ASSERT_TRUE(dm->openCompanyList());
     EXPECT_TRUE(dm->QryCad().isEmpty());
 }
