@@ -11,8 +11,8 @@
 #include "UnattendedInteraction.h"
 #include "core/backup/TBackup.h"
 #include "core/backup/TRestore.h"
+#include "core/session/TDmquestionario.h"
 #include "core/store/SqlDatabase.h"
-#include "core/store/TDmquestionario.h"
 #include "core/store/TableFiles.h"
 
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "core/critique/CritiqueRun.h"
 #include "core/critique/ErrorExplanation.h"
 #include "core/critique/TCriticaCQOVINF.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,7 +11,7 @@
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "core/layoutimport/LayoutImport.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "core/store/Transaction.h"
 #include "formats/common/Cnpj.h"
 #include "formats/common/Windows1252.h"

@@ -2,9 +2,9 @@
 // address chapters do whenever the unit changes.
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
+#include "core/session/TDmquestionario.h"
 #include "core/store/ReferenceLookups.h"
 #include "core/store/StoreLayout.h"
-#include "core/store/TDmquestionario.h"
 #include "formats/common/FederativeUnits.h"
 
 #include <QDir>

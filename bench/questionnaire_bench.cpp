@@ -9,7 +9,7 @@
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "core/questionnaire/VariableCatalogue.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "core/store/Transaction.h"
 #include "ui/app/PendingPanel.h"
 #include "ui/app/TFrmQovInfC.h"

@@ -1,9 +1,9 @@
 // Lays out the shipped store beside the program: reference tables and text
 // files from the data sources, empty questionnaire tables where none exist yet.
 #include "core/app/Settings.h"
+#include "core/session/TDmquestionario.h"
 #include "core/store/StoreConnection.h"
 #include "core/store/StoreLayout.h"
-#include "core/store/TDmquestionario.h"
 #include "core/store/TableFiles.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "core/app/ProgramConstants.h"
 #include "core/app/Settings.h"
 #include "core/app/SingleInstance.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "ui/app/FocusedButtonEnter.h"
 #include "ui/app/OpenedFile.h"
 #include "ui/app/QtInteraction.h"

@@ -7,7 +7,7 @@
 #include "core/app/Settings.h"
 #include "core/backup/TBackup.h"
 #include "core/backup/TRestore.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "cli/CliCompany.h"
 
 #include "cli/CliFolders.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 namespace CliCompany
 {

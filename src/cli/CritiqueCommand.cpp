@@ -6,7 +6,7 @@
 #include "core/critique/CritiqueRun.h"
 #include "core/critique/ErrorExplanation.h"
 #include "core/critique/ErrorMark.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 #include "cli/CliUsage.h"
 #include "core/app/Settings.h"
 #include "core/delivery/DeliveryExport.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
 #include "formats/package/TCustomPacker.h"
 

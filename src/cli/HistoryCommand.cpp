@@ -3,7 +3,7 @@
 #include "cli/CliCompany.h"
 #include "cli/CliUsage.h"
 #include "core/history/HistoryLines.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 namespace
 {

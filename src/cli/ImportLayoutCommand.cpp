@@ -9,7 +9,7 @@
 #include "core/app/Settings.h"
 #include "core/critique/CritiqueRun.h"
 #include "core/layoutimport/LayoutImport.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 namespace
 {

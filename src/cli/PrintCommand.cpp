@@ -10,7 +10,7 @@
 #include "core/critique/ErrorExplanation.h"
 #include "core/printing/ChapterSelection.h"
 #include "core/printing/PrintWorkflow.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
 #include "print/PdfOutput.h"
 

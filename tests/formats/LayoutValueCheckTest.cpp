@@ -3,7 +3,7 @@
 #include "TempStore.h"
 #include "core/layoutimport/LayoutPositions.h"
 #include "core/layoutimport/StoreLayoutReference.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "core/company/QuestionnaireDeletion.h"
 
 #include "core/app/Interaction.h"
+#include "core/session/TDmquestionario.h"
 #include "core/store/CompanyRecords.h"
-#include "core/store/TDmquestionario.h"
 #include "formats/table/QuestionnaireTables.h"
 
 namespace

@@ -3,7 +3,7 @@
 #include "core/critique/RowValues.h"
 #include "core/critique/StoreCritiqueEnvironment.h"
 #include "core/critique/TCriticaCQOVINF.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 CritiqueRun::CritiqueRun(TDmquestionario& dm, Interaction& interaction,
                          const QString& referenceYear)

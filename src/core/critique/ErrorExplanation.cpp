@@ -1,7 +1,7 @@
 #include "core/critique/ErrorExplanation.h"
 
 #include "core/questionnaire/VariableCatalogue.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 CompanyRows CompanyRows::current(TDmquestionario& dm)
 {

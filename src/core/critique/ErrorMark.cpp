@@ -1,6 +1,6 @@
 #include "core/critique/ErrorMark.h"
 
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 namespace ErrorMark
 {

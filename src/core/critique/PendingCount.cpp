@@ -4,7 +4,7 @@
 #include "core/critique/RowValues.h"
 #include "core/critique/StoreCritiqueEnvironment.h"
 #include "core/critique/TCriticaCQOVINF.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 #include <QSet>
 #include <optional>

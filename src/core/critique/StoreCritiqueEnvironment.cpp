@@ -1,7 +1,7 @@
 #include "core/critique/StoreCritiqueEnvironment.h"
 
 #include "core/app/Interaction.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 StoreCritiqueEnvironment::StoreCritiqueEnvironment(TDmquestionario& dm, Interaction& interaction)
     : m_dm(dm), m_interaction(interaction), m_reference(dm.companyRecords())

@@ -2,7 +2,7 @@
 
 #include "core/app/Interaction.h"
 #include "core/company/QuestionnaireClose.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 PendingCheck::PendingCheck(TDmquestionario& dm, Interaction& interaction,
                            const QString& machineIdentity)

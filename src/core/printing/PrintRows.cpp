@@ -1,8 +1,8 @@
 #include "core/printing/PrintRows.h"
 
 #include "core/printing/ChapterSelection.h"
+#include "core/session/TDmquestionario.h"
 #include "core/store/ReferenceLookups.h"
-#include "core/store/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
 #include "formats/table/QuestionnaireTables.h"
 

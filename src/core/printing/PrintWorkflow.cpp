@@ -7,7 +7,7 @@
 #include "core/printing/QuestionnaireReport.h"
 #include "core/printing/ReceiptReport.h"
 #include "core/printing/ReportOutput.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "formats/common/Clock.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,7 @@
 #include "core/app/Interaction.h"
 #include "core/app/ProgramConstants.h"
 #include "core/company/QuestionnaireDeletion.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "ui/app/ShellOpen.h"
 
 #include <QHeaderView>

@@ -2,7 +2,7 @@
 
 #include "core/app/Interaction.h"
 #include "core/critique/Justifications.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "ui/critique/TfrmJust.h"
 
 namespace JustificationActions

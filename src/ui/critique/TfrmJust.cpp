@@ -3,7 +3,7 @@
 #include "core/app/Interaction.h"
 #include "core/critique/Justifications.h"
 #include "core/questionnaire/JustificationText.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "ui/app/StoredLengthLimit.h"
 
 #include <QCloseEvent>

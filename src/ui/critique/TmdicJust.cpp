@@ -3,7 +3,7 @@
 #include "core/app/Interaction.h"
 #include "core/critique/ErrorDetail.h"
 #include "core/critique/Justifications.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "ui/app/StoredLengthLimit.h"
 #include "ui/critique/TfrmJust.h"
 

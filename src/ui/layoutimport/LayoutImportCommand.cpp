@@ -1,8 +1,8 @@
 #include "ui/layoutimport/LayoutImportCommand.h"
 
 #include "core/layoutimport/LayoutImport.h"
+#include "core/session/TDmquestionario.h"
 #include "core/store/StoreWorker.h"
-#include "core/store/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/layoutimport/TfrmImportaQuest.h"
 

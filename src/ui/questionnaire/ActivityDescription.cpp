@@ -1,8 +1,8 @@
 #include "ui/questionnaire/ActivityDescription.h"
 
 #include "core/app/Interaction.h"
+#include "core/session/TDmquestionario.h"
 #include "core/store/DataSet.h"
-#include "core/store/TDmquestionario.h"
 #include "ui/app/ShellOpen.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/questionnaire/TPesqCNAE.h"

@@ -1,7 +1,7 @@
 #include "ui/questionnaire/QuestionnaireWindow.h"
 
 #include "core/app/Interaction.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "ui/app/PaneCycle.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/questionnaire/TmcForm.h"

@@ -1,7 +1,7 @@
 #include "ui/questionnaire/TfrmCnae.h"
 
 #include "core/app/Interaction.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

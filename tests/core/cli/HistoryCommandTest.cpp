@@ -1,7 +1,7 @@
 #include "CliProcess.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "PdfTools.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "core/critique/ErrorMark.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

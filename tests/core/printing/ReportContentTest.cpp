@@ -9,7 +9,7 @@
 #include "core/printing/ReceiptReport.h"
 #include "core/printing/ReportOutput.h"
 #include "core/questionnaire/VariableCatalogue.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

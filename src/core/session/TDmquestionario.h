@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/store/AutomaticTotals.h"
+#include "core/questionnaire/AutomaticTotals.h"
 #include "core/store/CompanyRecords.h"
 #include "core/store/DataSet.h"
 #include "core/store/Store.h"

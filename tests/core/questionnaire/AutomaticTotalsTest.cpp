@@ -1,6 +1,6 @@
-#include "StoreFixture.h"
+#include "../store/StoreFixture.h"
 
-#include "core/store/AutomaticTotals.h"
+#include "core/questionnaire/AutomaticTotals.h"
 
 class Totals : public StoreFixture
 {

@@ -1,4 +1,4 @@
-#include "core/store/AutomaticTotals.h"
+#include "core/questionnaire/AutomaticTotals.h"
 
 #include "core/store/DataSet.h"
 

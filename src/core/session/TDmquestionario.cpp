@@ -1,4 +1,4 @@
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "core/store/CompanyRecords.h"
 
 #include "core/app/Interaction.h"
@@ -18,16 +18,16 @@ const QString machineField = QStringLiteral("NOMEMAQ");
 const QString damagedTableHint = QStringLiteral(
     "\r\nA tabela está danificada: use \"Reparar Banco de Dados\" no menu Ferramentas.");
 
-// The process has one default connection; a second one is a programming error.
-bool connectionRegistered = false;
+// The program has one session on its store; a second one is a programming error.
+bool sessionMade = false;
 
 } // namespace
 
 TDmquestionario::TDmquestionario(Interaction& interaction, QObject* parent)
     : QObject(parent), m_interaction(interaction)
 {
-    Q_ASSERT_X(!connectionRegistered, "TDmquestionario", "dbQovCom is already registered");
-    connectionRegistered = true;
+    Q_ASSERT_X(!sessionMade, "TDmquestionario", "the session is already made");
+    sessionMade = true;
     using namespace QuestionnaireTables;
     const CompanyRecords records = companyRecords();
     m_qryCad = records.companySet(QStringLiteral("QryCad"), InfCadc, this);
@@ -42,7 +42,7 @@ TDmquestionario::~TDmquestionario()
 {
     // Data sets go before the connection they read from.
     qDeleteAll(findChildren<DataSet*>(Qt::FindDirectChildrenOnly));
-    connectionRegistered = false;
+    sessionMade = false;
 }
 
 TDmquestionario::OpenOutcome TDmquestionario::openStore(const QString& storeFolder,
