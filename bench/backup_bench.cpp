@@ -12,8 +12,8 @@
 #include "core/backup/TBackup.h"
 #include "core/backup/TRestore.h"
 #include "core/session/TDmquestionario.h"
-#include "core/store/SqlDatabase.h"
-#include "core/store/TableFiles.h"
+#include "core/store/sql/SqlDatabase.h"
+#include "core/store/sql/TableFiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>

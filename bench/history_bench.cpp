@@ -3,7 +3,7 @@
 #include "GuiBenchmarkMain.h"
 #include "OpenQuestionnaire.h"
 #include "core/history/HistoryLines.h"
-#include "core/store/Transaction.h"
+#include "core/store/sql/Transaction.h"
 #include "ui/history/TfrmHistorico.h"
 
 #include <QTreeWidget>

@@ -12,7 +12,7 @@
 #include "TempStore.h"
 #include "core/layoutimport/LayoutImport.h"
 #include "core/session/TDmquestionario.h"
-#include "core/store/Transaction.h"
+#include "core/store/sql/Transaction.h"
 #include "formats/common/Cnpj.h"
 #include "formats/common/Windows1252.h"
 #include "formats/layout/LayoutFile.h"

@@ -3,8 +3,8 @@
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "core/session/TDmquestionario.h"
-#include "core/store/ReferenceLookups.h"
-#include "core/store/StoreLayout.h"
+#include "core/store/reference/ReferenceLookups.h"
+#include "core/store/repair/StoreLayout.h"
 #include "formats/common/FederativeUnits.h"
 
 #include <QDir>

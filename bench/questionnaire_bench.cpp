@@ -10,7 +10,7 @@
 #include "TempStore.h"
 #include "core/questionnaire/VariableCatalogue.h"
 #include "core/session/TDmquestionario.h"
-#include "core/store/Transaction.h"
+#include "core/store/sql/Transaction.h"
 #include "ui/app/PendingPanel.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/critique/ErrorListController.h"

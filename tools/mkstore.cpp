@@ -2,9 +2,9 @@
 // files from the data sources, empty questionnaire tables where none exist yet.
 #include "core/app/Settings.h"
 #include "core/session/TDmquestionario.h"
-#include "core/store/StoreConnection.h"
-#include "core/store/StoreLayout.h"
-#include "core/store/TableFiles.h"
+#include "core/store/repair/StoreLayout.h"
+#include "core/store/sql/StoreConnection.h"
+#include "core/store/sql/TableFiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

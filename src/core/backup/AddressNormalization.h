@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/store/RegistrationRow.h"
+#include "core/store/door/RegistrationRow.h"
 
 #include <QString>
 #include <QVariantMap>

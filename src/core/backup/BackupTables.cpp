@@ -1,7 +1,7 @@
 #include "core/backup/BackupTables.h"
 
 #include "core/backup/BackupFiles.h"
-#include "core/store/CompanyRecords.h"
+#include "core/store/door/CompanyRecords.h"
 #include "formats/archive/TZLBArchive.h"
 #include "formats/table/QuestionnaireTables.h"
 #include "formats/table/TableJson.h"

@@ -6,7 +6,7 @@
 #include "core/backup/BackupFiles.h"
 #include "core/backup/BackupTables.h"
 #include "core/session/TDmquestionario.h"
-#include "core/store/CompanyRecords.h"
+#include "core/store/door/CompanyRecords.h"
 #include "formats/archive/BackupCompany.h"
 #include "formats/common/Cnpj.h"
 #include "formats/table/QuestionnaireTables.h"

@@ -2,7 +2,7 @@
 
 #include "core/app/Interaction.h"
 #include "core/session/TDmquestionario.h"
-#include "core/store/CompanyRecords.h"
+#include "core/store/door/CompanyRecords.h"
 #include "formats/table/QuestionnaireTables.h"
 
 namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/critique/CritiqueEnvironment.h"
-#include "core/store/CritiqueReference.h"
+#include "core/store/reference/CritiqueReference.h"
 
 class Interaction;
 class TDmquestionario;

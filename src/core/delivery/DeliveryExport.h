@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/store/CompanyRecords.h"
-#include "core/store/TableCopies.h"
+#include "core/store/door/CompanyRecords.h"
+#include "core/store/door/TableCopies.h"
 
 #include <QList>
 #include <QString>

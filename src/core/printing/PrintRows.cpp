@@ -2,7 +2,7 @@
 
 #include "core/printing/ChapterSelection.h"
 #include "core/session/TDmquestionario.h"
-#include "core/store/ReferenceLookups.h"
+#include "core/store/reference/ReferenceLookups.h"
 #include "formats/common/Cnpj.h"
 #include "formats/table/QuestionnaireTables.h"
 

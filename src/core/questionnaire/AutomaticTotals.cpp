@@ -1,6 +1,6 @@
 #include "core/questionnaire/AutomaticTotals.h"
 
-#include "core/store/DataSet.h"
+#include "core/store/sql/DataSet.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/store/CnaeTable.h"
+#include "core/store/reference/CnaeTable.h"
 
 #include <QList>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "core/session/TDmquestionario.h"
-#include "core/store/CompanyRecords.h"
+#include "core/store/door/CompanyRecords.h"
 
 #include "core/app/Interaction.h"
-#include "core/store/StoreConnection.h"
+#include "core/store/sql/StoreConnection.h"
 #include "formats/table/QuestionnaireTables.h"
 
 #include <algorithm>

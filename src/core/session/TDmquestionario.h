@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/questionnaire/AutomaticTotals.h"
-#include "core/store/CompanyRecords.h"
-#include "core/store/DataSet.h"
-#include "core/store/Store.h"
+#include "core/store/door/CompanyRecords.h"
+#include "core/store/door/Store.h"
+#include "core/store/sql/DataSet.h"
 
 #include <QObject>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "core/backup/TBackup.h"
 #include "core/backup/TRestore.h"
 #include "core/session/TDmquestionario.h"
-#include "core/store/StoreWorker.h"
+#include "core/store/door/StoreWorker.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/app/WorkProgressDialog.h"
 #include "ui/company/TFrmAbreCnpj.h"

@@ -2,7 +2,7 @@
 
 #include "core/layoutimport/LayoutImport.h"
 #include "core/session/TDmquestionario.h"
-#include "core/store/StoreWorker.h"
+#include "core/store/door/StoreWorker.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/layoutimport/TfrmImportaQuest.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/app/Interaction.h"
 #include "core/session/TDmquestionario.h"
-#include "core/store/DataSet.h"
+#include "core/store/sql/DataSet.h"
 #include "ui/app/ShellOpen.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/questionnaire/TPesqCNAE.h"

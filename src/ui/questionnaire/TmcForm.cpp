@@ -5,7 +5,7 @@
 #include "core/company/QuestionnaireClose.h"
 #include "core/questionnaire/VariableCatalogue.h"
 #include "core/session/TDmquestionario.h"
-#include "core/store/DataSet.h"
+#include "core/store/sql/DataSet.h"
 #include "formats/common/Cnpj.h"
 #include "ui/app/OwnHelpKey.h"
 #include "ui/app/PaneCycle.h"

@@ -3,7 +3,7 @@
 #include "core/app/Interaction.h"
 #include "core/app/ProgramConstants.h"
 #include "core/session/TDmquestionario.h"
-#include "core/store/ReferenceLookups.h"
+#include "core/store/reference/ReferenceLookups.h"
 #include "formats/common/Cnpj.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/questionnaire/ActivityDescription.h"

@@ -1,7 +1,7 @@
 #include "ui/questionnaire/TmdicCad03B.h"
 
 #include "core/session/TDmquestionario.h"
-#include "core/store/ReferenceLookups.h"
+#include "core/store/reference/ReferenceLookups.h"
 #include "formats/common/Cnpj.h"
 #include "ui/questionnaire/AddressBlock.h"
 #include "ui/questionnaire/FieldBinding.h"

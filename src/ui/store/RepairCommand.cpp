@@ -1,7 +1,7 @@
 #include "ui/store/RepairCommand.h"
 
+#include "core/repair/StoreRepair.h"
 #include "core/session/TDmquestionario.h"
-#include "core/store/StoreRepair.h"
 #include "ui/app/TFrmQovInfC.h"
 
 #include <QApplication>

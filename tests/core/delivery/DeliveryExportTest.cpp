@@ -5,8 +5,8 @@
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "core/app/Settings.h"
-#include "core/store/SqlDatabase.h"
-#include "core/store/StoreConnection.h"
+#include "core/store/sql/SqlDatabase.h"
+#include "core/store/sql/StoreConnection.h"
 #include "formats/common/Windows1252.h"
 #include "formats/package/TCustomPacker.h"
 

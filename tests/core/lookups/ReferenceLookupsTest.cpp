@@ -1,6 +1,6 @@
 #include "ReferenceFixture.h"
 
-#include "core/store/ReferenceLookups.h"
+#include "core/store/reference/ReferenceLookups.h"
 
 namespace
 {

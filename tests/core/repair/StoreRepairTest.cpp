@@ -1,7 +1,7 @@
-#include "core/store/StoreRepair.h"
+#include "core/repair/StoreRepair.h"
 #include "../store/StoreFixture.h"
 #include "OtherProgram.h"
-#include "core/store/Transaction.h"
+#include "core/store/sql/Transaction.h"
 #include "formats/common/Clock.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "StoreFixture.h"
 
 #include "PasswordReader.h"
-#include "core/store/StoreConnection.h"
-#include "core/store/StoreKeys.h"
-#include "core/store/StoreLayout.h"
-#include "core/store/TableFiles.h"
-#include "core/store/TableRepair.h"
+#include "core/store/repair/StoreLayout.h"
+#include "core/store/repair/TableRepair.h"
+#include "core/store/sql/StoreConnection.h"
+#include "core/store/sql/StoreKeys.h"
+#include "core/store/sql/TableFiles.h"
 #include "formats/table/QuestionnaireTables.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "StoreFixture.h"
 
-#include "core/store/StoreLayout.h"
-#include "core/store/TableFiles.h"
+#include "core/store/repair/StoreLayout.h"
+#include "core/store/sql/TableFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "OtherProgram.h"
 #include "StoreFixture.h"
-#include "core/store/StoreConnection.h"
+#include "core/store/sql/StoreConnection.h"
 
 #include <QElapsedTimer>
 

@@ -7,7 +7,7 @@
 #include "TempStore.h"
 #include "core/backup/TBackup.h"
 #include "core/session/TDmquestionario.h"
-#include "core/store/StoreConnection.h"
+#include "core/store/sql/StoreConnection.h"
 #include "formats/common/Cnpj.h"
 #include "formats/table/QuestionnaireTables.h"
 #include "ui/app/OpenedFile.h"

@@ -1,0 +1,44 @@
+#include "core/store/door/CompanyRecords.h"
+
+#include "core/store/sql/DataSet.h"
+#include "formats/table/QuestionnaireTables.h"
+
+namespace
+{
+
+const QString companyParameter = QStringLiteral("pEmpresa");
+
+QString companyRowsStatement(const QString& table)
+{
+    return QStringLiteral("Select * from %1\nWhere Empresa=:pEmpresa").arg(table);
+}
+
+// The statement the registration set goes back to after the company list.
+const QString registrationRowsStatement =
+    QStringLiteral("Select * from InfCadc Where Empresa =:pempresa ");
+
+} // namespace
+
+DataSet* CompanyRecords::companySet(const QString& name, const QString& table,
+                                    QObject* parent) const
+{
+    auto* set = new DataSet(name, m_db, *QuestionnaireTables::schema(table), parent);
+    set->setSql(companyRowsStatement(table));
+    return set;
+}
+
+StoreResult CompanyRecords::openCompanyRows(DataSet& set, const QString& root)
+{
+    set.close();
+    set.setParam(companyParameter, root);
+    return set.open();
+}
+
+StoreResult CompanyRecords::openCompanyList(DataSet& registrations)
+{
+    registrations.close();
+    registrations.setSql(companyListStatement());
+    StoreResult r = registrations.open();
+    registrations.setSql(registrationRowsStatement);
+    return r;
+}
