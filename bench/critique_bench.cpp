@@ -34,7 +34,7 @@ void RunInMemory(benchmark::State& state)
 {
     const bool explained = state.range(0) != 0;
     CritiqueFixture company = companyWithErrors();
-    const CompanyRows rows{company.cad, company.emp, company.reg};
+    const CompanyRows rows{company.cad, company.emp, company.reg, company.regAnterior};
     for (auto _ : state) {
         TCriticaCQOVINF critique(company.environment, Program::surveyYear);
         critique.CriticaCompleta(company.cad, company.emp, company.reg, company.regAnterior);

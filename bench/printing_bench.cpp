@@ -34,8 +34,10 @@ struct Printing {
     ScriptedInteraction interaction;
     TDmquestionario dm{interaction};
     PdfOutput pdf{out.filePath(QStringLiteral("out.pdf"))};
-    PrintWorkflow workflow{
-        dm, interaction, pdf, {Program::programTitle(), root, Program::surveyYear}};
+    PrintWorkflow workflow{dm.companyRecords(),
+                           interaction,
+                           pdf,
+                           {Program::programTitle(), root, Program::surveyYear}};
     bool ready = false;
 };
 

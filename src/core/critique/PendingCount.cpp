@@ -18,7 +18,9 @@ class CountingEnvironment : public StoreCritiqueEnvironment
 {
 public:
     CountingEnvironment(TDmquestionario& dm, Interaction& interaction, QSet<QString> justified)
-        : StoreCritiqueEnvironment(dm, interaction), m_justified(std::move(justified))
+        : StoreCritiqueEnvironment(dm.companyRecords(), dm.QryCad().text(QStringLiteral("EMPRESA")),
+                                   interaction),
+          m_justified(std::move(justified))
     {
     }
 
@@ -58,13 +60,11 @@ PendingLines PendingLines::of(TDmquestionario& dm, Interaction& interaction,
         pending.reason = QStringLiteral("Erro na Tabela InfJust: ") + justified.result.message;
         return pending;
     }
-    const std::optional<RowValues> previous = CritiqueRun::previousRegionalization(dm);
+    const CompanyRows rows = CritiqueRun::openCompanyRows(dm);
     CountingEnvironment environment(dm, interaction, justified.codes);
     TCriticaCQOVINF critique(environment, referenceYear);
     try {
-        critique.CriticaCompleta(RowValues::fromCurrentRow(cad),
-                                 RowValues::fromCurrentRow(dm.QryEmp()),
-                                 RowValues::fromCurrentRow(dm.QryReg()), previous);
+        critique.CriticaCompleta(rows.cad, rows.emp, rows.reg, rows.previousRegionalization);
     } catch (const TCustomCritica::Abandoned&) {
         pending.reason = environment.failure();
         return pending;

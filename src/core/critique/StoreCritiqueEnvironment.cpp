@@ -1,17 +1,32 @@
 #include "core/critique/StoreCritiqueEnvironment.h"
 
 #include "core/app/Interaction.h"
-#include "core/session/TDmquestionario.h"
 
-StoreCritiqueEnvironment::StoreCritiqueEnvironment(TDmquestionario& dm, Interaction& interaction)
-    : m_dm(dm), m_interaction(interaction), m_reference(dm.companyRecords())
+StoreCritiqueEnvironment::StoreCritiqueEnvironment(const CompanyRecords& door, const QString& root,
+                                                   Interaction& interaction)
+    : m_door(door), m_root(root), m_interaction(interaction), m_reference(door)
 {
 }
 
 bool StoreCritiqueEnvironment::verifyJustification(const QString& code, bool condition)
 {
+    if (!m_justified) {
+        CompanyRecords::JustifiedCodes justified = m_door.justifiedCodes(m_root);
+        if (!justified.result) {
+            m_interaction.error(QStringLiteral("Erro na Abertura da Query InfJust"));
+            return true;
+        }
+        m_justified = std::move(justified.codes);
+    }
+    if (!m_justified->contains(code))
+        return true;
     // Check-only while the rule fires; removal once it no longer does.
-    return m_dm.checkJustification(code, condition);
+    if (condition)
+        return false;
+    if (!m_door.deleteJustification(m_root, code))
+        m_interaction.error(QStringLiteral("Erro na Exclusão da Justificativa"));
+    m_justified.reset();
+    return true;
 }
 
 std::optional<QString> StoreCritiqueEnvironment::postalCodeMunicipality(const QString& cep)

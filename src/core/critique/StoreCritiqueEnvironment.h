@@ -1,16 +1,21 @@
 #pragma once
 
 #include "core/critique/CritiqueEnvironment.h"
+#include "core/store/door/CompanyRecords.h"
 #include "core/store/reference/CritiqueReference.h"
 
-class Interaction;
-class TDmquestionario;
+#include <QSet>
+#include <optional>
 
-// The environment of a run on the open company of the store.
+class Interaction;
+
+// The environment of a run on a company of the store, through the door: its
+// justifications are read once and read again after one is deleted.
 class StoreCritiqueEnvironment : public CritiqueEnvironment
 {
 public:
-    StoreCritiqueEnvironment(TDmquestionario& dm, Interaction& interaction);
+    StoreCritiqueEnvironment(const CompanyRecords& door, const QString& root,
+                             Interaction& interaction);
 
     bool verifyJustification(const QString& code, bool condition) override;
     std::optional<QString> postalCodeMunicipality(const QString& cep) override;
@@ -18,7 +23,9 @@ public:
     void showError(const QString& text) override;
 
 private:
-    TDmquestionario& m_dm;
+    CompanyRecords m_door;
+    QString m_root;
     Interaction& m_interaction;
     CritiqueReference m_reference;
+    std::optional<QSet<QString>> m_justified;
 };

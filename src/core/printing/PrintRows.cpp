@@ -1,7 +1,7 @@
 #include "core/printing/PrintRows.h"
 
 #include "core/printing/ChapterSelection.h"
-#include "core/session/TDmquestionario.h"
+#include "core/store/door/CompanyRecords.h"
 #include "core/store/reference/ReferenceLookups.h"
 #include "formats/common/Cnpj.h"
 #include "formats/table/QuestionnaireTables.h"
@@ -9,24 +9,24 @@
 namespace PrintRows
 {
 
-StoreResult readCompany(TDmquestionario& dm, const QString& root, QVariantMap& cad)
+StoreResult readCompany(const CompanyRecords& records, const QString& root, QVariantMap& cad)
 {
     cad.clear();
     // The text names no company: it has no rows to read.
     const std::optional<CnpjRoot> company = CnpjRoot::parse(root);
     if (!company)
         return StoreResult::success();
-    return dm.companyRecords().readRow(QuestionnaireTables::InfCadc, *company, cad);
+    return records.readRow(QuestionnaireTables::InfCadc, *company, cad);
 }
 
-StoreResult readQuestionnaire(TDmquestionario& dm, Interaction& interaction, const QString& root,
-                              const QString& year, quint32 flags, QuestionnaireRows& rows)
+StoreResult readQuestionnaire(const CompanyRecords& records, Interaction& interaction,
+                              const QString& root, const QString& year, quint32 flags,
+                              QuestionnaireRows& rows)
 {
     rows = {};
     const std::optional<CnpjRoot> company = CnpjRoot::parse(root);
     if (!company)
         return StoreResult::success();
-    const CompanyRecords records = dm.companyRecords();
     const auto prints = [flags](std::initializer_list<int> sections) {
         for (int section : sections)
             if (ChapterSelection::printsSection(flags, section))

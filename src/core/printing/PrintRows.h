@@ -5,7 +5,7 @@
 #include <optional>
 
 class Interaction;
-class TDmquestionario;
+class CompanyRecords;
 struct StoreResult;
 
 // The rows a printout reads, keyed by upper-case column name. A company
@@ -29,9 +29,10 @@ namespace PrintRows
 
 // Reads only what the flags' sections need, each table selected by the root;
 // a text that is no root (the blank questionnaire's) reads empty rows.
-StoreResult readQuestionnaire(TDmquestionario& dm, Interaction& interaction, const QString& root,
-                              const QString& year, quint32 flags, QuestionnaireRows& rows);
+StoreResult readQuestionnaire(const CompanyRecords& records, Interaction& interaction,
+                              const QString& root, const QString& year, quint32 flags,
+                              QuestionnaireRows& rows);
 // The company's InfCadc row; empty when it has none.
-StoreResult readCompany(TDmquestionario& dm, const QString& root, QVariantMap& cad);
+StoreResult readCompany(const CompanyRecords& records, const QString& root, QVariantMap& cad);
 
 } // namespace PrintRows

@@ -7,14 +7,14 @@
 #include "core/printing/QuestionnaireReport.h"
 #include "core/printing/ReceiptReport.h"
 #include "core/printing/ReportOutput.h"
-#include "core/session/TDmquestionario.h"
 #include "formats/common/Clock.h"
 
 using namespace Qt::StringLiterals;
 
-PrintWorkflow::PrintWorkflow(TDmquestionario& dm, Interaction& interaction, ReportOutput& output,
-                             Context context)
-    : m_dm(dm), m_interaction(interaction), m_output(output), m_context(std::move(context))
+PrintWorkflow::PrintWorkflow(const CompanyRecords& records, Interaction& interaction,
+                             ReportOutput& output, Context context)
+    : m_records(records), m_interaction(interaction), m_output(output),
+      m_context(std::move(context))
 {
 }
 
@@ -45,8 +45,8 @@ bool PrintWorkflow::printQuestionnaire(const QString& root, quint32 flags, int c
 {
     return run(copies, [&](PrintedReport& report) {
         QuestionnaireRows rows;
-        const StoreResult read =
-            PrintRows::readQuestionnaire(m_dm, m_interaction, root, m_context.year, flags, rows);
+        const StoreResult read = PrintRows::readQuestionnaire(m_records, m_interaction, root,
+                                                              m_context.year, flags, rows);
         report = QuestionnaireReport::build(
             rows, flags, {m_context.programTitle, m_context.currentCompany, m_context.year});
         return read;
@@ -58,7 +58,7 @@ bool PrintWorkflow::printErrors(const QString& root, const QList<ErrorReport::En
 {
     return run(copies, [&](PrintedReport& report) {
         QVariantMap cad;
-        const StoreResult read = PrintRows::readCompany(m_dm, root, cad);
+        const StoreResult read = PrintRows::readCompany(m_records, root, cad);
         report = ErrorReport::build(
             cad, entries, {m_context.programTitle, m_context.currentCompany, Clock::now()});
         return read;
@@ -69,7 +69,7 @@ bool PrintWorkflow::printReceipt(const QString& root, int copies)
 {
     return run(copies, [&](PrintedReport& report) {
         QVariantMap cad;
-        const StoreResult read = PrintRows::readCompany(m_dm, root, cad);
+        const StoreResult read = PrintRows::readCompany(m_records, root, cad);
         report = ReceiptReport::build(
             cad, {m_context.programTitle, m_context.currentCompany, m_context.year});
         return read;
@@ -81,7 +81,7 @@ bool PrintWorkflow::printHistory(const QString& root, const QList<HistoryLines::
 {
     return run(copies, [&](PrintedReport& report) {
         QVariantMap cad;
-        const StoreResult read = PrintRows::readCompany(m_dm, root, cad);
+        const StoreResult read = PrintRows::readCompany(m_records, root, cad);
         report = HistoryReport::build(
             cad, lines, {m_context.programTitle, m_context.currentCompany, Clock::now()});
         return read;

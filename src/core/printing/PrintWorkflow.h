@@ -3,12 +3,12 @@
 #include "core/history/HistoryLines.h"
 #include "core/printing/ErrorReport.h"
 #include "core/printing/PageModel.h"
+#include "core/store/door/CompanyRecords.h"
 
 #include <QStringList>
 
 class Interaction;
 class ReportOutput;
-class TDmquestionario;
 
 // The printouts of the main window: once per copy, the rows are read afresh,
 // the report is built and handed to the output, which returns when the user
@@ -23,7 +23,7 @@ public:
         QString year;
     };
 
-    PrintWorkflow(TDmquestionario& dm, Interaction& interaction, ReportOutput& output,
+    PrintWorkflow(const CompanyRecords& records, Interaction& interaction, ReportOutput& output,
                   Context context);
 
     // The sections the flags choose; an empty root prints the blank questionnaire.
@@ -41,7 +41,7 @@ public:
 private:
     template <typename Build> bool run(int copies, Build build);
 
-    TDmquestionario& m_dm;
+    CompanyRecords m_records;
     Interaction& m_interaction;
     ReportOutput& m_output;
     Context m_context;

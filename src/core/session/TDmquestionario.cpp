@@ -15,9 +15,6 @@ namespace
 const QString errorMarkField = QStringLiteral("MARCAERRO");
 const QString machineField = QStringLiteral("NOMEMAQ");
 
-const QString damagedTableHint = QStringLiteral(
-    "\r\nA tabela está danificada: use \"Reparar Banco de Dados\" no menu Ferramentas.");
-
 // The program has one session on its store; a second one is a programming error.
 bool sessionMade = false;
 
@@ -82,14 +79,8 @@ void TDmquestionario::closeCompanySets()
 void TDmquestionario::switchToCompany(const QString& root)
 {
     for (DataSet* set : companyDataSets()) {
-        if (StoreResult r = CompanyRecords::openCompanyRows(*set, root); !r) {
-            QString message =
-                r.inUse ? StoreConnection::inUseMessage(set->schema().name)
-                        : QStringLiteral("Não foi possível abrir a tabela ") + set->schema().name;
-            if (r.isDamage())
-                message += damagedTableHint;
-            m_interaction.error(message);
-        }
+        if (StoreResult r = CompanyRecords::openCompanyRows(*set, root); !r)
+            m_interaction.error(CompanyRecords::openFailureMessage(set->schema().name, r));
     }
 }
 
@@ -116,10 +107,16 @@ void TDmquestionario::saveFailed(const DataSet& set, const StoreResult& failure)
             same->unsaved = typedUnsaved(set);
         return;
     }
-    m_interaction.error(
-        failure.inUse ? StoreConnection::inUseMessage(set.schema().name)
-                      : QStringLiteral("Não foi possível efetuar a gravação de: ") + set.name() +
-                            QStringLiteral("\r\ncom a seguinte mensagem: \r\n") + failure.message);
+    m_interaction.error(saveFailureText(set.name(), set.schema().name, failure));
+}
+
+QString TDmquestionario::saveFailureText(const QString& set, const QString& table,
+                                         const StoreResult& failure)
+{
+    return failure.inUse
+               ? StoreConnection::inUseMessage(table)
+               : QStringLiteral("Não foi possível efetuar a gravação de: ") + set +
+                     QStringLiteral("\r\ncom a seguinte mensagem: \r\n") + failure.message;
 }
 
 bool TDmquestionario::writeErrorMark(bool marked)

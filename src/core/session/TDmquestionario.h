@@ -96,6 +96,10 @@ public:
     // or copies the company's rows.
     void closeCompanySets();
 
+    // What a failed save of the set tells the user.
+    static QString saveFailureText(const QString& set, const QString& table,
+                                   const StoreResult& failure);
+
 Q_SIGNALS:
     // The open company's rows or justifications reached their tables.
     void dataWritten();

@@ -63,7 +63,7 @@ struct Printing {
     void questionnaire(const QString& root, int copies)
     {
         PreviewOutput preview(printer, interaction, &window);
-        PrintWorkflow workflow(dm, interaction, preview, context());
+        PrintWorkflow workflow(dm.companyRecords(), interaction, preview, context());
         PrintSelectionWindow selection(
             [&](quint32 flags) { workflow.printQuestionnaire(root, flags, copies); }, &window);
         selection.exec();
@@ -78,21 +78,21 @@ struct Printing {
             lines.append({item->text(0), ErrorListPanel::explanationAt(item)});
         }
         PreviewOutput preview(printer, interaction, &window);
-        PrintWorkflow(dm, interaction, preview, context())
+        PrintWorkflow(dm.companyRecords(), interaction, preview, context())
             .printErrors(window.currentCompany(), lines, copies);
     }
 
     void history(const QList<HistoryLines::Line>& lines, int copies)
     {
         PreviewOutput preview(printer, interaction, &window);
-        PrintWorkflow(dm, interaction, preview, context())
+        PrintWorkflow(dm.companyRecords(), interaction, preview, context())
             .printHistory(window.currentCompany(), lines, copies);
     }
 
     void receipt(int copies)
     {
         PreviewOutput preview(printer, interaction, &window);
-        PrintWorkflow(dm, interaction, preview, context())
+        PrintWorkflow(dm.companyRecords(), interaction, preview, context())
             .printReceipt(window.currentCompany(), copies);
     }
 };

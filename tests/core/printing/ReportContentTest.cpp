@@ -399,7 +399,7 @@ struct WorkflowFixture {
     TDmquestionario dm{interaction};
     RecordingOutput output;
     PrintWorkflow workflow{
-        dm, interaction, output, {context.programTitle, u"11222333"_s, u"2023"_s}};
+        dm.companyRecords(), interaction, output, {context.programTitle, u"11222333"_s, u"2023"_s}};
 };
 
 } // namespace

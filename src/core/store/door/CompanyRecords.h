@@ -75,6 +75,8 @@ public:
     // Reads every registered company into a set over InfCadc and leaves it
     // there; the set's statement is put back to one company's rows.
     static StoreResult openCompanyList(DataSet& registrations);
+    // What the user is told when a company's rows of the table cannot be read.
+    static QString openFailureMessage(const QString& table, const StoreResult& failure);
 
     // --- Creating, copying in, importing, deleting and marking ---
 

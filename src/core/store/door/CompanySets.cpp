@@ -1,6 +1,7 @@
 #include "core/store/door/CompanyRecords.h"
 
 #include "core/store/sql/DataSet.h"
+#include "core/store/sql/StoreConnection.h"
 #include "formats/table/QuestionnaireTables.h"
 
 namespace
@@ -12,6 +13,9 @@ QString companyRowsStatement(const QString& table)
 {
     return QStringLiteral("Select * from %1\nWhere Empresa=:pEmpresa").arg(table);
 }
+
+const QString damagedTableHint = QStringLiteral(
+    "\r\nA tabela está danificada: use \"Reparar Banco de Dados\" no menu Ferramentas.");
 
 // The statement the registration set goes back to after the company list.
 const QString registrationRowsStatement =
@@ -32,6 +36,15 @@ StoreResult CompanyRecords::openCompanyRows(DataSet& set, const QString& root)
     set.close();
     set.setParam(companyParameter, root);
     return set.open();
+}
+
+QString CompanyRecords::openFailureMessage(const QString& table, const StoreResult& failure)
+{
+    QString message = failure.inUse ? StoreConnection::inUseMessage(table)
+                                    : QStringLiteral("Não foi possível abrir a tabela ") + table;
+    if (failure.isDamage())
+        message += damagedTableHint;
+    return message;
 }
 
 StoreResult CompanyRecords::openCompanyList(DataSet& registrations)
