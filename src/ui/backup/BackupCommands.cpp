@@ -33,12 +33,6 @@ void startWork(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interactio
 {
     dm.closeCompanySets();
     auto* progress = new WorkProgressDialog(caption, &window);
-    auto* worker = new StoreWorker(interaction, progress);
-    QObject::connect(worker, &StoreWorker::finished, progress, [progress, over = std::move(over)] {
-        progress->finish();
-        if (over)
-            over();
-    });
     progress->show();
     const ShowStep showStep =
         [shown = QPointer<WorkProgressDialog>(progress)](const QString& text, int done, int count) {
@@ -46,10 +40,16 @@ void startWork(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interactio
                 shown, [shown, text, done, count] { shown->setStep(text, done, count); },
                 Qt::QueuedConnection);
         };
-    worker->start(dm.storeFolder(), dm.tablePassword(),
-                  [work = std::move(work), showStep](CompanyRecords& records, Interaction& asked) {
-                      work(records, asked, showStep);
-                  });
+    StoreWorker::start(
+        interaction, *progress, dm.store(),
+        [work = std::move(work), showStep](CompanyRecords& records, Interaction& asked) {
+            work(records, asked, showStep);
+        },
+        [progress, over = std::move(over)] {
+            progress->finish();
+            if (over)
+                over();
+        });
 }
 
 // The selection dialog, shown; before it shows, the registration dialog (when

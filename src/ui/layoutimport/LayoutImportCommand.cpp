@@ -31,16 +31,9 @@ TfrmImportaQuest* run(QWidget& parent, TDmquestionario& dm, Interaction& interac
     window->show();
     QApplication::setOverrideCursor(Qt::BusyCursor);
 
-    auto* worker = new StoreWorker(interaction, window);
-    QObject::connect(worker, &StoreWorker::finished, window, [window, done = std::move(done)] {
-        QApplication::restoreOverrideCursor();
-        window->setRunning(false);
-        if (done)
-            done();
-    });
     const QPointer<TfrmImportaQuest> guarded(window);
-    worker->start(
-        dm.storeFolder(), dm.tablePassword(),
+    StoreWorker::start(
+        interaction, *window, dm.store(),
         [guarded, machineIdentity, file](CompanyRecords& records, Interaction& asked) {
             QElapsedTimer sinceProgress;
             const auto toWindow = [guarded](auto call) {
@@ -67,6 +60,12 @@ TfrmImportaQuest* run(QWidget& parent, TDmquestionario& dm, Interaction& interac
                                  }});
             const LayoutImport::Result result = import.run(file);
             toWindow([read = result.linesRead](TfrmImportaQuest& w) { w.setProgress(read, read); });
+        },
+        [window, done = std::move(done)] {
+            QApplication::restoreOverrideCursor();
+            window->setRunning(false);
+            if (done)
+                done();
         });
     return window;
 }

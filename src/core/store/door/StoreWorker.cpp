@@ -2,13 +2,14 @@
 
 #include "core/app/ForwardingInteraction.h"
 #include "core/store/door/CompanyRecords.h"
+#include "core/store/door/Store.h"
 #include "core/store/sql/SqlDatabase.h"
 #include "core/store/sql/StoreConnection.h"
 
 #include <QThread>
 
-StoreWorker::StoreWorker(Interaction& interaction, QObject* parent)
-    : QObject(parent), m_interaction(interaction)
+StoreWorker::StoreWorker(Interaction& interaction, QObject& owner)
+    : QObject(&owner), m_interaction(interaction)
 {
 }
 
@@ -20,24 +21,28 @@ StoreWorker::~StoreWorker()
     }
 }
 
-void StoreWorker::start(const QString& storeFolder, const QString& tablePassword, Job job)
+void StoreWorker::start(Interaction& interaction, QObject& owner, const Store& store, Job job,
+                        std::function<void()> finished)
 {
-    Q_ASSERT(!m_thread);
-    m_thread = QThread::create([this, storeFolder, tablePassword, job = std::move(job)] {
-        ForwardingInteraction interaction(m_interaction, *this);
+    auto* worker = new StoreWorker(interaction, owner);
+    worker->m_thread = QThread::create([worker, storeFolder = store.folder(),
+                                        tablePassword = store.tablePassword(),
+                                        job = std::move(job)] {
+        ForwardingInteraction asked(worker->m_interaction, *worker);
         SqlDatabase db;
         if (StoreResult opened = StoreConnection::openEveryTable(db, storeFolder, tablePassword);
             !opened) {
-            interaction.error(opened.message);
+            asked.error(opened.message);
             return;
         }
         CompanyRecords records(db);
-        job(records, interaction);
+        job(records, asked);
     });
-    connect(m_thread, &QThread::finished, this, [this] {
-        m_thread->deleteLater();
-        m_thread = nullptr;
-        emit finished();
+    connect(worker->m_thread, &QThread::finished, worker, [worker, finished = std::move(finished)] {
+        worker->m_thread->deleteLater();
+        worker->m_thread = nullptr;
+        if (finished)
+            finished();
     });
-    m_thread->start();
+    worker->m_thread->start();
 }

@@ -4,33 +4,33 @@
 #include <QString>
 #include <functional>
 
+class CompanyRecords;
 class Interaction;
 class QThread;
-class CompanyRecords;
+class Store;
 
 // Runs work on the store on a thread of its own, over a connection of its own
 // to the same store, so the windows stay responsive while it runs. Questions
-// the work asks are answered by the interaction on this object's thread.
+// the work asks are answered by the interaction on the owner's thread.
 class StoreWorker : public QObject
 {
-    Q_OBJECT
 public:
     using Job = std::function<void(CompanyRecords& records, Interaction& interaction)>;
 
-    explicit StoreWorker(Interaction& interaction, QObject* parent = nullptr);
+    // Every worker starts here: it opens the store's folder with the store's
+    // password on a connection of its own, every table attached, and runs the
+    // job there; a store that does not open is told through the interaction
+    // and the job is not run. The worker belongs to the owner, and `finished`
+    // runs on the owner's thread once the work is over, in either case.
+    static void start(Interaction& interaction, QObject& owner, const Store& store, Job job,
+                      std::function<void()> finished);
+
     // Waits for a job still running.
     ~StoreWorker() override;
 
-    // Opens the store on the worker's connection and runs the job there; a
-    // store that does not open is told through the interaction and the job is
-    // not run. finished() follows in either case, on this object's thread.
-    void start(const QString& storeFolder, const QString& tablePassword, Job job);
-    bool isRunning() const { return m_thread != nullptr; }
-
-signals:
-    void finished();
-
 private:
+    StoreWorker(Interaction& interaction, QObject& owner);
+
     Interaction& m_interaction;
     QThread* m_thread = nullptr;
 };
