@@ -66,7 +66,7 @@ void RunThroughTheStore(benchmark::State& state)
         set->setValue(QStringLiteral("EMPRESA"), root);
         set->post();
     }
-    dm.switchToCompany(root);
+    dm.switchToCompany(*CnpjRoot::parse(root));
     qsizetype lines = 0;
     for (auto _ : state) {
         const CritiqueRun::Result result = CritiqueRun(dm, interaction, Program::surveyYear).run();

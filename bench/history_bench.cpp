@@ -32,7 +32,7 @@ void recordAYear(OpenQuestionnaire& open)
         changes.append(change);
     }
     Transaction transaction(open.dm.store().connection());
-    open.dm.companyRecords().recordChanges(root, changes);
+    open.dm.companyRecords().recordChanges(*CnpjRoot::parse(root), changes);
     transaction.commit();
 }
 

@@ -129,7 +129,7 @@ void BareCommitWithItsHistoryRow(benchmark::State& state)
         update.run();
         change.before = change.after;
         change.after = QString::number(turn++);
-        records.recordChanges(QStringLiteral("12345678"), {change});
+        records.recordChanges(*CnpjRoot::parse(QStringLiteral("12345678")), {change});
         transaction.commit();
     }
 }

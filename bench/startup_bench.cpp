@@ -90,7 +90,7 @@ void OpenQuestionnaireOfACompany(benchmark::State& state)
     registerCompany(dm);
     window.show();
     for (auto _ : state) {
-        dm.switchToCompany(root);
+        dm.switchToCompany(*CnpjRoot::parse(root));
         benchmark::DoNotOptimize(QuestionnaireWindow::open(window, dm, interaction, root));
         QCoreApplication::processEvents();
         state.PauseTiming();

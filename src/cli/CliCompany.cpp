@@ -27,8 +27,7 @@ std::optional<int> open(Store& store, CliInteraction& interaction, const CliOpti
 std::optional<int> read(Store& store, CliInteraction& interaction, const CnpjRoot& root,
                         QTextStream& err, CompanyRows& rows)
 {
-    const StoredCompanyRows stored =
-        StoredCompanyRows::of(store.records(), root.text(), interaction);
+    const StoredCompanyRows stored = StoredCompanyRows::of(store.records(), root, interaction);
     if (interaction.messageCount() > 0)
         return storeFailure;
     if (!stored.registered) {

@@ -32,10 +32,10 @@ int critiqueCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         return *refused;
 
     CompanyRecords records = store.records();
-    StoreCritiqueEnvironment environment(records, root->text(), interaction);
+    StoreCritiqueEnvironment environment(records, *root, interaction);
     const CritiqueRun::Result result = CritiqueRun::over(rows, environment, Program::surveyYear);
     if (options->switches.contains(QStringLiteral("mark")) &&
-        !ErrorMark::write(records, root->text(), result, interaction))
+        !ErrorMark::write(records, *root, result, interaction))
         return StoreFailure;
     if (result.abandoned)
         return StoreFailure;

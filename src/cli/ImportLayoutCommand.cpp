@@ -31,9 +31,13 @@ void print(QTextStream& out, const ImportLogLines& lines)
 bool critique(Store& store, Interaction& interaction, const QStringList& roots, QTextStream& out)
 {
     for (const QString& root : roots) {
+        // The import names a company only by a root it has checked.
+        const std::optional<CnpjRoot> company = CnpjRoot::parse(root);
+        if (!company)
+            continue;
         const CompanyRecords records = store.records();
-        const StoredCompanyRows stored = StoredCompanyRows::of(records, root, interaction);
-        StoreCritiqueEnvironment environment(records, root, interaction);
+        const StoredCompanyRows stored = StoredCompanyRows::of(records, *company, interaction);
+        StoreCritiqueEnvironment environment(records, *company, interaction);
         const CritiqueRun::Result result =
             CritiqueRun::over(stored.rows, environment, Program::surveyYear);
         if (result.abandoned)

@@ -83,7 +83,7 @@ int printCommand(const QStringList& arguments, QTextStream&, QTextStream& err)
                            {Program::programTitle(), root, Program::surveyYear});
     bool printed = false;
     if (what == u"errors"_s) {
-        StoreCritiqueEnvironment environment(records, root, interaction);
+        StoreCritiqueEnvironment environment(records, *company, interaction);
         const CritiqueRun::Result result =
             CritiqueRun::over(rows, environment, Program::surveyYear);
         if (result.abandoned)

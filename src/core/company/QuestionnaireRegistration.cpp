@@ -18,7 +18,7 @@ QuestionnaireRegistration::Outcome QuestionnaireRegistration::create(const Cnpj&
         return Outcome::Invalid;
     }
     const CnpjRoot root = cnpj.root();
-    m_dm.switchToCompany(root.text()); // shows its own failures
+    m_dm.switchToCompany(root); // shows its own failures
     DataSet& cad = m_dm.QryCad();
     DataSet& emp = m_dm.QryEmp();
     DataSet& reg = m_dm.QryReg();

@@ -40,8 +40,8 @@ CompanyRows CritiqueRun::openCompanyRows(TDmquestionario& dm)
 {
     CompanyRows rows = CompanyRows::current(dm);
     DataSet& previous = dm.qryReg_Imp();
-    if (CompanyRecords::openCompanyRows(previous, dm.QryCad().text(QStringLiteral("EMPRESA"))) &&
-        !previous.isEmpty())
+    if (const std::optional<CnpjRoot> root = dm.openRoot();
+        root && CompanyRecords::openCompanyRows(previous, *root) && !previous.isEmpty())
         rows.previousRegionalization = RowValues::fromCurrentRow(previous);
     previous.close();
     return rows;

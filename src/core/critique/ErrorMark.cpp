@@ -21,7 +21,7 @@ bool write(TDmquestionario& dm, const CritiqueRun::Result& run)
     return dm.writeErrorMark(marks(run));
 }
 
-bool write(CompanyRecords& door, const QString& root, const CritiqueRun::Result& run,
+bool write(CompanyRecords& door, const CnpjRoot& root, const CritiqueRun::Result& run,
            Interaction& interaction)
 {
     const StoreResult written = door.writeErrorMark(root, marks(run));

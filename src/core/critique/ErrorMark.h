@@ -2,6 +2,7 @@
 
 #include "core/critique/CritiqueRun.h"
 
+class CnpjRoot;
 class CompanyRecords;
 class Interaction;
 class TDmquestionario;
@@ -18,7 +19,7 @@ namespace ErrorMark
 bool write(TDmquestionario& dm, const CritiqueRun::Result& run);
 // The same on a stored company, through the door; a failure is told as the
 // open company's is.
-bool write(CompanyRecords& door, const QString& root, const CritiqueRun::Result& run,
+bool write(CompanyRecords& door, const CnpjRoot& root, const CritiqueRun::Result& run,
            Interaction& interaction);
 
 } // namespace ErrorMark

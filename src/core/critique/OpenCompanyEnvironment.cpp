@@ -3,9 +3,7 @@
 #include "core/session/TDmquestionario.h"
 
 OpenCompanyEnvironment::OpenCompanyEnvironment(TDmquestionario& dm, Interaction& interaction)
-    : StoreCritiqueEnvironment(dm.companyRecords(), dm.QryCad().text(QStringLiteral("EMPRESA")),
-                               interaction),
-      m_dm(dm)
+    : LookupEnvironment(dm.companyRecords(), interaction), m_dm(dm)
 {
 }
 

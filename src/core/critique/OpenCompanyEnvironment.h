@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/critique/StoreCritiqueEnvironment.h"
+#include "core/critique/LookupEnvironment.h"
 
 class TDmquestionario;
 
 // The environment of a run on the open company: its justifications are the
 // data module's, which the justification windows show.
-class OpenCompanyEnvironment : public StoreCritiqueEnvironment
+class OpenCompanyEnvironment : public LookupEnvironment
 {
 public:
     OpenCompanyEnvironment(TDmquestionario& dm, Interaction& interaction);

@@ -1,8 +1,8 @@
 #include "core/critique/PendingCount.h"
 
 #include "core/critique/CritiqueRun.h"
+#include "core/critique/LookupEnvironment.h"
 #include "core/critique/RowValues.h"
-#include "core/critique/StoreCritiqueEnvironment.h"
 #include "core/critique/TCriticaCQOVINF.h"
 #include "core/session/TDmquestionario.h"
 
@@ -14,13 +14,11 @@ namespace
 
 // The store's look-ups, with the justifications read once and only checked:
 // a count never deletes the justification of an error that went away.
-class CountingEnvironment : public StoreCritiqueEnvironment
+class CountingEnvironment : public LookupEnvironment
 {
 public:
     CountingEnvironment(TDmquestionario& dm, Interaction& interaction, QSet<QString> justified)
-        : StoreCritiqueEnvironment(dm.companyRecords(), dm.QryCad().text(QStringLiteral("EMPRESA")),
-                                   interaction),
-          m_justified(std::move(justified))
+        : LookupEnvironment(dm.companyRecords(), interaction), m_justified(std::move(justified))
     {
     }
 
@@ -49,13 +47,12 @@ PendingLines PendingLines::of(TDmquestionario& dm, Interaction& interaction,
                               const QString& referenceYear)
 {
     PendingLines pending;
-    const DataSet& cad = dm.QryCad();
-    if (cad.atEnd() || dm.QryEmp().atEnd() || dm.QryReg().atEnd()) {
+    const std::optional<CnpjRoot> root = dm.openRoot();
+    if (dm.QryCad().atEnd() || dm.QryEmp().atEnd() || dm.QryReg().atEnd() || !root) {
         pending.reason = QStringLiteral("Os dados do questionário não estão abertos.");
         return pending;
     }
-    const CompanyRecords::JustifiedCodes justified =
-        dm.companyRecords().justifiedCodes(cad.text(QStringLiteral("EMPRESA")));
+    const CompanyRecords::JustifiedCodes justified = dm.companyRecords().justifiedCodes(*root);
     if (!justified.result) {
         pending.reason = QStringLiteral("Erro na Tabela InfJust: ") + justified.result.message;
         return pending;

@@ -2,9 +2,9 @@
 
 #include "core/app/Interaction.h"
 
-StoreCritiqueEnvironment::StoreCritiqueEnvironment(const CompanyRecords& door, const QString& root,
+StoreCritiqueEnvironment::StoreCritiqueEnvironment(const CompanyRecords& door, const CnpjRoot& root,
                                                    Interaction& interaction)
-    : m_door(door), m_root(root), m_interaction(interaction), m_reference(door)
+    : LookupEnvironment(door, interaction), m_door(door), m_root(root)
 {
 }
 
@@ -27,19 +27,4 @@ bool StoreCritiqueEnvironment::verifyJustification(const QString& code, bool con
         m_interaction.error(QStringLiteral("Erro na Exclusão da Justificativa"));
     m_justified.reset();
     return true;
-}
-
-std::optional<QString> StoreCritiqueEnvironment::postalCodeMunicipality(const QString& cep)
-{
-    return m_reference.postalCodeMunicipality(cep);
-}
-
-std::optional<QString> StoreCritiqueEnvironment::cnaeWithCheckDigit(const QString& cnae)
-{
-    return m_reference.cnaeWithCheckDigit(cnae);
-}
-
-void StoreCritiqueEnvironment::showError(const QString& text)
-{
-    m_interaction.error(text);
 }

@@ -17,7 +17,7 @@ struct TableRead {
     RowValues row;
 };
 
-TableRead readTable(const CompanyRecords& door, const QString& table, const QString& root)
+TableRead readTable(const CompanyRecords& door, const QString& table, const CnpjRoot& root)
 {
     const std::unique_ptr<DataSet> set(door.companySet(table, table, nullptr));
     const StoreResult opened = CompanyRecords::openCompanyRows(*set, root);
@@ -26,7 +26,7 @@ TableRead readTable(const CompanyRecords& door, const QString& table, const QStr
 
 } // namespace
 
-StoredCompanyRows StoredCompanyRows::of(const CompanyRecords& door, const QString& root,
+StoredCompanyRows StoredCompanyRows::of(const CompanyRecords& door, const CnpjRoot& root,
                                         Interaction& interaction)
 {
     using namespace QuestionnaireTables;

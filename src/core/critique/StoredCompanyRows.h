@@ -5,6 +5,7 @@
 #include <QString>
 
 class CompanyRecords;
+class CnpjRoot;
 class Interaction;
 
 // A stored company's rows, read through the door as the open company's data
@@ -14,6 +15,6 @@ struct StoredCompanyRows {
     bool registered = false; // the company has its registration row
     CompanyRows rows;
 
-    static StoredCompanyRows of(const CompanyRecords& door, const QString& root,
+    static StoredCompanyRows of(const CompanyRecords& door, const CnpjRoot& root,
                                 Interaction& interaction);
 };

@@ -317,7 +317,7 @@ void LayoutImport::Run::writeLine(const CnpjRoot& root, const QStringList& value
     imported.kind = HistoryEntry::Kind::LayoutImport;
     imported.origin = m_fileName;
     imported.machine = m_import.m_machineIdentity.left(MachineIdentity::maximumLength);
-    stored(m_records.recordChanges(root.text(), {imported}));
+    stored(m_records.recordChanges(root, {imported}));
 }
 
 QVariant LayoutImport::Run::treated(const LayoutPositions::Position& position,

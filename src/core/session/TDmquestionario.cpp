@@ -18,6 +18,11 @@ const QString machineField = QStringLiteral("NOMEMAQ");
 // The program has one session on its store; a second one is a programming error.
 bool sessionMade = false;
 
+std::optional<CnpjRoot> companyOf(const DataSet& set)
+{
+    return CnpjRoot::parse(set.text(QStringLiteral("EMPRESA")));
+}
+
 } // namespace
 
 TDmquestionario::TDmquestionario(Interaction& interaction, QObject* parent)
@@ -76,12 +81,17 @@ void TDmquestionario::closeCompanySets()
     m_qryRegImp->close();
 }
 
-void TDmquestionario::switchToCompany(const QString& root)
+void TDmquestionario::switchToCompany(const CnpjRoot& root)
 {
     for (DataSet* set : companyDataSets()) {
         if (StoreResult r = CompanyRecords::openCompanyRows(*set, root); !r)
             m_interaction.error(CompanyRecords::openFailureMessage(set->schema().name, r));
     }
+}
+
+std::optional<CnpjRoot> TDmquestionario::openRoot() const
+{
+    return companyOf(*m_qryCad);
 }
 
 bool TDmquestionario::savePending(DataSet& set)
@@ -124,10 +134,11 @@ bool TDmquestionario::writeErrorMark(bool marked)
     DataSet& cad = *m_qryCad;
     if (!cad.edit() || (cad.isModified() && !savePending(cad)))
         return false;
+    const std::optional<CnpjRoot> root = openRoot();
+    if (!root)
+        return false;
     const QVariant mark = marked ? QVariant(CompanyRecords::errorMark) : QVariant();
-    if (StoreResult r =
-            companyRecords().writeErrorMark(cad.text(QStringLiteral("EMPRESA")), marked);
-        !r) {
+    if (StoreResult r = companyRecords().writeErrorMark(*root, marked); !r) {
         saveFailed(cad, r);
         return false;
     }
@@ -175,20 +186,23 @@ StoreResult TDmquestionario::writeRows(QList<DataSet*> sets)
     for (DataSet* set : sets) {
         if (StoreResult r = set->write(); !r)
             return r;
-        if (StoreResult r =
-                records.recordChanges(set->text(QStringLiteral("EMPRESA")), recordedChanges(*set));
+        // A row names its company; one that names none has no history to keep.
+        const std::optional<CnpjRoot> company = companyOf(*set);
+        if (StoreResult r = company ? records.recordChanges(*company, recordedChanges(*set))
+                                    : StoreResult::success();
             !r)
             return r;
     }
-    if (marks) {
-        if (StoreResult r = records.writeErrorMark(cad.text(QStringLiteral("EMPRESA")), true); !r)
+    const std::optional<CnpjRoot> markedCompany = marks ? companyOf(cad) : std::nullopt;
+    if (markedCompany) {
+        if (StoreResult r = records.writeErrorMark(*markedCompany, true); !r)
             return r;
     }
     if (StoreResult r = change.commit(); !r)
         return r;
     for (DataSet* set : sets)
         set->written();
-    if (marks)
+    if (markedCompany)
         cad.takeStoredValue(errorMarkField, CompanyRecords::errorMark);
     Q_EMIT dataWritten();
     return StoreResult::success();
@@ -282,7 +296,13 @@ void TDmquestionario::postIfEditing(DataSet& set)
 
 bool TDmquestionario::reopenJustifications()
 {
-    if (CompanyRecords::openCompanyRows(*m_qryJust, m_qryCad->text(QStringLiteral("EMPRESA"))))
+    const std::optional<CnpjRoot> root = openRoot();
+    // Without a company there is nothing justified.
+    if (!root) {
+        m_qryJust->close();
+        return true;
+    }
+    if (CompanyRecords::openCompanyRows(*m_qryJust, *root))
         return true;
     m_interaction.error(QStringLiteral("Erro na abertura da Query InfJust"));
     return false;
@@ -298,8 +318,8 @@ bool TDmquestionario::checkJustification(const QString& errorCode, bool checkOnl
             continue;
         if (checkOnly)
             return false;
-        if (!companyRecords().deleteJustification(m_qryCad->text(QStringLiteral("EMPRESA")),
-                                                  errorCode))
+        const std::optional<CnpjRoot> root = openRoot();
+        if (!root || !companyRecords().deleteJustification(*root, errorCode))
             m_interaction.error(QStringLiteral("Erro na Exclusão da Justificativa"));
         reopenJustifications();
         break;

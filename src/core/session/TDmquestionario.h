@@ -44,7 +44,9 @@ public:
     StoreResult openCompanyList();
 
     // Closes and reopens QryCad, QryEmp, QryReg and QryJust for the root.
-    void switchToCompany(const QString& root);
+    void switchToCompany(const CnpjRoot& root);
+    // The company of the registration row; nothing when none is open.
+    std::optional<CnpjRoot> openRoot() const;
     // Posts a data set that is being edited and puts it back into edit mode.
     // A row that carries a value of the questionnaire is written together with
     // the error mark "E" (unless the caller set the mark itself), in one short

@@ -125,7 +125,7 @@ TEST(CliCritique, ExplainFollowsEachLineWithItsFieldsAndTheComparedFigures)
         ScriptedInteraction interaction;
         TDmquestionario dm(interaction);
         dm.openStore(store.folder(), TempStore::password());
-        dm.switchToCompany(root);
+        dm.switchToCompany(*CnpjRoot::parse(root));
         for (const auto& [set, field, value] :
              {std::tuple{&dm.QryEmp(), "V0061", 2000000}, std::tuple{&dm.QryEmp(), "V0062", 100000},
               std::tuple{&dm.QryReg(), "V0178", 2000000}}) {

@@ -23,7 +23,7 @@ void registerWithHistory(const TempStore& store)
         registration.bind(QStringLiteral("pEmpresa"), root);
         ASSERT_TRUE(registration.run());
     }
-    dm.switchToCompany(root);
+    dm.switchToCompany(*CnpjRoot::parse(root));
     ASSERT_TRUE(dm.QryEmp().edit());
     dm.QryEmp().setValue(QStringLiteral("V0001"), 1500);
     ASSERT_TRUE(dm.saveEditedRows());

@@ -64,7 +64,7 @@ struct PrintFixture : ::testing::Test {
         ScriptedInteraction interaction;
         TDmquestionario dm(interaction);
         dm.openStore(store.folder(), TempStore::password());
-        dm.switchToCompany(root);
+        dm.switchToCompany(*CnpjRoot::parse(root));
         setValues(dm, dm.QryCad(),
                   {{u"SGLUFEMP"_s, u"DF"_s},
                    {u"DESC_LOG_EMP"_s, u"Quadra"_s},

@@ -22,7 +22,7 @@ struct OpenCompany {
             set->setValue(QStringLiteral("MARCAERRO"), QStringLiteral("E"));
             set->post();
         }
-        dm.switchToCompany(root);
+        dm.switchToCompany(*CnpjRoot::parse(root));
     }
     QString storedMark()
     {

@@ -23,19 +23,20 @@ protected:
     CritiqueRun::Result storedRun()
     {
         const CompanyRecords records = dm->companyRecords();
-        const StoredCompanyRows stored = StoredCompanyRows::of(records, root, interaction);
+        const StoredCompanyRows stored = StoredCompanyRows::of(records, company, interaction);
         EXPECT_TRUE(stored.registered);
-        StoreCritiqueEnvironment environment(records, root, interaction);
+        StoreCritiqueEnvironment environment(records, company, interaction);
         return CritiqueRun::over(stored.rows, environment, QStringLiteral("2023"));
     }
 
     CritiqueRun::Result openRun()
     {
-        dm->switchToCompany(root);
+        dm->switchToCompany(*CnpjRoot::parse(root));
         return CritiqueRun(*dm, interaction, QStringLiteral("2023")).run();
     }
 
     const QString root = QStringLiteral("11222333");
+    const CnpjRoot company = *CnpjRoot::parse(root);
 };
 
 } // namespace
@@ -44,7 +45,7 @@ TEST_F(StoredCompanyRun, FindsWhatTheOpenCompanysRunFinds)
 {
     addCompany(root);
     DataSet& emp = dm->QryEmp();
-    dm->switchToCompany(root);
+    dm->switchToCompany(*CnpjRoot::parse(root));
     ASSERT_TRUE(emp.edit());
     emp.setValue(QStringLiteral("V0001"), 1200);
     ASSERT_TRUE(dm->savePending(emp));
@@ -70,7 +71,8 @@ TEST_F(StoredCompanyRun, FindsWhatTheOpenCompanysRunFinds)
 
 TEST_F(StoredCompanyRun, AnUnregisteredCompanyHasNoRows)
 {
-    const StoredCompanyRows stored = StoredCompanyRows::of(dm->companyRecords(), root, interaction);
+    const StoredCompanyRows stored =
+        StoredCompanyRows::of(dm->companyRecords(), company, interaction);
     EXPECT_FALSE(stored.registered);
     EXPECT_FALSE(stored.rows.previousRegionalization.has_value());
     EXPECT_TRUE(interaction.messages().isEmpty());

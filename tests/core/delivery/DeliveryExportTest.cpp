@@ -390,7 +390,7 @@ TEST_F(DeliveryExportTest, TheHistoryStaysOutOfThePackageAndSinceThePackageShows
     typed.table = QStringLiteral("InfEmpc");
     typed.field = QStringLiteral("V0001");
     typed.after = QStringLiteral("10");
-    ASSERT_TRUE(records.recordChanges(root, {typed}));
+    ASSERT_TRUE(records.recordChanges(*CnpjRoot::parse(root), {typed}));
 
     interaction.answer(out.path());
     interaction.answerYes(); // the package of that name is replaced
@@ -399,7 +399,7 @@ TEST_F(DeliveryExportTest, TheHistoryStaysOutOfThePackageAndSinceThePackageShows
 
     typed.before = typed.after;
     typed.after = QStringLiteral("20");
-    ASSERT_TRUE(records.recordChanges(root, {typed}));
+    ASSERT_TRUE(records.recordChanges(*CnpjRoot::parse(root), {typed}));
     const CnpjRoot company = *CnpjRoot::parse(root);
     const auto since = records.history(company, CompanyRecords::HistorySpan::SincePackage);
     ASSERT_TRUE(since.has_value());

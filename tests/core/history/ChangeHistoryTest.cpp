@@ -168,13 +168,14 @@ TEST_F(ChangeHistory, UndoPutsTheOldValueBackWithItsTotalAndTheMarkAndARowOfItsO
 TEST_F(ChangeHistory, JustificationsWrittenChangedAndRemovedAreRecorded)
 {
     CompanyRecords records = dm->companyRecords();
-    ASSERT_TRUE(records.insertJustification(QStringLiteral("2023"), root, QStringLiteral("115"),
-                                            QStringLiteral("Loja nova"), QStringLiteral("msg")));
-    ASSERT_TRUE(
-        records.updateJustification(root, QStringLiteral("115"), QStringLiteral("Reforma")));
-    ASSERT_TRUE(records.deleteJustification(root, QStringLiteral("115")));
+    ASSERT_TRUE(records.insertJustification(QStringLiteral("2023"), *CnpjRoot::parse(root),
+                                            QStringLiteral("115"), QStringLiteral("Loja nova"),
+                                            QStringLiteral("msg")));
+    ASSERT_TRUE(records.updateJustification(*CnpjRoot::parse(root), QStringLiteral("115"),
+                                            QStringLiteral("Reforma")));
+    ASSERT_TRUE(records.deleteJustification(*CnpjRoot::parse(root), QStringLiteral("115")));
     // Removing what is not there changes nothing.
-    ASSERT_TRUE(records.deleteJustification(root, QStringLiteral("116")));
+    ASSERT_TRUE(records.deleteJustification(*CnpjRoot::parse(root), QStringLiteral("116")));
 
     const QList<HistoryEntry> entries = history();
     ASSERT_EQ(entries.size(), 3);
@@ -192,7 +193,7 @@ TEST_F(ChangeHistory, JustificationsWrittenChangedAndRemovedAreRecorded)
     // The critique's removal of a justification whose error is gone, too.
     clearHistory();
     addJustification(root, QStringLiteral("120"));
-    dm->switchToCompany(root);
+    dm->switchToCompany(*CnpjRoot::parse(root));
     EXPECT_TRUE(dm->checkJustification(QStringLiteral("120"), false));
     ASSERT_EQ(history().size(), 1);
     EXPECT_EQ(history().first().before.toString(), QStringLiteral("Motivo"));

@@ -49,7 +49,7 @@ protected:
     void expectCompany(const QString& root)
     {
         interaction.clear();
-        dm->switchToCompany(root);
+        dm->switchToCompany(*CnpjRoot::parse(root));
         EXPECT_TRUE(interaction.texts().isEmpty()) << interaction.texts().join(u'|').toStdString();
         ASSERT_EQ(dm->QryCad().rowCount(), 1) << root.toStdString();
         EXPECT_EQ(dm->QryCad().text(QStringLiteral("RAZAO")), companyName(root));
@@ -101,7 +101,7 @@ protected:
 
 TEST_F(StoreRepairTest, HealthyTablesAreRebuiltAndNoBackupIsLeft)
 {
-    dm->switchToCompany(roots[0]);
+    dm->switchToCompany(*CnpjRoot::parse(roots[0]));
     ASSERT_TRUE(repair());
     ASSERT_EQ(interaction.messages().size(), 1);
     EXPECT_EQ(interaction.last().caption, QStringLiteral("Aviso!"));
@@ -130,7 +130,7 @@ TEST_F(StoreRepairTest, HealthyTablesAreRebuiltAndNoBackupIsLeft)
     EXPECT_FALSE(cad.post()) << "the key index was not rebuilt";
     cad.cancel();
     open();
-    dm->switchToCompany(roots[2]);
+    dm->switchToCompany(*CnpjRoot::parse(roots[2]));
     EXPECT_EQ(dm->QryCad().text(QStringLiteral("RAZAO")), QStringLiteral("Depois do reparo"));
 }
 
@@ -176,7 +176,7 @@ TEST_F(StoreRepairTest, MissingTableOnlyKeepsTheSuccessMessageAway)
     EXPECT_FALSE(QFile::exists(store.file(QStringLiteral("InfJust.idx"))));
     // The others were rewritten and still hold their rows.
     EXPECT_NE(contents(store.file(QStringLiteral("InfCadc.dat"))), cadBefore);
-    dm->switchToCompany(roots[0]);
+    dm->switchToCompany(*CnpjRoot::parse(roots[0]));
     EXPECT_EQ(dm->QryEmp().number(QStringLiteral("V0001")), roots[0].toDouble() / 100);
 }
 
@@ -191,7 +191,7 @@ TEST_F(StoreRepairTest, TableWithNoReadableRowIsRebuiltEmptyAndKept)
     Clock::setSource([] { return QDateTime(QDate(2026, 12, 14), QTime(8, 0, 0)); });
     open();
     interaction.clear();
-    dm->switchToCompany(roots[1]);
+    dm->switchToCompany(*CnpjRoot::parse(roots[1]));
     EXPECT_EQ(
         interaction.texts(),
         QStringList{QStringLiteral(
@@ -210,7 +210,7 @@ TEST_F(StoreRepairTest, TableWithNoReadableRowIsRebuiltEmptyAndKept)
     EXPECT_EQ(backupFiles(), QStringList());
     // The tables after it were still repaired, and the empty one opens.
     interaction.clear();
-    dm->switchToCompany(roots[1]);
+    dm->switchToCompany(*CnpjRoot::parse(roots[1]));
     EXPECT_EQ(interaction.texts(), QStringList());
     EXPECT_EQ(dm->QryEmp().rowCount(), 0);
     EXPECT_EQ(dm->QryReg().number(QStringLiteral("V0123")), roots[1].toDouble() / 100);
@@ -224,7 +224,7 @@ TEST_F(StoreRepairTest, DamagedIndexIsRebuiltFromTheRows)
     damagePage(QStringLiteral("InfCadc"), page);
     open();
     interaction.clear();
-    dm->switchToCompany(roots[0]);
+    dm->switchToCompany(*CnpjRoot::parse(roots[0]));
     ASSERT_EQ(interaction.texts().value(0),
               QStringLiteral(
                   "Não foi possível abrir a tabela InfCadc\r\n"
@@ -348,7 +348,7 @@ TEST_F(StoreRepairTest, DamagedPagesAreSkippedAndTheOtherRowsKept)
               damaged);
     EXPECT_EQ(backupFiles(), QStringList());
     // The other tables were repaired as usual.
-    dm->switchToCompany(roots[2]);
+    dm->switchToCompany(*CnpjRoot::parse(roots[2]));
     EXPECT_EQ(dm->QryEmp().number(QStringLiteral("V0001")), roots[2].toDouble() / 100);
 }
 

@@ -31,7 +31,7 @@ TEST_F(StoreLayoutOnExistingStore, LayingOutAgainKeepsEveryQuestionnaireRow)
         StoreLayout::createMissingQuestionnaireTables(store.folder(), TempStore::password()));
     open();
     EXPECT_TRUE(outcome.companiesRegistered);
-    dm->switchToCompany(QStringLiteral("11222333"));
+    dm->switchToCompany(*CnpjRoot::parse(QStringLiteral("11222333")));
     EXPECT_EQ(dm->QryEmp().rowCount(), 1);
     // The missing table is back, empty and usable.
     EXPECT_TRUE(dm->QryJust().isOpen());

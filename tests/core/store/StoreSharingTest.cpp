@@ -34,7 +34,7 @@ TEST_F(StoreSharing, SaveWaitsForAWriteLockThatClears)
     }
     EXPECT_GE(waited.elapsed(), 300);
     EXPECT_EQ(interaction.texts(), QStringList());
-    dm->switchToCompany(root);
+    dm->switchToCompany(*CnpjRoot::parse(root));
     EXPECT_EQ(dm->QryEmp().number(QStringLiteral("V0001")), 12.5);
 }
 
@@ -48,6 +48,6 @@ TEST_F(StoreSharing, LockThatDoesNotClearIsReportedAsInUse)
     OtherProgram other(store.file(QStringLiteral("InfEmpc.dat")),
                        2 * SqlDatabase::busyTimeoutMs + 1000);
     EXPECT_FALSE(dm->savePending(dm->QryEmp()));
-    dm->switchToCompany(root);
+    dm->switchToCompany(*CnpjRoot::parse(root));
     EXPECT_EQ(interaction.texts(), (QStringList{inUse, inUse}));
 }

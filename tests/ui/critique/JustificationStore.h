@@ -13,7 +13,7 @@ protected:
     {
         StoreFixture::SetUp();
         addCompany(company);
-        dm->switchToCompany(company);
+        dm->switchToCompany(*CnpjRoot::parse(company));
     }
 
     // "code|text|message" of the company's rows, by code.

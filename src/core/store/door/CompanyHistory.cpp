@@ -46,7 +46,7 @@ const QString& CompanyRecords::historyMachine()
     return machine;
 }
 
-StoreResult CompanyRecords::recordChanges(const QString& root, QList<HistoryEntry> entries)
+StoreResult CompanyRecords::recordChanges(const CnpjRoot& root, QList<HistoryEntry> entries)
 {
     if (entries.isEmpty())
         return StoreResult::success();
@@ -56,7 +56,7 @@ StoreResult CompanyRecords::recordChanges(const QString& root, QList<HistoryEntr
     const QDateTime now = Clock::now();
     for (HistoryEntry& entry : entries) {
         insert.reset();
-        insert.bindAt(1, root);
+        insert.bindAt(1, root.text());
         insert.bindAt(2, (entry.time.isValid() ? entry.time : now).toString(timeFormat));
         insert.bindAt(3, QString(QChar::fromLatin1(char(entry.kind))));
         insert.bindAt(4, entry.table);
@@ -77,7 +77,7 @@ StoreResult CompanyRecords::recordEvent(const CnpjRoot& root, HistoryEntry::Kind
     HistoryEntry entry;
     entry.kind = kind;
     entry.origin = origin;
-    return recordChanges(root.text(), {entry});
+    return recordChanges(root, {entry});
 }
 
 StoreResult CompanyRecords::recordEvent(const QString& storeFolder, const QString& tablePassword,

@@ -8,27 +8,27 @@ namespace
 {
 
 // The text of the company's justification of the code; null when there is none.
-QVariant storedText(SqlDatabase& db, const QString& root, const QString& code)
+QVariant storedText(SqlDatabase& db, const CnpjRoot& root, const QString& code)
 {
     QVariant text;
     readRows(db,
              QStringLiteral(
                  "select JUSTERRO from InfJust where EMPRESA = :pEmpresa and CODERRO = :pErro"),
-             {{QStringLiteral("pEmpresa"), root}, {QStringLiteral("pErro"), code}},
+             {{QStringLiteral("pEmpresa"), root.text()}, {QStringLiteral("pErro"), code}},
              [&text](const SqlStatement& row) { text = row.value(0).toString(); });
     return text;
 }
 
 } // namespace
 
-CompanyRecords::JustificationLookup CompanyRecords::hasJustification(const QString& root,
+CompanyRecords::JustificationLookup CompanyRecords::hasJustification(const CnpjRoot& root,
                                                                      const QString& code)
 {
     SqlStatement query =
         m_db.prepare(QStringLiteral("select * from InfJust where empresa= :xempresa"));
     if (!query.isValid())
         return {StoreResult::failure(query.error())};
-    query.bind(QStringLiteral("xempresa"), root);
+    query.bind(QStringLiteral("xempresa"), root.text());
     int codeColumn = 0;
     while (codeColumn < query.columnCount() &&
            query.columnName(codeColumn).compare(QStringLiteral("CODERRO"), Qt::CaseInsensitive) !=
@@ -48,18 +48,19 @@ CompanyRecords::JustificationLookup CompanyRecords::hasJustification(const QStri
     }
 }
 
-CompanyRecords::JustifiedCodes CompanyRecords::justifiedCodes(const QString& root)
+CompanyRecords::JustifiedCodes CompanyRecords::justifiedCodes(const CnpjRoot& root)
 {
     JustifiedCodes justified;
     if (!readRows(m_db, QStringLiteral("select CODERRO from InfJust where EMPRESA = :pEmpresa"),
-                  {{QStringLiteral("pEmpresa"), root}}, [&justified](const SqlStatement& row) {
+                  {{QStringLiteral("pEmpresa"), root.text()}},
+                  [&justified](const SqlStatement& row) {
                       justified.codes.insert(row.value(0).toString());
                   }))
         justified.result = StoreResult::failure(m_db.lastError());
     return justified;
 }
 
-StoreResult CompanyRecords::insertJustification(const QString& referenceYear, const QString& root,
+StoreResult CompanyRecords::insertJustification(const QString& referenceYear, const CnpjRoot& root,
                                                 const QString& code, const QString& text,
                                                 const QString& message)
 {
@@ -67,35 +68,35 @@ StoreResult CompanyRecords::insertJustification(const QString& referenceYear, co
         m_db.prepare(QStringLiteral("insert into InfJust(AnoPesq,Empresa,CodErro,JustErro,MsgErro) "
                                     "Values(:anopesq, :empresa, :coderro, :justerro, :msgerro)"));
     insert.bind(QStringLiteral("anopesq"), referenceYear);
-    insert.bind(QStringLiteral("empresa"), root);
+    insert.bind(QStringLiteral("empresa"), root.text());
     insert.bind(QStringLiteral("coderro"), code);
     insert.bind(QStringLiteral("justerro"), text);
     insert.bind(QStringLiteral("msgerro"), message);
     return changeJustification(insert, root, code);
 }
 
-StoreResult CompanyRecords::updateJustification(const QString& root, const QString& code,
+StoreResult CompanyRecords::updateJustification(const CnpjRoot& root, const QString& code,
                                                 const QString& text)
 {
     SqlStatement update = m_db.prepare(QStringLiteral(
         "Update InfJust\nset Justerro =:pjust\nWhere empresa =:Pempresa\nAnd Coderro = :perro"));
     update.bind(QStringLiteral("pjust"), text);
-    update.bind(QStringLiteral("Pempresa"), root);
+    update.bind(QStringLiteral("Pempresa"), root.text());
     update.bind(QStringLiteral("perro"), code);
     return changeJustification(update, root, code);
 }
 
-StoreResult CompanyRecords::deleteJustification(const QString& root, const QString& code)
+StoreResult CompanyRecords::deleteJustification(const CnpjRoot& root, const QString& code)
 {
     SqlStatement remove = m_db.prepare(
         QStringLiteral(" Delete From InfJust  Where coderro =:perro and empresa = :pempresa"));
     remove.bind(QStringLiteral("perro"), code);
-    remove.bind(QStringLiteral("pempresa"), root);
+    remove.bind(QStringLiteral("pempresa"), root.text());
     return changeJustification(remove, root, code);
 }
 
 // The text as it was and as the statement left it go to the history, when they differ.
-StoreResult CompanyRecords::changeJustification(SqlStatement& statement, const QString& root,
+StoreResult CompanyRecords::changeJustification(SqlStatement& statement, const CnpjRoot& root,
                                                 const QString& code)
 {
     JoinedTransaction together(m_db);
@@ -115,11 +116,11 @@ StoreResult CompanyRecords::changeJustification(SqlStatement& statement, const Q
     return together.commit();
 }
 
-StoreResult CompanyRecords::openJustificationsByCode(DataSet& justifications, const QString& root)
+StoreResult CompanyRecords::openJustificationsByCode(DataSet& justifications, const CnpjRoot& root)
 {
     justifications.close();
     justifications.setSql(
         QStringLiteral("Select * from InfJust where empresa =:pempresa Order by CodErro"));
-    justifications.setParam(QStringLiteral("pempresa"), root);
+    justifications.setParam(QStringLiteral("pempresa"), root.text());
     return justifications.open();
 }

@@ -78,12 +78,12 @@ std::optional<CompanyRecords::WriteFailure> CompanyRecords::deleteCompany(const 
     return std::nullopt;
 }
 
-StoreResult CompanyRecords::writeErrorMark(const QString& root, bool marked)
+StoreResult CompanyRecords::writeErrorMark(const CnpjRoot& root, bool marked)
 {
     SqlStatement mark = m_db.prepare(
         QStringLiteral("Update InfCadc Set MARCAERRO = :pmarca Where Empresa = :pempresa"));
     mark.bind(QStringLiteral("pmarca"), marked ? QVariant(errorMark) : QVariant());
-    mark.bind(QStringLiteral("pempresa"), root);
+    mark.bind(QStringLiteral("pempresa"), root.text());
     return mark.run();
 }
 

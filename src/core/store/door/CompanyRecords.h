@@ -71,7 +71,7 @@ public:
     // connection, closed; openCompanyRows reads them.
     DataSet* companySet(const QString& name, const QString& table, QObject* parent) const;
     // Reopens the set on the company's rows.
-    static StoreResult openCompanyRows(DataSet& set, const QString& root);
+    static StoreResult openCompanyRows(DataSet& set, const CnpjRoot& root);
     // Reads every registered company into a set over InfCadc and leaves it
     // there; the set's statement is put back to one company's rows.
     static StoreResult openCompanyList(DataSet& registrations);
@@ -138,7 +138,7 @@ public:
     std::optional<WriteFailure> deleteCompany(const CnpjRoot& root);
 
     // Sets or clears the company's error mark in InfCadc.
-    StoreResult writeErrorMark(const QString& root, bool marked);
+    StoreResult writeErrorMark(const CnpjRoot& root, bool marked);
 
     // Whether a store table holds rows of the company; nothing on a store failure.
     std::optional<bool> holdsRows(const QString& table, const CnpjRoot& root);
@@ -192,30 +192,30 @@ public:
         bool found = false;
     };
     // Whether the company has a justification of the code.
-    JustificationLookup hasJustification(const QString& root, const QString& code);
+    JustificationLookup hasJustification(const CnpjRoot& root, const QString& code);
     // The codes the company has justified; the engine's message when InfJust
     // cannot be read.
     struct JustifiedCodes {
         StoreResult result;
         QSet<QString> codes;
     };
-    JustifiedCodes justifiedCodes(const QString& root);
+    JustifiedCodes justifiedCodes(const CnpjRoot& root);
     // One row per company and code: the table's key refuses a second one.
-    StoreResult insertJustification(const QString& referenceYear, const QString& root,
+    StoreResult insertJustification(const QString& referenceYear, const CnpjRoot& root,
                                     const QString& code, const QString& text,
                                     const QString& message);
-    StoreResult updateJustification(const QString& root, const QString& code, const QString& text);
-    StoreResult deleteJustification(const QString& root, const QString& code);
+    StoreResult updateJustification(const CnpjRoot& root, const QString& code, const QString& text);
+    StoreResult deleteJustification(const CnpjRoot& root, const QString& code);
     // Reopens the data module's justification set on the company's rows, by
     // code, for the justification chapter; the set keeps that statement.
-    static StoreResult openJustificationsByCode(DataSet& justifications, const QString& root);
+    static StoreResult openJustificationsByCode(DataSet& justifications, const CnpjRoot& root);
 
     // --- History ---
 
     // Records the changes of the company's stored values in InfHist, inside
     // the caller's transaction when there is one. Entries without a time or a
     // machine get the present ones.
-    StoreResult recordChanges(const QString& root, QList<HistoryEntry> entries);
+    StoreResult recordChanges(const CnpjRoot& root, QList<HistoryEntry> entries);
     // One row for a whole questionnaire brought in or delivered at once.
     StoreResult recordEvent(const CnpjRoot& root, HistoryEntry::Kind kind, const QString& origin);
     // The same over a connection of its own, for work that holds none.
@@ -236,7 +236,7 @@ private:
     static const QString& companyListStatement();
     // Runs a statement that writes the company's justification of the code,
     // with its history row, all or nothing.
-    StoreResult changeJustification(SqlStatement& statement, const QString& root,
+    StoreResult changeJustification(SqlStatement& statement, const CnpjRoot& root,
                                     const QString& code);
     StoreResult removeRows(const QString& table, const CnpjRoot& root);
 

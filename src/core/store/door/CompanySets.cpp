@@ -31,10 +31,10 @@ DataSet* CompanyRecords::companySet(const QString& name, const QString& table,
     return set;
 }
 
-StoreResult CompanyRecords::openCompanyRows(DataSet& set, const QString& root)
+StoreResult CompanyRecords::openCompanyRows(DataSet& set, const CnpjRoot& root)
 {
     set.close();
-    set.setParam(companyParameter, root);
+    set.setParam(companyParameter, root.text());
     return set.open();
 }
 
