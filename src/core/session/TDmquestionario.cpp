@@ -173,8 +173,13 @@ StoreResult TDmquestionario::writeRows(QList<DataSet*> sets)
             fields.removeAll(bookkeeping);
         return !fields.isEmpty();
     });
-    // The mark is written after the rows, which carry the one it replaces.
-    const bool marks = editsValues && cad.text(errorMarkField) != CompanyRecords::errorMark;
+    // The mark is written after the rows: what the table holds once they are
+    // written is the registration row's own mark when it is among them.
+    const int markIndex = cad.fieldIndex(errorMarkField);
+    const QVariant markAfterRows = sets.contains(&cad) || cad.state() != DataSet::State::Edit
+                                       ? cad.value(markIndex)
+                                       : cad.savedValue(markIndex);
+    const bool marks = editsValues && markAfterRows.toString() != CompanyRecords::errorMark;
 
     if (!m_store.isConnected())
         return StoreResult::failure(QStringLiteral("O banco de dados não está aberto"));

@@ -8,7 +8,6 @@
 #include <QObject>
 #include <memory>
 
-class CompanyRecords;
 class Interaction;
 
 // The data module, the open company's session: the program's store and the
@@ -49,7 +48,7 @@ public:
     std::optional<CnpjRoot> openRoot() const;
     // Posts a data set that is being edited and puts it back into edit mode.
     // A row that carries a value of the questionnaire is written together with
-    // the error mark "E" (unless the caller set the mark itself), in one short
+    // the error mark "E", written through the door in the same short
     // transaction: edited data never looks checked, not even after a crash.
     bool savePending(DataSet& set);
     // The save of a field that was left: every questionnaire row holding a

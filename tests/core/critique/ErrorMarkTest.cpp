@@ -115,3 +115,19 @@ TEST(ErrorMark, TheOpenRowTakesTheMarkAsSaved)
     EXPECT_EQ(cad.text(QStringLiteral("MARCAERRO")), QStringLiteral("E"));
     EXPECT_FALSE(cad.isModified());
 }
+
+TEST(ErrorMark, AnEditedRegistrationNeverLooksChecked)
+{
+    TempStore store;
+    OpenCompany company(store);
+    DataSet& cad = company.dm.QryCad();
+    // The row's own mark cleared by hand goes to the table with its values,
+    // and the mark the edit calls for follows it.
+    ASSERT_TRUE(cad.edit());
+    cad.setValue(QStringLiteral("MARCAERRO"), QVariant());
+    cad.setValue(QStringLiteral("RAZAO"), QStringLiteral("Loja Nova"));
+    ASSERT_TRUE(company.dm.savePending(cad));
+    EXPECT_EQ(company.storedMark(), QStringLiteral("E"));
+    EXPECT_EQ(cad.text(QStringLiteral("MARCAERRO")), QStringLiteral("E"));
+    EXPECT_FALSE(cad.isModified());
+}

@@ -24,7 +24,7 @@ struct TableSchema;
 // The one door to the questionnaire tables (InfCadc, InfEmpc, InfRegc,
 // InfRegc_Imp, InfJust): every workflow that lists, creates, copies, imports,
 // deletes, marks or reads a company's rows does it through this class, over
-// the connection it is given (the data module's, or a worker's own). SQL text
+// the connection it is given (the program's store's, or a worker's own). SQL text
 // and the connection classes stay inside the store.
 class CompanyRecords
 {

@@ -26,8 +26,8 @@ public:
         QString sector;
     };
 
-    // Over the data module's connection or a worker's own.
-    // Reads the reference tables on the door's connection.
+    // Reads the reference tables on the door's connection: the program's or
+    // a worker's own.
     explicit NeighbourhoodTables(const CompanyRecords& door);
 
     // The municipality's neighbourhood names by name; with a district (even

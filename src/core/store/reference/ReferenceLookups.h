@@ -11,7 +11,7 @@ class Interaction;
 class CompanyRecords;
 class SqlDatabase;
 
-// The statements of the data module over the read-only reference tables.
+// The statements over the read-only reference tables.
 // The municipality and district lists are data sets that stay open for the
 // window that shows them; the other look-ups return plain rows, or nothing
 // when the statement fails. Abbreviations are turned into the two-digit

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // Opens the store's files on one connection: the reference file as main and
-// every questionnaire table attached by name. The data module opens its
+// every questionnaire table attached by name. The program's store opens its
 // connection this way, and so does work that runs on a thread of its own.
 namespace StoreConnection
 {
