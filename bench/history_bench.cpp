@@ -31,7 +31,7 @@ void recordAYear(OpenQuestionnaire& open)
         change.after = QString::number(i * 1000);
         changes.append(change);
     }
-    Transaction transaction(open.dm.store().connection());
+    Transaction transaction(open.dm.companyRecords().connection());
     open.dm.companyRecords().recordChanges(*CnpjRoot::parse(root), changes);
     transaction.commit();
 }

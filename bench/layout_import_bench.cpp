@@ -217,7 +217,7 @@ static void BM_LayoutImportAgainstRawInsert(benchmark::State& state)
                 return;
             }
             for (const QString& name : names)
-                tables << readTable(dm.store().connection(), name);
+                tables << readTable(dm.companyRecords().connection(), name);
         }
 
         // The data module owns the one connection of its name: the second store opens after the
@@ -230,7 +230,7 @@ static void BM_LayoutImportAgainstRawInsert(benchmark::State& state)
         QElapsedTimer rawTime;
         rawTime.start();
         const double cpuBefore = cpuSeconds();
-        if (!rawInsert(rawDm.store().connection(), tables, names)) {
+        if (!rawInsert(rawDm.companyRecords().connection(), tables, names)) {
             state.SkipWithError("raw insert failed");
             return;
         }

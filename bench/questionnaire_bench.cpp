@@ -99,7 +99,7 @@ BENCHMARK(LeaveFieldSaving)->Unit(benchmark::kMillisecond);
 void BareCommitToTheSameTableFile(benchmark::State& state)
 {
     OpenQuestionnaire open;
-    SqlDatabase& db = open.dm.store().connection();
+    SqlDatabase& db = open.dm.companyRecords().connection();
     int turn = 0;
     for (auto _ : state) {
         Transaction transaction(db);
@@ -116,7 +116,7 @@ BENCHMARK(BareCommitToTheSameTableFile)->Unit(benchmark::kMillisecond);
 void BareCommitWithItsHistoryRow(benchmark::State& state)
 {
     OpenQuestionnaire open;
-    SqlDatabase& db = open.dm.store().connection();
+    SqlDatabase& db = open.dm.companyRecords().connection();
     CompanyRecords records = open.dm.companyRecords();
     HistoryEntry change;
     change.table = QStringLiteral("InfRegc");

@@ -51,7 +51,7 @@ public:
         store = std::make_unique<TempStore>();
         dm = std::make_unique<TDmquestionario>(interaction);
         ASSERT_TRUE(dm->openStore(store->folder(), TempStore::password()).connected);
-        SqlStatement add = dm->store().connection().prepare(QStringLiteral(
+        SqlStatement add = dm->companyRecords().connection().prepare(QStringLiteral(
             "INSERT INTO T_DEF_INF (POSICAO, CAMPO, TIPO, TAMANHO, IND_SONUMEROS, IND_VALIDACAO) "
             "VALUES (:p, :campo, :tipo, 10, 0, :codigo)"));
         QList<std::tuple<int, const char*, const char*>> extra{

@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(dm.openStore(store.folder(), TempStore::password()).connected);
     }
 
-    SqlDatabase& db() { return dm.store().connection(); }
+    SqlDatabase& db() { return dm.companyRecords().connection(); }
 
     // Every field of the five tables: texts with accents, quotes and
     // backslashes, nulls, zeros, decimals; the address normalized already, so

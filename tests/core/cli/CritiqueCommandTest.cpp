@@ -44,7 +44,7 @@ QStringList justifiedCodes(const TempStore& store)
     ScriptedInteraction interaction;
     TDmquestionario dm(interaction);
     dm.openStore(store.folder(), TempStore::password());
-    SqlStatement codes = dm.store().connection().prepare(
+    SqlStatement codes = dm.companyRecords().connection().prepare(
         QStringLiteral("select CODERRO from InfJust order by CODERRO"));
     QStringList result;
     while (codes.step() == SqlStatement::Step::Row)

@@ -17,7 +17,7 @@ void registerWithHistory(const TempStore& store)
     TDmquestionario dm(interaction);
     dm.openStore(store.folder(), TempStore::password());
     for (const char* table : {"InfCadc", "InfEmpc", "InfRegc"}) {
-        SqlStatement registration = dm.store().connection().prepare(
+        SqlStatement registration = dm.companyRecords().connection().prepare(
             QStringLiteral("insert into %1 (ANOPESQ, EMPRESA) values ('2023', :pEmpresa)")
                 .arg(QLatin1StringView(table)));
         registration.bind(QStringLiteral("pEmpresa"), root);

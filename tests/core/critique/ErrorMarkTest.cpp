@@ -26,7 +26,7 @@ struct OpenCompany {
     }
     QString storedMark()
     {
-        SqlStatement q = dm.store().connection().prepare(
+        SqlStatement q = dm.companyRecords().connection().prepare(
             QStringLiteral("select MARCAERRO from InfCadc where EMPRESA = :e"));
         q.bind(QStringLiteral("e"), root);
         q.step();

@@ -17,7 +17,7 @@ protected:
     // Every InfJust row, by company and code.
     QList<StoredRow> rows()
     {
-        SqlStatement query = dm->store().connection().prepare(
+        SqlStatement query = dm->companyRecords().connection().prepare(
             QStringLiteral("select ANOPESQ, EMPRESA, CODERRO, JUSTERRO, MSGERRO from InfJust order "
                            "by EMPRESA, CODERRO"));
         QList<StoredRow> list;

@@ -50,7 +50,7 @@ TEST_F(StoredCompanyRun, FindsWhatTheOpenCompanysRunFinds)
     emp.setValue(QStringLiteral("V0001"), 1200);
     ASSERT_TRUE(dm->savePending(emp));
     // Last year's regionalization takes part in the run.
-    ASSERT_TRUE(dm->store().connection().exec(QStringLiteral(
+    ASSERT_TRUE(dm->companyRecords().connection().exec(QStringLiteral(
         "insert into InfRegc_Imp (ANOPESQ, EMPRESA, V0123) values ('2023', '11222333', 5)")));
 
     const CritiqueRun::Result open = openRun();

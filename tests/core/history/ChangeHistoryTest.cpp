@@ -41,7 +41,7 @@ protected:
 
     void clearHistory()
     {
-        ASSERT_TRUE(dm->store().connection().exec(QStringLiteral("delete from InfHist")));
+        ASSERT_TRUE(dm->companyRecords().connection().exec(QStringLiteral("delete from InfHist")));
     }
 
     QList<HistoryEntry>
@@ -114,18 +114,20 @@ TEST_F(ChangeHistory, TypingAndACorrectionLeaveTheirRowsWithOldAndNewAndNoTotals
 
 TEST_F(ChangeHistory, AFailedSaveLeavesNoHistoryRowAndAHistoryThatCannotBeWrittenSavesNoValue)
 {
-    refuse(dm->store().connection(), QStringLiteral("update"), QStringLiteral("InfEmpc"));
+    refuse(dm->companyRecords().connection(), QStringLiteral("update"), QStringLiteral("InfEmpc"));
     EXPECT_FALSE(typeAndLeave(dm->QryEmp(), QStringLiteral("V0001"), 7));
     EXPECT_TRUE(history().isEmpty());
-    ASSERT_TRUE(dm->store().connection().exec(QStringLiteral("drop trigger temp.refuse_InfEmpc")));
+    ASSERT_TRUE(
+        dm->companyRecords().connection().exec(QStringLiteral("drop trigger temp.refuse_InfEmpc")));
 
-    refuse(dm->store().connection(), QStringLiteral("insert"), QStringLiteral("InfHist"));
+    refuse(dm->companyRecords().connection(), QStringLiteral("insert"), QStringLiteral("InfHist"));
     EXPECT_FALSE(dm->saveEditedRows());
-    EXPECT_TRUE(StoreRows::first(dm->store().connection(), QStringLiteral("InfEmpc"), root)
+    EXPECT_TRUE(StoreRows::first(dm->companyRecords().connection(), QStringLiteral("InfEmpc"), root)
                     .value(QStringLiteral("V0001"))
                     .isNull());
     // The typed value waits in the row for the next save, which records it.
-    ASSERT_TRUE(dm->store().connection().exec(QStringLiteral("drop trigger temp.refuse_InfHist")));
+    ASSERT_TRUE(
+        dm->companyRecords().connection().exec(QStringLiteral("drop trigger temp.refuse_InfHist")));
     EXPECT_TRUE(dm->saveEditedRows());
     EXPECT_EQ(fieldsOf(history()), QStringList{"V0001"});
 }
@@ -147,10 +149,10 @@ TEST_F(ChangeHistory, UndoPutsTheOldValueBackWithItsTotalAndTheMarkAndARowOfItsO
     ASSERT_TRUE(HistoryUndo::undo(*dm, *last));
 
     const QVariantMap stored =
-        StoreRows::first(dm->store().connection(), QStringLiteral("InfEmpc"), root);
+        StoreRows::first(dm->companyRecords().connection(), QStringLiteral("InfEmpc"), root);
     EXPECT_EQ(stored.value(QStringLiteral("V0001")).toDouble(), 5);
     EXPECT_EQ(stored.value(QStringLiteral("V0005")).toDouble(), 8);
-    EXPECT_EQ(StoreRows::first(dm->store().connection(), QStringLiteral("InfCadc"), root)
+    EXPECT_EQ(StoreRows::first(dm->companyRecords().connection(), QStringLiteral("InfCadc"), root)
                   .value(QStringLiteral("MARCAERRO")),
               QStringLiteral("E"));
     const QList<HistoryEntry> entries = history();
@@ -234,8 +236,10 @@ TEST_F(ChangeHistory, DeletingAQuestionnaireDeletesItsHistoryAndNoOtherOne)
                                                  QStringLiteral("a.dat")));
     dm->closeCompanySets();
     ASSERT_FALSE(dm->companyRecords().deleteCompany(company()).has_value());
-    EXPECT_EQ(StoreRows::count(dm->store().connection(), QuestionnaireTables::InfHist, root), 0);
-    EXPECT_EQ(StoreRows::count(dm->store().connection(), QuestionnaireTables::InfHist, neighbour),
+    EXPECT_EQ(
+        StoreRows::count(dm->companyRecords().connection(), QuestionnaireTables::InfHist, root), 0);
+    EXPECT_EQ(StoreRows::count(dm->companyRecords().connection(), QuestionnaireTables::InfHist,
+                               neighbour),
               1);
 }
 

@@ -68,7 +68,7 @@ protected:
     // The first page of the table's b-tree or of its key index.
     qint64 rootPage(const QString& table, const QString& type)
     {
-        SqlStatement query = dm->store().connection().prepare(
+        SqlStatement query = dm->companyRecords().connection().prepare(
             QStringLiteral(
                 "SELECT rootpage FROM \"%1\".sqlite_master WHERE type = :type ORDER BY rootpage")
                 .arg(table));
@@ -137,7 +137,7 @@ TEST_F(StoreRepairTest, HealthyTablesAreRebuiltAndNoBackupIsLeft)
 TEST_F(StoreRepairTest, RebuiltTableIsCompact)
 {
     // Rows of other companies written and deleted again leave free pages behind.
-    SqlDatabase& db = dm->store().connection();
+    SqlDatabase& db = dm->companyRecords().connection();
     {
         Transaction transaction(db);
         SqlStatement insert =
@@ -295,8 +295,8 @@ TEST_F(StoreRepairTest, DamagedPagesAreSkippedAndTheOtherRowsKept)
     const QString table = QStringLiteral("InfJust");
     const QString file = store.file(table + QStringLiteral(".dat"));
     {
-        Transaction transaction(dm->store().connection());
-        SqlStatement insert = dm->store().connection().prepare(
+        Transaction transaction(dm->companyRecords().connection());
+        SqlStatement insert = dm->companyRecords().connection().prepare(
             QStringLiteral("INSERT INTO InfJust (ANOPESQ, EMPRESA, CODERRO, "
                            "JUSTERRO) VALUES ('2023', :e, :c, :j)"));
         for (int i = 0; i < 400; ++i) {
@@ -335,7 +335,7 @@ TEST_F(StoreRepairTest, DamagedPagesAreSkippedAndTheOtherRowsKept)
 
     EXPECT_FALSE(repaired);
     SqlStatement count =
-        dm->store().connection().prepare(QStringLiteral("SELECT count(*) FROM InfJust"));
+        dm->companyRecords().connection().prepare(QStringLiteral("SELECT count(*) FROM InfJust"));
     ASSERT_EQ(count.step(), SqlStatement::Step::Row);
     const qint64 kept = count.value(0).toLongLong();
     EXPECT_GT(kept, stored / 2);

@@ -112,7 +112,7 @@ protected:
     void removeCompany()
     {
         for (const QString& table : QuestionnaireTables::companyTables()) {
-            SqlStatement remove = dm->store().connection().prepare(
+            SqlStatement remove = dm->companyRecords().connection().prepare(
                 QStringLiteral("delete from %1 where EMPRESA = :p").arg(table));
             remove.bind(QStringLiteral("p"), root);
             ASSERT_TRUE(remove.run());
@@ -166,7 +166,8 @@ TEST_F(BackupCommandsTest, BackupAndRestoreRunFromTheirCommandsAndSetTheCommandS
     EXPECT_TRUE(progressShown);
     EXPECT_EQ(interaction.last().text,
               QStringLiteral("Cópia de segurança foi restaurada com sucesso."));
-    EXPECT_EQ(StoreRows::count(dm->store().connection(), QStringLiteral("InfCadc"), root), 1);
+    EXPECT_EQ(StoreRows::count(dm->companyRecords().connection(), QStringLiteral("InfCadc"), root),
+              1);
     for (Command command : {Command::AbrirCnpj, Command::CopiaSeguranca, Command::GravarInternet})
         EXPECT_TRUE(window->isCommandEnabled(command, TFrmQovInfC::Place::Tool)) << int(command);
 }
@@ -192,7 +193,8 @@ TEST_F(BackupCommandsTest, AnOpenedArchiveIsRestoredWithoutAskingForIt)
     EXPECT_EQ(title, QStringLiteral("Restauração da cópia de segurança"));
     EXPECT_EQ(interaction.last().text,
               QStringLiteral("Cópia de segurança foi restaurada com sucesso."));
-    EXPECT_EQ(StoreRows::count(dm->store().connection(), QStringLiteral("InfCadc"), root), 1);
+    EXPECT_EQ(StoreRows::count(dm->companyRecords().connection(), QStringLiteral("InfCadc"), root),
+              1);
 
     // Where the menu would not restore, neither does the opened file.
     window->updateState([](ProgramState& s) { s.storeUsable = false; });
@@ -255,7 +257,8 @@ TEST_F(BackupCommandsTest, TheRecoveryQuestionImportsTheTypedCompanyOnly)
     EXPECT_TRUE(registrationOpen);
     EXPECT_EQ(interaction.last().text,
               QStringLiteral("Empresa não consta da cópia de segurança!!"));
-    EXPECT_EQ(StoreRows::count(dm->store().connection(), QStringLiteral("InfCadc"), other), 0);
+    EXPECT_EQ(StoreRows::count(dm->companyRecords().connection(), QStringLiteral("InfCadc"), other),
+              0);
 
     // The company the archive holds: the registration closes and the selection lists only it.
     interaction.clear();
@@ -281,7 +284,7 @@ TEST_F(BackupCommandsTest, TheRecoveryQuestionImportsTheTypedCompanyOnly)
     EXPECT_TRUE(interaction.texts().contains(QStringLiteral("Importação efetuada com sucesso!")))
         << qPrintable(interaction.texts().join(u'|'));
     EXPECT_NE(QuestionnaireWindow::current(*window), nullptr);
-    EXPECT_EQ(StoreRows::first(dm->store().connection(), QStringLiteral("InfCadc"), root)
+    EXPECT_EQ(StoreRows::first(dm->companyRecords().connection(), QStringLiteral("InfCadc"), root)
                   .value("ANOPESQ")
                   .toString(),
               QStringLiteral("2023"));
@@ -326,7 +329,8 @@ TEST_F(BackupCommandsTest, ARestoreWithATableInUseIsToldAndChangesNothing)
     }
     EXPECT_EQ(interaction.texts(),
               QStringList{StoreConnection::inUseMessage(QStringLiteral("InfCadc"))});
-    EXPECT_EQ(StoreRows::count(dm->store().connection(), QStringLiteral("InfCadc"), root), 0);
+    EXPECT_EQ(StoreRows::count(dm->companyRecords().connection(), QStringLiteral("InfCadc"), root),
+              0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(window->isCommandEnabled(Command::RestaurarDados, TFrmQovInfC::Place::Menu));
 }

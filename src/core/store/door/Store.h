@@ -25,8 +25,6 @@ public:
 
     // The door to the questionnaire tables over this connection.
     CompanyRecords records() { return CompanyRecords(m_db); }
-    // For the store's own classes and for tests that look under the door.
-    SqlDatabase& connection() { return m_db; }
 
     // Repair rewrites a table's files, so it takes the table off the
     // connection first; a table that is not attached is already off.
