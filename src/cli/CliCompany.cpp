@@ -1,6 +1,5 @@
 #include "cli/CliCompany.h"
 
-#include "cli/CliFolders.h"
 #include "cli/CliStore.h"
 #include "core/critique/StoredCompanyRows.h"
 #include "core/store/door/Store.h"
@@ -17,9 +16,7 @@ std::optional<CnpjRoot> onlyRoot(const std::optional<CliOptions>& options)
 std::optional<int> open(Store& store, CliInteraction& interaction, const CliOptions& options,
                         const CnpjRoot& root, QTextStream& err, CompanyRows& rows)
 {
-    const QString storeFolder = CliFolders::store(options, err);
-    if (!CliStore::open(store, storeFolder, CliFolders::settings(options, err).storePassword(),
-                        interaction))
+    if (!CliStore::open(store, options, interaction, err))
         return storeFailure;
     return read(store, interaction, root, err, rows);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CliInteraction.h"
+#include "cli/CliOptions.h"
 
 #include <QString>
 
@@ -15,5 +16,8 @@ namespace CliStore
 // False when the store did not open or anything was said while opening it.
 bool open(Store& store, const QString& storeFolder, const QString& tablePassword,
           CliInteraction& interaction);
+// The same in the folder of "--db DIR" (or the program's), with the table
+// password of the command's settings, for a command that needs neither else.
+bool open(Store& store, const CliOptions& options, CliInteraction& interaction, QTextStream& err);
 
 } // namespace CliStore

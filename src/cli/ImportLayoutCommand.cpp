@@ -1,13 +1,11 @@
 #include "cli/ImportLayoutCommand.h"
 
-#include "cli/CliFolders.h"
 #include "cli/CliInteraction.h"
 #include "cli/CliOptions.h"
 #include "cli/CliStore.h"
 #include "cli/CliUsage.h"
 #include "core/app/MachineIdentity.h"
 #include "core/app/ProgramConstants.h"
-#include "core/app/Settings.h"
 #include "core/critique/CritiqueRun.h"
 #include "core/critique/StoreCritiqueEnvironment.h"
 #include "core/critique/StoredCompanyRows.h"
@@ -62,12 +60,9 @@ int importLayoutCommand(const QStringList& arguments, QTextStream& out, QTextStr
     if (!options || options->positional.size() != 1) {
         return refuseCall("import-layout", err);
     }
-    const QString storeFolder = CliFolders::store(*options, err);
-
     CliInteraction interaction(err);
     Store store;
-    if (!CliStore::open(store, storeFolder, CliFolders::settings(*options, err).storePassword(),
-                        interaction))
+    if (!CliStore::open(store, *options, interaction, err))
         return Failure;
     LayoutImport import(store.records(), interaction, MachineIdentity::current(),
                         {[&out](const ImportLogLines& lines) { print(out, lines); }, {}});

@@ -1,13 +1,11 @@
 #include "cli/PrintCommand.h"
 
 #include "cli/CliCompany.h"
-#include "cli/CliFolders.h"
 #include "cli/CliInteraction.h"
 #include "cli/CliOptions.h"
 #include "cli/CliStore.h"
 #include "cli/CliUsage.h"
 #include "core/app/ProgramConstants.h"
-#include "core/app/Settings.h"
 #include "core/critique/CritiqueRun.h"
 #include "core/critique/ErrorExplanation.h"
 #include "core/critique/StoreCritiqueEnvironment.h"
@@ -62,13 +60,11 @@ int printCommand(const QStringList& arguments, QTextStream&, QTextStream& err)
     if (!valid) {
         return refuseCall("print", err);
     }
-    const QString storeFolder = CliFolders::store(*options, err);
     const QString output = options->positional.last();
 
     CliInteraction interaction(err);
     Store store;
-    if (!CliStore::open(store, storeFolder, CliFolders::settings(*options, err).storePassword(),
-                        interaction))
+    if (!CliStore::open(store, *options, interaction, err))
         return Failure;
     CompanyRows rows;
     if (!blank) {
