@@ -1,7 +1,6 @@
 // Lays out the shipped store beside the program: reference tables and text
 // files from the data sources, empty questionnaire tables where none exist yet.
 #include "core/app/Settings.h"
-#include "core/session/TDmquestionario.h"
 #include "core/store/repair/StoreLayout.h"
 #include "core/store/sql/StoreConnection.h"
 #include "core/store/sql/TableFiles.h"
