@@ -154,3 +154,26 @@ TEST(CliCritique, ExplainFollowsEachLineWithItsFieldsAndTheComparedFigures)
     ASSERT_LT(next, lines.size());
     EXPECT_FALSE(lines[next].startsWith(u'\t'));
 }
+
+TEST(CliCritique, MarkStoresTheOutcomeOnlyWhenAskedTo)
+{
+    TempStore store;
+    registerCompany(store, QStringLiteral("11222333"));
+    const auto storedMark = [&store] {
+        ScriptedInteraction interaction;
+        TDmquestionario dm(interaction);
+        dm.openStore(store.folder(), TempStore::password());
+        SqlStatement mark = dm.companyRecords().connection().prepare(
+            QStringLiteral("select MARCAERRO from InfCadc where EMPRESA = '11222333'"));
+        EXPECT_EQ(mark.step(), SqlStatement::Step::Row);
+        return mark.value(0).isNull() ? QStringLiteral("<null>") : mark.value(0).toString();
+    };
+    const QStringList critique{QStringLiteral("critique"), QStringLiteral("--db"), store.folder()};
+    EXPECT_EQ(cli(critique + QStringList{QStringLiteral("11222333")}).status, 0);
+    EXPECT_EQ(storedMark(), QStringLiteral("<null>"));
+    // The empty questionnaire has errors: it stays marked as unchecked.
+    const CliRun marked =
+        cli(critique + QStringList{QStringLiteral("--mark"), QStringLiteral("11222333")});
+    EXPECT_EQ(marked.status, 0) << marked.err.toStdString();
+    EXPECT_EQ(storedMark(), QStringLiteral("E"));
+}
