@@ -2,7 +2,7 @@
 
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/program/ProgramWiring.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"

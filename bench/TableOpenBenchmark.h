@@ -1,8 +1,8 @@
 #pragma once
 
 #include "TempStore.h"
-#include "core/store/SqlDatabase.h"
-#include "core/store/TableFiles.h"
+#include "core/store/sql/SqlDatabase.h"
+#include "core/store/sql/TableFiles.h"
 
 #include <benchmark/benchmark.h>
 

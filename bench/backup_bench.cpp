@@ -11,9 +11,9 @@
 #include "UnattendedInteraction.h"
 #include "core/backup/TBackup.h"
 #include "core/backup/TRestore.h"
-#include "core/store/SqlDatabase.h"
-#include "core/store/TDmquestionario.h"
-#include "core/store/TableFiles.h"
+#include "core/session/TDmquestionario.h"
+#include "core/store/sql/SqlDatabase.h"
+#include "core/store/sql/TableFiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>

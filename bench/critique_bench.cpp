@@ -9,7 +9,7 @@
 #include "core/critique/CritiqueRun.h"
 #include "core/critique/ErrorExplanation.h"
 #include "core/critique/TCriticaCQOVINF.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +34,7 @@ void RunInMemory(benchmark::State& state)
 {
     const bool explained = state.range(0) != 0;
     CritiqueFixture company = companyWithErrors();
-    const CompanyRows rows{company.cad, company.emp, company.reg};
+    const CompanyRows rows{company.cad, company.emp, company.reg, company.regAnterior};
     for (auto _ : state) {
         TCriticaCQOVINF critique(company.environment, Program::surveyYear);
         critique.CriticaCompleta(company.cad, company.emp, company.reg, company.regAnterior);
@@ -66,7 +66,7 @@ void RunThroughTheStore(benchmark::State& state)
         set->setValue(QStringLiteral("EMPRESA"), root);
         set->post();
     }
-    dm.switchToCompany(root);
+    dm.switchToCompany(*CnpjRoot::parse(root));
     qsizetype lines = 0;
     for (auto _ : state) {
         const CritiqueRun::Result result = CritiqueRun(dm, interaction, Program::surveyYear).run();

@@ -10,8 +10,8 @@
 #include "UnattendedInteraction.h"
 #include "core/app/Settings.h"
 #include "core/delivery/DeliveryExport.h"
-#include "core/store/SqlDatabase.h"
-#include "core/store/TableFiles.h"
+#include "core/store/sql/SqlDatabase.h"
+#include "core/store/sql/TableFiles.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 #include "GuiBenchmarkMain.h"
 #include "OpenQuestionnaire.h"
 #include "core/history/HistoryLines.h"
-#include "core/store/Transaction.h"
+#include "core/store/sql/Transaction.h"
 #include "ui/history/TfrmHistorico.h"
 
 #include <QTreeWidget>
@@ -31,8 +31,8 @@ void recordAYear(OpenQuestionnaire& open)
         change.after = QString::number(i * 1000);
         changes.append(change);
     }
-    Transaction transaction(open.dm.dbQovCom());
-    open.dm.companyRecords().recordChanges(root, changes);
+    Transaction transaction(open.dm.companyRecords().connection());
+    open.dm.companyRecords().recordChanges(*CnpjRoot::parse(root), changes);
     transaction.commit();
 }
 

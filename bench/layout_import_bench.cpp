@@ -11,8 +11,8 @@
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "core/layoutimport/LayoutImport.h"
-#include "core/store/TDmquestionario.h"
-#include "core/store/Transaction.h"
+#include "core/session/TDmquestionario.h"
+#include "core/store/sql/Transaction.h"
 #include "formats/common/Cnpj.h"
 #include "formats/common/Windows1252.h"
 #include "formats/layout/LayoutFile.h"
@@ -217,7 +217,7 @@ static void BM_LayoutImportAgainstRawInsert(benchmark::State& state)
                 return;
             }
             for (const QString& name : names)
-                tables << readTable(dm.dbQovCom(), name);
+                tables << readTable(dm.companyRecords().connection(), name);
         }
 
         // The data module owns the one connection of its name: the second store opens after the
@@ -230,7 +230,7 @@ static void BM_LayoutImportAgainstRawInsert(benchmark::State& state)
         QElapsedTimer rawTime;
         rawTime.start();
         const double cpuBefore = cpuSeconds();
-        if (!rawInsert(rawDm.dbQovCom(), tables, names)) {
+        if (!rawInsert(rawDm.companyRecords().connection(), tables, names)) {
             state.SkipWithError("raw insert failed");
             return;
         }

@@ -2,9 +2,9 @@
 // address chapters do whenever the unit changes.
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "core/store/ReferenceLookups.h"
-#include "core/store/StoreLayout.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
+#include "core/store/reference/ReferenceLookups.h"
+#include "core/store/repair/StoreLayout.h"
 #include "formats/common/FederativeUnits.h"
 
 #include <QDir>
@@ -51,7 +51,7 @@ void LoadMunicipalitiesOfSP(benchmark::State& state)
     ScriptedInteraction interaction;
     TDmquestionario dm(interaction);
     dm.openStore(folder, TempStore::password());
-    ReferenceLookups lookups(dm, interaction);
+    ReferenceLookups lookups(dm.companyRecords(), interaction);
     for (auto _ : state) {
         QStringList names;
         if (lookups.openMunicipalities(QStringLiteral("SP"))) {

@@ -4,7 +4,7 @@
 #include "core/app/ProgramConstants.h"
 #include "core/printing/ChapterSelection.h"
 #include "core/printing/PrintWorkflow.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "print/PdfOutput.h"
 
 #include <QGuiApplication>

@@ -9,8 +9,8 @@
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "core/questionnaire/VariableCatalogue.h"
-#include "core/store/TDmquestionario.h"
-#include "core/store/Transaction.h"
+#include "core/session/TDmquestionario.h"
+#include "core/store/sql/Transaction.h"
 #include "ui/app/ErrorListController.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/critique/ErrorListPanel.h"
@@ -99,7 +99,7 @@ BENCHMARK(LeaveFieldSaving)->Unit(benchmark::kMillisecond);
 void BareCommitToTheSameTableFile(benchmark::State& state)
 {
     OpenQuestionnaire open;
-    SqlDatabase& db = open.dm.dbQovCom();
+    SqlDatabase& db = open.dm.companyRecords().connection();
     int turn = 0;
     for (auto _ : state) {
         Transaction transaction(db);
@@ -116,7 +116,7 @@ BENCHMARK(BareCommitToTheSameTableFile)->Unit(benchmark::kMillisecond);
 void BareCommitWithItsHistoryRow(benchmark::State& state)
 {
     OpenQuestionnaire open;
-    SqlDatabase& db = open.dm.dbQovCom();
+    SqlDatabase& db = open.dm.companyRecords().connection();
     CompanyRecords records = open.dm.companyRecords();
     HistoryEntry change;
     change.table = QStringLiteral("InfRegc");
@@ -129,7 +129,7 @@ void BareCommitWithItsHistoryRow(benchmark::State& state)
         update.run();
         change.before = change.after;
         change.after = QString::number(turn++);
-        records.recordChanges(QStringLiteral("12345678"), {change});
+        records.recordChanges(*CnpjRoot::parse(QStringLiteral("12345678")), {change});
         transaction.commit();
     }
 }

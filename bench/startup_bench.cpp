@@ -4,7 +4,7 @@
 #include "GuiBenchmarkMain.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/program/ProgramWiring.h"
 #include "ui/questionnaire/QuestionnaireWindow.h"
@@ -89,7 +89,7 @@ void OpenQuestionnaireOfACompany(benchmark::State& state)
     registerCompany(dm);
     window.show();
     for (auto _ : state) {
-        dm.switchToCompany(root);
+        dm.switchToCompany(*CnpjRoot::parse(root));
         benchmark::DoNotOptimize(QuestionnaireWindow::open(window, dm, interaction, root));
         QCoreApplication::processEvents();
         state.PauseTiming();

@@ -1,9 +1,9 @@
 // Lays out the shipped store beside the program: reference tables and text
 // files from the data sources, empty questionnaire tables where none exist yet.
 #include "core/app/Settings.h"
-#include "core/store/StoreLayout.h"
-#include "core/store/TDmquestionario.h"
-#include "core/store/TableFiles.h"
+#include "core/store/repair/StoreLayout.h"
+#include "core/store/sql/StoreConnection.h"
+#include "core/store/sql/TableFiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -13,7 +13,7 @@
 
 static bool referenceTablesUpToDate(const QString& storeFolder, const QString& sourceFolder)
 {
-    const QFileInfo built(TableFiles::dataFile(storeFolder, TDmquestionario::referenceFile));
+    const QFileInfo built(TableFiles::dataFile(storeFolder, StoreConnection::referenceFile));
     if (!built.exists())
         return false;
     const QFileInfoList sources =

@@ -3,7 +3,7 @@
 #include "core/app/ProgramConstants.h"
 #include "core/app/Settings.h"
 #include "core/app/SingleInstance.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/program/OpenedFile.h"
 #include "ui/program/ProgramWiring.h"

@@ -3,11 +3,12 @@
 #include "cli/CliFolders.h"
 #include "cli/CliInteraction.h"
 #include "cli/CliOptions.h"
+#include "cli/CliStore.h"
 #include "cli/CliUsage.h"
 #include "core/app/Settings.h"
 #include "core/backup/TBackup.h"
 #include "core/backup/TRestore.h"
-#include "core/store/TDmquestionario.h"
+#include "core/store/door/Store.h"
 #include "formats/common/Cnpj.h"
 #include "formats/table/QuestionnaireColumns.h"
 
@@ -82,12 +83,11 @@ int runRestore(const QStringList& arguments, QTextStream& out, QTextStream& err,
     }
     BackupInteraction interaction(err, QDir(common->positional.first()).absolutePath(),
                                   common->overwrite);
-    TDmquestionario dm(interaction);
-    if (!dm.openStore(common->storeFolder, common->settings.storePassword()).connected ||
-        interaction.messageCount() > 0)
+    Store store;
+    if (!CliStore::open(store, common->storeFolder, common->settings.storePassword(), interaction))
         return Failure;
-    CompanyRecords records = dm.companyRecords();
-    TRestore restorer(records, dm.storeFolder(), interaction);
+    CompanyRecords records = store.records();
+    TRestore restorer(records, store.folder(), interaction);
     const TRestore::Result result =
         previousYear ? restorer.importPrevious(everyCompany) : restorer.restore(everyCompany);
     for (const TRestore::CompanyReport& company : result.companies)
@@ -126,15 +126,14 @@ int backupCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
     }
     const QString folder = QDir(common->positional.last()).absolutePath();
     BackupInteraction interaction(err, folder, common->overwrite);
-    TDmquestionario dm(interaction);
-    if (!dm.openStore(common->storeFolder, common->settings.storePassword()).connected ||
-        interaction.messageCount() > 0)
+    Store store;
+    if (!CliStore::open(store, common->storeFolder, common->settings.storePassword(), interaction))
         return Failure;
 
     int exit = Done;
     for (const CnpjRoot& root : std::as_const(roots)) {
         const std::optional<QList<CompanyRecords::CompanyRow>> companies =
-            dm.companyRecords().companies(CompanyRecords::ListOrder::AsStored);
+            store.records().companies(CompanyRecords::ListOrder::AsStored);
         if (!companies)
             return Failure;
         if (!CompanyRecords::find(*companies, root)) {
@@ -142,8 +141,8 @@ int backupCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
             exit = qMax<int>(exit, NothingDone);
             continue;
         }
-        dm.closeCompanySets();
-        TBackup backup(dm.storeFolder(), dm.tablePassword(), interaction, CliFolders::workFolder());
+        TBackup backup(store.folder(), store.tablePassword(), interaction,
+                       CliFolders::workFolder());
         const TBackup::Result result = backup.run([&root] { return QStringList{root.text()}; });
         switch (result.outcome) {
         case TBackup::Outcome::Done:

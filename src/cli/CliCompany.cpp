@@ -1,7 +1,8 @@
 #include "cli/CliCompany.h"
 
-#include "cli/CliFolders.h"
-#include "core/store/TDmquestionario.h"
+#include "cli/CliStore.h"
+#include "core/critique/StoredCompanyRows.h"
+#include "core/store/door/Store.h"
 
 namespace CliCompany
 {
@@ -12,21 +13,25 @@ std::optional<CnpjRoot> onlyRoot(const std::optional<CliOptions>& options)
                                                       : std::nullopt;
 }
 
-std::optional<int> open(TDmquestionario& dm, const CliInteraction& interaction,
-                        const CliOptions& options, const CnpjRoot& root, QTextStream& err)
+std::optional<int> open(Store& store, CliInteraction& interaction, const CliOptions& options,
+                        const CnpjRoot& root, QTextStream& err, CompanyRows& rows)
 {
-    const QString storeFolder = CliFolders::store(options, err);
-    const TDmquestionario::OpenOutcome opened =
-        dm.openStore(storeFolder, CliFolders::settings(options, err).storePassword());
-    if (!opened.connected || interaction.messageCount() > 0)
+    if (!CliStore::open(store, options, interaction, err))
         return storeFailure;
-    dm.switchToCompany(root.text());
+    return read(store, interaction, root, err, rows);
+}
+
+std::optional<int> read(Store& store, CliInteraction& interaction, const CnpjRoot& root,
+                        QTextStream& err, CompanyRows& rows)
+{
+    const StoredCompanyRows stored = StoredCompanyRows::of(store.records(), root, interaction);
     if (interaction.messageCount() > 0)
         return storeFailure;
-    if (dm.QryCad().isEmpty()) {
+    if (!stored.registered) {
         err << "qovinfc-cli: a empresa " << root.text() << " não está cadastrada\n";
         return notRegistered;
     }
+    rows = stored.rows;
     return std::nullopt;
 }
 

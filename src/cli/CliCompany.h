@@ -2,16 +2,17 @@
 
 #include "cli/CliInteraction.h"
 #include "cli/CliOptions.h"
+#include "core/critique/CompanyRows.h"
 #include "formats/common/Cnpj.h"
 
 #include <QTextStream>
 #include <optional>
 
-class TDmquestionario;
+class Store;
 
 // The commands that work on one registered company: its root, the only
-// positional argument, and the data module opened with the command's folders
-// and switched to it.
+// positional argument, and its rows read from the store of the command's
+// folders.
 namespace CliCompany
 {
 
@@ -20,9 +21,13 @@ inline constexpr int storeFailure = 2;
 
 std::optional<CnpjRoot> onlyRoot(const std::optional<CliOptions>& options);
 
-// Nothing when the data module is on the company; otherwise the exit status:
-// notRegistered (said on err) or storeFailure (the store said why).
-std::optional<int> open(TDmquestionario& dm, const CliInteraction& interaction,
-                        const CliOptions& options, const CnpjRoot& root, QTextStream& err);
+// Nothing when the store is open and the company's rows are read into rows;
+// otherwise the exit status: notRegistered (said on err) or storeFailure
+// (the store said why).
+std::optional<int> open(Store& store, CliInteraction& interaction, const CliOptions& options,
+                        const CnpjRoot& root, QTextStream& err, CompanyRows& rows);
+// The company's rows from a store already open, told as open tells them.
+std::optional<int> read(Store& store, CliInteraction& interaction, const CnpjRoot& root,
+                        QTextStream& err, CompanyRows& rows);
 
 } // namespace CliCompany

@@ -6,7 +6,8 @@
 #include "core/critique/CritiqueRun.h"
 #include "core/critique/ErrorExplanation.h"
 #include "core/critique/ErrorMark.h"
-#include "core/store/TDmquestionario.h"
+#include "core/critique/StoreCritiqueEnvironment.h"
+#include "core/store/door/Store.h"
 
 namespace
 {
@@ -24,19 +25,23 @@ int critiqueCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         return refuseCall("critique", err);
     }
     CliInteraction interaction(err);
-    TDmquestionario dm(interaction);
-    if (const std::optional<int> refused = CliCompany::open(dm, interaction, *options, *root, err))
+    Store store;
+    CompanyRows rows;
+    if (const std::optional<int> refused =
+            CliCompany::open(store, interaction, *options, *root, err, rows))
         return *refused;
 
-    const CritiqueRun::Result result = CritiqueRun(dm, interaction, Program::surveyYear).run();
-    if (options->switches.contains(QStringLiteral("mark")) && !ErrorMark::write(dm, result))
+    CompanyRecords records = store.records();
+    StoreCritiqueEnvironment environment(records, *root, interaction);
+    const CritiqueRun::Result result = CritiqueRun::over(rows, environment, Program::surveyYear);
+    if (options->switches.contains(QStringLiteral("mark")) &&
+        !ErrorMark::write(records, *root, result, interaction))
         return StoreFailure;
     if (result.abandoned)
         return StoreFailure;
     if (!result.foundErrors())
         out << "Nenhum Erro Encontrado!\n";
     const bool explain = options->switches.contains(QStringLiteral("explain"));
-    const CompanyRows rows = explain ? CompanyRows::current(dm) : CompanyRows{};
     for (const ErrorLine& line : result.lines) {
         out << line.text << '\t' << errorKindName(line.kind) << '\t' << line.fields.join(u';')
             << '\n';

@@ -3,10 +3,11 @@
 #include "cli/CliFolders.h"
 #include "cli/CliInteraction.h"
 #include "cli/CliOptions.h"
+#include "cli/CliStore.h"
 #include "cli/CliUsage.h"
 #include "core/app/Settings.h"
 #include "core/delivery/DeliveryExport.h"
-#include "core/store/TDmquestionario.h"
+#include "core/store/door/Store.h"
 #include "formats/common/Cnpj.h"
 #include "formats/package/TCustomPacker.h"
 
@@ -66,12 +67,11 @@ int exportCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
 
     ExportInteraction interaction(err, folder,
                                   options->switches.contains(QStringLiteral("overwrite")));
-    TDmquestionario dm(interaction);
-    if (!dm.openStore(storeFolder, settings.storePassword()).connected ||
-        interaction.messageCount() > 0)
+    Store store;
+    if (!CliStore::open(store, storeFolder, settings.storePassword(), interaction))
         return Failure;
     const std::optional<QList<DeliveryExport::CompanyRow>> companies =
-        dm.companyRecords().companies(CompanyRecords::ListOrder::ByRoot);
+        store.records().companies(CompanyRecords::ListOrder::ByRoot);
     if (!companies) {
         err << "qovinfc-cli: Erro de Banco de Dados. Reinstale o sistema.\n";
         return Failure;

@@ -3,7 +3,7 @@
 #include "cli/CliCompany.h"
 #include "cli/CliUsage.h"
 #include "core/history/HistoryLines.h"
-#include "core/store/TDmquestionario.h"
+#include "core/store/door/Store.h"
 
 namespace
 {
@@ -22,11 +22,13 @@ int historyCommand(const QStringList& arguments, QTextStream& out, QTextStream& 
     if (!root)
         return refuseCall("history", err);
     CliInteraction interaction(err);
-    TDmquestionario dm(interaction);
-    if (const std::optional<int> refused = CliCompany::open(dm, interaction, *options, *root, err))
+    Store store;
+    CompanyRows rows;
+    if (const std::optional<int> refused =
+            CliCompany::open(store, interaction, *options, *root, err, rows))
         return *refused;
 
-    const auto lines = HistoryLines::read(dm.companyRecords(), *root,
+    const auto lines = HistoryLines::read(store.records(), *root,
                                           {{}, {}, options->switches.contains(sincePackage)});
     if (!lines) {
         err << "qovinfc-cli: não foi possível abrir a tabela InfHist\n";

@@ -1,15 +1,16 @@
 #include "cli/ImportLayoutCommand.h"
 
-#include "cli/CliFolders.h"
 #include "cli/CliInteraction.h"
 #include "cli/CliOptions.h"
+#include "cli/CliStore.h"
 #include "cli/CliUsage.h"
 #include "core/app/MachineIdentity.h"
 #include "core/app/ProgramConstants.h"
-#include "core/app/Settings.h"
 #include "core/critique/CritiqueRun.h"
+#include "core/critique/StoreCritiqueEnvironment.h"
+#include "core/critique/StoredCompanyRows.h"
 #include "core/layoutimport/LayoutImport.h"
-#include "core/store/TDmquestionario.h"
+#include "core/store/door/Store.h"
 
 namespace
 {
@@ -25,12 +26,18 @@ void print(QTextStream& out, const ImportLogLines& lines)
 }
 
 // Each company's root, then its lines as the critique command prints them.
-bool critique(TDmquestionario& dm, Interaction& interaction, const QStringList& roots,
-              QTextStream& out)
+bool critique(Store& store, Interaction& interaction, const QStringList& roots, QTextStream& out)
 {
     for (const QString& root : roots) {
-        dm.switchToCompany(root);
-        const CritiqueRun::Result result = CritiqueRun(dm, interaction, Program::surveyYear).run();
+        // The import names a company only by a root it has checked.
+        const std::optional<CnpjRoot> company = CnpjRoot::parse(root);
+        if (!company)
+            continue;
+        const CompanyRecords records = store.records();
+        const StoredCompanyRows stored = StoredCompanyRows::of(records, *company, interaction);
+        StoreCritiqueEnvironment environment(records, *company, interaction);
+        const CritiqueRun::Result result =
+            CritiqueRun::over(stored.rows, environment, Program::surveyYear);
         if (result.abandoned)
             return false;
         out << root << '\n';
@@ -53,20 +60,17 @@ int importLayoutCommand(const QStringList& arguments, QTextStream& out, QTextStr
     if (!options || options->positional.size() != 1) {
         return refuseCall("import-layout", err);
     }
-    const QString storeFolder = CliFolders::store(*options, err);
-
     CliInteraction interaction(err);
-    TDmquestionario dm(interaction);
-    if (!dm.openStore(storeFolder, CliFolders::settings(*options, err).storePassword()).connected ||
-        interaction.messageCount() > 0)
+    Store store;
+    if (!CliStore::open(store, *options, interaction, err))
         return Failure;
-    LayoutImport import(dm.companyRecords(), interaction, MachineIdentity::current(),
+    LayoutImport import(store.records(), interaction, MachineIdentity::current(),
                         {[&out](const ImportLogLines& lines) { print(out, lines); }, {}});
     const LayoutImport::Result result = import.run(options->positional.first());
     if (result.stopped())
         return Failure;
     if (options->switches.contains(QStringLiteral("critique")) &&
-        !critique(dm, interaction, result.importedRoots, out))
+        !critique(store, interaction, result.importedRoots, out))
         return Failure;
     return result.complete() ? AllImported : NotAllImported;
 }

@@ -1,16 +1,17 @@
 #include "cli/PrintCommand.h"
 
-#include "cli/CliFolders.h"
+#include "cli/CliCompany.h"
 #include "cli/CliInteraction.h"
 #include "cli/CliOptions.h"
+#include "cli/CliStore.h"
 #include "cli/CliUsage.h"
 #include "core/app/ProgramConstants.h"
-#include "core/app/Settings.h"
 #include "core/critique/CritiqueRun.h"
 #include "core/critique/ErrorExplanation.h"
+#include "core/critique/StoreCritiqueEnvironment.h"
 #include "core/printing/ChapterSelection.h"
 #include "core/printing/PrintWorkflow.h"
-#include "core/store/TDmquestionario.h"
+#include "core/store/door/Store.h"
 #include "formats/common/Cnpj.h"
 #include "print/PdfOutput.h"
 
@@ -59,35 +60,31 @@ int printCommand(const QStringList& arguments, QTextStream&, QTextStream& err)
     if (!valid) {
         return refuseCall("print", err);
     }
-    const QString storeFolder = CliFolders::store(*options, err);
     const QString output = options->positional.last();
 
     CliInteraction interaction(err);
-    TDmquestionario dm(interaction);
-    const TDmquestionario::OpenOutcome opened =
-        dm.openStore(storeFolder, CliFolders::settings(*options, err).storePassword());
-    if (!opened.connected || interaction.messageCount() > 0)
+    Store store;
+    if (!CliStore::open(store, *options, interaction, err))
         return Failure;
+    CompanyRows rows;
     if (!blank) {
-        dm.switchToCompany(root);
-        if (interaction.messageCount() > 0)
-            return Failure;
-        if (dm.QryCad().isEmpty()) {
-            err << "qovinfc-cli: a empresa " << root << " não está cadastrada\n";
-            return NotRegistered;
-        }
+        if (const std::optional<int> refused =
+                CliCompany::read(store, interaction, *company, err, rows))
+            return *refused == CliCompany::notRegistered ? NotRegistered : Failure;
     }
 
+    CompanyRecords records = store.records();
     PdfOutput pdf(output);
-    PrintWorkflow printing(dm.companyRecords(), interaction, pdf,
+    PrintWorkflow printing(records, interaction, pdf,
                            {Program::programTitle(), root, Program::surveyYear});
     bool printed = false;
     if (what == u"errors"_s) {
-        const CritiqueRun::Result result = CritiqueRun(dm, interaction, Program::surveyYear).run();
+        StoreCritiqueEnvironment environment(records, *company, interaction);
+        const CritiqueRun::Result result =
+            CritiqueRun::over(rows, environment, Program::surveyYear);
         if (result.abandoned)
             return Failure;
         QList<ErrorReport::Entry> lines;
-        const CompanyRows rows = CompanyRows::current(dm);
         for (const ErrorLine& line : result.lines)
             lines.append({line.text, explainLine(line, rows).lines()});
         if (lines.isEmpty())

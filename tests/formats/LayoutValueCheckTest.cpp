@@ -3,7 +3,7 @@
 #include "TempStore.h"
 #include "core/layoutimport/LayoutPositions.h"
 #include "core/layoutimport/StoreLayoutReference.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -51,7 +51,7 @@ public:
         store = std::make_unique<TempStore>();
         dm = std::make_unique<TDmquestionario>(interaction);
         ASSERT_TRUE(dm->openStore(store->folder(), TempStore::password()).connected);
-        SqlStatement add = dm->dbQovCom().prepare(QStringLiteral(
+        SqlStatement add = dm->companyRecords().connection().prepare(QStringLiteral(
             "INSERT INTO T_DEF_INF (POSICAO, CAMPO, TIPO, TAMANHO, IND_SONUMEROS, IND_VALIDACAO) "
             "VALUES (:p, :campo, :tipo, 10, 0, :codigo)"));
         QList<std::tuple<int, const char*, const char*>> extra{
@@ -70,7 +70,8 @@ public:
             add.bind(QStringLiteral("codigo"), QString::fromLatin1(code));
             ASSERT_TRUE(add.run());
         }
-        reference = std::make_unique<StoreLayoutReference>(LayoutReferenceTables(dm->dbQovCom()));
+        reference =
+            std::make_unique<StoreLayoutReference>(LayoutReferenceTables(dm->companyRecords()));
         ASSERT_TRUE(reference->load(450));
     }
     static void TearDownTestSuite()

@@ -1,7 +1,7 @@
 #include "DeliveryCompanies.h"
 
-#include "core/store/SqlDatabase.h"
-#include "core/store/TableFiles.h"
+#include "core/store/sql/SqlDatabase.h"
+#include "core/store/sql/TableFiles.h"
 #include "formats/common/Cnpj.h"
 #include "formats/table/QuestionnaireTables.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TempStore.h"
-#include "core/store/SqlDatabase.h"
+#include "core/store/sql/SqlDatabase.h"
 
 #include <QThread>
 #include <future>

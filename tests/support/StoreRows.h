@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/store/SqlDatabase.h"
+#include "core/store/sql/SqlDatabase.h"
 
 #include <QVariantMap>
 

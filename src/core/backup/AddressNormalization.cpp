@@ -1,10 +1,11 @@
 #include "core/backup/AddressNormalization.h"
 
 #include "core/questionnaire/AddressCodes.h"
-#include "core/store/CompanyRecords.h"
-#include "core/store/NeighbourhoodTables.h"
-#include "core/store/PlaceNames.h"
-#include "core/store/ReferenceLookups.h"
+#include "core/store/door/CompanyRecords.h"
+#include "core/store/door/RegistrationRow.h"
+#include "core/store/reference/NeighbourhoodTables.h"
+#include "core/store/reference/PlaceNames.h"
+#include "core/store/reference/ReferenceLookups.h"
 #include "formats/common/FederativeUnits.h"
 #include "formats/table/QuestionnaireColumns.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/store/door/RegistrationRow.h"
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>

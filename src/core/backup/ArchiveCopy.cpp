@@ -4,7 +4,7 @@
 #include "core/backup/BackupFiles.h"
 #include "core/backup/BackupTables.h"
 #include "core/backup/CopyRecipe.h"
-#include "core/store/CompanyRecords.h"
+#include "core/store/door/CompanyRecords.h"
 #include "formats/table/QuestionnaireTables.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/store/CompanyRecords.h"
+#include "core/store/door/CompanyRecords.h"
 #include "formats/archive/BackupCompany.h"
 
 #include <QHash>

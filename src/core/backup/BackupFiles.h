@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/store/TableCopies.h"
+#include "core/store/door/TableCopies.h"
 
 #include <QString>
 #include <QStringList>

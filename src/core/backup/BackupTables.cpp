@@ -2,7 +2,7 @@
 
 #include "core/backup/BackupArchive.h"
 #include "core/backup/BackupFiles.h"
-#include "core/store/CompanyRecords.h"
+#include "core/store/door/CompanyRecords.h"
 #include "formats/table/QuestionnaireTables.h"
 
 BackupTables::BackupTables(CompanyRecords& records) : m_records(records) {}

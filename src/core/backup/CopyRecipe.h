@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/backup/ArchivePlan.h"
-#include "core/store/CompanyRecords.h"
-#include "core/store/HistoryEntry.h"
+#include "core/store/door/CompanyRecords.h"
+#include "core/store/door/HistoryEntry.h"
 
 #include <QList>
 #include <QString>

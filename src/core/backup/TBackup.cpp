@@ -3,7 +3,7 @@
 #include "core/app/Interaction.h"
 #include "core/app/ProgramConstants.h"
 #include "core/backup/BackupFiles.h"
-#include "core/store/TableCopies.h"
+#include "core/store/door/TableCopies.h"
 #include "formats/archive/TZLBArchive.h"
 #include "formats/common/EntryPath.h"
 #include "formats/common/WholeFile.h"

@@ -3,7 +3,7 @@
 #include "core/backup/ArchiveCopy.h"
 #include "core/backup/ArchivePlan.h"
 #include "core/backup/RestoreReport.h"
-#include "core/store/CompanyRecords.h"
+#include "core/store/door/CompanyRecords.h"
 
 #include <QHash>
 #include <QSet>

@@ -2,7 +2,7 @@
 
 #include "core/app/ProgramConstants.h"
 #include "core/critique/ErrorMark.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 QuestionnaireClose::QuestionnaireClose(TDmquestionario& dm, Interaction& interaction)
     : m_dm(dm), m_interaction(interaction)

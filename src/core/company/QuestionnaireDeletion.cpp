@@ -1,8 +1,8 @@
 #include "core/company/QuestionnaireDeletion.h"
 
 #include "core/app/Interaction.h"
-#include "core/store/CompanyRecords.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
+#include "core/store/door/CompanyRecords.h"
 #include "formats/table/QuestionnaireTables.h"
 
 namespace
@@ -23,7 +23,7 @@ QuestionnaireDeletion::QuestionnaireDeletion(TDmquestionario& dm, Interaction& i
 {
 }
 
-QuestionnaireDeletion::Outcome QuestionnaireDeletion::run(const QString& root)
+QuestionnaireDeletion::Outcome QuestionnaireDeletion::run(const CnpjRoot& root)
 {
     Outcome outcome;
     if (!m_interaction.confirmation(QStringLiteral("Confirma a exclusão do questionário?"),
@@ -43,16 +43,10 @@ QuestionnaireDeletion::Outcome QuestionnaireDeletion::run(const QString& root)
     return outcome;
 }
 
-bool QuestionnaireDeletion::deleteRows(const QString& root)
+bool QuestionnaireDeletion::deleteRows(const CnpjRoot& root)
 {
-    // The list holds stored companies only, and every stored root is one.
-    const std::optional<CnpjRoot> company = CnpjRoot::parse(root);
-    if (!company) {
-        m_interaction.error(failure(QuestionnaireTables::InfCadc));
-        return false;
-    }
     const std::optional<CompanyRecords::WriteFailure> failed =
-        m_dm.companyRecords().deleteCompany(*company);
+        m_dm.companyRecords().deleteCompany(root);
     if (!failed)
         return true;
     m_interaction.error(failed->table.isEmpty() ? failed->message : failure(failed->table));

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class CnpjRoot;
 class Interaction;
 class TDmquestionario;
 
@@ -21,10 +22,10 @@ public:
     // Asks for confirmation, then deletes the company's rows from the five
     // tables it owns rows in, all or none, and reads the company list again
     // into QryCad. The other company sets are left closed.
-    Outcome run(const QString& root);
+    Outcome run(const CnpjRoot& root);
 
 private:
-    bool deleteRows(const QString& root);
+    bool deleteRows(const CnpjRoot& root);
 
     TDmquestionario& m_dm;
     Interaction& m_interaction;

@@ -2,8 +2,8 @@
 
 #include "core/app/Interaction.h"
 #include "core/app/ProgramConstants.h"
-#include "core/store/CompanyRecords.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
+#include "core/store/door/CompanyRecords.h"
 #include "formats/common/Cnpj.h"
 #include "formats/table/QuestionnaireColumns.h"
 
@@ -19,7 +19,7 @@ QuestionnaireRegistration::Outcome QuestionnaireRegistration::create(const Cnpj&
         return Outcome::Invalid;
     }
     const CnpjRoot root = cnpj.root();
-    m_dm.switchToCompany(root.text()); // shows its own failures
+    m_dm.switchToCompany(root); // shows its own failures
     DataSet& cad = m_dm.QryCad();
     DataSet& emp = m_dm.QryEmp();
     DataSet& reg = m_dm.QryReg();

@@ -1,10 +1,23 @@
 #include "core/critique/CritiqueRun.h"
 
-#include "core/critique/RowValues.h"
-#include "core/critique/StoreCritiqueEnvironment.h"
+#include "core/critique/OpenCompanyEnvironment.h"
 #include "core/critique/TCriticaCQOVINF.h"
-#include "core/store/TDmquestionario.h"
-#include "formats/table/QuestionnaireColumns.h"
+#include "core/session/TDmquestionario.h"
+
+CritiqueRun::Result CritiqueRun::over(const CompanyRows& rows, CritiqueEnvironment& environment,
+                                      const QString& referenceYear)
+{
+    TCriticaCQOVINF critique(environment, referenceYear);
+    Result result;
+    try {
+        critique.CriticaCompleta(rows.cad, rows.emp, rows.reg, rows.previousRegionalization);
+    } catch (const TCustomCritica::Abandoned&) {
+        result.abandoned = true;
+    }
+    result.lines = critique.lines();
+    sortErrorLines(result.lines);
+    return result;
+}
 
 CritiqueRun::CritiqueRun(TDmquestionario& dm, Interaction& interaction,
                          const QString& referenceYear)
@@ -18,31 +31,24 @@ CritiqueRun::Result CritiqueRun::run()
         m_dm.savePending(*set);
     m_dm.QryJust().close();
 
-    const std::optional<RowValues> regAnterior = previousRegionalization(m_dm);
-
-    StoreCritiqueEnvironment environment(m_dm, m_interaction);
-    TCriticaCQOVINF critique(environment, m_year);
-    Result result;
-    try {
-        critique.CriticaCompleta(RowValues::fromCurrentRow(m_dm.QryCad()),
-                                 RowValues::fromCurrentRow(m_dm.QryEmp()),
-                                 RowValues::fromCurrentRow(m_dm.QryReg()), regAnterior);
-    } catch (const TCustomCritica::Abandoned&) {
-        result.abandoned = true;
-    }
-    result.lines = critique.lines();
-    sortErrorLines(result.lines);
-    return result;
+    const CompanyRows rows = openCompanyRows(m_dm);
+    OpenCompanyEnvironment environment(m_dm, m_interaction);
+    return over(rows, environment, m_year);
 }
 
-std::optional<RowValues> CritiqueRun::previousRegionalization(TDmquestionario& dm)
+CompanyRows CritiqueRun::openCompanyRows(TDmquestionario& dm)
 {
+    CompanyRows rows = CompanyRows::current(dm);
     DataSet& previous = dm.qryReg_Imp();
+    if (const std::optional<CnpjRoot> root = dm.openRoot();
+        root && CompanyRecords::openCompanyRows(previous, *root) && !previous.isEmpty())
+        rows.previousRegionalization = RowValues::fromCurrentRow(previous);
     previous.close();
-    previous.setParam(QStringLiteral("pEmpresa"), dm.QryCad().text(QuestionnaireColumns::EMPRESA));
-    std::optional<RowValues> regAnterior;
-    if (previous.open() && !previous.isEmpty())
-        regAnterior = RowValues::fromCurrentRow(previous);
-    previous.close();
-    return regAnterior;
+    return rows;
+}
+
+CompanyRows CompanyRows::current(TDmquestionario& dm)
+{
+    return {RowValues::fromCurrentRow(dm.QryCad()), RowValues::fromCurrentRow(dm.QryEmp()),
+            RowValues::fromCurrentRow(dm.QryReg()), std::nullopt};
 }

@@ -1,13 +1,6 @@
 #include "core/critique/ErrorExplanation.h"
 
 #include "core/questionnaire/VariableCatalogue.h"
-#include "core/store/TDmquestionario.h"
-
-CompanyRows CompanyRows::current(TDmquestionario& dm)
-{
-    return {RowValues::fromCurrentRow(dm.QryCad()), RowValues::fromCurrentRow(dm.QryEmp()),
-            RowValues::fromCurrentRow(dm.QryReg())};
-}
 
 namespace
 {

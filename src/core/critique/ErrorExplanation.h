@@ -1,19 +1,7 @@
 #pragma once
 
+#include "core/critique/CompanyRows.h"
 #include "core/critique/ErrorLine.h"
-#include "core/critique/RowValues.h"
-
-class TDmquestionario;
-
-// The rows an explanation reads the stored values from.
-struct CompanyRows {
-    RowValues cad;
-    RowValues emp;
-    RowValues reg;
-
-    // The open company's current rows.
-    static CompanyRows current(TDmquestionario& dm);
-};
 
 // One field an error names, with its value as its chapter shows it.
 struct ExplainedField {

@@ -1,21 +1,35 @@
 #include "core/critique/ErrorMark.h"
 
-#include "core/store/CompanyRecords.h"
-#include "core/store/TDmquestionario.h"
+#include "core/app/Interaction.h"
+#include "core/session/TDmquestionario.h"
 #include "formats/table/QuestionnaireColumns.h"
+#include "formats/table/QuestionnaireTables.h"
 
 namespace ErrorMark
 {
+namespace
+{
+
+bool marks(const CritiqueRun::Result& run)
+{
+    return run.abandoned || run.foundErrors();
+}
+
+} // namespace
 
 bool write(TDmquestionario& dm, const CritiqueRun::Result& run)
 {
-    DataSet& cad = dm.QryCad();
-    if (!cad.edit())
-        return false;
-    cad.setValue(QuestionnaireColumns::MARCAERRO, run.abandoned || run.foundErrors()
-                                                      ? QVariant(CompanyRecords::errorMark)
-                                                      : QVariant());
-    return dm.savePending(cad);
+    return dm.writeErrorMark(marks(run));
+}
+
+bool write(CompanyRecords& door, const CnpjRoot& root, const CritiqueRun::Result& run,
+           Interaction& interaction)
+{
+    const StoreResult written = door.writeErrorMark(root, marks(run));
+    if (!written)
+        interaction.error(TDmquestionario::saveFailureText(QStringLiteral("QryCad"),
+                                                           QuestionnaireTables::InfCadc, written));
+    return written.ok;
 }
 
 } // namespace ErrorMark

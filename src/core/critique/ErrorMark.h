@@ -2,6 +2,9 @@
 
 #include "core/critique/CritiqueRun.h"
 
+class CnpjRoot;
+class CompanyRecords;
+class Interaction;
 class TDmquestionario;
 
 // The mark a run leaves on the company's registration row: MARCAERRO
@@ -14,5 +17,9 @@ namespace ErrorMark
 // false when it could not be saved. An abandoned run checked nothing, so it
 // marks the questionnaire as unchecked: it can never be delivered that way.
 bool write(TDmquestionario& dm, const CritiqueRun::Result& run);
+// The same on a stored company, through the door; a failure is told as the
+// open company's is.
+bool write(CompanyRecords& door, const CnpjRoot& root, const CritiqueRun::Result& run,
+           Interaction& interaction);
 
 } // namespace ErrorMark

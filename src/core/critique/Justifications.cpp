@@ -1,12 +1,12 @@
 #include "core/critique/Justifications.h"
 
-Justifications::Lookup Justifications::exists(const QString& companyRoot, const QString& code)
+Justifications::Lookup Justifications::exists(const CnpjRoot& companyRoot, const QString& code)
 {
     return m_records.hasJustification(companyRoot, code);
 }
 
 StoreResult Justifications::insertJustification(const QString& referenceYear,
-                                                const QString& companyRoot, const QString& code,
+                                                const CnpjRoot& companyRoot, const QString& code,
                                                 const QString& text, const QString& lineText)
 {
     return m_records.insertJustification(referenceYear, companyRoot, code, text.left(textSize),
@@ -14,20 +14,20 @@ StoreResult Justifications::insertJustification(const QString& referenceYear,
 }
 
 StoreResult Justifications::insertConfirmation(const QString& referenceYear,
-                                               const QString& companyRoot, const QString& code,
+                                               const CnpjRoot& companyRoot, const QString& code,
                                                const QString& lineText)
 {
     return m_records.insertJustification(referenceYear, companyRoot, code, confirmationText(code),
                                          messageOfLine(lineText));
 }
 
-StoreResult Justifications::updateText(const QString& companyRoot, const QString& code,
+StoreResult Justifications::updateText(const CnpjRoot& companyRoot, const QString& code,
                                        const QString& text)
 {
     return m_records.updateJustification(companyRoot, code, text.left(textSize));
 }
 
-StoreResult Justifications::remove(const QString& companyRoot, const QString& code)
+StoreResult Justifications::remove(const CnpjRoot& companyRoot, const QString& code)
 {
     return m_records.deleteJustification(companyRoot, code);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/store/CompanyRecords.h"
+#include "core/store/door/CompanyRecords.h"
 
 #include <QString>
 
@@ -16,17 +16,17 @@ public:
     using Lookup = CompanyRecords::JustificationLookup;
 
     // Whether the company has a justification of the code.
-    Lookup exists(const QString& company, const QString& code);
+    Lookup exists(const CnpjRoot& company, const QString& code);
 
     // A justification typed by the user; `lineText` is the error list line.
-    StoreResult insertJustification(const QString& referenceYear, const QString& company,
+    StoreResult insertJustification(const QString& referenceYear, const CnpjRoot& company,
                                     const QString& code, const QString& text,
                                     const QString& lineText);
     // The confirmation of a confirmable error, with its fixed text.
-    StoreResult insertConfirmation(const QString& referenceYear, const QString& company,
+    StoreResult insertConfirmation(const QString& referenceYear, const CnpjRoot& company,
                                    const QString& code, const QString& lineText);
-    StoreResult updateText(const QString& company, const QString& code, const QString& text);
-    StoreResult remove(const QString& company, const QString& code);
+    StoreResult updateText(const CnpjRoot& company, const QString& code, const QString& text);
+    StoreResult remove(const CnpjRoot& company, const QString& code);
 
     // What MSGERRO keeps of a list line: its message, from the 7th character, at most 250.
     static QString messageOfLine(const QString& lineText);

@@ -1,10 +1,10 @@
 #include "core/critique/PendingCount.h"
 
 #include "core/critique/CritiqueRun.h"
+#include "core/critique/LookupEnvironment.h"
 #include "core/critique/RowValues.h"
-#include "core/critique/StoreCritiqueEnvironment.h"
 #include "core/critique/TCriticaCQOVINF.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "formats/table/QuestionnaireColumns.h"
 
 #include <QSet>
@@ -15,11 +15,11 @@ namespace
 
 // The store's look-ups, with the justifications read once and only checked:
 // a count never deletes the justification of an error that went away.
-class CountingEnvironment : public StoreCritiqueEnvironment
+class CountingEnvironment : public LookupEnvironment
 {
 public:
     CountingEnvironment(TDmquestionario& dm, Interaction& interaction, QSet<QString> justified)
-        : StoreCritiqueEnvironment(dm, interaction), m_justified(std::move(justified))
+        : LookupEnvironment(dm.companyRecords(), interaction), m_justified(std::move(justified))
     {
     }
 
@@ -48,24 +48,21 @@ PendingLines PendingLines::of(TDmquestionario& dm, Interaction& interaction,
                               const QString& referenceYear)
 {
     PendingLines pending;
-    const DataSet& cad = dm.QryCad();
-    if (cad.atEnd() || dm.QryEmp().atEnd() || dm.QryReg().atEnd()) {
+    const std::optional<CnpjRoot> root = dm.openRoot();
+    if (dm.QryCad().atEnd() || dm.QryEmp().atEnd() || dm.QryReg().atEnd() || !root) {
         pending.reason = QStringLiteral("Os dados do questionário não estão abertos.");
         return pending;
     }
-    const CompanyRecords::JustifiedCodes justified =
-        dm.companyRecords().justifiedCodes(cad.text(QuestionnaireColumns::EMPRESA));
+    const CompanyRecords::JustifiedCodes justified = dm.companyRecords().justifiedCodes(*root);
     if (!justified.result) {
         pending.reason = QStringLiteral("Erro na Tabela InfJust: ") + justified.result.message;
         return pending;
     }
-    const std::optional<RowValues> previous = CritiqueRun::previousRegionalization(dm);
+    const CompanyRows rows = CritiqueRun::openCompanyRows(dm);
     CountingEnvironment environment(dm, interaction, justified.codes);
     TCriticaCQOVINF critique(environment, referenceYear);
     try {
-        critique.CriticaCompleta(RowValues::fromCurrentRow(cad),
-                                 RowValues::fromCurrentRow(dm.QryEmp()),
-                                 RowValues::fromCurrentRow(dm.QryReg()), previous);
+        critique.CriticaCompleta(rows.cad, rows.emp, rows.reg, rows.previousRegionalization);
     } catch (const TCustomCritica::Abandoned&) {
         pending.reason = environment.failure();
         return pending;

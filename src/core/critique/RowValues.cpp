@@ -1,6 +1,6 @@
 #include "core/critique/RowValues.h"
 
-#include "core/store/DataSet.h"
+#include "core/store/sql/DataSet.h"
 #include "formats/table/QuestionnaireTables.h"
 
 #include <array>

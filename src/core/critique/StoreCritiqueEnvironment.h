@@ -1,24 +1,23 @@
 #pragma once
 
-#include "core/critique/CritiqueEnvironment.h"
-#include "core/store/CritiqueReference.h"
+#include "core/critique/LookupEnvironment.h"
+#include "core/store/door/CompanyRecords.h"
 
-class Interaction;
-class TDmquestionario;
+#include <QSet>
+#include <optional>
 
-// The environment of a run on the open company of the store.
-class StoreCritiqueEnvironment : public CritiqueEnvironment
+// The environment of a run on a company of the store, through the door: its
+// justifications are read once and read again after one is deleted.
+class StoreCritiqueEnvironment : public LookupEnvironment
 {
 public:
-    StoreCritiqueEnvironment(TDmquestionario& dm, Interaction& interaction);
+    StoreCritiqueEnvironment(const CompanyRecords& door, const CnpjRoot& root,
+                             Interaction& interaction);
 
     bool verifyJustification(const QString& code, bool condition) override;
-    std::optional<QString> postalCodeMunicipality(const QString& cep) override;
-    std::optional<QString> cnaeWithCheckDigit(const QString& cnae) override;
-    void showError(const QString& text) override;
 
 private:
-    TDmquestionario& m_dm;
-    Interaction& m_interaction;
-    CritiqueReference m_reference;
+    CompanyRecords m_door;
+    CnpjRoot m_root;
+    std::optional<QSet<QString>> m_justified;
 };

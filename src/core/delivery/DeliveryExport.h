@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/app/ReportMessages.h"
-#include "core/store/CompanyRecords.h"
-#include "core/store/TableCopies.h"
+#include "core/store/door/CompanyRecords.h"
+#include "core/store/door/TableCopies.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "core/app/Interaction.h"
 #include "core/company/QuestionnaireClose.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 PendingCheck::PendingCheck(TDmquestionario& dm, Interaction& interaction,
                            const QString& machineIdentity)
@@ -49,9 +49,11 @@ bool PendingCheck::offer(const QString& root)
 
 bool PendingCheck::openRows(const QString& root)
 {
-    m_dm.switchToCompany(root); // shows its own failures
+    const std::optional<CnpjRoot> company = CnpjRoot::parse(root);
+    if (company)
+        m_dm.switchToCompany(*company); // shows its own failures
     for (DataSet* set : {&m_dm.QryCad(), &m_dm.QryEmp(), &m_dm.QryReg()}) {
-        if (!set->isOpen() || set->isEmpty() || !set->edit()) {
+        if (!company || !set->isOpen() || set->isEmpty() || !set->edit()) {
             m_interaction.error(
                 QStringLiteral("Erro de Abertura nas tabelas de Infcadc, Infempc e InfRegc"));
             return false;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/store/CompanyRecords.h"
-#include "core/store/HistoryEntry.h"
+#include "core/store/door/CompanyRecords.h"
+#include "core/store/door/HistoryEntry.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "core/history/HistoryUndo.h"
 
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 namespace HistoryUndo
 {

@@ -6,10 +6,11 @@
 #include "core/layoutimport/LayoutPositions.h"
 #include "core/layoutimport/StoreLayoutReference.h"
 #include "core/questionnaire/AddressCodes.h"
-#include "core/store/AutomaticTotals.h"
-#include "core/store/CompanyImportBatch.h"
-#include "core/store/CompanyRecords.h"
-#include "core/store/ReferenceLookups.h"
+#include "core/questionnaire/AutomaticTotals.h"
+#include "core/session/TDmquestionario.h"
+#include "core/store/door/CompanyImportBatch.h"
+#include "core/store/door/CompanyRecords.h"
+#include "core/store/reference/ReferenceLookups.h"
 #include "formats/common/Cnpj.h"
 #include "formats/common/FederativeUnits.h"
 #include "formats/layout/LayoutFile.h"
@@ -316,7 +317,7 @@ void LayoutImport::Run::writeLine(const CnpjRoot& root, const QStringList& value
     imported.kind = HistoryEntry::Kind::LayoutImport;
     imported.origin = m_fileName;
     imported.machine = m_import.m_machineIdentity.left(MachineIdentity::maximumLength);
-    stored(m_records.recordChanges(root.text(), {imported}));
+    stored(m_records.recordChanges(root, {imported}));
 }
 
 QVariant LayoutImport::Run::treated(const LayoutPositions::Position& position,

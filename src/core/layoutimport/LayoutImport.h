@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/layoutimport/ImportLogLine.h"
-#include "core/store/CompanyRecords.h"
+#include "core/store/door/CompanyRecords.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/store/LayoutReferenceTables.h"
+#include "core/store/reference/LayoutReferenceTables.h"
 #include "formats/layout/LayoutReference.h"
 
 #include <QHash>

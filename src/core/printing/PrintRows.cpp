@@ -1,8 +1,8 @@
 #include "core/printing/PrintRows.h"
 
 #include "core/printing/ChapterSelection.h"
-#include "core/store/CompanyRecords.h"
-#include "core/store/ReferenceLookups.h"
+#include "core/store/door/CompanyRecords.h"
+#include "core/store/reference/ReferenceLookups.h"
 #include "formats/common/Cnpj.h"
 #include "formats/table/QuestionnaireTables.h"
 

@@ -3,7 +3,7 @@
 #include "core/history/HistoryLines.h"
 #include "core/printing/ErrorReport.h"
 #include "core/printing/PageModel.h"
-#include "core/store/CompanyRecords.h"
+#include "core/store/door/CompanyRecords.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/store/NeighbourhoodTables.h"
+#include "core/store/reference/NeighbourhoodTables.h"
 
 #include <QString>
 #include <QStringList>

@@ -13,7 +13,7 @@ QString plainUpper(const QString& text)
 
 } // namespace
 
-CnaeConsultation::CnaeConsultation(TDmquestionario& dm) : m_table(dm, plainUpper) {}
+CnaeConsultation::CnaeConsultation(const CompanyRecords& door) : m_table(door, plainUpper) {}
 
 std::optional<QList<CnaeConsultation::Row>> CnaeConsultation::search(const QString& text)
 {

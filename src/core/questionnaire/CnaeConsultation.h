@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/store/CnaeTable.h"
+#include "core/store/reference/CnaeTable.h"
 
 #include <QList>
 #include <optional>
 
-class TDmquestionario;
+class CompanyRecords;
 
 // The searches of the CNAE lookup window over the CNAE table. Texts are
 // compared without accents and in upper case with Unicode rules.
@@ -14,7 +14,7 @@ class CnaeConsultation
 public:
     using Row = CnaeTable::Row;
 
-    explicit CnaeConsultation(TDmquestionario& dm);
+    explicit CnaeConsultation(const CompanyRecords& door);
 
     // The whole table by code; nothing when it cannot be read.
     std::optional<QList<Row>> all() { return m_table.all(); }

@@ -6,7 +6,7 @@
 #include "core/critique/ErrorExplanation.h"
 #include "core/critique/PendingCount.h"
 #include "core/questionnaire/VariableCatalogue.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "formats/table/QuestionnaireColumns.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/critique/ErrorBar.h"

@@ -7,7 +7,7 @@
 #include "core/app/MachineIdentity.h"
 #include "core/app/ProgramConstants.h"
 #include "core/app/SystemCalculator.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "formats/table/QuestionnaireTables.h"
 #include "ui/app/AboutBox.h"
 #include "ui/app/CommandAvailability.h"

@@ -19,18 +19,17 @@ void whenStoreTakesWork(TDmquestionario& dm, Interaction& interaction, WorkProgr
                         std::function<void()> then)
 {
     auto opened = std::make_shared<bool>(false);
-    auto* check = new StoreWorker(interaction, &progress);
-    QObject::connect(check, &StoreWorker::finished, &progress,
-                     [opened, shown = &progress, then = std::move(then)] {
-                         if (!*opened) {
-                             shown->finish();
-                             return;
-                         }
-                         // Out of the worker's signal: the questions open dialogs of their own.
-                         QMetaObject::invokeMethod(shown, then, Qt::QueuedConnection);
-                     });
-    check->start(dm.storeFolder(), dm.tablePassword(),
-                 [opened](CompanyRecords&, Interaction&) { *opened = true; });
+    StoreWorker::start(
+        interaction, progress, dm.store(),
+        [opened](CompanyRecords&, Interaction&) { *opened = true; },
+        [opened, shown = &progress, then = std::move(then)] {
+            if (!*opened) {
+                shown->finish();
+                return;
+            }
+            // Out of the worker's signal: the questions open dialogs of their own.
+            QMetaObject::invokeMethod(shown, then, Qt::QueuedConnection);
+        });
 }
 
 } // namespace BackupCommands

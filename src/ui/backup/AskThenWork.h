@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/store/StoreWorker.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
+#include "core/store/door/StoreWorker.h"
 #include "ui/widgets/WorkProgressDialog.h"
 
 #include <QString>
@@ -63,17 +63,15 @@ void askThenWork(QWidget& window, TDmquestionario& dm, Interaction& interaction,
                 return;
             }
             auto report = std::make_shared<Report>();
-            auto* worker = new StoreWorker(interaction, progress);
-            QObject::connect(worker, &StoreWorker::finished, progress,
-                             [progress, report, presented] {
-                                 progress->finish();
-                                 presented(*report);
-                             });
-            worker->start(
-                dm.storeFolder(), dm.tablePassword(),
+            StoreWorker::start(
+                interaction, *progress, dm.store(),
                 [report, work, plan = std::move(*asked.plan),
                  showStep = stepShower(*progress)](CompanyRecords& records, Interaction&) {
                     *report = work(records, plan, showStep);
+                },
+                [progress, report, presented] {
+                    progress->finish();
+                    presented(*report);
                 });
         });
 }

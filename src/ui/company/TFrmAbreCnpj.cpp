@@ -3,7 +3,7 @@
 #include "core/app/Interaction.h"
 #include "core/app/ProgramConstants.h"
 #include "core/company/QuestionnaireDeletion.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "formats/table/QuestionnaireColumns.h"
 #include "ui/widgets/ShellOpen.h"
 
@@ -247,10 +247,12 @@ void TFrmAbreCnpj::openSelected()
 void TFrmAbreCnpj::deleteSelected()
 {
     QTreeWidgetItem* line = selectedLine();
-    if (!line)
+    // The list holds stored companies only, and every stored root is one.
+    const std::optional<CnpjRoot> root = line ? CnpjRoot::parse(line->text(0)) : std::nullopt;
+    if (!root)
         return;
     const QuestionnaireDeletion::Outcome outcome =
-        QuestionnaireDeletion(m_dm, m_interaction).run(line->text(0));
+        QuestionnaireDeletion(m_dm, m_interaction).run(*root);
     if (!outcome.deleted)
         return;
     delete line;

@@ -3,7 +3,7 @@
 #include "core/app/Interaction.h"
 #include "core/app/ProgramConstants.h"
 #include "core/company/QuestionnaireRegistration.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
 
 #include <QFocusEvent>
@@ -256,9 +256,10 @@ void TfrmNovoCnpj::rootChanged(const QString& text)
     m_status->setText(QStringLiteral("Pesquisando"));
     m_ok->setEnabled(false);
     m_rootRegistered = false;
-    if (text.size() != 8)
+    const std::optional<CnpjRoot> root = CnpjRoot::parse(text);
+    if (!root)
         return;
-    m_dm.switchToCompany(text);
+    m_dm.switchToCompany(*root);
     const DataSet& registered = m_dm.QryCad();
     if (!registered.isOpen())
         return; // the data module showed why

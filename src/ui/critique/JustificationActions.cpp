@@ -2,7 +2,7 @@
 
 #include "core/app/Interaction.h"
 #include "core/critique/Justifications.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "ui/critique/TfrmJust.h"
 
 namespace JustificationActions
@@ -11,7 +11,10 @@ namespace JustificationActions
 void justify(TDmquestionario& dm, Interaction& interaction, const QString& referenceYear,
              const QString& company, const QString& code, const QString& lineText, QWidget* parent)
 {
-    const Justifications::Lookup stored = Justifications(dm.companyRecords()).exists(company, code);
+    const std::optional<CnpjRoot> root = CnpjRoot::parse(company);
+    const Justifications::Lookup stored =
+        root ? Justifications(dm.companyRecords()).exists(*root, code)
+             : Justifications::Lookup{StoreResult::failure(QString())};
     if (!stored.result) {
         interaction.error(QStringLiteral("Erro na Tabela InfJust"));
         return;
@@ -29,8 +32,11 @@ bool confirm(TDmquestionario& dm, Interaction& interaction, const QString& refer
 {
     if (!interaction.confirmation(QStringLiteral("Confirmação do erro: ") + code))
         return true;
-    const StoreResult inserted = Justifications(dm.companyRecords())
-                                     .insertConfirmation(referenceYear, company, code, lineText);
+    const std::optional<CnpjRoot> root = CnpjRoot::parse(company);
+    const StoreResult inserted =
+        root ? Justifications(dm.companyRecords())
+                   .insertConfirmation(referenceYear, *root, code, lineText)
+             : StoreResult::failure(QStringLiteral("Erro de gravação na tabela InfJust"));
     if (!inserted) {
         interaction.error(inserted.message);
         return false;

@@ -3,7 +3,7 @@
 #include "core/app/Interaction.h"
 #include "core/critique/Justifications.h"
 #include "core/questionnaire/JustificationText.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "ui/widgets/StoredLengthLimit.h"
 
 #include <QCloseEvent>
@@ -28,7 +28,7 @@ TfrmJust::TfrmJust(TDmquestionario& dm, Interaction& interaction, const QString&
                    const QString& company, const QString& code, const QString& lineText,
                    QWidget* parent)
     : QDialog(parent), m_dm(dm), m_interaction(interaction), m_year(referenceYear),
-      m_company(company), m_code(code), m_lineText(lineText)
+      m_company(CnpjRoot::parse(company)), m_code(code), m_lineText(lineText)
 {
     setObjectName(QStringLiteral("TfrmJust"));
     setWindowTitle(QStringLiteral("Justificativa do Erro: ") + code);
@@ -79,7 +79,8 @@ bool TfrmJust::mayClose()
 bool TfrmJust::storeJustification(const QString& text)
 {
     Justifications justifications(m_dm.companyRecords());
-    if (!justifications.insertJustification(m_year, m_company, m_code,
+    if (!m_company ||
+        !justifications.insertJustification(m_year, *m_company, m_code,
                                             Justifications::storedForm(text), m_lineText)) {
         // What was typed stays in the box for another try.
         m_interaction.error(QStringLiteral("Erro de gravação na tabela InfJust"));

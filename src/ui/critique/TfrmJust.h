@@ -1,6 +1,9 @@
 #pragma once
 
+#include "formats/common/Cnpj.h"
+
 #include <QDialog>
+#include <optional>
 
 class Interaction;
 class QPlainTextEdit;
@@ -33,7 +36,7 @@ private:
     TDmquestionario& m_dm;
     Interaction& m_interaction;
     QString m_year;
-    QString m_company;
+    std::optional<CnpjRoot> m_company; // nothing when the text names no company
     QString m_code;
     QString m_lineText;
     QPlainTextEdit* m_text;

@@ -3,7 +3,7 @@
 #include "core/app/Interaction.h"
 #include "core/critique/ErrorDetail.h"
 #include "core/critique/Justifications.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "formats/table/QuestionnaireColumns.h"
 #include "ui/critique/TfrmJust.h"
 #include "ui/widgets/StoredLengthLimit.h"
@@ -27,7 +27,8 @@ const QString writeFailure = QStringLiteral("Erro de gravação na tabela InfJus
 
 TmdicJust::TmdicJust(TDmquestionario& dm, Interaction& interaction, const QString& surveyYear,
                      const QString& company, QWidget* parent)
-    : QWidget(parent), m_dm(dm), m_interaction(interaction), m_year(surveyYear), m_company(company)
+    : QWidget(parent), m_dm(dm), m_interaction(interaction), m_year(surveyYear),
+      m_company(CnpjRoot::parse(company))
 {
     setObjectName(QStringLiteral("TmdicJust"));
     const QString heading = QStringLiteral("Justificativas dos erros da Pesquisa");
@@ -100,7 +101,7 @@ void TmdicJust::open()
 std::optional<QList<TmdicJust::Row>> TmdicJust::reopenRows()
 {
     DataSet& just = m_dm.QryJust();
-    if (!CompanyRecords::openJustificationsByCode(just, m_company)) {
+    if (!m_company || !CompanyRecords::openJustificationsByCode(just, *m_company)) {
         m_interaction.error(QStringLiteral("Não foi possível abrir a tabela de Justificativas!!"));
         return std::nullopt;
     }
@@ -138,7 +139,7 @@ bool TmdicJust::writeText()
     if (m_code.isEmpty())
         return true;
     const QString text = Justifications::storedForm(m_text->toPlainText());
-    if (!Justifications(m_dm.companyRecords()).updateText(m_company, m_code, text))
+    if (!m_company || !Justifications(m_dm.companyRecords()).updateText(*m_company, m_code, text))
         return false;
     m_changed = false;
     m_dm.justificationsWritten();
@@ -197,7 +198,7 @@ TmdicJust::Deletion TmdicJust::deleteJustification(QString code)
                                         QStringLiteral("?"),
                                     Interaction::DefaultAnswer::No))
         return Deletion::Refused;
-    if (!Justifications(m_dm.companyRecords()).remove(m_company, code)) {
+    if (!m_company || !Justifications(m_dm.companyRecords()).remove(*m_company, code)) {
         m_interaction.error(writeFailure);
         return Deletion::Failed;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formats/common/Cnpj.h"
+
 #include <QList>
 #include <QWidget>
 #include <optional>
@@ -65,7 +67,7 @@ private:
     TDmquestionario& m_dm;
     Interaction& m_interaction;
     QString m_year;
-    QString m_company;
+    std::optional<CnpjRoot> m_company; // nothing when the text names no company
     QString m_code;
     bool m_changed = false;
     bool m_loading = false;

@@ -3,7 +3,7 @@
 #include "core/app/ProgramConstants.h"
 #include "core/app/Settings.h"
 #include "core/delivery/PendingCheck.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "formats/package/PackageListing.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/delivery/PackageContentsDialog.h"

@@ -3,7 +3,7 @@
 #include "core/app/Interaction.h"
 #include "core/history/HistoryLines.h"
 #include "core/history/HistoryUndo.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/history/TfrmHistorico.h"
 #include "ui/questionnaire/ChapterForm.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/store/HistoryEntry.h"
+#include "core/store/door/HistoryEntry.h"
 
 #include <QString>
 

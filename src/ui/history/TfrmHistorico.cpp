@@ -2,7 +2,7 @@
 
 #include "core/app/Interaction.h"
 #include "core/questionnaire/VariableCatalogue.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/history/HistoryCommands.h"
 #include "ui/printing/PrintCommands.h"

@@ -2,8 +2,8 @@
 
 #include "core/app/ReportMessages.h"
 #include "core/layoutimport/LayoutImport.h"
-#include "core/store/StoreWorker.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
+#include "core/store/door/StoreWorker.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/layoutimport/TfrmImportaQuest.h"
 
@@ -35,18 +35,9 @@ TfrmImportaQuest* run(QWidget& parent, TDmquestionario& dm, Interaction& interac
     // The import asks nothing and only tells the window its log and progress;
     // a failure it tells is shown once it is over.
     auto told = std::make_shared<ReportMessages>();
-    auto* worker = new StoreWorker(interaction, window);
-    QObject::connect(worker, &StoreWorker::finished, window,
-                     [window, told, &interaction, done = std::move(done)] {
-                         QApplication::restoreOverrideCursor();
-                         window->setRunning(false);
-                         told->showTo(interaction);
-                         if (done)
-                             done();
-                     });
     const QPointer<TfrmImportaQuest> guarded(window);
-    worker->start(
-        dm.storeFolder(), dm.tablePassword(),
+    StoreWorker::start(
+        interaction, *window, dm.store(),
         [guarded, machineIdentity, file, told](CompanyRecords& records, Interaction&) {
             QElapsedTimer sinceProgress;
             const auto toWindow = [guarded](auto call) {
@@ -73,6 +64,13 @@ TfrmImportaQuest* run(QWidget& parent, TDmquestionario& dm, Interaction& interac
                                  }});
             const LayoutImport::Result result = import.run(file);
             toWindow([read = result.linesRead](TfrmImportaQuest& w) { w.setProgress(read, read); });
+        },
+        [window, told, &interaction, done = std::move(done)] {
+            QApplication::restoreOverrideCursor();
+            window->setRunning(false);
+            told->showTo(interaction);
+            if (done)
+                done();
         });
     return window;
 }

@@ -2,7 +2,7 @@
 
 #include "core/app/Interaction.h"
 #include "core/printing/PrintWorkflow.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/critique/ErrorListPanel.h"
 #include "ui/printing/PreviewOutput.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "ui/questionnaire/ActivityDescription.h"
 
 #include "core/app/Interaction.h"
-#include "core/store/DataSet.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
+#include "core/store/sql/DataSet.h"
 #include "ui/questionnaire/QuestionnaireHost.h"
 #include "ui/questionnaire/TPesqCNAE.h"
 #include "ui/questionnaire/TfrmCnae.h"

@@ -1,7 +1,7 @@
 #include "ui/questionnaire/AddressBlock.h"
 
 #include "core/questionnaire/AddressCodes.h"
-#include "core/store/DataSet.h"
+#include "core/store/sql/DataSet.h"
 #include "formats/common/FederativeUnits.h"
 #include "ui/questionnaire/FocusLeave.h"
 #include "ui/questionnaire/TSelectComboBox.h"

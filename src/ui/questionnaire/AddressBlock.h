@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/store/ReferenceLookups.h"
+#include "core/store/reference/ReferenceLookups.h"
 
 #include <QObject>
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "core/questionnaire/ChapterNotes.h"
 #include "core/questionnaire/FieldKeyHandling.h"
 #include "core/questionnaire/VariableCatalogue.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "formats/table/QuestionnaireTables.h"
 #include "ui/questionnaire/ChapterForm.h"
 #include "ui/questionnaire/ChapterNaming.h"

@@ -1,6 +1,6 @@
 #include "ui/questionnaire/ChoiceBinding.h"
 
-#include "core/store/DataSet.h"
+#include "core/store/sql/DataSet.h"
 #include "ui/questionnaire/ChoiceGroup.h"
 
 #include <QComboBox>

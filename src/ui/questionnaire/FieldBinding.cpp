@@ -1,7 +1,7 @@
 #include "ui/questionnaire/FieldBinding.h"
 
 #include "core/questionnaire/VariableCatalogue.h"
-#include "core/store/DataSet.h"
+#include "core/store/sql/DataSet.h"
 #include "ui/questionnaire/FocusLeave.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "ui/questionnaire/QuestionnaireWindow.h"
 
 #include "core/app/Interaction.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "ui/questionnaire/QuestionnaireHost.h"
 #include "ui/questionnaire/TmcForm.h"
 #include "ui/widgets/PaneCycle.h"

@@ -2,8 +2,8 @@
 
 #include "core/questionnaire/FieldKeyHandling.h"
 #include "core/questionnaire/VariableCatalogue.h"
-#include "core/store/DataSet.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
+#include "core/store/sql/DataSet.h"
 #include "ui/questionnaire/ChapterBuilder.h"
 #include "ui/questionnaire/ChoiceBinding.h"
 #include "ui/questionnaire/FieldKeyController.h"

@@ -1,7 +1,7 @@
 #include "ui/questionnaire/TfrmCnae.h"
 
 #include "core/app/Interaction.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 TfrmCnae::TfrmCnae(TDmquestionario& dm, Interaction& interaction, QWidget* parent)
-    : QDialog(parent), m_interaction(interaction), m_consultation(dm)
+    : QDialog(parent), m_interaction(interaction), m_consultation(dm.companyRecords())
 {
     setObjectName(QStringLiteral("frmCnae"));
     setWindowTitle(QStringLiteral("Consulta a Classificação CNAE"));

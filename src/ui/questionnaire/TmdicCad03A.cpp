@@ -2,8 +2,8 @@
 
 #include "core/app/Interaction.h"
 #include "core/app/ProgramConstants.h"
-#include "core/store/ReferenceLookups.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
+#include "core/store/reference/ReferenceLookups.h"
 #include "formats/common/Cnpj.h"
 #include "formats/table/QuestionnaireColumns.h"
 #include "ui/questionnaire/ActivityDescription.h"
@@ -31,7 +31,8 @@ const QStringList previousNameFields{QStringLiteral("RAZAO_ANT"), QStringLiteral
 
 TmdicCad03A::TmdicCad03A(const OutlineLine& line, const ChapterContext& context, QWidget* parent)
     : RegistrationChapter(line, context, parent),
-      m_lookups(new ReferenceLookups(context.dm, context.interaction, this)), m_codes(context.dm)
+      m_lookups(new ReferenceLookups(context.dm.companyRecords(), context.interaction, this)),
+      m_codes(NeighbourhoodTables(context.dm.companyRecords()))
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(headingLabel(line.heading));

@@ -1,7 +1,7 @@
 #include "ui/questionnaire/TmdicCad03B.h"
 
-#include "core/store/ReferenceLookups.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
+#include "core/store/reference/ReferenceLookups.h"
 #include "formats/common/Cnpj.h"
 #include "formats/table/QuestionnaireColumns.h"
 #include "ui/questionnaire/AddressBlock.h"
@@ -73,7 +73,8 @@ const QList<ChoiceGroup::Option> twoOptions{{QStringLiteral("1"), QStringLiteral
 
 TmdicCad03B::TmdicCad03B(const OutlineLine& line, const ChapterContext& context, QWidget* parent)
     : RegistrationChapter(line, context, parent),
-      m_lookups(new ReferenceLookups(context.dm, context.interaction, this)), m_codes(context.dm)
+      m_lookups(new ReferenceLookups(context.dm.companyRecords(), context.interaction, this)),
+      m_codes(NeighbourhoodTables(context.dm.companyRecords()))
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(headingLabel(line.heading));

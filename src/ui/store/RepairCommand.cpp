@@ -1,6 +1,7 @@
 #include "ui/store/RepairCommand.h"
 
-#include "core/store/StoreRepair.h"
+#include "core/repair/StoreRepair.h"
+#include "core/session/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
 
 #include <QApplication>
@@ -12,7 +13,8 @@ void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
 {
     window.setCommandHandler(Command::RepararBanco, [&window, &dm, &interaction] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        StoreRepair(dm, interaction).run(window.storeFolder());
+        dm.closeCompanySets();
+        StoreRepair(dm.store(), interaction).run(window.storeFolder());
         QApplication::restoreOverrideCursor();
     });
 }

@@ -7,7 +7,7 @@
 #include "core/backup/AddressNormalization.h"
 #include "core/backup/TBackup.h"
 #include "core/backup/TRestore.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
 #include "formats/table/QuestionnaireTables.h"
 
@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(dm.openStore(store.folder(), TempStore::password()).connected);
     }
 
-    SqlDatabase& db() { return dm.dbQovCom(); }
+    SqlDatabase& db() { return dm.companyRecords().connection(); }
 
     // Every field of the five tables: texts with accents, quotes and
     // backslashes, nulls, zeros, decimals; the address normalized already, so

@@ -611,7 +611,7 @@ TEST_F(BackupRestoreTest, TheHistoryStaysOutOfTheArchiveAndARestoreLeavesOneRowN
     typed.table = QuestionnaireTables::InfEmpc;
     typed.field = QStringLiteral("V0001");
     typed.after = QStringLiteral("12");
-    ASSERT_TRUE(records.recordChanges(root, {typed, typed}));
+    ASSERT_TRUE(records.recordChanges(*CnpjRoot::parse(root), {typed, typed}));
     EXPECT_EQ(readAll(backUp(root)), withoutHistory);
     Clock::setSource({});
 

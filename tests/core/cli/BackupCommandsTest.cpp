@@ -2,8 +2,8 @@
 #include "CraftedBackups.h"
 #include "DeliveryCompanies.h"
 #include "TempStore.h"
-#include "core/store/SqlDatabase.h"
-#include "core/store/TableFiles.h"
+#include "core/store/sql/SqlDatabase.h"
+#include "core/store/sql/TableFiles.h"
 #include "formats/table/QuestionnaireTables.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "CliProcess.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -44,8 +44,8 @@ QStringList justifiedCodes(const TempStore& store)
     ScriptedInteraction interaction;
     TDmquestionario dm(interaction);
     dm.openStore(store.folder(), TempStore::password());
-    SqlStatement codes =
-        dm.dbQovCom().prepare(QStringLiteral("select CODERRO from InfJust order by CODERRO"));
+    SqlStatement codes = dm.companyRecords().connection().prepare(
+        QStringLiteral("select CODERRO from InfJust order by CODERRO"));
     QStringList result;
     while (codes.step() == SqlStatement::Step::Row)
         result << codes.value(0).toString();
@@ -125,7 +125,7 @@ TEST(CliCritique, ExplainFollowsEachLineWithItsFieldsAndTheComparedFigures)
         ScriptedInteraction interaction;
         TDmquestionario dm(interaction);
         dm.openStore(store.folder(), TempStore::password());
-        dm.switchToCompany(root);
+        dm.switchToCompany(*CnpjRoot::parse(root));
         for (const auto& [set, field, value] :
              {std::tuple{&dm.QryEmp(), "V0061", 2000000}, std::tuple{&dm.QryEmp(), "V0062", 100000},
               std::tuple{&dm.QryReg(), "V0178", 2000000}}) {
@@ -153,4 +153,27 @@ TEST(CliCritique, ExplainFollowsEachLineWithItsFieldsAndTheComparedFigures)
     const qsizetype next = at + 6;
     ASSERT_LT(next, lines.size());
     EXPECT_FALSE(lines[next].startsWith(u'\t'));
+}
+
+TEST(CliCritique, MarkStoresTheOutcomeOnlyWhenAskedTo)
+{
+    TempStore store;
+    registerCompany(store, QStringLiteral("11222333"));
+    const auto storedMark = [&store] {
+        ScriptedInteraction interaction;
+        TDmquestionario dm(interaction);
+        dm.openStore(store.folder(), TempStore::password());
+        SqlStatement mark = dm.companyRecords().connection().prepare(
+            QStringLiteral("select MARCAERRO from InfCadc where EMPRESA = '11222333'"));
+        EXPECT_EQ(mark.step(), SqlStatement::Step::Row);
+        return mark.value(0).isNull() ? QStringLiteral("<null>") : mark.value(0).toString();
+    };
+    const QStringList critique{QStringLiteral("critique"), QStringLiteral("--db"), store.folder()};
+    EXPECT_EQ(cli(critique + QStringList{QStringLiteral("11222333")}).status, 0);
+    EXPECT_EQ(storedMark(), QStringLiteral("<null>"));
+    // The empty questionnaire has errors: it stays marked as unchecked.
+    const CliRun marked =
+        cli(critique + QStringList{QStringLiteral("--mark"), QStringLiteral("11222333")});
+    EXPECT_EQ(marked.status, 0) << marked.err.toStdString();
+    EXPECT_EQ(storedMark(), QStringLiteral("E"));
 }

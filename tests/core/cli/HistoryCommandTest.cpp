@@ -1,7 +1,7 @@
 #include "CliProcess.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +17,13 @@ void registerWithHistory(const TempStore& store)
     TDmquestionario dm(interaction);
     dm.openStore(store.folder(), TempStore::password());
     for (const char* table : {"InfCadc", "InfEmpc", "InfRegc"}) {
-        SqlStatement registration = dm.dbQovCom().prepare(
+        SqlStatement registration = dm.companyRecords().connection().prepare(
             QStringLiteral("insert into %1 (ANOPESQ, EMPRESA) values ('2023', :pEmpresa)")
                 .arg(QLatin1StringView(table)));
         registration.bind(QStringLiteral("pEmpresa"), root);
         ASSERT_TRUE(registration.run());
     }
-    dm.switchToCompany(root);
+    dm.switchToCompany(*CnpjRoot::parse(root));
     ASSERT_TRUE(dm.QryEmp().edit());
     dm.QryEmp().setValue(QStringLiteral("V0001"), 1500);
     ASSERT_TRUE(dm.saveEditedRows());

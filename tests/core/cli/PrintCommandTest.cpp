@@ -3,7 +3,7 @@
 #include "PdfTools.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -64,7 +64,7 @@ struct PrintFixture : ::testing::Test {
         ScriptedInteraction interaction;
         TDmquestionario dm(interaction);
         dm.openStore(store.folder(), TempStore::password());
-        dm.switchToCompany(root);
+        dm.switchToCompany(*CnpjRoot::parse(root));
         setValues(dm, dm.QryCad(),
                   {{u"SGLUFEMP"_s, u"DF"_s},
                    {u"DESC_LOG_EMP"_s, u"Quadra"_s},

@@ -13,19 +13,19 @@ class CompanyStore : public StoreFixture
 protected:
     int rows(const QString& table, const QString& root)
     {
-        return StoreRows::count(dm->dbQovCom(), table, root);
+        return StoreRows::count(dm->companyRecords().connection(), table, root);
     }
 
     // The company's row of the table (the first one), keyed by upper-case field name.
     QVariantMap row(const QString& table, const QString& root, const QString& condition = QString())
     {
-        return StoreRows::first(dm->dbQovCom(), table, root, condition);
+        return StoreRows::first(dm->companyRecords().connection(), table, root, condition);
     }
 
     void insert(const QString& table, const QString& root,
                 const QString& year = QStringLiteral("2023"))
     {
-        SqlStatement q = dm->dbQovCom().prepare(
+        SqlStatement q = dm->companyRecords().connection().prepare(
             QStringLiteral("insert into %1 (ANOPESQ, EMPRESA) values (:pAnoPesq, :pEmpresa)")
                 .arg(table));
         q.bind(QStringLiteral("pAnoPesq"), year);

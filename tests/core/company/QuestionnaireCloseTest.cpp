@@ -63,8 +63,8 @@ TEST_F(Close, ACritiqueThatCouldNotRunLeavesTheQuestionnaireUnchecked)
 
     // The look-ups the rules need are gone: the run stops half-way.
     openForEditing(root);
-    ASSERT_TRUE(dm->dbQovCom().exec(QStringLiteral("drop table CNAE")));
-    ASSERT_TRUE(dm->dbQovCom().exec(QStringLiteral("drop table v_cep")));
+    ASSERT_TRUE(dm->companyRecords().connection().exec(QStringLiteral("drop table CNAE")));
+    ASSERT_TRUE(dm->companyRecords().connection().exec(QStringLiteral("drop table v_cep")));
     const QuestionnaireClose::Outcome outcome = close(QStringLiteral("10.0.0.1 (PC1) - ana"));
     EXPECT_TRUE(outcome.critique.abandoned);
     EXPECT_TRUE(outcome.saved);

@@ -28,7 +28,7 @@ protected:
     QuestionnaireDeletion::Outcome remove(const QString& company)
     {
         interaction.clear();
-        return QuestionnaireDeletion(*dm, interaction).run(company);
+        return QuestionnaireDeletion(*dm, interaction).run(*CnpjRoot::parse(company));
     }
     void expectRows(const QString& company, int count)
     {

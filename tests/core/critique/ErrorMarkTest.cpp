@@ -1,7 +1,7 @@
 #include "core/critique/ErrorMark.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -22,11 +22,11 @@ struct OpenCompany {
             set->setValue(QStringLiteral("MARCAERRO"), QStringLiteral("E"));
             set->post();
         }
-        dm.switchToCompany(root);
+        dm.switchToCompany(*CnpjRoot::parse(root));
     }
     QString storedMark()
     {
-        SqlStatement q = dm.dbQovCom().prepare(
+        SqlStatement q = dm.companyRecords().connection().prepare(
             QStringLiteral("select MARCAERRO from InfCadc where EMPRESA = :e"));
         q.bind(QStringLiteral("e"), root);
         q.step();
@@ -95,4 +95,39 @@ TEST(ErrorMark, AMissingLookUpTableAbandonsTheRun)
         company.interaction.last().text == QStringLiteral("Erro na Abertura da tabela de CEP"));
     EXPECT_TRUE(ErrorMark::write(company.dm, run));
     EXPECT_EQ(company.storedMark(), QStringLiteral("E"));
+}
+
+TEST(ErrorMark, TheOpenRowTakesTheMarkAsSaved)
+{
+    TempStore store;
+    OpenCompany company(store);
+    DataSet& cad = company.dm.QryCad();
+    ASSERT_TRUE(ErrorMark::write(company.dm, CritiqueRun::Result{}));
+    EXPECT_TRUE(cad.isNull(QStringLiteral("MARCAERRO")));
+    EXPECT_FALSE(cad.isModified());
+
+    // An edited value marks the questionnaire again, in the table and in the row.
+    DataSet& emp = company.dm.QryEmp();
+    ASSERT_TRUE(emp.edit());
+    emp.setValue(QStringLiteral("V0001"), 7);
+    ASSERT_TRUE(company.dm.savePending(emp));
+    EXPECT_EQ(company.storedMark(), QStringLiteral("E"));
+    EXPECT_EQ(cad.text(QStringLiteral("MARCAERRO")), QStringLiteral("E"));
+    EXPECT_FALSE(cad.isModified());
+}
+
+TEST(ErrorMark, AnEditedRegistrationNeverLooksChecked)
+{
+    TempStore store;
+    OpenCompany company(store);
+    DataSet& cad = company.dm.QryCad();
+    // The row's own mark cleared by hand goes to the table with its values,
+    // and the mark the edit calls for follows it.
+    ASSERT_TRUE(cad.edit());
+    cad.setValue(QStringLiteral("MARCAERRO"), QVariant());
+    cad.setValue(QStringLiteral("RAZAO"), QStringLiteral("Loja Nova"));
+    ASSERT_TRUE(company.dm.savePending(cad));
+    EXPECT_EQ(company.storedMark(), QStringLiteral("E"));
+    EXPECT_EQ(cad.text(QStringLiteral("MARCAERRO")), QStringLiteral("E"));
+    EXPECT_FALSE(cad.isModified());
 }

@@ -19,7 +19,7 @@ std::optional<ErrorExplanation> explanationOf(const QString& code,
     EXPECT_LE(lines.size(), 1);
     if (lines.isEmpty())
         return std::nullopt;
-    return explainLine(lines.first(), {f.cad, f.emp, f.reg});
+    return explainLine(lines.first(), {f.cad, f.emp, f.reg, f.regAnterior});
 }
 
 } // namespace

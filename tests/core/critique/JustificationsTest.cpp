@@ -17,7 +17,7 @@ protected:
     // Every InfJust row, by company and code.
     QList<StoredRow> rows()
     {
-        SqlStatement query = dm->dbQovCom().prepare(
+        SqlStatement query = dm->companyRecords().connection().prepare(
             QStringLiteral("select ANOPESQ, EMPRESA, CODERRO, JUSTERRO, MSGERRO from InfJust order "
                            "by EMPRESA, CODERRO"));
         QList<StoredRow> list;
@@ -29,6 +29,7 @@ protected:
     }
 
     Justifications justifications() { return Justifications(dm->companyRecords()); }
+    static CnpjRoot root(const char* text) { return *CnpjRoot::parse(QString::fromLatin1(text)); }
 
     const QString line =
         QStringLiteral(" 077: Pessoal ocupado sem salários. Favor retificar ou justificar.");
@@ -38,8 +39,8 @@ protected:
 
 TEST_F(JustificationsStore, InsertedJustificationIsFoundForItsCompanyAndCodeOnly)
 {
-    ASSERT_TRUE(
-        justifications().insertJustification("2023", "11111111", "077", "Motivo real\r\n", line));
+    ASSERT_TRUE(justifications().insertJustification("2023", root("11111111"), "077",
+                                                     "Motivo real\r\n", line));
 
     const QList<StoredRow> stored = rows();
     ASSERT_EQ(stored.size(), 1);
@@ -52,7 +53,7 @@ TEST_F(JustificationsStore, InsertedJustificationIsFoundForItsCompanyAndCodeOnly
     for (const auto& [company, code, found] : {std::tuple{"11111111", "077", true},
                                                {"11111111", "078", false},
                                                {"22222222", "077", false}}) {
-        const Justifications::Lookup lookup = justifications().exists(company, code);
+        const Justifications::Lookup lookup = justifications().exists(root(company), code);
         EXPECT_TRUE(lookup.result);
         EXPECT_EQ(lookup.found, found) << company << " " << code;
     }
@@ -60,19 +61,22 @@ TEST_F(JustificationsStore, InsertedJustificationIsFoundForItsCompanyAndCodeOnly
 
 TEST_F(JustificationsStore, SecondRowOfTheSameCompanyAndCodeIsRefused)
 {
-    ASSERT_TRUE(justifications().insertJustification("2023", "11111111", "077", "Primeira", line));
-    const StoreResult second = justifications().insertConfirmation("2023", "11111111", "077", line);
+    ASSERT_TRUE(
+        justifications().insertJustification("2023", root("11111111"), "077", "Primeira", line));
+    const StoreResult second =
+        justifications().insertConfirmation("2023", root("11111111"), "077", line);
     EXPECT_FALSE(second);
     EXPECT_FALSE(second.message.isEmpty());
     ASSERT_EQ(rows().size(), 1);
     EXPECT_EQ(rows()[0].text, "Primeira");
     // Another company may justify the same code.
-    EXPECT_TRUE(justifications().insertJustification("2023", "22222222", "077", "Outra", line));
+    EXPECT_TRUE(
+        justifications().insertJustification("2023", root("22222222"), "077", "Outra", line));
 }
 
 TEST_F(JustificationsStore, ConfirmationStoresItsFixedText)
 {
-    ASSERT_TRUE(justifications().insertConfirmation("2023", "11111111", "004", line));
+    ASSERT_TRUE(justifications().insertConfirmation("2023", root("11111111"), "004", line));
     ASSERT_EQ(rows().size(), 1);
     EXPECT_EQ(rows()[0].text, "Confirmação automática do erro :004");
 }
@@ -80,12 +84,12 @@ TEST_F(JustificationsStore, ConfirmationStoresItsFixedText)
 TEST_F(JustificationsStore, MessageAndTextAreCutToTheirFieldSizes)
 {
     const QString longLine = QStringLiteral(" 077: ") + QString(300, u'm');
-    ASSERT_TRUE(justifications().insertJustification("2023", "11111111", "077", QString(210, u'j'),
-                                                     longLine));
+    ASSERT_TRUE(justifications().insertJustification("2023", root("11111111"), "077",
+                                                     QString(210, u'j'), longLine));
     EXPECT_EQ(rows()[0].message, QString(250, u'm'));
     EXPECT_EQ(rows()[0].text, QString(200, u'j'));
 
-    ASSERT_TRUE(justifications().updateText("11111111", "077", QString(205, u'k')));
+    ASSERT_TRUE(justifications().updateText(root("11111111"), "077", QString(205, u'k')));
     EXPECT_EQ(rows()[0].text, QString(200, u'k'));
 }
 
@@ -93,10 +97,11 @@ TEST_F(JustificationsStore, UpdateAndDeleteTouchOnlyTheirCompanysCode)
 {
     for (const char* company : {"11111111", "22222222"})
         for (const char* code : {"077", "078"})
-            ASSERT_TRUE(justifications().insertJustification("2023", company, code, "Antes", line));
+            ASSERT_TRUE(
+                justifications().insertJustification("2023", root(company), code, "Antes", line));
 
-    ASSERT_TRUE(justifications().updateText("11111111", "078", "Depois"));
-    ASSERT_TRUE(justifications().remove("22222222", "077"));
+    ASSERT_TRUE(justifications().updateText(root("11111111"), "078", "Depois"));
+    ASSERT_TRUE(justifications().remove(root("22222222"), "077"));
 
     const QList<StoredRow> stored = rows();
     ASSERT_EQ(stored.size(), 3);
@@ -108,13 +113,14 @@ TEST_F(JustificationsStore, UpdateAndDeleteTouchOnlyTheirCompanysCode)
 TEST_F(JustificationsStore, QuotesInTextsAreStoredAsTyped)
 {
     const QString text = QStringLiteral("d'Ávila'); delete from InfJust; --");
-    ASSERT_TRUE(justifications().insertJustification("2023", "11111111", "077", text, line));
-    ASSERT_TRUE(justifications().insertJustification("2023", "11111111", "078", "x", line));
-    ASSERT_TRUE(justifications().updateText("11111111", "078", text));
+    ASSERT_TRUE(justifications().insertJustification("2023", root("11111111"), "077", text, line));
+    ASSERT_TRUE(justifications().insertJustification("2023", root("11111111"), "078", "x", line));
+    ASSERT_TRUE(justifications().updateText(root("11111111"), "078", text));
     ASSERT_EQ(rows().size(), 2);
     EXPECT_EQ(rows()[0].text, text);
     EXPECT_EQ(rows()[1].text, text);
-    EXPECT_FALSE(justifications().exists("11111111' or '1'='1", "077").found);
+    // A text that is no root cannot name a company at all.
+    EXPECT_FALSE(CnpjRoot::parse(QStringLiteral("11111111' or '1'='1")).has_value());
 }
 
 TEST(JustificationTextForm, BoxLinesAreStoredWithLineBreaksAndComeBackUnchanged)

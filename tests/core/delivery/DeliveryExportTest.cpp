@@ -6,8 +6,8 @@
 #include "TempStore.h"
 #include "WatchingInteraction.h"
 #include "core/app/Settings.h"
-#include "core/store/SqlDatabase.h"
-#include "core/store/StoreConnection.h"
+#include "core/store/sql/SqlDatabase.h"
+#include "core/store/sql/StoreConnection.h"
 #include "formats/common/Windows1252.h"
 #include "formats/package/TCustomPacker.h"
 
@@ -414,7 +414,7 @@ TEST_F(DeliveryExportTest, TheHistoryStaysOutOfThePackageAndSinceThePackageShows
     typed.table = QStringLiteral("InfEmpc");
     typed.field = QStringLiteral("V0001");
     typed.after = QStringLiteral("10");
-    ASSERT_TRUE(records.recordChanges(root, {typed}));
+    ASSERT_TRUE(records.recordChanges(*CnpjRoot::parse(root), {typed}));
 
     interaction.answer(out.path());
     interaction.answerYes(); // the package of that name is replaced
@@ -423,7 +423,7 @@ TEST_F(DeliveryExportTest, TheHistoryStaysOutOfThePackageAndSinceThePackageShows
 
     typed.before = typed.after;
     typed.after = QStringLiteral("20");
-    ASSERT_TRUE(records.recordChanges(root, {typed}));
+    ASSERT_TRUE(records.recordChanges(*CnpjRoot::parse(root), {typed}));
     const CnpjRoot company = *CnpjRoot::parse(root);
     const auto since = records.history(company, CompanyRecords::HistorySpan::SincePackage);
     ASSERT_TRUE(since.has_value());

@@ -32,7 +32,8 @@ protected:
         for (DataSet* set : {&dm->QryCad(), &dm->QryEmp(), &dm->QryReg()})
             dm->postIfEditing(*set);
         if (!justified) {
-            ASSERT_TRUE(dm->dbQovCom().exec(QStringLiteral("delete from InfJust")));
+            ASSERT_TRUE(
+                dm->companyRecords().connection().exec(QStringLiteral("delete from InfJust")));
         }
         interaction.clear();
     }

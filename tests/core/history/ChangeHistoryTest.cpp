@@ -39,7 +39,10 @@ protected:
         clearHistory();
     }
 
-    void clearHistory() { ASSERT_TRUE(dm->dbQovCom().exec(QStringLiteral("delete from InfHist"))); }
+    void clearHistory()
+    {
+        ASSERT_TRUE(dm->companyRecords().connection().exec(QStringLiteral("delete from InfHist")));
+    }
 
     QList<HistoryEntry>
     history(CompanyRecords::HistorySpan span = CompanyRecords::HistorySpan::Everything)
@@ -111,18 +114,20 @@ TEST_F(ChangeHistory, TypingAndACorrectionLeaveTheirRowsWithOldAndNewAndNoTotals
 
 TEST_F(ChangeHistory, AFailedSaveLeavesNoHistoryRowAndAHistoryThatCannotBeWrittenSavesNoValue)
 {
-    refuse(dm->dbQovCom(), QStringLiteral("update"), QStringLiteral("InfEmpc"));
+    refuse(dm->companyRecords().connection(), QStringLiteral("update"), QStringLiteral("InfEmpc"));
     EXPECT_FALSE(typeAndLeave(dm->QryEmp(), QStringLiteral("V0001"), 7));
     EXPECT_TRUE(history().isEmpty());
-    ASSERT_TRUE(dm->dbQovCom().exec(QStringLiteral("drop trigger temp.refuse_InfEmpc")));
+    ASSERT_TRUE(
+        dm->companyRecords().connection().exec(QStringLiteral("drop trigger temp.refuse_InfEmpc")));
 
-    refuse(dm->dbQovCom(), QStringLiteral("insert"), QStringLiteral("InfHist"));
+    refuse(dm->companyRecords().connection(), QStringLiteral("insert"), QStringLiteral("InfHist"));
     EXPECT_FALSE(dm->saveEditedRows());
-    EXPECT_TRUE(StoreRows::first(dm->dbQovCom(), QStringLiteral("InfEmpc"), root)
+    EXPECT_TRUE(StoreRows::first(dm->companyRecords().connection(), QStringLiteral("InfEmpc"), root)
                     .value(QStringLiteral("V0001"))
                     .isNull());
     // The typed value waits in the row for the next save, which records it.
-    ASSERT_TRUE(dm->dbQovCom().exec(QStringLiteral("drop trigger temp.refuse_InfHist")));
+    ASSERT_TRUE(
+        dm->companyRecords().connection().exec(QStringLiteral("drop trigger temp.refuse_InfHist")));
     EXPECT_TRUE(dm->saveEditedRows());
     EXPECT_EQ(fieldsOf(history()), QStringList{"V0001"});
 }
@@ -143,10 +148,11 @@ TEST_F(ChangeHistory, UndoPutsTheOldValueBackWithItsTotalAndTheMarkAndARowOfItsO
     EXPECT_EQ(last->after.toString(), QStringLiteral("9"));
     ASSERT_TRUE(HistoryUndo::undo(*dm, *last));
 
-    const QVariantMap stored = StoreRows::first(dm->dbQovCom(), QStringLiteral("InfEmpc"), root);
+    const QVariantMap stored =
+        StoreRows::first(dm->companyRecords().connection(), QStringLiteral("InfEmpc"), root);
     EXPECT_EQ(stored.value(QStringLiteral("V0001")).toDouble(), 5);
     EXPECT_EQ(stored.value(QStringLiteral("V0005")).toDouble(), 8);
-    EXPECT_EQ(StoreRows::first(dm->dbQovCom(), QStringLiteral("InfCadc"), root)
+    EXPECT_EQ(StoreRows::first(dm->companyRecords().connection(), QStringLiteral("InfCadc"), root)
                   .value(QStringLiteral("MARCAERRO")),
               QStringLiteral("E"));
     const QList<HistoryEntry> entries = history();
@@ -164,13 +170,14 @@ TEST_F(ChangeHistory, UndoPutsTheOldValueBackWithItsTotalAndTheMarkAndARowOfItsO
 TEST_F(ChangeHistory, JustificationsWrittenChangedAndRemovedAreRecorded)
 {
     CompanyRecords records = dm->companyRecords();
-    ASSERT_TRUE(records.insertJustification(QStringLiteral("2023"), root, QStringLiteral("115"),
-                                            QStringLiteral("Loja nova"), QStringLiteral("msg")));
-    ASSERT_TRUE(
-        records.updateJustification(root, QStringLiteral("115"), QStringLiteral("Reforma")));
-    ASSERT_TRUE(records.deleteJustification(root, QStringLiteral("115")));
+    ASSERT_TRUE(records.insertJustification(QStringLiteral("2023"), *CnpjRoot::parse(root),
+                                            QStringLiteral("115"), QStringLiteral("Loja nova"),
+                                            QStringLiteral("msg")));
+    ASSERT_TRUE(records.updateJustification(*CnpjRoot::parse(root), QStringLiteral("115"),
+                                            QStringLiteral("Reforma")));
+    ASSERT_TRUE(records.deleteJustification(*CnpjRoot::parse(root), QStringLiteral("115")));
     // Removing what is not there changes nothing.
-    ASSERT_TRUE(records.deleteJustification(root, QStringLiteral("116")));
+    ASSERT_TRUE(records.deleteJustification(*CnpjRoot::parse(root), QStringLiteral("116")));
 
     const QList<HistoryEntry> entries = history();
     ASSERT_EQ(entries.size(), 3);
@@ -188,7 +195,7 @@ TEST_F(ChangeHistory, JustificationsWrittenChangedAndRemovedAreRecorded)
     // The critique's removal of a justification whose error is gone, too.
     clearHistory();
     addJustification(root, QStringLiteral("120"));
-    dm->switchToCompany(root);
+    dm->switchToCompany(*CnpjRoot::parse(root));
     EXPECT_TRUE(dm->checkJustification(QStringLiteral("120"), false));
     ASSERT_EQ(history().size(), 1);
     EXPECT_EQ(history().first().before.toString(), QStringLiteral("Motivo"));
@@ -229,8 +236,11 @@ TEST_F(ChangeHistory, DeletingAQuestionnaireDeletesItsHistoryAndNoOtherOne)
                                                  QStringLiteral("a.dat")));
     dm->closeCompanySets();
     ASSERT_FALSE(dm->companyRecords().deleteCompany(company()).has_value());
-    EXPECT_EQ(StoreRows::count(dm->dbQovCom(), QuestionnaireTables::InfHist, root), 0);
-    EXPECT_EQ(StoreRows::count(dm->dbQovCom(), QuestionnaireTables::InfHist, neighbour), 1);
+    EXPECT_EQ(
+        StoreRows::count(dm->companyRecords().connection(), QuestionnaireTables::InfHist, root), 0);
+    EXPECT_EQ(StoreRows::count(dm->companyRecords().connection(), QuestionnaireTables::InfHist,
+                               neighbour),
+              1);
 }
 
 TEST_F(ChangeHistory, AStoreLaidOutWithoutAHistoryGetsOneWhenOpened)

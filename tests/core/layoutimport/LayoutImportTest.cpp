@@ -2,7 +2,7 @@
 #include "ScriptedInteraction.h"
 #include "StoreRows.h"
 #include "TempStore.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "formats/common/Windows1252.h"
 #include "formats/layout/LayoutFile.h"
 
@@ -76,12 +76,13 @@ protected:
 
     void exec(const QString& sql)
     {
-        ASSERT_TRUE(dm.dbQovCom().exec(sql)) << dm.dbQovCom().lastError().toStdString();
+        ASSERT_TRUE(dm.companyRecords().connection().exec(sql))
+            << dm.companyRecords().connection().lastError().toStdString();
     }
 
     QVariantMap row(const QString& table, const QString& root)
     {
-        return StoreRows::first(dm.dbQovCom(), table, root);
+        return StoreRows::first(dm.companyRecords().connection(), table, root);
     }
 
     TempStore store;
@@ -169,10 +170,13 @@ TEST_F(LayoutImportTest, EachLineIsImportedWholeOrNotAtAll)
 
     // Nothing of a failed line stays; the existing company is untouched.
     for (const QString table : {"InfCadc", "InfEmpc", "InfRegc", "InfRegc_Imp"})
-        EXPECT_EQ(StoreRows::count(dm.dbQovCom(), table, QStringLiteral("90234567")), 0)
+        EXPECT_EQ(
+            StoreRows::count(dm.companyRecords().connection(), table, QStringLiteral("90234567")),
+            0)
             << table.toStdString();
-    EXPECT_EQ(
-        StoreRows::count(dm.dbQovCom(), QStringLiteral("InfCadc"), QStringLiteral("12345678")), 0);
+    EXPECT_EQ(StoreRows::count(dm.companyRecords().connection(), QStringLiteral("InfCadc"),
+                               QStringLiteral("12345678")),
+              0);
     EXPECT_EQ(row(QStringLiteral("InfCadc"), QStringLiteral("11222333")).value("RAZAO"),
               QVariant("ANTIGA"));
     EXPECT_EQ(row(QStringLiteral("InfEmpc"), QStringLiteral("90345678")).value("V0005"),
@@ -186,7 +190,9 @@ TEST_F(LayoutImportTest, EachLineIsImportedWholeOrNotAtAll)
                                      {"90234567", 0},
                                      {"12345678", 0},
                                      {"11222333", 0}})
-        EXPECT_EQ(StoreRows::count(dm.dbQovCom(), QStringLiteral("InfHist"), QString(root)), rows)
+        EXPECT_EQ(StoreRows::count(dm.companyRecords().connection(), QStringLiteral("InfHist"),
+                                   QString(root)),
+                  rows)
             << root;
     const QVariantMap history = row(QStringLiteral("InfHist"), QStringLiteral("90123456"));
     EXPECT_EQ(history.value("TIPO"), QVariant("L"));
@@ -196,8 +202,9 @@ TEST_F(LayoutImportTest, EachLineIsImportedWholeOrNotAtAll)
     // Importing the same file again adds nothing.
     const LayoutImport::Result again = import(write(windows1252File(lines)));
     EXPECT_EQ(again.imported, 0);
-    EXPECT_EQ(
-        StoreRows::count(dm.dbQovCom(), QStringLiteral("InfCadc"), QStringLiteral("90123456")), 1);
+    EXPECT_EQ(StoreRows::count(dm.companyRecords().connection(), QStringLiteral("InfCadc"),
+                               QStringLiteral("90123456")),
+              1);
 }
 
 TEST_F(LayoutImportTest, ImportedRowsCarryTheDerivedTotalsAndTheImportFields)
@@ -309,12 +316,15 @@ TEST_F(LayoutImportTest, ABatchRolledBackBySqliteIsReportedLineByLine)
         indent + "Ocorreu um erro na importação e não foram gravados os dados para a empresa: ";
     for (const QString& root : roots.mid(0, 2)) {
         EXPECT_TRUE(log.contains(lost + root)) << root.toStdString();
-        EXPECT_EQ(StoreRows::count(dm.dbQovCom(), QStringLiteral("InfCadc"), root), 0)
+        EXPECT_EQ(
+            StoreRows::count(dm.companyRecords().connection(), QStringLiteral("InfCadc"), root), 0)
             << root.toStdString();
     }
     EXPECT_EQ(log.count(QStringLiteral("  Mensagem de erro para o suporte: disco cheio")), 2);
     EXPECT_TRUE(log.contains(indent + "Dados gravados para a empresa: 90345678"));
-    EXPECT_EQ(StoreRows::count(dm.dbQovCom(), QStringLiteral("InfRegc"), roots.last()), 1);
+    EXPECT_EQ(
+        StoreRows::count(dm.companyRecords().connection(), QStringLiteral("InfRegc"), roots.last()),
+        1);
     EXPECT_EQ(log.last(), indent + "Importação concluída parcialmente. Questionários importados 1 "
                                    "do total de 3. Um ou mais questionários possuem restrições "
                                    "verifique nas mensagens acima.");
@@ -328,8 +338,9 @@ TEST_F(LayoutImportTest, ALoneCarriageReturnEndsAValueNotTheLine)
                                line(company(QStringLiteral("90345678")))})));
     EXPECT_EQ(result.linesRead, 1);
     EXPECT_EQ(result.importedRoots, QStringList{QStringLiteral("90123456")});
-    EXPECT_EQ(
-        StoreRows::count(dm.dbQovCom(), QStringLiteral("InfCadc"), QStringLiteral("90345678")), 0);
+    EXPECT_EQ(StoreRows::count(dm.companyRecords().connection(), QStringLiteral("InfCadc"),
+                               QStringLiteral("90345678")),
+              0);
 }
 
 TEST_F(LayoutImportTest, AFileWithTheUtf8MarkIsReadAsUtf8)

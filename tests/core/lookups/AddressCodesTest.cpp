@@ -30,7 +30,7 @@ public:
     static void SetUpTestSuite() { openStore(addressSources); }
 
 protected:
-    AddressCodes codes{*dm};
+    AddressCodes codes{NeighbourhoodTables(dm->companyRecords())};
 };
 
 struct DistrictCase {

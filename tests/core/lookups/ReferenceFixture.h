@@ -2,8 +2,8 @@
 
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "core/store/StoreLayout.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
+#include "core/store/repair/StoreLayout.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "ReferenceFixture.h"
 
-#include "core/store/ReferenceLookups.h"
+#include "core/store/reference/ReferenceLookups.h"
 
 namespace
 {
@@ -73,7 +73,7 @@ using District = ReferenceLookups::DistrictList;
 
 TEST_F(ReferenceLookupsTest, MunicipalitiesOfAUnitByNameOnTheFirstRow)
 {
-    ReferenceLookups lookups(*dm, interaction);
+    ReferenceLookups lookups(dm->companyRecords(), interaction);
     ASSERT_TRUE(lookups.openMunicipalities(QStringLiteral("SP")));
     DataSet& set = lookups.municipalities();
     EXPECT_EQ(set.currentRow(), 0);
@@ -93,7 +93,7 @@ TEST_F(ReferenceLookupsTest, MunicipalitiesOfAUnitByNameOnTheFirstRow)
 
 TEST_F(ReferenceLookupsTest, UnknownAbbreviationsFindNothingSilently)
 {
-    ReferenceLookups lookups(*dm, interaction);
+    ReferenceLookups lookups(dm->companyRecords(), interaction);
     for (const char* uf : {"sp", "XX", "", "35", "SP' OR '1'='1", "\"SP\""}) {
         ASSERT_TRUE(lookups.openMunicipalities(QString::fromUtf8(uf))) << uf;
         EXPECT_TRUE(lookups.municipalities().isEmpty()) << uf;
@@ -108,7 +108,7 @@ TEST_F(ReferenceLookupsTest, UnknownAbbreviationsFindNothingSilently)
 
 TEST_F(ReferenceLookupsTest, DistrictListsAreSeparateAndTheTestLeavesThemAlone)
 {
-    ReferenceLookups lookups(*dm, interaction);
+    ReferenceLookups lookups(dm->companyRecords(), interaction);
     ASSERT_TRUE(
         lookups.openDistricts(District::HeadOffice, QStringLiteral("SP"), QStringLiteral("50308")));
     ASSERT_TRUE(lookups.openDistricts(District::CollectionUnit, QStringLiteral("DF"),
@@ -132,7 +132,7 @@ TEST_F(ReferenceLookupsTest, DistrictListsAreSeparateAndTheTestLeavesThemAlone)
 
 TEST_F(ReferenceLookupsTest, MunicipalityCodeByNameIgnoresCaseAndTakesQuotesAsText)
 {
-    ReferenceLookups lookups(*dm, interaction);
+    ReferenceLookups lookups(dm->companyRecords(), interaction);
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"35", "São Paulo", "50308"},
         {"35", "SÃO PAULO", "50308"}, // accented letters compare without case too
@@ -162,7 +162,7 @@ TEST_F(ReferenceLookupsTest, MunicipalityCodeByNameIgnoresCaseAndTakesQuotesAsTe
 
 TEST_F(ReferenceLookupsTest, OtherReferenceStatements)
 {
-    ReferenceLookups lookups(*dm, interaction);
+    ReferenceLookups lookups(dm->companyRecords(), interaction);
 
     const auto cnae = lookups.cnaeList();
     ASSERT_TRUE(cnae);
@@ -226,7 +226,7 @@ public:
 
 TEST_F(MissingReferenceTables, FailuresAreReportedAsSpecifiedAndTheSetsStayClosed)
 {
-    ReferenceLookups lookups(*dm, interaction);
+    ReferenceLookups lookups(dm->companyRecords(), interaction);
     EXPECT_FALSE(lookups.openMunicipalities(QStringLiteral("SP")));
     EXPECT_FALSE(lookups.municipalities().isOpen());
     EXPECT_FALSE(

@@ -9,7 +9,7 @@
 #include "core/printing/ReceiptReport.h"
 #include "core/printing/ReportOutput.h"
 #include "core/questionnaire/VariableCatalogue.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -440,7 +440,7 @@ TEST(PrintWorkflow, FailureShowsItsBoxAndEndsTheCommand)
     f.output.failFrom = 0;
     f.output.reports.clear();
     f.interaction.clear();
-    ASSERT_TRUE(f.dm.detachTable(u"InfCadc"_s));
+    ASSERT_TRUE(f.dm.store().detachTable(u"InfCadc"_s));
     EXPECT_FALSE(f.workflow.printReceipt(u"11222333"_s, 1));
     EXPECT_TRUE(f.output.reports.isEmpty());
     ASSERT_EQ(f.interaction.messages().size(), 1);

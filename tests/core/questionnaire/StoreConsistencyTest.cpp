@@ -1,6 +1,6 @@
 #include "QtPrinters.h"
+#include "core/questionnaire/AutomaticTotals.h"
 #include "core/questionnaire/VariableCatalogue.h"
-#include "core/store/AutomaticTotals.h"
 #include "formats/table/QuestionnaireTables.h"
 
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 #include <QVariantMap>
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ protected:
     // Every row of the statement, each as its column values in order.
     QList<QVariantList> rows(const QString& sql, const QVariantMap& params = {})
     {
-        SqlStatement statement = dm->dbQovCom().prepare(sql);
+        SqlStatement statement = dm->companyRecords().connection().prepare(sql);
         EXPECT_TRUE(statement.isValid()) << statement.error().toStdString();
         for (auto it = params.begin(); it != params.end(); ++it)
             statement.bind(it.key(), it.value());

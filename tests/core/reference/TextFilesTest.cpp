@@ -1,6 +1,6 @@
 #include "ReferenceFixture.h"
 
-#include "core/store/StoreLayout.h"
+#include "core/store/repair/StoreLayout.h"
 #include "formats/common/Windows1252.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "core/store/StoreRepair.h"
+#include "core/repair/StoreRepair.h"
 #include "../store/StoreFixture.h"
 #include "OtherProgram.h"
-#include "core/store/Transaction.h"
+#include "core/store/sql/Transaction.h"
 #include "formats/common/Clock.h"
 
 #include <QDir>
@@ -49,7 +49,7 @@ protected:
     void expectCompany(const QString& root)
     {
         interaction.clear();
-        dm->switchToCompany(root);
+        dm->switchToCompany(*CnpjRoot::parse(root));
         EXPECT_TRUE(interaction.texts().isEmpty()) << interaction.texts().join(u'|').toStdString();
         ASSERT_EQ(dm->QryCad().rowCount(), 1) << root.toStdString();
         EXPECT_EQ(dm->QryCad().text(QStringLiteral("RAZAO")), companyName(root));
@@ -68,7 +68,7 @@ protected:
     // The first page of the table's b-tree or of its key index.
     qint64 rootPage(const QString& table, const QString& type)
     {
-        SqlStatement query = dm->dbQovCom().prepare(
+        SqlStatement query = dm->companyRecords().connection().prepare(
             QStringLiteral(
                 "SELECT rootpage FROM \"%1\".sqlite_master WHERE type = :type ORDER BY rootpage")
                 .arg(table));
@@ -89,7 +89,8 @@ protected:
     bool repair()
     {
         interaction.clear();
-        return StoreRepair(*dm, interaction).run(store.folder());
+        dm->closeCompanySets();
+        return StoreRepair(dm->store(), interaction).run(store.folder());
     }
 
     const QStringList roots{QStringLiteral("11222333"), QStringLiteral("44555666"),
@@ -100,7 +101,7 @@ protected:
 
 TEST_F(StoreRepairTest, HealthyTablesAreRebuiltAndNoBackupIsLeft)
 {
-    dm->switchToCompany(roots[0]);
+    dm->switchToCompany(*CnpjRoot::parse(roots[0]));
     ASSERT_TRUE(repair());
     ASSERT_EQ(interaction.messages().size(), 1);
     EXPECT_EQ(interaction.last().caption, QStringLiteral("Aviso!"));
@@ -129,14 +130,14 @@ TEST_F(StoreRepairTest, HealthyTablesAreRebuiltAndNoBackupIsLeft)
     EXPECT_FALSE(cad.post()) << "the key index was not rebuilt";
     cad.cancel();
     open();
-    dm->switchToCompany(roots[2]);
+    dm->switchToCompany(*CnpjRoot::parse(roots[2]));
     EXPECT_EQ(dm->QryCad().text(QStringLiteral("RAZAO")), QStringLiteral("Depois do reparo"));
 }
 
 TEST_F(StoreRepairTest, RebuiltTableIsCompact)
 {
     // Rows of other companies written and deleted again leave free pages behind.
-    SqlDatabase& db = dm->dbQovCom();
+    SqlDatabase& db = dm->companyRecords().connection();
     {
         Transaction transaction(db);
         SqlStatement insert =
@@ -175,7 +176,7 @@ TEST_F(StoreRepairTest, MissingTableOnlyKeepsTheSuccessMessageAway)
     EXPECT_FALSE(QFile::exists(store.file(QStringLiteral("InfJust.idx"))));
     // The others were rewritten and still hold their rows.
     EXPECT_NE(contents(store.file(QStringLiteral("InfCadc.dat"))), cadBefore);
-    dm->switchToCompany(roots[0]);
+    dm->switchToCompany(*CnpjRoot::parse(roots[0]));
     EXPECT_EQ(dm->QryEmp().number(QStringLiteral("V0001")), roots[0].toDouble() / 100);
 }
 
@@ -190,7 +191,7 @@ TEST_F(StoreRepairTest, TableWithNoReadableRowIsRebuiltEmptyAndKept)
     Clock::setSource([] { return QDateTime(QDate(2026, 12, 14), QTime(8, 0, 0)); });
     open();
     interaction.clear();
-    dm->switchToCompany(roots[1]);
+    dm->switchToCompany(*CnpjRoot::parse(roots[1]));
     EXPECT_EQ(
         interaction.texts(),
         QStringList{QStringLiteral(
@@ -209,7 +210,7 @@ TEST_F(StoreRepairTest, TableWithNoReadableRowIsRebuiltEmptyAndKept)
     EXPECT_EQ(backupFiles(), QStringList());
     // The tables after it were still repaired, and the empty one opens.
     interaction.clear();
-    dm->switchToCompany(roots[1]);
+    dm->switchToCompany(*CnpjRoot::parse(roots[1]));
     EXPECT_EQ(interaction.texts(), QStringList());
     EXPECT_EQ(dm->QryEmp().rowCount(), 0);
     EXPECT_EQ(dm->QryReg().number(QStringLiteral("V0123")), roots[1].toDouble() / 100);
@@ -223,7 +224,7 @@ TEST_F(StoreRepairTest, DamagedIndexIsRebuiltFromTheRows)
     damagePage(QStringLiteral("InfCadc"), page);
     open();
     interaction.clear();
-    dm->switchToCompany(roots[0]);
+    dm->switchToCompany(*CnpjRoot::parse(roots[0]));
     ASSERT_EQ(interaction.texts().value(0),
               QStringLiteral(
                   "Não foi possível abrir a tabela InfCadc\r\n"
@@ -294,10 +295,10 @@ TEST_F(StoreRepairTest, DamagedPagesAreSkippedAndTheOtherRowsKept)
     const QString table = QStringLiteral("InfJust");
     const QString file = store.file(table + QStringLiteral(".dat"));
     {
-        Transaction transaction(dm->dbQovCom());
-        SqlStatement insert =
-            dm->dbQovCom().prepare(QStringLiteral("INSERT INTO InfJust (ANOPESQ, EMPRESA, CODERRO, "
-                                                  "JUSTERRO) VALUES ('2023', :e, :c, :j)"));
+        Transaction transaction(dm->companyRecords().connection());
+        SqlStatement insert = dm->companyRecords().connection().prepare(
+            QStringLiteral("INSERT INTO InfJust (ANOPESQ, EMPRESA, CODERRO, "
+                           "JUSTERRO) VALUES ('2023', :e, :c, :j)"));
         for (int i = 0; i < 400; ++i) {
             insert.reset();
             insert.bind(QStringLiteral("e"), QStringLiteral("9%1").arg(i, 7, 10, QLatin1Char('0')));
@@ -333,7 +334,8 @@ TEST_F(StoreRepairTest, DamagedPagesAreSkippedAndTheOtherRowsKept)
     Clock::setSource({});
 
     EXPECT_FALSE(repaired);
-    SqlStatement count = dm->dbQovCom().prepare(QStringLiteral("SELECT count(*) FROM InfJust"));
+    SqlStatement count =
+        dm->companyRecords().connection().prepare(QStringLiteral("SELECT count(*) FROM InfJust"));
     ASSERT_EQ(count.step(), SqlStatement::Step::Row);
     const qint64 kept = count.value(0).toLongLong();
     EXPECT_GT(kept, stored / 2);
@@ -346,7 +348,7 @@ TEST_F(StoreRepairTest, DamagedPagesAreSkippedAndTheOtherRowsKept)
               damaged);
     EXPECT_EQ(backupFiles(), QStringList());
     // The other tables were repaired as usual.
-    dm->switchToCompany(roots[2]);
+    dm->switchToCompany(*CnpjRoot::parse(roots[2]));
     EXPECT_EQ(dm->QryEmp().number(QStringLiteral("V0001")), roots[2].toDouble() / 100);
 }
 

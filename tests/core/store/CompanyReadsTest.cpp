@@ -1,6 +1,6 @@
 #include "StoreFixture.h"
 
-#include "core/store/CompanyRecords.h"
+#include "core/store/door/CompanyRecords.h"
 #include "formats/table/QuestionnaireTables.h"
 
 namespace

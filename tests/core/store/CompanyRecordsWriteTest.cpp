@@ -1,6 +1,6 @@
 #include "StoreFixture.h"
 #include "StoreRows.h"
-#include "core/store/CompanyRecords.h"
+#include "core/store/door/CompanyRecords.h"
 #include "formats/table/QuestionnaireTables.h"
 
 namespace
@@ -20,21 +20,21 @@ protected:
     CompanyRecords records() { return dm->companyRecords(); }
     int rows(const QString& table, const CnpjRoot& root)
     {
-        return StoreRows::count(dm->dbQovCom(), table, root.text());
+        return StoreRows::count(dm->companyRecords().connection(), table, root.text());
     }
     QVariantMap row(const QString& table, const CnpjRoot& root)
     {
-        return StoreRows::first(dm->dbQovCom(), table, root.text());
+        return StoreRows::first(dm->companyRecords().connection(), table, root.text());
     }
     void insert(const QString& table, const CnpjRoot& root, const QString& observation = QString())
     {
-        SqlStatement q = dm->dbQovCom().prepare(
+        SqlStatement q = dm->companyRecords().connection().prepare(
             QStringLiteral("insert into %1 (ANOPESQ, EMPRESA) values ('2023', :p)").arg(table));
         q.bind(QStringLiteral("p"), root.text());
         ASSERT_TRUE(q.run()) << table.toStdString();
         if (observation.isEmpty())
             return;
-        SqlStatement note = dm->dbQovCom().prepare(
+        SqlStatement note = dm->companyRecords().connection().prepare(
             QStringLiteral("update %1 set OBSGERAL = :o where EMPRESA = :p").arg(table));
         note.bind(QStringLiteral("o"), observation);
         note.bind(QStringLiteral("p"), root.text());
@@ -80,7 +80,7 @@ TEST_F(CompanyRecordsWrites, DeletingACompanyLeavesNoneOfItsRowsAndEveryOtherCom
 TEST_F(CompanyRecordsWrites, ADeletionThatFailsOnATableNamesItAndDeletesNothing)
 {
     insertEverywhere(company);
-    SqlDatabase& db = dm->dbQovCom();
+    SqlDatabase& db = dm->companyRecords().connection();
     for (const QString& refusing : companyTables()) {
         SCOPED_TRACE(refusing.toStdString());
         ASSERT_TRUE(db.exec(QStringLiteral("CREATE TEMP TRIGGER refusal BEFORE DELETE ON %1 "

@@ -16,7 +16,7 @@ TEST_F(CompanyDataSets, EditsReachTheTableWhenPostedAndSurviveReopening)
     EXPECT_EQ(cad.state(), DataSet::State::Edit);
 
     open();
-    dm->switchToCompany(QStringLiteral("11222333"));
+    dm->switchToCompany(*CnpjRoot::parse(QStringLiteral("11222333")));
     EXPECT_EQ(dm->QryCad().text(QStringLiteral("RAZAO")), QStringLiteral("Comércio São João Ltda"));
     EXPECT_EQ(dm->QryCad().value(QStringLiteral("IND_IMPORTADO")), QVariant(0));
     EXPECT_DOUBLE_EQ(dm->QryEmp().number(QStringLiteral("V0001")), 1234.56);
@@ -33,7 +33,7 @@ TEST_F(CompanyDataSets, OnlyTheCompanysRowsAreReadAndWritten)
     openForEditing(QStringLiteral("22222222"));
     dm->QryCad().setValue(QStringLiteral("RAZAO"), QStringLiteral("Segunda"));
     ASSERT_TRUE(dm->savePending(dm->QryCad()));
-    dm->switchToCompany(QStringLiteral("11111111"));
+    dm->switchToCompany(*CnpjRoot::parse(QStringLiteral("11111111")));
     EXPECT_EQ(dm->QryCad().rowCount(), 1);
     EXPECT_EQ(dm->QryCad().text(QStringLiteral("RAZAO")), QString());
 }
@@ -41,7 +41,7 @@ TEST_F(CompanyDataSets, OnlyTheCompanysRowsAreReadAndWritten)
 TEST_F(CompanyDataSets, SavingASetThatIsNotEditedDoesNothing)
 {
     addCompany(QStringLiteral("11222333"));
-    dm->switchToCompany(QStringLiteral("11222333"));
+    dm->switchToCompany(*CnpjRoot::parse(QStringLiteral("11222333")));
     interaction.clear();
     EXPECT_FALSE(dm->savePending(dm->QryCad()));
     EXPECT_TRUE(interaction.messages().isEmpty());
@@ -87,7 +87,7 @@ TEST_F(CompanyDataSets, TextsAreCutToTheFieldSize)
 TEST_F(CompanyDataSets, AssignmentOutsideEditModeIsRefused)
 {
     addCompany(QStringLiteral("11222333"));
-    dm->switchToCompany(QStringLiteral("11222333"));
+    dm->switchToCompany(*CnpjRoot::parse(QStringLiteral("11222333")));
     EXPECT_FALSE(dm->QryEmp().setValue(QStringLiteral("V0001"), 5));
     EXPECT_TRUE(dm->QryEmp().isNull(QStringLiteral("V0001")));
 }
@@ -99,7 +99,7 @@ TEST_F(CompanyDataSets, PostIfEditingLeavesEditMode)
     dm->QryCad().setValue(QStringLiteral("MARCAERRO"), QStringLiteral("E"));
     dm->postIfEditing(dm->QryCad());
     EXPECT_EQ(dm->QryCad().state(), DataSet::State::Browse);
-    dm->switchToCompany(QStringLiteral("11222333"));
+    dm->switchToCompany(*CnpjRoot::parse(QStringLiteral("11222333")));
     EXPECT_EQ(dm->QryCad().text(QStringLiteral("MARCAERRO")), QStringLiteral("E"));
 }
 
@@ -111,7 +111,7 @@ TEST_F(Justifications, CheckAndRemoval)
     addCompany(QStringLiteral("22222222"));
     addJustification(QStringLiteral("11111111"), QStringLiteral("077"));
     addJustification(QStringLiteral("22222222"), QStringLiteral("077"));
-    dm->switchToCompany(QStringLiteral("11111111"));
+    dm->switchToCompany(*CnpjRoot::parse(QStringLiteral("11111111")));
     interaction.clear();
 
     // Check-only: a stored justification silences the error; another code does not.
@@ -127,7 +127,7 @@ TEST_F(Justifications, CheckAndRemoval)
     EXPECT_TRUE(dm->checkJustification(QStringLiteral("077"), true));
     EXPECT_TRUE(interaction.messages().isEmpty());
 
-    dm->switchToCompany(QStringLiteral("22222222"));
+    dm->switchToCompany(*CnpjRoot::parse(QStringLiteral("22222222")));
     EXPECT_FALSE(dm->checkJustification(QStringLiteral("077"), true));
 }
 
@@ -135,7 +135,7 @@ TEST_F(Justifications, ClosedSetIsReopenedForTheOpenCompany)
 {
     addCompany(QStringLiteral("11111111"));
     addJustification(QStringLiteral("11111111"), QStringLiteral("101"));
-    dm->switchToCompany(QStringLiteral("11111111"));
+    dm->switchToCompany(*CnpjRoot::parse(QStringLiteral("11111111")));
     dm->QryJust().close();
     EXPECT_FALSE(dm->checkJustification(QStringLiteral("101"), true));
     EXPECT_TRUE(interaction.messages().isEmpty());

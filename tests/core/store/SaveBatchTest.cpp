@@ -20,8 +20,8 @@ TEST_F(SaveBatch, FailedSavesOfOneActionAreToldOnceWithTheValuesLeftUnsaved)
 {
     addCompany(root);
     openForEditing(root);
-    refuseWrites(dm->dbQovCom(), QStringLiteral("InfCadc"));
-    refuseWrites(dm->dbQovCom(), QStringLiteral("InfEmpc"));
+    refuseWrites(dm->companyRecords().connection(), QStringLiteral("InfCadc"));
+    refuseWrites(dm->companyRecords().connection(), QStringLiteral("InfEmpc"));
     dm->QryCad().setValue(QStringLiteral("RAZAO"), QStringLiteral("COMERCIO EXEMPLO"));
     dm->QryEmp().setValue(QStringLiteral("V0001"), 3);
     interaction.clear();

@@ -2,7 +2,7 @@
 
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -41,7 +41,7 @@ protected:
     // Opens the company for editing, as opening a questionnaire does.
     void openForEditing(const QString& root)
     {
-        dm->switchToCompany(root);
+        dm->switchToCompany(*CnpjRoot::parse(root));
         for (DataSet* set : {&dm->QryCad(), &dm->QryEmp(), &dm->QryReg()})
             ASSERT_TRUE(set->edit());
         dm->recomputeAllTotals();

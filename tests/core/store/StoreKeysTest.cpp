@@ -1,10 +1,11 @@
 #include "StoreFixture.h"
 
 #include "PasswordReader.h"
-#include "core/store/StoreKeys.h"
-#include "core/store/StoreLayout.h"
-#include "core/store/TableFiles.h"
-#include "core/store/TableRepair.h"
+#include "core/store/repair/StoreLayout.h"
+#include "core/store/repair/TableRepair.h"
+#include "core/store/sql/StoreConnection.h"
+#include "core/store/sql/StoreKeys.h"
+#include "core/store/sql/TableFiles.h"
 #include "formats/table/QuestionnaireTables.h"
 
 #include <QDir>
@@ -121,11 +122,11 @@ TEST_F(StoreKeysTest, CreatedFilesShareTheStoreSaltAndOpenWithThePasswordAlone)
                  dir.filePath(QStringLiteral("ref")),
                  QStringLiteral(QOV_SOURCE_DIR "/data/reference"), password);
          },
-         TableFiles::dataFile(dir.filePath(QStringLiteral("ref")), TDmquestionario::referenceFile),
+         TableFiles::dataFile(dir.filePath(QStringLiteral("ref")), StoreConnection::referenceFile),
          QStringLiteral("sqlite_master"), -1},
         {"repaired table",
          [&] {
-             if (StoreResult r = dm->detachTable(QStringLiteral("InfCadc")); !r)
+             if (StoreResult r = dm->store().detachTable(QStringLiteral("InfCadc")); !r)
                  return r;
              return TableRepair::rebuild(store.folder(),
                                          *QuestionnaireTables::schema(QStringLiteral("InfCadc")),

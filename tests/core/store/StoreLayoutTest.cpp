@@ -1,7 +1,7 @@
 #include "StoreFixture.h"
 
-#include "core/store/StoreLayout.h"
-#include "core/store/TableFiles.h"
+#include "core/store/repair/StoreLayout.h"
+#include "core/store/sql/TableFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +31,7 @@ TEST_F(StoreLayoutOnExistingStore, LayingOutAgainKeepsEveryQuestionnaireRow)
         StoreLayout::createMissingQuestionnaireTables(store.folder(), TempStore::password()));
     open();
     EXPECT_TRUE(outcome.companiesRegistered);
-    dm->switchToCompany(QStringLiteral("11222333"));
+    dm->switchToCompany(*CnpjRoot::parse(QStringLiteral("11222333")));
     EXPECT_EQ(dm->QryEmp().rowCount(), 1);
     // The missing table is back, empty and usable.
     EXPECT_TRUE(dm->QryJust().isOpen());

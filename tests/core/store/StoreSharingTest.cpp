@@ -1,5 +1,6 @@
 #include "OtherProgram.h"
 #include "StoreFixture.h"
+#include "core/store/sql/StoreConnection.h"
 
 #include <QElapsedTimer>
 
@@ -33,20 +34,20 @@ TEST_F(StoreSharing, SaveWaitsForAWriteLockThatClears)
     }
     EXPECT_GE(waited.elapsed(), 300);
     EXPECT_EQ(interaction.texts(), QStringList());
-    dm->switchToCompany(root);
+    dm->switchToCompany(*CnpjRoot::parse(root));
     EXPECT_EQ(dm->QryEmp().number(QStringLiteral("V0001")), 12.5);
 }
 
 // A lock that outlasts the wait is another program at work, not a broken table.
 TEST_F(StoreSharing, LockThatDoesNotClearIsReportedAsInUse)
 {
-    const QString inUse = TDmquestionario::inUseMessage(QStringLiteral("InfEmpc"));
+    const QString inUse = StoreConnection::inUseMessage(QStringLiteral("InfEmpc"));
     EXPECT_EQ(inUse, QStringLiteral("A tabela InfEmpc está em uso por outro programa.\r\n"
                                     "Aguarde o fim da outra operação e tente de novo."));
     dm->QryEmp().setValue(QStringLiteral("V0001"), 7.0);
     OtherProgram other(store.file(QStringLiteral("InfEmpc.dat")),
                        2 * SqlDatabase::busyTimeoutMs + 1000);
     EXPECT_FALSE(dm->savePending(dm->QryEmp()));
-    dm->switchToCompany(root);
+    dm->switchToCompany(*CnpjRoot::parse(root));
     EXPECT_EQ(interaction.texts(), (QStringList{inUse, inUse}));
 }

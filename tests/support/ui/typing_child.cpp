@@ -6,7 +6,7 @@
 #include "core/app/Settings.h"
 #include "core/company/QuestionnaireRegistration.h"
 #include "core/questionnaire/VariableCatalogue.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "formats/common/Cnpj.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/program/ProgramWiring.h"

@@ -1,7 +1,7 @@
 #include "DeliveryCompanies.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "ui/app/ErrorListController.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/program/ProgramWiring.h"

@@ -1,7 +1,7 @@
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
 #include "core/app/Settings.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "ui/app/AboutBox.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/company/TFrmAbreCnpj.h"

@@ -6,7 +6,8 @@
 #include "StoreRows.h"
 #include "TempStore.h"
 #include "core/backup/TBackup.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
+#include "core/store/sql/StoreConnection.h"
 #include "formats/common/Cnpj.h"
 #include "formats/table/QuestionnaireTables.h"
 #include "ui/app/TFrmQovInfC.h"
@@ -108,7 +109,7 @@ protected:
     void removeCompany()
     {
         for (const QString& table : QuestionnaireTables::companyTables()) {
-            SqlStatement remove = dm->dbQovCom().prepare(
+            SqlStatement remove = dm->companyRecords().connection().prepare(
                 QStringLiteral("delete from %1 where EMPRESA = :p").arg(table));
             remove.bind(QStringLiteral("p"), root);
             ASSERT_TRUE(remove.run());
@@ -163,7 +164,8 @@ TEST_F(BackupCommandsTest, BackupAndRestoreRunFromTheirCommandsAndSetTheCommandS
     EXPECT_TRUE(progressShown);
     EXPECT_EQ(interaction.last().text,
               QStringLiteral("Cópia de segurança foi restaurada com sucesso."));
-    EXPECT_EQ(StoreRows::count(dm->dbQovCom(), QStringLiteral("InfCadc"), root), 1);
+    EXPECT_EQ(StoreRows::count(dm->companyRecords().connection(), QStringLiteral("InfCadc"), root),
+              1);
     for (Command command : {Command::AbrirCnpj, Command::CopiaSeguranca, Command::GravarInternet})
         EXPECT_TRUE(window->isCommandEnabled(command, TFrmQovInfC::Place::Tool)) << int(command);
 }
@@ -189,7 +191,8 @@ TEST_F(BackupCommandsTest, AnOpenedArchiveIsRestoredWithoutAskingForIt)
     EXPECT_EQ(title, QStringLiteral("Restauração da cópia de segurança"));
     EXPECT_EQ(interaction.last().text,
               QStringLiteral("Cópia de segurança foi restaurada com sucesso."));
-    EXPECT_EQ(StoreRows::count(dm->dbQovCom(), QStringLiteral("InfCadc"), root), 1);
+    EXPECT_EQ(StoreRows::count(dm->companyRecords().connection(), QStringLiteral("InfCadc"), root),
+              1);
 
     // Where the menu would not restore, neither does the opened file.
     window->updateState([](ProgramState& s) { s.storeUsable = false; });
@@ -252,7 +255,8 @@ TEST_F(BackupCommandsTest, TheRecoveryQuestionImportsTheTypedCompanyOnly)
     EXPECT_TRUE(registrationOpen);
     EXPECT_EQ(interaction.last().text,
               QStringLiteral("Empresa não consta da cópia de segurança!!"));
-    EXPECT_EQ(StoreRows::count(dm->dbQovCom(), QStringLiteral("InfCadc"), other), 0);
+    EXPECT_EQ(StoreRows::count(dm->companyRecords().connection(), QStringLiteral("InfCadc"), other),
+              0);
 
     // The company the archive holds: the registration closes and the selection lists only it.
     interaction.clear();
@@ -278,7 +282,7 @@ TEST_F(BackupCommandsTest, TheRecoveryQuestionImportsTheTypedCompanyOnly)
     EXPECT_TRUE(interaction.texts().contains(QStringLiteral("Importação efetuada com sucesso!")))
         << qPrintable(interaction.texts().join(u'|'));
     EXPECT_NE(QuestionnaireWindow::current(*window), nullptr);
-    EXPECT_EQ(StoreRows::first(dm->dbQovCom(), QStringLiteral("InfCadc"), root)
+    EXPECT_EQ(StoreRows::first(dm->companyRecords().connection(), QStringLiteral("InfCadc"), root)
                   .value("ANOPESQ")
                   .toString(),
               QStringLiteral("2023"));
@@ -322,8 +326,9 @@ TEST_F(BackupCommandsTest, ARestoreWithATableInUseIsToldAndChangesNothing)
         ASSERT_TRUE(workOver(*window));
     }
     EXPECT_EQ(interaction.texts(),
-              QStringList{TDmquestionario::inUseMessage(QStringLiteral("InfCadc"))});
-    EXPECT_EQ(StoreRows::count(dm->dbQovCom(), QStringLiteral("InfCadc"), root), 0);
+              QStringList{StoreConnection::inUseMessage(QStringLiteral("InfCadc"))});
+    EXPECT_EQ(StoreRows::count(dm->companyRecords().connection(), QStringLiteral("InfCadc"), root),
+              0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(window->isCommandEnabled(Command::RestaurarDados, TFrmQovInfC::Place::Menu));
 }

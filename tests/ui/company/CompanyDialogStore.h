@@ -3,7 +3,7 @@
 #include "ScriptedInteraction.h"
 #include "StoreRows.h"
 #include "TempStore.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 
 #include <QApplication>
 #include <QTest>
@@ -25,7 +25,7 @@ protected:
 
     void exec(const QString& sql, const QVariantMap& values = {})
     {
-        SqlStatement statement = dm->dbQovCom().prepare(sql);
+        SqlStatement statement = dm->companyRecords().connection().prepare(sql);
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             ASSERT_TRUE(statement.bind(it.key(), it.value())) << it.key().toStdString();
         ASSERT_TRUE(statement.run()) << sql.toStdString();
@@ -33,11 +33,11 @@ protected:
 
     int rows(const QString& table, const QString& root)
     {
-        return StoreRows::count(dm->dbQovCom(), table, root);
+        return StoreRows::count(dm->companyRecords().connection(), table, root);
     }
     QVariantMap row(const QString& table, const QString& root)
     {
-        return StoreRows::first(dm->dbQovCom(), table, root);
+        return StoreRows::first(dm->companyRecords().connection(), table, root);
     }
 
     // A registered company: its rows in every table a questionnaire owns rows in.

@@ -13,13 +13,13 @@ protected:
     {
         StoreFixture::SetUp();
         addCompany(company);
-        dm->switchToCompany(company);
+        dm->switchToCompany(*CnpjRoot::parse(company));
     }
 
     // "code|text|message" of the company's rows, by code.
     QStringList rows()
     {
-        SqlStatement query = dm->dbQovCom().prepare(QStringLiteral(
+        SqlStatement query = dm->companyRecords().connection().prepare(QStringLiteral(
             "select CODERRO, JUSTERRO, MSGERRO from InfJust where EMPRESA = :p order by CODERRO"));
         query.bind(QStringLiteral("p"), company);
         QStringList list;
@@ -31,7 +31,7 @@ protected:
 
     void store(const QString& code, const QString& text)
     {
-        SqlStatement insert = dm->dbQovCom().prepare(
+        SqlStatement insert = dm->companyRecords().connection().prepare(
             QStringLiteral("insert into InfJust(ANOPESQ, EMPRESA, CODERRO, JUSTERRO, MSGERRO) "
                            "values('2023', :e, :c, :j, :m)"));
         insert.bind(QStringLiteral("e"), company);

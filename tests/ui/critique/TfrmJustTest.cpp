@@ -112,7 +112,7 @@ TEST_F(TfrmJustTest, LineBreaksAreJudgedAsTheyAreStored)
         EXPECT_TRUE(interaction.messages().isEmpty()) << c.text.toStdString();
         EXPECT_EQ(rows(), QStringList(c.row + "Pessoal ocupado sem salários. Favor retificar ou "
                                               "justificar."));
-        ASSERT_TRUE(Justifications(dm->companyRecords()).remove(company, "077"));
+        ASSERT_TRUE(Justifications(dm->companyRecords()).remove(*CnpjRoot::parse(company), "077"));
     }
 }
 

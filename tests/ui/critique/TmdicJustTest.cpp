@@ -190,7 +190,7 @@ TEST_F(TmdicJustTest, FailedWritesKeepTheLineAndWhatWasTyped)
     select(1);
     QTest::keyClick(chapter->textBox(), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(chapter->textBox(), " e mais");
-    ASSERT_TRUE(dm->detachTable("InfJust"));
+    ASSERT_TRUE(dm->store().detachTable("InfJust"));
 
     select(2);
     EXPECT_EQ(interaction.texts(), QStringList("Erro de gravação na tabela InfJust"));
@@ -221,14 +221,14 @@ TEST_F(TmdicJustTest, TheTextIsStoredWhenItsBoxIsLeftAndAFailedWriteWaitsSilentl
     QApplication::processEvents();
     EXPECT_EQ(rows().at(1), "077|Vendas sazonais de fim de ano\r\n|Mensagem 077");
 
-    ASSERT_TRUE(dm->detachTable("InfJust"));
+    ASSERT_TRUE(dm->store().detachTable("InfJust"));
     chapter->textBox()->setFocus();
     QTest::keyClick(chapter->textBox(), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(chapter->textBox(), "!");
     chapter->list()->setFocus();
     QApplication::processEvents();
     EXPECT_TRUE(interaction.texts().isEmpty()) << interaction.texts().join('|').toStdString();
-    ASSERT_TRUE(dm->attachTable("InfJust"));
+    ASSERT_TRUE(dm->store().attachTable("InfJust"));
     chapter->textBox()->setFocus();
     chapter->list()->setFocus();
     QApplication::processEvents();

@@ -4,7 +4,7 @@
 #include "FileBytes.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "formats/package/TPacker.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/delivery/TFrmGravaCnpj.h"

@@ -4,8 +4,9 @@
 #include "ProgramText.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "core/store/SqlDatabase.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
+#include "core/store/sql/SqlDatabase.h"
+#include "core/store/sql/StoreConnection.h"
 #include "formats/common/Windows1252.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/layoutimport/ImportLogModel.h"
@@ -200,7 +201,7 @@ TEST_F(ImportWindowTest, ATableInUseIsToldAndNothingIsImported)
         EXPECT_TRUE(log->findChild<QPushButton*>(QStringLiteral("btnFechar"))->isEnabled());
     }
     EXPECT_EQ(interaction.texts(),
-              QStringList{TDmquestionario::inUseMessage(QStringLiteral("InfCadc"))});
+              QStringList{StoreConnection::inUseMessage(QStringLiteral("InfCadc"))});
     ASSERT_TRUE(dm->openCompanyList());
     EXPECT_TRUE(dm->QryCad().isEmpty());
 }

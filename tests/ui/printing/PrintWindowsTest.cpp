@@ -4,7 +4,7 @@
 #include "PdfTools.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/critique/ErrorListPanel.h"
 #include "ui/printing/PreviewOutput.h"

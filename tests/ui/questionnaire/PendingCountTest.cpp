@@ -135,7 +135,7 @@ TEST_F(PendingCountPanel, ClickingOrTheShortcutRunsTheCheckAndThePanelIsBlankWhi
 TEST_F(PendingCountPanel, ACritiqueThatCannotRunShowsAQuestionMarkWithTheReason)
 {
     openChapter(QStringLiteral("005"));
-    ASSERT_TRUE(dm->detachTable(QStringLiteral("InfJust")));
+    ASSERT_TRUE(dm->store().detachTable(QStringLiteral("InfJust")));
     panel()->refreshNow();
     EXPECT_EQ(panel()->text(), QStringLiteral("Pendências: ?"));
     EXPECT_TRUE(panel()->toolTip().startsWith(QStringLiteral("Erro na Tabela InfJust")))

@@ -34,7 +34,7 @@ protected:
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         addCompany(root);
-        SqlStatement name = dm->dbQovCom().prepare(
+        SqlStatement name = dm->companyRecords().connection().prepare(
             QStringLiteral("update InfCadc set SEDE = '0001', DVCNPJ = :pDv, RAZAO = :pRazao where "
                            "EMPRESA = :pEmpresa"));
         name.bind(QStringLiteral("pDv"), Cnpj::checkDigits(root + QStringLiteral("0001")));
@@ -85,7 +85,8 @@ protected:
 
     QVariant stored(const QString& table, const QString& fieldName)
     {
-        return StoreRows::first(dm->dbQovCom(), table, root).value(fieldName.toUpper());
+        return StoreRows::first(dm->companyRecords().connection(), table, root)
+            .value(fieldName.toUpper());
     }
 
     Settings settings;

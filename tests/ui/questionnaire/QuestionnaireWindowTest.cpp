@@ -375,7 +375,7 @@ TEST_F(Window, ClosingOnAStoreThatRefusesWritesSaysSoOnceAndCloses)
     QTest::keyClicks(persons, QStringLiteral("7"));
     for (const char* table : {"InfCadc", "InfEmpc", "InfRegc"}) {
         const QString name = QString::fromLatin1(table);
-        ASSERT_TRUE(dm->dbQovCom().exec(
+        ASSERT_TRUE(dm->companyRecords().connection().exec(
             QStringLiteral("create temp trigger refuse_") + name +
             QStringLiteral(" before update on ") + name +
             QStringLiteral(

@@ -35,7 +35,7 @@ protected:
     void refuseWrites(const QString& table, bool refuse)
     {
         const QString trigger = QStringLiteral("refuse_") + table;
-        ASSERT_TRUE(dm->dbQovCom().exec(
+        ASSERT_TRUE(dm->companyRecords().connection().exec(
             refuse
                 ? QStringLiteral("create temp trigger ") + trigger +
                       QStringLiteral(" before update on ") + table +
@@ -134,12 +134,13 @@ TEST_F(SaveOnLeave, AProgramKilledWhileTypingLeavesEveryLeftValueInTheStore)
     dm = std::make_unique<TDmquestionario>(interaction);
     ASSERT_TRUE(dm->openStore(crashed.folder(), TempStore::password()).connected);
     const QVariantMap regional =
-        StoreRows::first(dm->dbQovCom(), QStringLiteral("InfRegc"), company);
+        StoreRows::first(dm->companyRecords().connection(), QStringLiteral("InfRegc"), company);
     EXPECT_EQ(regional.value(QStringLiteral("V0123")), QVariant(3.0));
     EXPECT_EQ(regional.value(QStringLiteral("V0124")), QVariant(4.0));
     EXPECT_EQ(regional.value(QStringLiteral("V0150")), QVariant(7.0));
     EXPECT_TRUE(regional.value(QStringLiteral("V0125")).isNull());
-    EXPECT_EQ(StoreRows::first(dm->dbQovCom(), QStringLiteral("InfCadc"), company)
-                  .value(QStringLiteral("MARCAERRO")),
-              QVariant(QStringLiteral("E")));
+    EXPECT_EQ(
+        StoreRows::first(dm->companyRecords().connection(), QStringLiteral("InfCadc"), company)
+            .value(QStringLiteral("MARCAERRO")),
+        QVariant(QStringLiteral("E")));
 }

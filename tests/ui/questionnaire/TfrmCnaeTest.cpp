@@ -158,7 +158,7 @@ TEST_F(TfrmCnaeTest, DoubleClickTakesTheRowAndTheWindowIsReloadedAtEachOpening)
 TEST_F(TfrmCnaeTest, UnreadableTableEndsWithoutResult)
 {
     // The store is a private copy.
-    ASSERT_TRUE(dm->dbQovCom().exec(u"DROP TABLE CNAE"_s));
+    ASSERT_TRUE(dm->companyRecords().connection().exec(u"DROP TABLE CNAE"_s));
     const TfrmCnae::Outcome outcome = window->consult();
     EXPECT_EQ(outcome.result, 0);
     EXPECT_TRUE(outcome.code.isEmpty());

@@ -1,7 +1,7 @@
 #include "ui/store/RepairCommand.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
-#include "core/store/TDmquestionario.h"
+#include "core/session/TDmquestionario.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/program/ProgramWiring.h"
 
