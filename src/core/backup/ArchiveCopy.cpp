@@ -91,7 +91,7 @@ bool ArchiveCopy::copyCompany(const ArchivePlan& plan, const ArchivePlan::Compan
         return failed(report, registrationFailure);
 
     const CopyRecipe recipe = CopyRecipe::of(plan, root, overwritten);
-    RestoreReport::Company written{root.text(), {}};
+    RestoreReport::Company written{root, {}};
     int inserted = 0;
     if (!*registered || overwritten) {
         if (!writeRegistration(plan, recipe, root, report.messages))

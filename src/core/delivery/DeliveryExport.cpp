@@ -159,22 +159,25 @@ DeliveryExport::Result DeliveryExport::run(const CompanyRow& company)
     if (result.outcome == Outcome::Failed)
         m_interaction.warning(
             QStringLiteral("Não foi possível efetuar a gravação do questionário do CNPJ ") +
-            result.root);
+            result.root->text());
     return result;
 }
 
 DeliveryExport::Asked DeliveryExport::ask(const CompanyRow& company)
 {
-    const QString root = field(company, "EMPRESA");
+    // A row whose root is no root names no company.
+    const std::optional<CnpjRoot> parsed = CnpjRoot::parse(field(company, "EMPRESA"));
     Result refusal;
-    refusal.root = root;
-    if (root.isEmpty()) {
+    refusal.root = parsed;
+    if (!parsed) {
         m_interaction.warning(QStringLiteral("Nenhum CNPJ Selecionado!"));
         refusal.outcome = Outcome::NoCompany;
         return {std::nullopt, refusal};
     }
+    const CnpjRoot& root = *parsed;
     if (field(company, "MARCAERRO") == CompanyRecords::errorMark) {
-        m_interaction.warning(QStringLiteral("Há pendências para o Cnpj selecionado: ") + root +
+        m_interaction.warning(QStringLiteral("Há pendências para o Cnpj selecionado: ") +
+                              root.text() +
                               QStringLiteral(".\rNão será possível efetuar a Gravação!!"));
         if (!m_pendingCheck || !m_pendingCheck(root)) {
             refusal.outcome = Outcome::ErrorMark;
@@ -183,7 +186,7 @@ DeliveryExport::Asked DeliveryExport::ask(const CompanyRow& company)
     }
     if (field(company, "ANOPESQ") != m_surveyYear) {
         m_interaction.warning(QStringLiteral("Não será possível gravar questionário do CNPJ: ") +
-                              root + QStringLiteral(".\rAno da Pesquisa inválido. Ano=") +
+                              root.text() + QStringLiteral(".\rAno da Pesquisa inválido. Ano=") +
                               field(company, "ANOPESQ"));
         refusal.outcome = Outcome::SurveyYear;
         return {std::nullopt, refusal};
@@ -242,7 +245,7 @@ DeliveryExport::Result DeliveryExport::work(const Plan& plan)
 DeliveryExport::Result DeliveryExport::exportCompany(const Plan& plan)
 {
     const CompanyRow& company = plan.company;
-    const QString& root = plan.root;
+    const CnpjRoot& root = plan.root;
     const QString& path = plan.path;
     const QString name = baseName(company);
     Result result;
@@ -324,21 +327,20 @@ DeliveryExport::Result DeliveryExport::exportCompany(const Plan& plan)
     recordPackage(root, QFileInfo(path).fileName());
     if (m_onExported)
         m_onExported(result);
-    m_told.warning(QStringLiteral("Questionário do CNPJ ") + root +
+    m_told.warning(QStringLiteral("Questionário do CNPJ ") + root.text() +
                    QStringLiteral(",gravado com sucesso!"));
     return result;
 }
 
 // The history's "since the last package" starts here. The package is in place
 // either way: a history that cannot be written only loses that mark.
-void DeliveryExport::recordPackage(const QString& root, const QString& packageName)
+void DeliveryExport::recordPackage(const CnpjRoot& root, const QString& packageName)
 {
-    if (const std::optional<CnpjRoot> company = CnpjRoot::parse(root))
-        CompanyRecords::recordEvent(m_storeFolder, m_password, *company,
-                                    HistoryEntry::Kind::Package, packageName);
+    CompanyRecords::recordEvent(m_storeFolder, m_password, root, HistoryEntry::Kind::Package,
+                                packageName);
 }
 
-DeliveryExport::Result DeliveryExport::failed(const QString& root, TPacker* packer,
+DeliveryExport::Result DeliveryExport::failed(const CnpjRoot& root, TPacker* packer,
                                               const QString& temporary, Outcome outcome)
 {
     if (packer)
@@ -372,7 +374,7 @@ void DeliveryExport::detachCopies()
     m_work.close();
 }
 
-bool DeliveryExport::reduceCopies(const QString& root)
+bool DeliveryExport::reduceCopies(const CnpjRoot& root)
 {
     // Rows without a company belong to no one: they go with the other companies' rows.
     return bool(m_work.keepOnly({root}));

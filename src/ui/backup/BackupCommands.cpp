@@ -41,7 +41,15 @@ TBackup::Chooser backupChooser(TFrmQovInfC& window, TDmquestionario& dm, Interac
     return [&window, &dm, &interaction] {
         TFrmAbreCnpj dialog(dm, interaction, TFrmAbreCnpj::Mode::Backup, &window);
         dialog.setHelpAddress(window.helpAddress());
-        return chosenIn(dialog, nullptr);
+        // The lines of the store's own list: each holds a root.
+        const std::optional<QStringList> chosen = chosenIn(dialog, nullptr);
+        if (!chosen)
+            return std::optional<QList<CnpjRoot>>();
+        QList<CnpjRoot> roots;
+        for (const QString& text : *chosen)
+            if (const std::optional<CnpjRoot> root = CnpjRoot::parse(text))
+                roots << *root;
+        return std::optional<QList<CnpjRoot>>(roots);
     };
 }
 
@@ -148,10 +156,10 @@ void importPrevious(TFrmQovInfC& window, TDmquestionario& dm, Interaction& inter
             if (!result.ran())
                 return;
             reportOutcome(window, result, result.endedNormally);
-            if (const std::optional<CnpjRoot> root = CnpjRoot::parse(result.currentCompany))
-                window.setCurrentCompany(root);
-            if (!result.companyToOpen.isEmpty() &&
-                TRestore::openImported(dm, interaction, result.companyToOpen))
+            if (result.currentCompany)
+                window.setCurrentCompany(result.currentCompany);
+            if (result.companyToOpen &&
+                TRestore::openImported(dm, interaction, *result.companyToOpen))
                 QuestionnaireWindow::show(window, dm, interaction);
         });
 }
