@@ -3,6 +3,7 @@
 #include "formats/common/Cnpj.h"
 
 #include <QString>
+#include <QVariant>
 #include <stdexcept>
 
 // A root a test writes as text; a text that is no root fails the test where it is written.
@@ -17,4 +18,12 @@ inline CnpjRoot cnpjRoot(const QString& digits)
 inline CnpjRoot cnpjRoot(const char* digits)
 {
     return cnpjRoot(QString::fromLatin1(digits));
+}
+
+// A root a signal carried, as a QSignalSpy keeps it.
+inline CnpjRoot spiedRoot(const QVariant& argument)
+{
+    if (argument.metaType() != QMetaType::fromType<CnpjRoot>())
+        throw std::invalid_argument("the argument is no root");
+    return *static_cast<const CnpjRoot*>(argument.constData());
 }

@@ -55,7 +55,7 @@ TBackup::Chooser backupChooser(TFrmQovInfC& window, TDmquestionario& dm, Interac
 
 TRestore::Chooser archiveChooser(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
                                  TFrmAbreCnpj::Mode mode, QPointer<QDialog> registration = {},
-                                 const QString& root = {})
+                                 const std::optional<CnpjRoot>& root = std::nullopt)
 {
     return [&window, &dm, &interaction, mode, registration,
             root](const QList<CompanyRecords::CompanyRow>& archived) {
@@ -145,7 +145,7 @@ void restore(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
 }
 
 void importPrevious(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
-                    QDialog* registration, const QString& root)
+                    QDialog* registration, const std::optional<CnpjRoot>& root)
 {
     constexpr auto mode = TFrmAbreCnpj::Mode::Import;
     restoreOnWorker(
@@ -177,7 +177,7 @@ void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
         restore(window, dm, interaction, QString());
     });
     window.setCommandHandler(Command::ImportarDadosAnterior, [&window, &dm, &interaction] {
-        importPrevious(window, dm, interaction, nullptr, QString());
+        importPrevious(window, dm, interaction, nullptr, std::nullopt);
     });
 }
 
@@ -188,7 +188,7 @@ void restoreArchive(TFrmQovInfC& window, TDmquestionario& dm, Interaction& inter
 }
 
 void recoverPreviousYear(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
-                         QDialog& registration, const QString& root)
+                         QDialog& registration, const CnpjRoot& root)
 {
     importPrevious(window, dm, interaction, &registration, root);
 }

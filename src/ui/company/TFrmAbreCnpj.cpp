@@ -223,10 +223,10 @@ QStringList TFrmAbreCnpj::selectedRoots() const
     return roots;
 }
 
-QString TFrmAbreCnpj::companyToOpen() const
+std::optional<CnpjRoot> TFrmAbreCnpj::companyToOpen() const
 {
     const QTreeWidgetItem* line = selectedLine();
-    return m_mode == Mode::Import && line ? line->text(0) : QString();
+    return m_mode == Mode::Import && line ? CnpjRoot::parse(line->text(0)) : std::nullopt;
 }
 
 void TFrmAbreCnpj::done(int result)
@@ -239,8 +239,10 @@ void TFrmAbreCnpj::done(int result)
 
 void TFrmAbreCnpj::openSelected()
 {
+    // The list holds stored companies only, and every stored root is one.
     const QTreeWidgetItem* line = selectedLine();
-    if (line && m_opener && m_opener(line->text(0)))
+    const std::optional<CnpjRoot> root = line ? CnpjRoot::parse(line->text(0)) : std::nullopt;
+    if (root && m_opener && m_opener(*root))
         accept();
 }
 

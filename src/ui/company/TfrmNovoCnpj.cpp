@@ -377,13 +377,13 @@ void TfrmNovoCnpj::press()
     if (m_interaction.confirmation(QStringLiteral("Deseja recuperar dados do ano de %1?")
                                        .arg(Program::previousSurveyYear()))) {
         m_recovery = true;
-        Q_EMIT recoveryRequested(company);
+        Q_EMIT recoveryRequested(cnpj->root());
         return;
     }
     switch (QuestionnaireRegistration(m_dm, m_interaction).create(*cnpj)) {
     case QuestionnaireRegistration::Outcome::Created:
         accept();
-        Q_EMIT questionnaireCreated(company);
+        Q_EMIT questionnaireCreated(cnpj->root());
         break;
     case QuestionnaireRegistration::Outcome::AlreadyRegistered:
         refuseRegistered();
