@@ -3,6 +3,7 @@
 #include "formats/common/Cnpj.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <stdexcept>
 
@@ -18,6 +19,15 @@ inline CnpjRoot cnpjRoot(const QString& digits)
 inline CnpjRoot cnpjRoot(const char* digits)
 {
     return cnpjRoot(QString::fromLatin1(digits));
+}
+
+// The roots' texts, in order.
+inline QStringList rootTexts(const QList<CnpjRoot>& roots)
+{
+    QStringList texts;
+    for (const CnpjRoot& root : roots)
+        texts << root.text();
+    return texts;
 }
 
 // A root a signal carried, as a QSignalSpy keeps it.

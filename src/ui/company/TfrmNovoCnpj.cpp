@@ -335,15 +335,15 @@ void TfrmNovoCnpj::checkDigitsEnter()
     m_root->setFocus();
 }
 
-void TfrmNovoCnpj::checkDigitsEntered(const QString& company, const QString& office)
+void TfrmNovoCnpj::checkDigitsEntered(const QString& typedRoot, const QString& typedSuffix)
 {
     if (!m_checkDigits->hasFocus())
         return;
-    if (company.size() == 8 && office.size() < 4) {
+    if (typedRoot.size() == 8 && typedSuffix.size() < 4) {
         m_interaction.error(QStringLiteral(
             "É obrigatório o preenchimento dos quatro dígitos para o sufixo da sede."));
         m_suffix->setFocus();
-    } else if (office == headOfficeless) {
+    } else if (typedSuffix == headOfficeless) {
         m_interaction.error(QStringLiteral("Sufixo da sede inválido!!"));
         m_suffix->setFocus();
     } else {

@@ -43,7 +43,7 @@ private:
     void rootEnter();
     void suffixEnter();
     void checkDigitsEnter();
-    void checkDigitsEntered(const QString& company, const QString& office);
+    void checkDigitsEntered(const QString& typedRoot, const QString& typedSuffix);
     void press();
     // OK stays out of use while the root already has a questionnaire.
     void allowOk();
