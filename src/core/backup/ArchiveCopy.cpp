@@ -68,7 +68,7 @@ std::optional<bool> ArchiveCopy::companiesRegistered(const CompanyRecords& recor
     const std::optional<QList<CompanyRecords::CompanyRow>> companies =
         records.companies(CompanyRecords::ListOrder::AsStored);
     if (!companies) {
-        interaction.error(QStringLiteral("Não foi possível abrir a tabela InfCadc"));
+        interaction.error(CompanyRecords::companyListFailure);
         return std::nullopt;
     }
     return !companies->isEmpty();

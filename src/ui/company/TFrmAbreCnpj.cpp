@@ -167,7 +167,7 @@ void TFrmAbreCnpj::fillList()
     case Mode::Open:
         companies = m_dm.companyRecords().companies(CompanyRecords::ListOrder::AsStored);
         if (!companies)
-            m_interaction.error(QStringLiteral("Não foi possível abrir a tabela InfCadc"));
+            m_interaction.error(CompanyRecords::companyListFailure);
         break;
     case Mode::Restore:
         companies = m_archived;
