@@ -8,6 +8,7 @@
 #include "formats/common/EntryPath.h"
 #include "formats/common/WholeFile.h"
 #include "formats/package/TPacker.h"
+#include "formats/table/QuestionnaireColumns.h"
 #include "formats/table/QuestionnaireTables.h"
 
 #include <QDir>
@@ -54,9 +55,14 @@ const QList<TableCopies::Copy>& deliveryCopies()
     return copies;
 }
 
+QString field(const DeliveryExport::CompanyRow& company, const QString& name)
+{
+    return company.value(name);
+}
+
 QString field(const DeliveryExport::CompanyRow& company, const char* name)
 {
-    return company.value(QString::fromLatin1(name));
+    return field(company, QString::fromLatin1(name));
 }
 
 QString headerValue(const QStringList& header, const QString& name)
@@ -87,8 +93,9 @@ DeliveryExport::DeliveryExport(Interaction& interaction, const QString& storeFol
 QString DeliveryExport::baseName(const CompanyRow& company)
 {
     return field(company, "SGLUFUC") + packageProductCode + Program::twoDigitYear() +
-           QStringLiteral("00-") + field(company, "EMPRESA") + field(company, "SEDE") +
-           field(company, "DVCNPJ");
+           QStringLiteral("00-") + field(company, QuestionnaireColumns::EMPRESA) +
+           field(company, QuestionnaireColumns::SEDE) +
+           field(company, QuestionnaireColumns::DVCNPJ);
 }
 
 QStringList DeliveryExport::headerLines(const CompanyRow& company)
@@ -103,9 +110,10 @@ QStringList DeliveryExport::headerLines(const CompanyRow& company)
         QStringLiteral("MODULO=INF"),
         QStringLiteral("COUNT=1"),
         QStringLiteral("MES") + i + QStringLiteral("=00"),
-        QStringLiteral("CNPJ") + i + u'=' + field(company, "EMPRESA") + field(company, "SEDE") +
-            field(company, "DVCNPJ"),
-        QStringLiteral("RAZAO") + i + u'=' + field(company, "RAZAO"),
+        QStringLiteral("CNPJ") + i + u'=' + field(company, QuestionnaireColumns::EMPRESA) +
+            field(company, QuestionnaireColumns::SEDE) +
+            field(company, QuestionnaireColumns::DVCNPJ),
+        QStringLiteral("RAZAO") + i + u'=' + field(company, QuestionnaireColumns::RAZAO),
         QStringLiteral("UCMUNIC") + i + u'=' + field(company, "NMUNUC"),
         QStringLiteral("UCBAIRRO") + i + u'=' + field(company, "BAIRROUC"),
         QStringLiteral("SEMUNIC") + i + u'=' + field(company, "NMUNEMP"),
@@ -166,7 +174,8 @@ DeliveryExport::Result DeliveryExport::run(const CompanyRow& company)
 DeliveryExport::Asked DeliveryExport::ask(const CompanyRow& company)
 {
     // A row whose root is no root names no company.
-    const std::optional<CnpjRoot> parsed = CnpjRoot::parse(field(company, "EMPRESA"));
+    const std::optional<CnpjRoot> parsed =
+        CnpjRoot::parse(field(company, QuestionnaireColumns::EMPRESA));
     Result refusal;
     refusal.root = parsed;
     if (!parsed) {
@@ -175,7 +184,7 @@ DeliveryExport::Asked DeliveryExport::ask(const CompanyRow& company)
         return {std::nullopt, refusal};
     }
     const CnpjRoot& root = *parsed;
-    if (field(company, "MARCAERRO") == CompanyRecords::errorMark) {
+    if (field(company, QuestionnaireColumns::MARCAERRO) == CompanyRecords::errorMark) {
         m_interaction.warning(QStringLiteral("Há pendências para o Cnpj selecionado: ") +
                               root.text() +
                               QStringLiteral(".\rNão será possível efetuar a Gravação!!"));
@@ -184,10 +193,10 @@ DeliveryExport::Asked DeliveryExport::ask(const CompanyRow& company)
             return {std::nullopt, refusal};
         }
     }
-    if (field(company, "ANOPESQ") != m_surveyYear) {
+    if (field(company, QuestionnaireColumns::ANOPESQ) != m_surveyYear) {
         m_interaction.warning(QStringLiteral("Não será possível gravar questionário do CNPJ: ") +
                               root.text() + QStringLiteral(".\rAno da Pesquisa inválido. Ano=") +
-                              field(company, "ANOPESQ"));
+                              field(company, QuestionnaireColumns::ANOPESQ));
         refusal.outcome = Outcome::SurveyYear;
         return {std::nullopt, refusal};
     }
