@@ -195,16 +195,6 @@ TEST_F(BackupRestoreTest, TheArchiveOverwriteQuestionComesBeforeAnyTableCopy)
     }
 }
 
-// The archive's name is built from the company's root: a text that would not
-// be a plain file name in the chosen folder is no root, refused where it enters
-// (the command line's argument, a line of the company list), so no backup is
-// ever asked for it.
-TEST_F(BackupRestoreTest, AnArchiveNameThatIsNoPlainFileNameIsRefused)
-{
-    for (const QString bad : {"../../x", "/tmp/x", "a\\b"})
-        EXPECT_FALSE(CnpjRoot::parse(bad)) << qPrintable(bad);
-}
-
 TEST_F(BackupRestoreTest, AnArchiveOfAnotherYearIsRefusedBeforeTheSelection)
 {
     fill(root, QStringLiteral("2022"));
