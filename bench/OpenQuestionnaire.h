@@ -27,7 +27,7 @@ struct OpenQuestionnaire {
             set->post();
         }
         window.show();
-        form = QuestionnaireWindow::open(window, dm, interaction, root);
+        form = QuestionnaireWindow::open(window, dm, interaction, *CnpjRoot::parse(root));
         QCoreApplication::processEvents();
     }
 

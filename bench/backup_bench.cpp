@@ -43,9 +43,9 @@ struct Prepared {
     }
 };
 
-std::optional<QStringList> theCompany()
+std::optional<QList<CnpjRoot>> theCompany()
 {
-    return QStringList{root};
+    return QList<CnpjRoot>{*CnpjRoot::parse(root)};
 }
 
 std::optional<QStringList> theArchivedCompany(const QList<CompanyRecords::CompanyRow>&)
@@ -109,6 +109,7 @@ struct ManyCompanies {
             company.everyField = true;
             company.justifications = 5;
             roots << company.root;
+            companies << *CnpjRoot::parse(company.root);
             ready = DeliveryCompanies::write(store.folder(), TempStore::password(), company);
         }
     }
@@ -120,6 +121,7 @@ struct ManyCompanies {
     TempStore store;
     QTemporaryDir out;
     QStringList roots;
+    QList<CnpjRoot> companies;
     bool ready = false;
 };
 
@@ -133,7 +135,7 @@ static void BM_BackupManyCompanies(benchmark::State& state)
     UnattendedInteraction interaction(many.out.path(), QString());
     TDmquestionario dm(interaction);
     dm.openStore(many.store.folder(), TempStore::password());
-    const auto all = [&many]() -> std::optional<QStringList> { return many.roots; };
+    const auto all = [&many]() -> std::optional<QList<CnpjRoot>> { return many.companies; };
     for (auto _ : state) {
         if (TBackup(dm.storeFolder(), dm.tablePassword(), interaction, many.store.root())
                 .run(all)
@@ -153,7 +155,7 @@ static void BM_RestoreManyCompanies(benchmark::State& state)
     UnattendedInteraction interaction(many.out.path(), many.archive());
     TDmquestionario dm(interaction);
     dm.openStore(many.store.folder(), TempStore::password());
-    const auto all = [&many]() -> std::optional<QStringList> { return many.roots; };
+    const auto all = [&many]() -> std::optional<QList<CnpjRoot>> { return many.companies; };
     if (TBackup(dm.storeFolder(), dm.tablePassword(), interaction, many.store.root())
             .run(all)
             .outcome != TBackup::Outcome::Done) {

@@ -18,6 +18,7 @@ namespace
 {
 
 const QString root = QStringLiteral("11222333");
+const std::optional<CnpjRoot> company = CnpjRoot::parse(root);
 
 struct Printing {
     explicit Printing(int justifications)
@@ -37,7 +38,7 @@ struct Printing {
     PrintWorkflow workflow{dm.companyRecords(),
                            interaction,
                            pdf,
-                           {Program::programTitle(), root, Program::surveyYear}};
+                           {Program::programTitle(), company, Program::surveyYear}};
     bool ready = false;
 };
 
@@ -52,7 +53,7 @@ static void BM_FilledQuestionnairePdf(benchmark::State& state)
     }
     const quint32 everything = ChapterSelection().flags();
     for (auto _ : state)
-        if (!printing.workflow.printQuestionnaire(root, everything, 1))
+        if (!printing.workflow.printQuestionnaire(company, everything, 1))
             state.SkipWithError("not printed");
 }
 BENCHMARK(BM_FilledQuestionnairePdf)->Unit(benchmark::kMillisecond);
@@ -73,7 +74,7 @@ static void BM_ErrorReportOfSixtyLinesPdf(benchmark::State& state)
               QStringLiteral("Soma dos códigos 061 + 062 + 063: 2.100.000 | Código 178: "
                              "2.000.000 | Diferença: 100.000")}});
     for (auto _ : state)
-        if (!printing.workflow.printErrors(root, lines, 1))
+        if (!printing.workflow.printErrors(company, lines, 1))
             state.SkipWithError("not printed");
 }
 BENCHMARK(BM_ErrorReportOfSixtyLinesPdf)->Unit(benchmark::kMillisecond);

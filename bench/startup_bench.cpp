@@ -90,7 +90,8 @@ void OpenQuestionnaireOfACompany(benchmark::State& state)
     window.show();
     for (auto _ : state) {
         dm.switchToCompany(*CnpjRoot::parse(root));
-        benchmark::DoNotOptimize(QuestionnaireWindow::open(window, dm, interaction, root));
+        benchmark::DoNotOptimize(
+            QuestionnaireWindow::open(window, dm, interaction, *CnpjRoot::parse(root)));
         QCoreApplication::processEvents();
         state.PauseTiming();
         QuestionnaireWindow::close(window);

@@ -76,8 +76,11 @@ public:
     {
         return name == u"Rua" || (federalDistrict && name == u"Superquadra Sul");
     }
-    int localUnitCount(const QString& root) override { return int(root.size() % 3); }
-    bool localUnitExists(const QString&, const QString& suffix) override
+    int localUnitCount(const CnpjRoot& root) override
+    {
+        return int(root.text().back().digitValue() % 3);
+    }
+    bool localUnitExists(const CnpjRoot&, const QString& suffix) override
     {
         return suffix == u"0002";
     }

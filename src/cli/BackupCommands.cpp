@@ -91,7 +91,7 @@ int runRestore(const QStringList& arguments, QTextStream& out, QTextStream& err,
     const TRestore::Result result =
         previousYear ? restorer.importPrevious(everyCompany) : restorer.restore(everyCompany);
     for (const TRestore::CompanyReport& company : result.companies)
-        out << company.root << '\t' << company.tables.join(u' ') << '\n';
+        out << company.root.text() << '\t' << company.tables.join(u' ') << '\n';
     // A damaged company in the archive is a failure, whatever else was restored.
     if (!result.damaged.isEmpty())
         return Failure;
@@ -143,7 +143,7 @@ int backupCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
         }
         TBackup backup(store.folder(), store.tablePassword(), interaction,
                        CliFolders::workFolder());
-        const TBackup::Result result = backup.run([&root] { return QStringList{root.text()}; });
+        const TBackup::Result result = backup.run([&root] { return QList<CnpjRoot>{root}; });
         switch (result.outcome) {
         case TBackup::Outcome::Done:
             out << root.text() << '\t' << result.archivePath << '\n';

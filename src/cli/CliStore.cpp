@@ -14,7 +14,7 @@ bool open(Store& store, const QString& storeFolder, const QString& tablePassword
         return false;
     }
     if (!store.records().companies(CompanyRecords::ListOrder::AsStored))
-        interaction.error(QStringLiteral("Não foi possível abrir a tabela InfCadc"));
+        interaction.error(CompanyRecords::companyListFailure);
     return interaction.messageCount() == 0;
 }
 

@@ -26,21 +26,18 @@ void print(QTextStream& out, const ImportLogLines& lines)
 }
 
 // Each company's root, then its lines as the critique command prints them.
-bool critique(Store& store, Interaction& interaction, const QStringList& roots, QTextStream& out)
+bool critique(Store& store, Interaction& interaction, const QList<CnpjRoot>& roots,
+              QTextStream& out)
 {
-    for (const QString& root : roots) {
-        // The import names a company only by a root it has checked.
-        const std::optional<CnpjRoot> company = CnpjRoot::parse(root);
-        if (!company)
-            continue;
+    for (const CnpjRoot& root : roots) {
         const CompanyRecords records = store.records();
-        const StoredCompanyRows stored = StoredCompanyRows::of(records, *company, interaction);
-        StoreCritiqueEnvironment environment(records, *company, interaction);
+        const StoredCompanyRows stored = StoredCompanyRows::of(records, root, interaction);
+        StoreCritiqueEnvironment environment(records, root, interaction);
         const CritiqueRun::Result result =
             CritiqueRun::over(stored.rows, environment, Program::surveyYear);
         if (result.abandoned)
             return false;
-        out << root << '\n';
+        out << root.text() << '\n';
         if (!result.foundErrors())
             out << "Nenhum Erro Encontrado!\n";
         for (const ErrorLine& line : result.lines)

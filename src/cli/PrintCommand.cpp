@@ -50,7 +50,6 @@ int printCommand(const QStringList& arguments, QTextStream&, QTextStream& err)
     const bool rootGiven = positional == 2;
     const std::optional<CnpjRoot> company =
         rootGiven ? CnpjRoot::parse(options->positional.first()) : std::nullopt;
-    const QString root = company ? company->text() : QString();
     const std::optional<quint32> flags =
         chapterFlags(options ? options->values.value(u"chapters"_s) : QString());
     const bool valid =
@@ -76,7 +75,7 @@ int printCommand(const QStringList& arguments, QTextStream&, QTextStream& err)
     CompanyRecords records = store.records();
     PdfOutput pdf(output);
     PrintWorkflow printing(records, interaction, pdf,
-                           {Program::programTitle(), root, Program::surveyYear});
+                           {Program::programTitle(), company, Program::surveyYear});
     bool printed = false;
     if (what == u"errors"_s) {
         StoreCritiqueEnvironment environment(records, *company, interaction);
@@ -89,11 +88,11 @@ int printCommand(const QStringList& arguments, QTextStream&, QTextStream& err)
             lines.append({line.text, explainLine(line, rows).lines()});
         if (lines.isEmpty())
             lines.append({u"Nenhum Erro Encontrado!"_s, {}});
-        printed = printing.printErrors(root, lines, 1);
+        printed = printing.printErrors(company, lines, 1);
     } else if (what == u"receipt"_s) {
-        printed = printing.printReceipt(root, 1);
+        printed = printing.printReceipt(company, 1);
     } else {
-        printed = printing.printQuestionnaire(blank ? QString() : root, *flags, 1);
+        printed = printing.printQuestionnaire(blank ? std::nullopt : company, *flags, 1);
     }
     return printed ? Printed : Failure;
 }

@@ -2,7 +2,6 @@
 
 #include "core/questionnaire/AddressCodes.h"
 #include "core/store/door/CompanyRecords.h"
-#include "core/store/door/RegistrationRow.h"
 #include "core/store/reference/NeighbourhoodTables.h"
 #include "core/store/reference/PlaceNames.h"
 #include "core/store/reference/ReferenceLookups.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/store/door/RegistrationRow.h"
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>

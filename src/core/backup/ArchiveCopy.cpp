@@ -68,7 +68,7 @@ std::optional<bool> ArchiveCopy::companiesRegistered(const CompanyRecords& recor
     const std::optional<QList<CompanyRecords::CompanyRow>> companies =
         records.companies(CompanyRecords::ListOrder::AsStored);
     if (!companies) {
-        interaction.error(QStringLiteral("Não foi possível abrir a tabela InfCadc"));
+        interaction.error(CompanyRecords::companyListFailure);
         return std::nullopt;
     }
     return !companies->isEmpty();
@@ -91,7 +91,7 @@ bool ArchiveCopy::copyCompany(const ArchivePlan& plan, const ArchivePlan::Compan
         return failed(report, registrationFailure);
 
     const CopyRecipe recipe = CopyRecipe::of(plan, root, overwritten);
-    RestoreReport::Company written{root.text(), {}};
+    RestoreReport::Company written{root, {}};
     int inserted = 0;
     if (!*registered || overwritten) {
         if (!writeRegistration(plan, recipe, root, report.messages))

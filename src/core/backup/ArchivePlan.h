@@ -27,7 +27,7 @@ struct ArchivePlan {
     // Chosen companies whose registration keys in the archive are damaged.
     QStringList damaged;
     // Import: the last chosen company met in the archive.
-    QString lastRoot;
+    std::optional<CnpjRoot> lastRoot;
 
     // A company of the run is new to the store: the restore then copies the
     // justifications of every company whose store has none.

@@ -2,6 +2,7 @@
 
 #include "core/backup/BackupFiles.h"
 #include "formats/archive/TZLBArchive.h"
+#include "formats/table/QuestionnaireColumns.h"
 #include "formats/table/QuestionnaireTables.h"
 #include "formats/table/TableJson.h"
 
@@ -69,11 +70,10 @@ QString BackupArchive::readTable(const QString& copyName, const QString& table,
                 company.row.insert(field.name.toUpper(),
                                    TableJson::valueText(values.value(f), field.type));
             }
-            const auto text = [&company](const char* field) {
-                return company.row.value(QString::fromLatin1(field));
-            };
-            company.keys = {text("ANOPESQ"), text("EMPRESA"), text("SEDE"), text("DVCNPJ"),
-                            text("SGLUFUC")};
+            const auto text = [&company](const QString& field) { return company.row.value(field); };
+            company.keys = {text(QuestionnaireColumns::ANOPESQ),
+                            text(QuestionnaireColumns::EMPRESA), text(QuestionnaireColumns::SEDE),
+                            text(QuestionnaireColumns::DVCNPJ), text(QStringLiteral("SGLUFUC"))};
             company.root = BackupCompany::root(company.keys);
             if (!m_firstRow.contains(company.keys.root))
                 m_firstRow.insert(company.keys.root, m_companies.size());

@@ -61,9 +61,10 @@ const QStringList& entryNames()
     return names;
 }
 
-QString archiveName(const QString& year, const QString& root)
+QString archiveName(const QString& year, const CnpjRoot& root)
 {
-    return QStringLiteral("BkpQovCom") + twoDigits(year) + u'_' + root + QStringLiteral(".dat");
+    return QStringLiteral("BkpQovCom") + twoDigits(year) + u'_' + root.text() +
+           QStringLiteral(".dat");
 }
 
 QString archivePattern(const QString& year)

@@ -18,7 +18,7 @@ QString copyName(const QString& table);
 // The 15 entries in order: .dat, .json and .idx of each copy.
 const QStringList& entryNames();
 // "BkpQovCom" + the year's last two digits + "_" + root + ".dat".
-QString archiveName(const QString& year, const QString& root);
+QString archiveName(const QString& year, const CnpjRoot& root);
 // The file dialog's pattern for the year's archives ("BkpQovCom23*.dat").
 QString archivePattern(const QString& year);
 // Whether a file's name is an archive's of any year ("BkpQovCom??_*.dat"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/ReportMessages.h"
+#include "formats/common/Cnpj.h"
 
 #include <QList>
 #include <QString>
@@ -19,7 +20,7 @@ struct RestoreReport {
         Failed,     // stopped on an error after the selection
     };
     struct Company {
-        QString root;
+        CnpjRoot root;
         QStringList tables; // the store tables written
     };
 
@@ -31,8 +32,8 @@ struct RestoreReport {
     // The company list read again: whether any company is registered.
     std::optional<bool> companiesRegistered;
     // Import: the main window's current company, and the one to open (exactly one imported).
-    QString currentCompany;
-    QString companyToOpen;
+    std::optional<CnpjRoot> currentCompany;
+    std::optional<CnpjRoot> companyToOpen;
     QList<Company> companies;
     // Chosen companies whose registration keys in the archive are damaged: not written.
     QStringList damaged;

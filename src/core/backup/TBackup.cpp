@@ -81,7 +81,7 @@ TBackup::Asked TBackup::ask(const Chooser& chooseCompanies)
         m_interaction.error(QStringLiteral("Não foi possível criar o diretório TMP"));
         return {};
     }
-    const std::optional<QStringList> roots = chooseCompanies();
+    const std::optional<QList<CnpjRoot>> roots = chooseCompanies();
     if (!roots || roots->isEmpty())
         return {std::nullopt, {Outcome::Cancelled, {}, {}}};
     const QString chosen =
@@ -165,7 +165,7 @@ TBackup::Result TBackup::work(const Plan& plan) const
     return result;
 }
 
-bool TBackup::prepareCopies(const QStringList& roots, Interaction& told) const
+bool TBackup::prepareCopies(const QList<CnpjRoot>& roots, Interaction& told) const
 {
     const QList<TableCopies::Copy>& copies = BackupFiles::copies();
     if (TableCopies::copyFiles(m_storeFolder, copies)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/ReportMessages.h"
+#include "formats/common/Cnpj.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,7 +36,7 @@ public:
     };
     // What the questions chose: the companies, the folder and the archive's name in it.
     struct Plan {
-        QStringList roots;
+        QList<CnpjRoot> roots;
         QString destination; // without a trailing separator
         QString archiveName;
         bool replacesArchive = false; // the user agreed to replace the earlier one
@@ -47,7 +48,7 @@ public:
         Result result;
     };
     // The companies to copy; nothing when the selection was cancelled.
-    using Chooser = std::function<std::optional<QStringList>()>;
+    using Chooser = std::function<std::optional<QList<CnpjRoot>>()>;
 
     TBackup(QString storeFolder, QString tablePassword, Interaction& interaction,
             QString executableFolder);
@@ -66,7 +67,7 @@ public:
 
 private:
     QString scratchFolder() const;
-    bool prepareCopies(const QStringList& roots, Interaction& told) const;
+    bool prepareCopies(const QList<CnpjRoot>& roots, Interaction& told) const;
     QString buildArchive(const QString& path) const;
     static bool deliver(const QString& archive, const QString& destination,
                         const QString& finalName, bool destinationIsScratch);

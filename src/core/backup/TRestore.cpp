@@ -230,7 +230,7 @@ TRestore::Asked TRestore::askPreviousYear(const Chooser& chooseCompanies)
         if (!chosen->contains(keys.root) ||
             refuseDamaged(row, *chosen, excluded, result.damaged, QStringLiteral("importada")))
             continue;
-        plan.lastRoot = keys.root;
+        plan.lastRoot = row.root;
         cnpj.insert(keys.root, cnpjOf(keys));
         if (keys.suffix != QStringLiteral("0001")) {
             m_interaction.warning(
@@ -281,11 +281,11 @@ TRestore::Result TRestore::importPrevious(const Chooser& chooseCompanies)
     return work(askPreviousYear(chooseCompanies));
 }
 
-bool TRestore::openImported(TDmquestionario& dm, Interaction& interaction, const QString& root)
+bool TRestore::openImported(TDmquestionario& dm, Interaction& interaction, const CnpjRoot& root)
 {
     for (DataSet* set : {&dm.QryCad(), &dm.QryEmp(), &dm.QryReg()}) {
         set->close();
-        set->setParam(QStringLiteral("pEmpresa"), root);
+        set->setParam(QStringLiteral("pEmpresa"), root.text());
         if (!set->open() || set->isEmpty() || !set->edit()) {
             interaction.error(
                 QStringLiteral("Erro de Abertura nas tabelas de Infcad, Infemp e InfReg"));

@@ -62,7 +62,7 @@ public:
     // Opens the imported company's registration, economic and regional rows
     // for editing and runs the change rules of its totals in their fixed
     // order; false, after the message, when the rows do not open.
-    static bool openImported(TDmquestionario& dm, Interaction& interaction, const QString& root);
+    static bool openImported(TDmquestionario& dm, Interaction& interaction, const CnpjRoot& root);
 
     static inline const QString fileCaption = QStringLiteral("Escolha um arquivo");
 

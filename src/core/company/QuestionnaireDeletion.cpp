@@ -39,7 +39,7 @@ QuestionnaireDeletion::Outcome QuestionnaireDeletion::run(const CnpjRoot& root)
     if (m_dm.openCompanyList())
         outcome.companiesRegistered = !m_dm.QryCad().isEmpty();
     else
-        m_interaction.error(QStringLiteral("Não foi possível abrir a tabela InfCadc"));
+        m_interaction.error(CompanyRecords::companyListFailure);
     return outcome;
 }
 

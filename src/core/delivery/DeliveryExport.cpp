@@ -8,6 +8,7 @@
 #include "formats/common/EntryPath.h"
 #include "formats/common/WholeFile.h"
 #include "formats/package/TPacker.h"
+#include "formats/table/QuestionnaireColumns.h"
 #include "formats/table/QuestionnaireTables.h"
 
 #include <QDir>
@@ -54,9 +55,14 @@ const QList<TableCopies::Copy>& deliveryCopies()
     return copies;
 }
 
+QString field(const DeliveryExport::CompanyRow& company, const QString& name)
+{
+    return company.value(name);
+}
+
 QString field(const DeliveryExport::CompanyRow& company, const char* name)
 {
-    return company.value(QString::fromLatin1(name));
+    return field(company, QString::fromLatin1(name));
 }
 
 QString headerValue(const QStringList& header, const QString& name)
@@ -87,8 +93,9 @@ DeliveryExport::DeliveryExport(Interaction& interaction, const QString& storeFol
 QString DeliveryExport::baseName(const CompanyRow& company)
 {
     return field(company, "SGLUFUC") + packageProductCode + Program::twoDigitYear() +
-           QStringLiteral("00-") + field(company, "EMPRESA") + field(company, "SEDE") +
-           field(company, "DVCNPJ");
+           QStringLiteral("00-") + field(company, QuestionnaireColumns::EMPRESA) +
+           field(company, QuestionnaireColumns::SEDE) +
+           field(company, QuestionnaireColumns::DVCNPJ);
 }
 
 QStringList DeliveryExport::headerLines(const CompanyRow& company)
@@ -103,9 +110,10 @@ QStringList DeliveryExport::headerLines(const CompanyRow& company)
         QStringLiteral("MODULO=INF"),
         QStringLiteral("COUNT=1"),
         QStringLiteral("MES") + i + QStringLiteral("=00"),
-        QStringLiteral("CNPJ") + i + u'=' + field(company, "EMPRESA") + field(company, "SEDE") +
-            field(company, "DVCNPJ"),
-        QStringLiteral("RAZAO") + i + u'=' + field(company, "RAZAO"),
+        QStringLiteral("CNPJ") + i + u'=' + field(company, QuestionnaireColumns::EMPRESA) +
+            field(company, QuestionnaireColumns::SEDE) +
+            field(company, QuestionnaireColumns::DVCNPJ),
+        QStringLiteral("RAZAO") + i + u'=' + field(company, QuestionnaireColumns::RAZAO),
         QStringLiteral("UCMUNIC") + i + u'=' + field(company, "NMUNUC"),
         QStringLiteral("UCBAIRRO") + i + u'=' + field(company, "BAIRROUC"),
         QStringLiteral("SEMUNIC") + i + u'=' + field(company, "NMUNEMP"),
@@ -159,32 +167,36 @@ DeliveryExport::Result DeliveryExport::run(const CompanyRow& company)
     if (result.outcome == Outcome::Failed)
         m_interaction.warning(
             QStringLiteral("Não foi possível efetuar a gravação do questionário do CNPJ ") +
-            result.root);
+            result.root->text());
     return result;
 }
 
 DeliveryExport::Asked DeliveryExport::ask(const CompanyRow& company)
 {
-    const QString root = field(company, "EMPRESA");
+    // A row whose root is no root names no company.
+    const std::optional<CnpjRoot> parsed =
+        CnpjRoot::parse(field(company, QuestionnaireColumns::EMPRESA));
     Result refusal;
-    refusal.root = root;
-    if (root.isEmpty()) {
+    refusal.root = parsed;
+    if (!parsed) {
         m_interaction.warning(QStringLiteral("Nenhum CNPJ Selecionado!"));
         refusal.outcome = Outcome::NoCompany;
         return {std::nullopt, refusal};
     }
-    if (field(company, "MARCAERRO") == CompanyRecords::errorMark) {
-        m_interaction.warning(QStringLiteral("Há pendências para o Cnpj selecionado: ") + root +
+    const CnpjRoot& root = *parsed;
+    if (field(company, QuestionnaireColumns::MARCAERRO) == CompanyRecords::errorMark) {
+        m_interaction.warning(QStringLiteral("Há pendências para o Cnpj selecionado: ") +
+                              root.text() +
                               QStringLiteral(".\rNão será possível efetuar a Gravação!!"));
         if (!m_pendingCheck || !m_pendingCheck(root)) {
             refusal.outcome = Outcome::ErrorMark;
             return {std::nullopt, refusal};
         }
     }
-    if (field(company, "ANOPESQ") != m_surveyYear) {
+    if (field(company, QuestionnaireColumns::ANOPESQ) != m_surveyYear) {
         m_interaction.warning(QStringLiteral("Não será possível gravar questionário do CNPJ: ") +
-                              root + QStringLiteral(".\rAno da Pesquisa inválido. Ano=") +
-                              field(company, "ANOPESQ"));
+                              root.text() + QStringLiteral(".\rAno da Pesquisa inválido. Ano=") +
+                              field(company, QuestionnaireColumns::ANOPESQ));
         refusal.outcome = Outcome::SurveyYear;
         return {std::nullopt, refusal};
     }
@@ -242,7 +254,7 @@ DeliveryExport::Result DeliveryExport::work(const Plan& plan)
 DeliveryExport::Result DeliveryExport::exportCompany(const Plan& plan)
 {
     const CompanyRow& company = plan.company;
-    const QString& root = plan.root;
+    const CnpjRoot& root = plan.root;
     const QString& path = plan.path;
     const QString name = baseName(company);
     Result result;
@@ -324,21 +336,20 @@ DeliveryExport::Result DeliveryExport::exportCompany(const Plan& plan)
     recordPackage(root, QFileInfo(path).fileName());
     if (m_onExported)
         m_onExported(result);
-    m_told.warning(QStringLiteral("Questionário do CNPJ ") + root +
+    m_told.warning(QStringLiteral("Questionário do CNPJ ") + root.text() +
                    QStringLiteral(",gravado com sucesso!"));
     return result;
 }
 
 // The history's "since the last package" starts here. The package is in place
 // either way: a history that cannot be written only loses that mark.
-void DeliveryExport::recordPackage(const QString& root, const QString& packageName)
+void DeliveryExport::recordPackage(const CnpjRoot& root, const QString& packageName)
 {
-    if (const std::optional<CnpjRoot> company = CnpjRoot::parse(root))
-        CompanyRecords::recordEvent(m_storeFolder, m_password, *company,
-                                    HistoryEntry::Kind::Package, packageName);
+    CompanyRecords::recordEvent(m_storeFolder, m_password, root, HistoryEntry::Kind::Package,
+                                packageName);
 }
 
-DeliveryExport::Result DeliveryExport::failed(const QString& root, TPacker* packer,
+DeliveryExport::Result DeliveryExport::failed(const CnpjRoot& root, TPacker* packer,
                                               const QString& temporary, Outcome outcome)
 {
     if (packer)
@@ -372,7 +383,7 @@ void DeliveryExport::detachCopies()
     m_work.close();
 }
 
-bool DeliveryExport::reduceCopies(const QString& root)
+bool DeliveryExport::reduceCopies(const CnpjRoot& root)
 {
     // Rows without a company belong to no one: they go with the other companies' rows.
     return bool(m_work.keepOnly({root}));

@@ -39,8 +39,8 @@ public:
 
     struct Result {
         Outcome outcome = Outcome::Failed;
-        QString root;
-        QString packagePath; // native separators
+        std::optional<CnpjRoot> root; // nothing when no company was selected
+        QString packagePath;          // native separators
         qint64 kilobytes = 0;
         // Told by the work once the questions were over, still to be shown.
         ReportMessages messages;
@@ -54,7 +54,7 @@ public:
     // What the questions chose: the company, and where its package goes.
     struct Plan {
         CompanyRow company;
-        QString root;
+        CnpjRoot root;
         QString path;                 // the package's path in the chosen folder
         bool replacesPackage = false; // the user agreed to replace the earlier one
     };
@@ -77,7 +77,7 @@ public:
     }
     // Offered after the refusal of a company marked with errors: true when the
     // questionnaire was checked there and came out clean, and the delivery goes on.
-    void setPendingCheck(std::function<bool(const QString& root)> check)
+    void setPendingCheck(std::function<bool(const CnpjRoot& root)> check)
     {
         m_pendingCheck = std::move(check);
     }
@@ -119,14 +119,14 @@ private:
     bool copyTables();
     bool attachCopies();
     void detachCopies();
-    bool reduceCopies(const QString& root);
+    bool reduceCopies(const CnpjRoot& root);
     void repairCopies();
     bool copiesVerify();
     bool consistent(const QString& year);
     bool writeJsonFiles();
     QString packagePath(const QString& folder, const CompanyRow& company) const;
-    void recordPackage(const QString& root, const QString& packageName);
-    Result failed(const QString& root, TPacker* packer, const QString& temporary,
+    void recordPackage(const CnpjRoot& root, const QString& packageName);
+    Result failed(const CnpjRoot& root, TPacker* packer, const QString& temporary,
                   Outcome outcome = Outcome::Failed);
 
     Interaction& m_interaction;
@@ -136,7 +136,7 @@ private:
     QString m_surveyYear;
     std::function<QString(const QString&)> m_removableRoot;
     std::function<void(const Result&)> m_onExported;
-    std::function<bool(const QString&)> m_pendingCheck;
+    std::function<bool(const CnpjRoot&)> m_pendingCheck;
     TableCopies::Attached m_work; // the delivery copies, on the export's own connection
     ReportMessages m_told;        // what the work tells, for its result
 };

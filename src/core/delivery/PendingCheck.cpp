@@ -10,24 +10,24 @@ PendingCheck::PendingCheck(TDmquestionario& dm, Interaction& interaction,
 {
 }
 
-QString PendingCheck::question(const QString& root)
+QString PendingCheck::question(const CnpjRoot& root)
 {
-    return QStringLiteral("Deseja verificar agora as pendências do questionário do CNPJ ") + root +
-           u'?';
+    return QStringLiteral("Deseja verificar agora as pendências do questionário do CNPJ ") +
+           root.text() + u'?';
 }
 
-QString PendingCheck::remaining(const QString& root, qsizetype errors)
+QString PendingCheck::remaining(const CnpjRoot& root, qsizetype errors)
 {
     const bool one = errors == 1;
     return (one ? QStringLiteral("Resta 1 pendência")
                 : QStringLiteral("Restam %1 pendências").arg(errors)) +
-           QStringLiteral(" no questionário do CNPJ ") + root + QStringLiteral(".\r") +
+           QStringLiteral(" no questionário do CNPJ ") + root.text() + QStringLiteral(".\r") +
            QStringLiteral("Abra o questionário e corrija, confirme ou justifique ") +
            (one ? QStringLiteral("a pendência") : QStringLiteral("as pendências")) +
            QStringLiteral(" antes de gravá-lo.");
 }
 
-bool PendingCheck::offer(const QString& root)
+bool PendingCheck::offer(const CnpjRoot& root)
 {
     if (!m_interaction.confirmation(question(root)) || !openRows(root))
         return false;
@@ -47,13 +47,11 @@ bool PendingCheck::offer(const QString& root)
     return true;
 }
 
-bool PendingCheck::openRows(const QString& root)
+bool PendingCheck::openRows(const CnpjRoot& root)
 {
-    const std::optional<CnpjRoot> company = CnpjRoot::parse(root);
-    if (company)
-        m_dm.switchToCompany(*company); // shows its own failures
+    m_dm.switchToCompany(root); // shows its own failures
     for (DataSet* set : {&m_dm.QryCad(), &m_dm.QryEmp(), &m_dm.QryReg()}) {
-        if (!company || !set->isOpen() || set->isEmpty() || !set->edit()) {
+        if (!set->isOpen() || set->isEmpty() || !set->edit()) {
             m_interaction.error(
                 QStringLiteral("Erro de Abertura nas tabelas de Infcadc, Infempc e InfRegc"));
             return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formats/common/Cnpj.h"
+
 #include <QString>
 
 class Interaction;
@@ -17,13 +19,13 @@ public:
     // Asks whether to check now; on Yes runs the critique of closing the
     // questionnaire and leaves its mark. True when no error remains and the
     // delivery may go on; with errors it says how many remain.
-    bool offer(const QString& root);
+    bool offer(const CnpjRoot& root);
 
-    static QString question(const QString& root);
-    static QString remaining(const QString& root, qsizetype errors);
+    static QString question(const CnpjRoot& root);
+    static QString remaining(const CnpjRoot& root, qsizetype errors);
 
 private:
-    bool openRows(const QString& root);
+    bool openRows(const CnpjRoot& root);
 
     TDmquestionario& m_dm;
     Interaction& m_interaction;

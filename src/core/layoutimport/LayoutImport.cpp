@@ -139,7 +139,7 @@ private:
     // The log of one line, held until its batch is committed.
     struct Entry {
         ImportLogLines log;
-        QString written; // the root, when the rows wait in the batch
+        std::optional<CnpjRoot> written; // the root, when the rows wait in the batch
     };
     using Row = QVariantList;
 
@@ -288,7 +288,7 @@ void LayoutImport::Run::importLine(int number, const QString& line)
     try {
         writeLine(*root, values, entry);
         stored(m_writes.endCompany());
-        entry.written = root->text();
+        entry.written = root;
     } catch (const LineFailure& failure) {
         m_writes.undoCompany();
         lineFailed(entry, root->text(), failure.message);
@@ -426,9 +426,9 @@ void LayoutImport::Run::lineFailed(Entry& entry, const QString& root, const QStr
     if (!m_writes.batchLost())
         return;
     for (Entry& earlier : m_pending) {
-        if (!earlier.written.isEmpty())
-            failureLines(earlier, earlier.written, message);
-        earlier.written.clear();
+        if (earlier.written)
+            failureLines(earlier, earlier.written->text(), message);
+        earlier.written.reset();
     }
 }
 
@@ -449,16 +449,16 @@ void LayoutImport::Run::commitBatch()
     const StoreResult committed = m_writes.commit();
     ImportLogLines log;
     for (Entry& entry : m_pending) {
-        if (!entry.written.isEmpty()) {
+        if (entry.written) {
             if (committed) {
                 ++result.imported;
-                result.importedRoots << entry.written;
+                result.importedRoots << *entry.written;
                 entry.log << QString()
                           << indent + QStringLiteral("Dados gravados para a empresa: ") +
-                                 entry.written
+                                 entry.written->text()
                           << QString();
             } else {
-                failureLines(entry, entry.written, committed.message);
+                failureLines(entry, entry.written->text(), committed.message);
             }
         }
         log += entry.log;

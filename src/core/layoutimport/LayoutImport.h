@@ -31,7 +31,7 @@ public:
         int linesRead = 0;
         int imported = 0;
         bool restrictions = false;
-        QStringList importedRoots;
+        QList<CnpjRoot> importedRoots;
         // The run could not start (file or layout table unreadable); already shown.
         QString failure;
         bool stopped() const { return !failure.isEmpty(); }

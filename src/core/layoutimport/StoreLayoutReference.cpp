@@ -105,17 +105,17 @@ bool StoreLayoutReference::streetType(const QString& name, bool federalDistrict)
            (federalDistrict && m_federalDistrictStreetTypes->contains(name));
 }
 
-int StoreLayoutReference::localUnitCount(const QString& root)
+int StoreLayoutReference::localUnitCount(const CnpjRoot& root)
 {
-    auto count = m_localUnitCounts.find(root);
+    auto count = m_localUnitCounts.find(root.text());
     if (count == m_localUnitCounts.end())
-        count = m_localUnitCounts.insert(root, m_tables.localUnitCount(root));
+        count = m_localUnitCounts.insert(root.text(), m_tables.localUnitCount(root));
     return *count;
 }
 
-bool StoreLayoutReference::localUnitExists(const QString& root, const QString& suffix)
+bool StoreLayoutReference::localUnitExists(const CnpjRoot& root, const QString& suffix)
 {
-    const QString key = root + u'/' + suffix;
+    const QString key = root.text() + u'/' + suffix;
     auto found = m_localUnits.find(key);
     if (found == m_localUnits.end())
         found = m_localUnits.insert(key, m_tables.localUnitExists(root, suffix));

@@ -27,8 +27,8 @@ public:
     std::optional<QString> district(const QString& ufCode, const QString& municipalityCode,
                                     const QString& name) override;
     bool streetType(const QString& name, bool federalDistrict) override;
-    int localUnitCount(const QString& root) override;
-    bool localUnitExists(const QString& root, const QString& suffix) override;
+    int localUnitCount(const CnpjRoot& root) override;
+    bool localUnitExists(const CnpjRoot& root, const QString& suffix) override;
 
 private:
     const QStringList& checkDigits(const QString& cnae);

@@ -36,8 +36,7 @@ StoreResult readQuestionnaire(const CompanyRecords& records, Interaction& intera
         if (StoreResult r = records.readRow(QuestionnaireTables::InfCadc, *company, rows.cad); !r)
             return r;
     if (prints({1})) {
-        if (const auto cnae =
-                ReferenceLookups(records, interaction).selectionCnae(company->text(), year))
+        if (const auto cnae = ReferenceLookups(records, interaction).selectionCnae(*company, year))
             rows.selectionCnae = {cnae->code, cnae->checkDigit, cnae->description};
     }
     if (prints({2, 3, 4, 5}))

@@ -41,54 +41,50 @@ template <typename Build> bool PrintWorkflow::run(int copies, Build build)
     return true;
 }
 
-bool PrintWorkflow::printQuestionnaire(const QString& root, quint32 flags, int copies)
+bool PrintWorkflow::printQuestionnaire(const std::optional<CnpjRoot>& company, quint32 flags,
+                                       int copies)
 {
-    // A text that is no root (the blank questionnaire's) names no company.
-    const std::optional<CnpjRoot> company = CnpjRoot::parse(root);
     return run(copies, [&](PrintedReport& report) {
         QuestionnaireRows rows;
         const StoreResult read = PrintRows::readQuestionnaire(m_records, m_interaction, company,
                                                               m_context.year, flags, rows);
         report = QuestionnaireReport::build(
-            rows, flags, {m_context.programTitle, m_context.currentCompany, m_context.year});
+            rows, flags, {m_context.programTitle, m_context.shownCompany(), m_context.year});
         return read;
     });
 }
 
-bool PrintWorkflow::printErrors(const QString& root, const QList<ErrorReport::Entry>& entries,
-                                int copies)
+bool PrintWorkflow::printErrors(const std::optional<CnpjRoot>& company,
+                                const QList<ErrorReport::Entry>& entries, int copies)
 {
-    const std::optional<CnpjRoot> company = CnpjRoot::parse(root);
     return run(copies, [&](PrintedReport& report) {
         QVariantMap cad;
         const StoreResult read = PrintRows::readCompany(m_records, company, cad);
         report = ErrorReport::build(
-            cad, entries, {m_context.programTitle, m_context.currentCompany, Clock::now()});
+            cad, entries, {m_context.programTitle, m_context.shownCompany(), Clock::now()});
         return read;
     });
 }
 
-bool PrintWorkflow::printReceipt(const QString& root, int copies)
+bool PrintWorkflow::printReceipt(const std::optional<CnpjRoot>& company, int copies)
 {
-    const std::optional<CnpjRoot> company = CnpjRoot::parse(root);
     return run(copies, [&](PrintedReport& report) {
         QVariantMap cad;
         const StoreResult read = PrintRows::readCompany(m_records, company, cad);
         report = ReceiptReport::build(
-            cad, {m_context.programTitle, m_context.currentCompany, m_context.year});
+            cad, {m_context.programTitle, m_context.shownCompany(), m_context.year});
         return read;
     });
 }
 
-bool PrintWorkflow::printHistory(const QString& root, const QList<HistoryLines::Line>& lines,
-                                 int copies)
+bool PrintWorkflow::printHistory(const std::optional<CnpjRoot>& company,
+                                 const QList<HistoryLines::Line>& lines, int copies)
 {
-    const std::optional<CnpjRoot> company = CnpjRoot::parse(root);
     return run(copies, [&](PrintedReport& report) {
         QVariantMap cad;
         const StoreResult read = PrintRows::readCompany(m_records, company, cad);
         report = HistoryReport::build(
-            cad, lines, {m_context.programTitle, m_context.currentCompany, Clock::now()});
+            cad, lines, {m_context.programTitle, m_context.shownCompany(), Clock::now()});
         return read;
     });
 }

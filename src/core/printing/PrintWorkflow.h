@@ -19,20 +19,24 @@ class PrintWorkflow
 public:
     struct Context {
         QString programTitle;
-        QString currentCompany; // shown in the heading band; empty when none is open
+        std::optional<CnpjRoot> currentCompany; // shown in the heading band
         QString year;
+
+        QString shownCompany() const { return currentCompany ? currentCompany->text() : QString(); }
     };
 
     PrintWorkflow(const CompanyRecords& records, Interaction& interaction, ReportOutput& output,
                   Context context);
 
-    // The sections the flags choose; an empty root prints the blank questionnaire.
-    bool printQuestionnaire(const QString& root, quint32 flags, int copies);
+    // The sections the flags choose; no company prints the blank questionnaire.
+    bool printQuestionnaire(const std::optional<CnpjRoot>& company, quint32 flags, int copies);
     // The lines as the error list shows them, with their explanations.
-    bool printErrors(const QString& root, const QList<ErrorReport::Entry>& entries, int copies);
-    bool printReceipt(const QString& root, int copies);
+    bool printErrors(const std::optional<CnpjRoot>& company,
+                     const QList<ErrorReport::Entry>& entries, int copies);
+    bool printReceipt(const std::optional<CnpjRoot>& company, int copies);
     // The changes as the history window lists them.
-    bool printHistory(const QString& root, const QList<HistoryLines::Line>& lines, int copies);
+    bool printHistory(const std::optional<CnpjRoot>& company,
+                      const QList<HistoryLines::Line>& lines, int copies);
 
     static inline const QString failureCaption =
         QStringLiteral("Não foi possível imprimir/visualizar.");

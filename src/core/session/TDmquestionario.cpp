@@ -61,7 +61,7 @@ TDmquestionario::OpenOutcome TDmquestionario::openStore(const QString& storeFold
     if (openCompanyList())
         outcome.companiesRegistered = !m_qryCad->isEmpty();
     else
-        m_interaction.error(QStringLiteral("Não foi possível abrir a tabela InfCadc"));
+        m_interaction.error(CompanyRecords::companyListFailure);
     return outcome;
 }
 

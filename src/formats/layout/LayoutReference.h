@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formats/common/Cnpj.h"
+
 #include <QString>
 #include <optional>
 
@@ -34,6 +36,6 @@ public:
     // Exact match in LOGRAD, or with the Federal District's list as well.
     virtual bool streetType(const QString& name, bool federalDistrict) = 0;
     // Rows of T_CADUL for the company.
-    virtual int localUnitCount(const QString& root) = 0;
-    virtual bool localUnitExists(const QString& root, const QString& suffix) = 0;
+    virtual int localUnitCount(const CnpjRoot& root) = 0;
+    virtual bool localUnitExists(const CnpjRoot& root, const QString& suffix) = 0;
 };

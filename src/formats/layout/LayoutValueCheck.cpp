@@ -107,6 +107,7 @@ LayoutValueCheck::LayoutValueCheck(LayoutReference& reference, const QString& su
 void LayoutValueCheck::startLine()
 {
     m_root.clear();
+    m_company.reset();
     m_state.clear();
     m_municipality.clear();
     m_suffix.clear();
@@ -230,11 +231,11 @@ bool LayoutValueCheck::validate(const QString& code, QString& value)
     if (code == u"DATANO")
         return value.isEmpty() || value.compare(m_year) <= 0;
     if (code == u"ULUNICA")
-        return value == u"0" || (value == u"1" && m_reference.localUnitCount(m_root) <= 1);
+        return value == u"0" || (value == u"1" && localUnitCount() <= 1);
     if (code == u"SUFIXO")
         return validSuffix(value);
     if (code == u"SUFIXOPRD")
-        return validSuffix(value) && m_reference.localUnitExists(m_root, value);
+        return validSuffix(value) && m_company && m_reference.localUnitExists(*m_company, value);
     if (code == u"DVCNPJ")
         return m_root != nullText && m_suffix != nullText && value != nullText &&
                Cnpj::isValid(m_root + m_suffix + value);
@@ -257,8 +258,7 @@ void LayoutValueCheck::failValidation(const QString& code, int position, const Q
     if (emptied.contains(code)) {
         result.value.clear();
     } else if (code == u"ULUNICA") {
-        result.value =
-            m_reference.localUnitCount(m_root) == 1 ? QStringLiteral("1") : QStringLiteral("0");
+        result.value = localUnitCount() == 1 ? QStringLiteral("1") : QStringLiteral("0");
     } else if (code == u"DVCNPJ") {
         result.value.clear();
         if (m_root.size() + m_suffix.size() == 12 && m_root != nullText && m_suffix != nullText) {
@@ -274,11 +274,17 @@ void LayoutValueCheck::failValidation(const QString& code, int position, const Q
         result.nullified = false;
 }
 
+int LayoutValueCheck::localUnitCount()
+{
+    return m_company ? m_reference.localUnitCount(*m_company) : 0;
+}
+
 void LayoutValueCheck::remember(int position, const QString& value)
 {
     switch (position) {
     case 1:
         m_root = value;
+        m_company = CnpjRoot::parse(value);
         break;
     case 2:
     case 23:

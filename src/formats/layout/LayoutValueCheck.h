@@ -1,6 +1,9 @@
 #pragma once
 
+#include "formats/common/Cnpj.h"
+
 #include <QString>
+#include <optional>
 #include <vector>
 
 class LayoutReference;
@@ -46,11 +49,14 @@ private:
     void remember(int position, const QString& value);
 
     const QString& acceptedStart(int position, const QString& field);
+    // Rows of T_CADUL for the line's company; none when its root is no root.
+    int localUnitCount();
 
     LayoutReference& m_reference;
     std::vector<QString> m_acceptedStarts; // by position, made once per run
     QString m_year;
-    QString m_root;
+    QString m_root;                    // as the line holds it, for its check digits
+    std::optional<CnpjRoot> m_company; // the root, when the text is one
     QString m_state;
     QString m_municipality;
     QString m_suffix;

@@ -7,7 +7,6 @@
 #include "core/critique/PendingCount.h"
 #include "core/questionnaire/VariableCatalogue.h"
 #include "core/session/TDmquestionario.h"
-#include "formats/table/QuestionnaireColumns.h"
 #include "ui/app/TFrmQovInfC.h"
 #include "ui/critique/ErrorBar.h"
 #include "ui/critique/ErrorDetailWindow.h"
@@ -195,9 +194,8 @@ void ErrorListController::justify()
 {
     if (!m_line)
         return;
-    JustificationActions::justify(m_dm, m_interaction, Program::surveyYear,
-                                  m_dm.QryCad().text(QuestionnaireColumns::EMPRESA), m_line->code(),
-                                  m_line->text, &m_window);
+    JustificationActions::justify(m_dm, m_interaction, Program::surveyYear, m_dm.openRoot(),
+                                  m_line->code(), m_line->text, &m_window);
     setFollowing(false);
 }
 
@@ -206,8 +204,7 @@ void ErrorListController::confirm(ErrorBar* bar)
     if (!m_line)
         return;
     const bool runAgain = JustificationActions::confirm(
-        m_dm, m_interaction, Program::surveyYear, m_dm.QryCad().text(QuestionnaireColumns::EMPRESA),
-        m_line->code(), m_line->text);
+        m_dm, m_interaction, Program::surveyYear, m_dm.openRoot(), m_line->code(), m_line->text);
     bar->confirmButton()->setEnabled(false);
     setFollowing(false);
     if (runAgain)

@@ -41,13 +41,21 @@ TBackup::Chooser backupChooser(TFrmQovInfC& window, TDmquestionario& dm, Interac
     return [&window, &dm, &interaction] {
         TFrmAbreCnpj dialog(dm, interaction, TFrmAbreCnpj::Mode::Backup, &window);
         dialog.setHelpAddress(window.helpAddress());
-        return chosenIn(dialog, nullptr);
+        // The lines of the store's own list: each holds a root.
+        const std::optional<QStringList> chosen = chosenIn(dialog, nullptr);
+        if (!chosen)
+            return std::optional<QList<CnpjRoot>>();
+        QList<CnpjRoot> roots;
+        for (const QString& text : *chosen)
+            if (const std::optional<CnpjRoot> root = CnpjRoot::parse(text))
+                roots << *root;
+        return std::optional<QList<CnpjRoot>>(roots);
     };
 }
 
 TRestore::Chooser archiveChooser(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
                                  TFrmAbreCnpj::Mode mode, QPointer<QDialog> registration = {},
-                                 const QString& root = {})
+                                 const std::optional<CnpjRoot>& root = std::nullopt)
 {
     return [&window, &dm, &interaction, mode, registration,
             root](const QList<CompanyRecords::CompanyRow>& archived) {
@@ -137,7 +145,7 @@ void restore(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
 }
 
 void importPrevious(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
-                    QDialog* registration, const QString& root)
+                    QDialog* registration, const std::optional<CnpjRoot>& root)
 {
     constexpr auto mode = TFrmAbreCnpj::Mode::Import;
     restoreOnWorker(
@@ -148,10 +156,10 @@ void importPrevious(TFrmQovInfC& window, TDmquestionario& dm, Interaction& inter
             if (!result.ran())
                 return;
             reportOutcome(window, result, result.endedNormally);
-            if (const std::optional<CnpjRoot> root = CnpjRoot::parse(result.currentCompany))
-                window.setCurrentCompany(root);
-            if (!result.companyToOpen.isEmpty() &&
-                TRestore::openImported(dm, interaction, result.companyToOpen))
+            if (result.currentCompany)
+                window.setCurrentCompany(result.currentCompany);
+            if (result.companyToOpen &&
+                TRestore::openImported(dm, interaction, *result.companyToOpen))
                 QuestionnaireWindow::show(window, dm, interaction);
         });
 }
@@ -169,7 +177,7 @@ void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
         restore(window, dm, interaction, QString());
     });
     window.setCommandHandler(Command::ImportarDadosAnterior, [&window, &dm, &interaction] {
-        importPrevious(window, dm, interaction, nullptr, QString());
+        importPrevious(window, dm, interaction, nullptr, std::nullopt);
     });
 }
 
@@ -180,7 +188,7 @@ void restoreArchive(TFrmQovInfC& window, TDmquestionario& dm, Interaction& inter
 }
 
 void recoverPreviousYear(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
-                         QDialog& registration, const QString& root)
+                         QDialog& registration, const CnpjRoot& root)
 {
     importPrevious(window, dm, interaction, &registration, root);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formats/common/Cnpj.h"
+
 #include <QString>
 
 class Interaction;
@@ -28,6 +30,6 @@ void restoreArchive(TFrmQovInfC& window, TDmquestionario& dm, Interaction& inter
 // that root only. The registration dialog closes once the backup holds the root;
 // until then it stays open, and the import's messages show over it.
 void recoverPreviousYear(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,
-                         QDialog& registration, const QString& root);
+                         QDialog& registration, const CnpjRoot& root);
 
 } // namespace BackupCommands

@@ -19,7 +19,7 @@ void registerCompany(TFrmQovInfC& window, TDmquestionario& dm, Interaction& inte
     QObject::connect(&dialog, &TfrmNovoCnpj::questionnaireCreated, &dialog,
                      [&created] { created = true; });
     QObject::connect(&dialog, &TfrmNovoCnpj::recoveryRequested, &dialog,
-                     [&](const QString& root) { recovery(dialog, root); });
+                     [&](const CnpjRoot& root) { recovery(dialog, root); });
     dialog.exec();
     if (!created)
         return;
@@ -33,7 +33,7 @@ void openCompany(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interact
 {
     TFrmAbreCnpj dialog(dm, interaction, TFrmAbreCnpj::Mode::Open, &window);
     dialog.setHelpAddress(window.helpAddress());
-    dialog.setOpener([&](const QString& root) {
+    dialog.setOpener([&](const CnpjRoot& root) {
         return QuestionnaireWindow::open(window, dm, interaction, root) != nullptr;
     });
     QObject::connect(&dialog, &TFrmAbreCnpj::companiesRegisteredChanged, &window,

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "formats/common/Cnpj.h"
+
 #include <functional>
 
 class Interaction;
@@ -15,7 +16,7 @@ namespace QuestionnaireCommands
 
 // "Sim" to the registration dialog's recovery question: last year's data for
 // that root, with the dialog left open until the recovery closes it.
-using PreviousYearRecovery = std::function<void(QDialog& registration, const QString& root)>;
+using PreviousYearRecovery = std::function<void(QDialog& registration, const CnpjRoot& root)>;
 
 // The data module and the interaction must outlive the window.
 void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction,

@@ -167,7 +167,7 @@ void TFrmAbreCnpj::fillList()
     case Mode::Open:
         companies = m_dm.companyRecords().companies(CompanyRecords::ListOrder::AsStored);
         if (!companies)
-            m_interaction.error(QStringLiteral("Não foi possível abrir a tabela InfCadc"));
+            m_interaction.error(CompanyRecords::companyListFailure);
         break;
     case Mode::Restore:
         companies = m_archived;
@@ -223,10 +223,10 @@ QStringList TFrmAbreCnpj::selectedRoots() const
     return roots;
 }
 
-QString TFrmAbreCnpj::companyToOpen() const
+std::optional<CnpjRoot> TFrmAbreCnpj::companyToOpen() const
 {
     const QTreeWidgetItem* line = selectedLine();
-    return m_mode == Mode::Import && line ? line->text(0) : QString();
+    return m_mode == Mode::Import && line ? CnpjRoot::parse(line->text(0)) : std::nullopt;
 }
 
 void TFrmAbreCnpj::done(int result)
@@ -239,8 +239,10 @@ void TFrmAbreCnpj::done(int result)
 
 void TFrmAbreCnpj::openSelected()
 {
+    // The list holds stored companies only, and every stored root is one.
     const QTreeWidgetItem* line = selectedLine();
-    if (line && m_opener && m_opener(line->text(0)))
+    const std::optional<CnpjRoot> root = line ? CnpjRoot::parse(line->text(0)) : std::nullopt;
+    if (root && m_opener && m_opener(*root))
         accept();
 }
 

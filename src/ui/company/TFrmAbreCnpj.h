@@ -31,12 +31,11 @@ public:
         m_archived = std::move(companies);
     }
     // The registration dialog is recovering this root: only it can be imported.
-    // A text that is no root recovers nothing.
-    void setRecoveryRoot(const QString& root) { m_recoveryRoot = CnpjRoot::parse(root); }
+    void setRecoveryRoot(const std::optional<CnpjRoot>& root) { m_recoveryRoot = root; }
     // False when the dialog must not be shown (the message was shown, the outcome is cancelled).
     bool prepare();
     // Opens the questionnaire of a root; false when opening failed and the dialog stays open.
-    void setOpener(std::function<bool(const QString& root)> opener)
+    void setOpener(std::function<bool(const CnpjRoot& root)> opener)
     {
         m_opener = std::move(opener);
     }
@@ -48,8 +47,8 @@ public:
     bool proceeds() const { return m_proceeds; }
     QStringList selectedRoots() const;
     // Import: the one selected root, which the import opens after restoring it.
-    QString companyToOpen() const;
-    bool oneCompanyChosen() const { return !companyToOpen().isEmpty(); }
+    std::optional<CnpjRoot> companyToOpen() const;
+    bool oneCompanyChosen() const { return companyToOpen().has_value(); }
 
     void done(int result) override;
 
@@ -75,7 +74,7 @@ private:
     QList<CompanyRecords::CompanyRow> m_archived;
     std::optional<CnpjRoot> m_recoveryRoot;
     QString m_helpAddress;
-    std::function<bool(const QString&)> m_opener;
+    std::function<bool(const CnpjRoot&)> m_opener;
     bool m_proceeds = false;
     QLabel* m_prompt;
     QTreeWidget* m_list;

@@ -335,15 +335,15 @@ void TfrmNovoCnpj::checkDigitsEnter()
     m_root->setFocus();
 }
 
-void TfrmNovoCnpj::checkDigitsEntered(const QString& company, const QString& office)
+void TfrmNovoCnpj::checkDigitsEntered(const QString& typedRoot, const QString& typedSuffix)
 {
     if (!m_checkDigits->hasFocus())
         return;
-    if (company.size() == 8 && office.size() < 4) {
+    if (typedRoot.size() == 8 && typedSuffix.size() < 4) {
         m_interaction.error(QStringLiteral(
             "É obrigatório o preenchimento dos quatro dígitos para o sufixo da sede."));
         m_suffix->setFocus();
-    } else if (office == headOfficeless) {
+    } else if (typedSuffix == headOfficeless) {
         m_interaction.error(QStringLiteral("Sufixo da sede inválido!!"));
         m_suffix->setFocus();
     } else {
@@ -377,13 +377,13 @@ void TfrmNovoCnpj::press()
     if (m_interaction.confirmation(QStringLiteral("Deseja recuperar dados do ano de %1?")
                                        .arg(Program::previousSurveyYear()))) {
         m_recovery = true;
-        Q_EMIT recoveryRequested(company);
+        Q_EMIT recoveryRequested(cnpj->root());
         return;
     }
     switch (QuestionnaireRegistration(m_dm, m_interaction).create(*cnpj)) {
     case QuestionnaireRegistration::Outcome::Created:
         accept();
-        Q_EMIT questionnaireCreated(company);
+        Q_EMIT questionnaireCreated(cnpj->root());
         break;
     case QuestionnaireRegistration::Outcome::AlreadyRegistered:
         refuseRegistered();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formats/common/Cnpj.h"
+
 #include <QDialog>
 
 class Interaction;
@@ -24,9 +26,9 @@ public:
 
 Q_SIGNALS:
     // "Sim": whoever listens starts the previous-year import; the dialog stays open.
-    void recoveryRequested(const QString& root);
+    void recoveryRequested(const CnpjRoot& root);
     // "Não": the rows are written and the dialog accepted; the caller opens the questionnaire.
-    void questionnaireCreated(const QString& root);
+    void questionnaireCreated(const CnpjRoot& root);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,7 +43,7 @@ private:
     void rootEnter();
     void suffixEnter();
     void checkDigitsEnter();
-    void checkDigitsEntered(const QString& company, const QString& office);
+    void checkDigitsEntered(const QString& typedRoot, const QString& typedSuffix);
     void press();
     // OK stays out of use while the root already has a questionnaire.
     void allowOk();

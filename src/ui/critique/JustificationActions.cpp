@@ -9,12 +9,12 @@ namespace JustificationActions
 {
 
 void justify(TDmquestionario& dm, Interaction& interaction, const QString& referenceYear,
-             const QString& company, const QString& code, const QString& lineText, QWidget* parent)
+             const std::optional<CnpjRoot>& company, const QString& code, const QString& lineText,
+             QWidget* parent)
 {
-    const std::optional<CnpjRoot> root = CnpjRoot::parse(company);
     const Justifications::Lookup stored =
-        root ? Justifications(dm.companyRecords()).exists(*root, code)
-             : Justifications::Lookup{StoreResult::failure(QString())};
+        company ? Justifications(dm.companyRecords()).exists(*company, code)
+                : Justifications::Lookup{StoreResult::failure(QString())};
     if (!stored.result) {
         interaction.error(QStringLiteral("Erro na Tabela InfJust"));
         return;
@@ -28,15 +28,14 @@ void justify(TDmquestionario& dm, Interaction& interaction, const QString& refer
 }
 
 bool confirm(TDmquestionario& dm, Interaction& interaction, const QString& referenceYear,
-             const QString& company, const QString& code, const QString& lineText)
+             const std::optional<CnpjRoot>& company, const QString& code, const QString& lineText)
 {
     if (!interaction.confirmation(QStringLiteral("Confirmação do erro: ") + code))
         return true;
-    const std::optional<CnpjRoot> root = CnpjRoot::parse(company);
     const StoreResult inserted =
-        root ? Justifications(dm.companyRecords())
-                   .insertConfirmation(referenceYear, *root, code, lineText)
-             : StoreResult::failure(QStringLiteral("Erro de gravação na tabela InfJust"));
+        company ? Justifications(dm.companyRecords())
+                      .insertConfirmation(referenceYear, *company, code, lineText)
+                : StoreResult::failure(QStringLiteral("Erro de gravação na tabela InfJust"));
     if (!inserted) {
         interaction.error(inserted.message);
         return false;

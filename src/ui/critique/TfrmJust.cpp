@@ -25,10 +25,10 @@ bool isBlank(const QString& text)
 } // namespace
 
 TfrmJust::TfrmJust(TDmquestionario& dm, Interaction& interaction, const QString& referenceYear,
-                   const QString& company, const QString& code, const QString& lineText,
-                   QWidget* parent)
+                   const std::optional<CnpjRoot>& company, const QString& code,
+                   const QString& lineText, QWidget* parent)
     : QDialog(parent), m_dm(dm), m_interaction(interaction), m_year(referenceYear),
-      m_company(CnpjRoot::parse(company)), m_code(code), m_lineText(lineText)
+      m_company(company), m_code(code), m_lineText(lineText)
 {
     setObjectName(QStringLiteral("TfrmJust"));
     setWindowTitle(QStringLiteral("Justificativa do Erro: ") + code);

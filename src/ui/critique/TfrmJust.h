@@ -18,7 +18,7 @@ class TfrmJust : public QDialog
     Q_OBJECT
 public:
     TfrmJust(TDmquestionario& dm, Interaction& interaction, const QString& referenceYear,
-             const QString& company, const QString& code, const QString& lineText,
+             const std::optional<CnpjRoot>& company, const QString& code, const QString& lineText,
              QWidget* parent = nullptr);
 
     QPlainTextEdit* textBox() const { return m_text; }
@@ -36,7 +36,7 @@ private:
     TDmquestionario& m_dm;
     Interaction& m_interaction;
     QString m_year;
-    std::optional<CnpjRoot> m_company; // nothing when the text names no company
+    std::optional<CnpjRoot> m_company; // nothing when the open rows name no company
     QString m_code;
     QString m_lineText;
     QPlainTextEdit* m_text;

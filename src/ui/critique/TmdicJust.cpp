@@ -26,9 +26,8 @@ const QString writeFailure = QStringLiteral("Erro de gravação na tabela InfJus
 } // namespace
 
 TmdicJust::TmdicJust(TDmquestionario& dm, Interaction& interaction, const QString& surveyYear,
-                     const QString& company, QWidget* parent)
-    : QWidget(parent), m_dm(dm), m_interaction(interaction), m_year(surveyYear),
-      m_company(CnpjRoot::parse(company))
+                     const std::optional<CnpjRoot>& company, QWidget* parent)
+    : QWidget(parent), m_dm(dm), m_interaction(interaction), m_year(surveyYear), m_company(company)
 {
     setObjectName(QStringLiteral("TmdicJust"));
     const QString heading = QStringLiteral("Justificativas dos erros da Pesquisa");

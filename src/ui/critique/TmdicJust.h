@@ -21,7 +21,7 @@ class TmdicJust : public QWidget
     Q_OBJECT
 public:
     TmdicJust(TDmquestionario& dm, Interaction& interaction, const QString& surveyYear,
-              const QString& company, QWidget* parent = nullptr);
+              const std::optional<CnpjRoot>& company, QWidget* parent = nullptr);
 
     // Run before the chapter is left or a guarded command goes on: stores the
     // text and offers the deletion of every blank justification. False means
@@ -67,7 +67,7 @@ private:
     TDmquestionario& m_dm;
     Interaction& m_interaction;
     QString m_year;
-    std::optional<CnpjRoot> m_company; // nothing when the text names no company
+    std::optional<CnpjRoot> m_company; // nothing when the open rows name no company
     QString m_code;
     bool m_changed = false;
     bool m_loading = false;

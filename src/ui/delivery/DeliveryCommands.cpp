@@ -24,10 +24,9 @@ void recordPackage(TFrmQovInfC& window, TDmquestionario& dm, Interaction& intera
     // From the toolbar with a questionnaire open, the list starts on that company.
     const bool questionnaireWasOpen = QuestionnaireWindow::current(window) != nullptr;
     const std::optional<CnpjRoot> current = window.currentCompany();
-    const QString startRoot =
-        questionnaireWasOpen && window.triggeredFrom() == TFrmQovInfC::Place::Tool && current
-            ? current->text()
-            : QString();
+    const std::optional<CnpjRoot> start =
+        questionnaireWasOpen && window.triggeredFrom() == TFrmQovInfC::Place::Tool ? current
+                                                                                   : std::nullopt;
     if (questionnaireWasOpen && !QuestionnaireWindow::close(window))
         return;
     TFrmGravaCnpj dialog(interaction, window,
@@ -36,10 +35,10 @@ void recordPackage(TFrmQovInfC& window, TDmquestionario& dm, Interaction& intera
                          &window);
     dialog.setInternetMode();
     dialog.setBackupCommand([&window] { window.runCommand(Command::CopiaSeguranca); });
-    dialog.setPendingCheck([&window, &dm, &interaction](const QString& root) {
+    dialog.setPendingCheck([&window, &dm, &interaction](const CnpjRoot& root) {
         return PendingCheck(dm, interaction, window.machineIdentity()).offer(root);
     });
-    if (dialog.load(dm.companyRecords(), startRoot))
+    if (dialog.load(dm.companyRecords(), start))
         dialog.exec();
 }
 

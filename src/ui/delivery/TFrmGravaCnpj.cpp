@@ -153,7 +153,7 @@ void TFrmGravaCnpj::setInternetMode()
     m_prompt->setText(QStringLiteral("Escolha o CNPJ que será transmitido via Internet"));
 }
 
-bool TFrmGravaCnpj::load(const CompanyRecords& records, const QString& startRoot)
+bool TFrmGravaCnpj::load(const CompanyRecords& records, const std::optional<CnpjRoot>& start)
 {
     const std::optional<QList<DeliveryExport::CompanyRow>> companies =
         records.companies(CompanyRecords::ListOrder::ByRoot);
@@ -167,7 +167,7 @@ bool TFrmGravaCnpj::load(const CompanyRecords& records, const QString& startRoot
     }
     m_companies = *companies;
     m_grid->clear();
-    QTreeWidgetItem* start = nullptr;
+    QTreeWidgetItem* startLine = nullptr;
     for (int i = 0; i < m_companies.size(); ++i) {
         const DeliveryExport::CompanyRow& row = m_companies.at(i);
         auto* line = new QTreeWidgetItem(m_grid, {row.value(QuestionnaireColumns::EMPRESA),
@@ -176,10 +176,10 @@ bool TFrmGravaCnpj::load(const CompanyRecords& records, const QString& startRoot
                                                   row.value(QuestionnaireColumns::RAZAO),
                                                   row.value(QuestionnaireColumns::MARCAERRO)});
         line->setData(Empresa, rowIndexRole, i);
-        if (!start && !startRoot.isEmpty() && line->text(Empresa).startsWith(startRoot))
-            start = line;
+        if (!startLine && start && line->text(Empresa).startsWith(start->text()))
+            startLine = line;
     }
-    m_grid->setCurrentItem(start ? start : m_grid->topLevelItem(0));
+    m_grid->setCurrentItem(startLine ? startLine : m_grid->topLevelItem(0));
     m_pages->setCurrentIndex(0);
     return true;
 }
@@ -209,7 +209,7 @@ void TFrmGravaCnpj::record()
     if (m_removableRoot)
         delivery.setRemovableRootProbe(m_removableRoot);
     if (m_pendingCheck) {
-        delivery.setPendingCheck([this, line, index](const QString& root) {
+        delivery.setPendingCheck([this, line, index](const CnpjRoot& root) {
             if (!m_pendingCheck(root))
                 return false;
             // The store's mark is cleared: the row says so too for the next "&Gravar".

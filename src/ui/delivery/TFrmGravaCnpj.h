@@ -31,15 +31,15 @@ public:
 
     // The Internet delivery's caption and prompt.
     void setInternetMode();
-    // Fills the grid, positioned on the first company whose root begins with
-    // startRoot (the first row when empty). False when there is nothing to
-    // deliver or the list cannot be read: the message was shown, do not show the window.
-    bool load(const CompanyRecords& records, const QString& startRoot = QString());
+    // Fills the grid, positioned on the start company (the first row when
+    // none). False when there is nothing to deliver or the list cannot be
+    // read: the message was shown, do not show the window.
+    bool load(const CompanyRecords& records, const std::optional<CnpjRoot>& start = std::nullopt);
     // What the results page's backup button runs.
     void setBackupCommand(std::function<void()> backup) { m_backup = std::move(backup); }
     // What a company refused for its error mark is offered: true when it was
     // checked and no error remains (see PendingCheck).
-    void setPendingCheck(std::function<bool(const QString& root)> check)
+    void setPendingCheck(std::function<bool(const CnpjRoot& root)> check)
     {
         m_pendingCheck = std::move(check);
     }
@@ -49,6 +49,7 @@ public:
         m_removableRoot = std::move(probe);
     }
 
+    // The root as the selected line shows it.
     QString selectedRoot() const;
     bool resultsShown() const;
 
@@ -66,7 +67,7 @@ private:
     Setup m_setup;
     QList<DeliveryExport::CompanyRow> m_companies;
     std::function<void()> m_backup;
-    std::function<bool(const QString&)> m_pendingCheck;
+    std::function<bool(const CnpjRoot&)> m_pendingCheck;
     std::function<QString(const QString&)> m_removableRoot;
     QLabel* m_prompt = nullptr;
     QStackedWidget* m_pages = nullptr;

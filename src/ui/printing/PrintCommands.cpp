@@ -52,12 +52,7 @@ struct Printing {
         return choice->copies;
     }
 
-    // The open company as the printouts name it; empty when none is open.
-    QString company() const
-    {
-        const std::optional<CnpjRoot> root = window.currentCompany();
-        return root ? root->text() : QString();
-    }
+    std::optional<CnpjRoot> company() const { return window.currentCompany(); }
 
     // False only when an edit could not be saved (the store said why).
     bool savePending(DataSet& set) { return !set.isEditing() || dm.savePending(set); }
@@ -67,12 +62,13 @@ struct Printing {
         return {window.programTitle(), company(), window.surveyYear()};
     }
 
-    void questionnaire(const QString& root, int copies)
+    // No company: the blank questionnaire.
+    void questionnaire(const std::optional<CnpjRoot>& company, int copies)
     {
         PreviewOutput preview(printer, interaction, &window);
         PrintWorkflow workflow(dm.companyRecords(), interaction, preview, context());
         PrintSelectionWindow selection(
-            [&](quint32 flags) { workflow.printQuestionnaire(root, flags, copies); }, &window);
+            [&](quint32 flags) { workflow.printQuestionnaire(company, flags, copies); }, &window);
         selection.exec();
     }
 
@@ -138,7 +134,7 @@ void install(TFrmQovInfC& window, TDmquestionario& dm, Interaction& interaction)
     });
     window.setCommandHandler(Command::QuestionarioBranco, [printing] {
         if (const std::optional<int> copies = printing->askCopies())
-            printing->questionnaire(QString(), *copies);
+            printing->questionnaire(std::nullopt, *copies);
     });
     window.setCommandHandler(Command::QuestionarioPreenchido, [printing] {
         for (DataSet* set : printing->dm.companyDataSets())

@@ -31,7 +31,7 @@ void installCommands(TFrmQovInfC& window, TDmquestionario& dm, Interaction& inte
     RepairCommand::install(window, dm, interaction);
     QuestionnaireCommands::install(
         window, dm, interaction,
-        [&window, &dm, &interaction](QDialog& registration, const QString& root) {
+        [&window, &dm, &interaction](QDialog& registration, const CnpjRoot& root) {
             BackupCommands::recoverPreviousYear(window, dm, interaction, registration, root);
         });
     DeliveryCommands::install(window, dm, interaction, settings, executableFolder);

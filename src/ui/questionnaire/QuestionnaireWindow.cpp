@@ -40,11 +40,11 @@ TmcForm* show(QuestionnaireHost& host, TDmquestionario& dm, Interaction& interac
 }
 
 TmcForm* open(QuestionnaireHost& host, TDmquestionario& dm, Interaction& interaction,
-              const QString& root)
+              const CnpjRoot& root)
 {
     for (DataSet* set : {&dm.QryCad(), &dm.QryEmp(), &dm.QryReg()}) {
         set->close();
-        set->setParam(QStringLiteral("pEmpresa"), root);
+        set->setParam(QStringLiteral("pEmpresa"), root.text());
         if (!set->open() || set->isEmpty() || !set->edit()) {
             interaction.error(
                 QStringLiteral("Erro de Abertura nas tabelas de Infcadc, Infempc e InfRegc"));

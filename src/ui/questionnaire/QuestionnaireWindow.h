@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formats/common/Cnpj.h"
+
 #include <QString>
 
 class Interaction;
@@ -21,7 +23,7 @@ TmcForm* show(QuestionnaireHost& host, TDmquestionario& dm, Interaction& interac
 // Puts the company's data sets on the root, in edit mode with the totals
 // recomputed, and shows the window; a failure is shown and nothing opens.
 TmcForm* open(QuestionnaireHost& host, TDmquestionario& dm, Interaction& interaction,
-              const QString& root);
+              const CnpjRoot& root);
 
 // Closes the open questionnaire through the window's close step; false when
 // it stays open.

@@ -154,7 +154,7 @@ TmcForm::TmcForm(QuestionnaireHost& mainWindow, TDmquestionario& dm, Interaction
     connect(this, &TmcForm::pageOpened, m_main.pendingPanel(), &PendingPanel::requestRefresh);
     // Opening the window puts the main window in the open state.
     m_main.setQuestionnaireOpen(true);
-    m_main.setCurrentCompany(CnpjRoot::parse(m_dm.QryCad().text(QuestionnaireColumns::EMPRESA)));
+    m_main.setCurrentCompany(m_dm.openRoot());
     selectPosition(1, Opening::Program);
 }
 
@@ -216,7 +216,7 @@ void TmcForm::refreshHeading()
         cnpj = cnpj.left(11) + suffix;
     m_cnpjLabel->setText(QStringLiteral("CNPJ Raiz: ") + cnpj);
     m_nameLabel->setText(QStringLiteral("Razão: ") + cad.text(QuestionnaireColumns::RAZAO));
-    m_main.setCurrentCompany(CnpjRoot::parse(cad.text(QuestionnaireColumns::EMPRESA)));
+    m_main.setCurrentCompany(m_dm.openRoot());
 }
 
 bool TmcForm::mayLeaveCurrentPage()
@@ -266,8 +266,8 @@ QWidget* TmcForm::createPage(int position, Opening opening)
     if (line.level == OutlineLevel::Group)
         return new InstructionsPanel;
     if (line.form == QStringLiteral("TmdicJust")) {
-        auto* justifications = new TmdicJust(m_dm, m_interaction, Program::surveyYear,
-                                             m_dm.QryCad().text(QuestionnaireColumns::EMPRESA));
+        auto* justifications =
+            new TmdicJust(m_dm, m_interaction, Program::surveyYear, m_dm.openRoot());
         justifications->list()->setCurrentItem(justifications->list()->topLevelItem(0));
         return justifications;
     }

@@ -207,8 +207,9 @@ QWidget* TmdicCad03A::buildActivity()
 
 void TmdicCad03A::showSelectionCnae()
 {
+    const std::optional<CnpjRoot> root = CnpjRoot::parse(value(QuestionnaireColumns::EMPRESA));
     const std::optional<ReferenceLookups::SelectionCnae> selection =
-        m_lookups->selectionCnae(value(QuestionnaireColumns::EMPRESA), Program::surveyYear);
+        root ? m_lookups->selectionCnae(*root, Program::surveyYear) : std::nullopt;
     m_selectionCnae->setVisible(selection.has_value());
     if (!selection)
         return;

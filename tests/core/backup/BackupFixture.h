@@ -4,6 +4,7 @@
 #include "ScriptedInteraction.h"
 #include "StoreRows.h"
 #include "TempStore.h"
+#include "TestRoots.h"
 #include "core/backup/AddressNormalization.h"
 #include "core/backup/TBackup.h"
 #include "core/backup/TRestore.h"
@@ -167,8 +168,12 @@ protected:
         ui.answer(destination.path());
         TBackup backup = newBackup();
         backup.setSurveyYear(year);
-        const TBackup::Result result =
-            backup.run([&roots] { return std::optional<QStringList>(roots); });
+        const TBackup::Result result = backup.run([&roots] {
+            QList<CnpjRoot> chosen;
+            for (const QString& root : roots)
+                chosen << cnpjRoot(root);
+            return std::optional<QList<CnpjRoot>>(chosen);
+        });
         EXPECT_EQ(result.outcome, TBackup::Outcome::Done) << qPrintable(ui.texts().join(u'|'));
         return QDir(destination.path())
             .filePath(QStringLiteral("BkpQovCom") + year.mid(2) + u'_' + roots.first() +

@@ -1,6 +1,7 @@
 #include "BackupFixture.h"
 #include "FileBytes.h"
 #include "StoreRows.h"
+#include "TestRoots.h"
 #include "WatchingInteraction.h"
 #include "core/backup/BackupFiles.h"
 #include "core/history/HistoryLines.h"
@@ -138,7 +139,7 @@ TEST_F(BackupRestoreTest, TheChooserGetsTheArchivesCompaniesAndProgressCountsThe
     EXPECT_EQ(listed, QStringList({root, other}));
     EXPECT_EQ(result.outcome, Outcome::Done);
     ASSERT_EQ(result.companies.size(), 1);
-    EXPECT_EQ(result.companies.first().root, other);
+    EXPECT_EQ(result.companies.first().root.text(), other);
     EXPECT_EQ(steps, (QList<std::pair<int, int>>{{0, 1}, {1, 1}}));
     EXPECT_EQ(StoreRows::count(db(), QStringLiteral("InfCadc"), root), 0);
 }
@@ -152,7 +153,7 @@ TEST_F(BackupRestoreTest, AnExistingArchiveIsReplacedOnlyAfterYes)
     ui.answer(destination.path());
     ui.answerNo();
     const TBackup::Result declined =
-        newBackup().run([] { return std::optional<QStringList>(QStringList{root}); });
+        newBackup().run([] { return std::optional<QList<CnpjRoot>>({cnpjRoot(root)}); });
     EXPECT_EQ(declined.outcome, TBackup::Outcome::Declined);
     EXPECT_EQ(
         ui.last().text,
@@ -165,8 +166,9 @@ TEST_F(BackupRestoreTest, AnExistingArchiveIsReplacedOnlyAfterYes)
 
     ui.answer(destination.path());
     ui.answerYes();
-    EXPECT_EQ(newBackup().run([] { return std::optional<QStringList>(QStringList{root}); }).outcome,
-              TBackup::Outcome::Done);
+    EXPECT_EQ(
+        newBackup().run([] { return std::optional<QList<CnpjRoot>>({cnpjRoot(root)}); }).outcome,
+        TBackup::Outcome::Done);
     TZLBArchive reader;
     EXPECT_EQ(reader.openArchive(archive), QString());
     EXPECT_EQ(reader.entryCount(), 15);
@@ -185,35 +187,12 @@ TEST_F(BackupRestoreTest, TheArchiveOverwriteQuestionComesBeforeAnyTableCopy)
         watching.answer(replace);
         const TBackup::Result result =
             TBackup(dm.storeFolder(), dm.tablePassword(), watching, store.root()).run([] {
-                return std::optional<QStringList>(QStringList{root});
+                return std::optional<QList<CnpjRoot>>({cnpjRoot(root)});
             });
         EXPECT_EQ(result.outcome, replace ? TBackup::Outcome::Done : TBackup::Outcome::Declined);
         EXPECT_EQ(watching.pendingAnswers(), 0);
         EXPECT_TRUE(storeScratchFiles(store.folder()).isEmpty());
     }
-}
-
-// The archive's name is built from the stored root: one that would not be a
-// plain file name in the chosen folder is refused before anything is written.
-TEST_F(BackupRestoreTest, AnArchiveNameThatIsNoPlainFileNameIsRefused)
-{
-    for (const QString bad : {"../../x", "/tmp/x", "a\\b"}) {
-        ui.clear();
-        ui.answer(destination.path());
-        const TBackup::Result result =
-            newBackup().run([&bad] { return std::optional<QStringList>(QStringList{bad}); });
-        EXPECT_EQ(result.outcome, TBackup::Outcome::Failed) << qPrintable(bad);
-        EXPECT_EQ(
-            ui.texts(),
-            QStringList{
-                QStringLiteral("O nome da cópia de segurança não é um nome de arquivo válido: ") +
-                BackupFiles::archiveName(QStringLiteral("2023"), bad)});
-        EXPECT_TRUE(
-            QDir(destination.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
-        EXPECT_TRUE(QDir(store.root() + QStringLiteral("/TMP")).entryList(QDir::Files).isEmpty());
-        EXPECT_TRUE(storeScratchFiles(store.folder()).isEmpty());
-    }
-    EXPECT_FALSE(QFileInfo::exists(store.root() + QStringLiteral("/x")));
 }
 
 TEST_F(BackupRestoreTest, AnArchiveOfAnotherYearIsRefusedBeforeTheSelection)
@@ -374,7 +353,7 @@ TEST_F(BackupRestoreTest, ACompanyWithDamagedKeysIsNeitherRestoredNorImported)
                          importing ? QStringLiteral("importada") : QStringLiteral("restaurada"))))
                 << label << ": " << qPrintable(ui.texts().join(u'|'));
             ASSERT_EQ(result.companies.size(), 1) << label;
-            EXPECT_EQ(result.companies.first().root, root) << label;
+            EXPECT_EQ(result.companies.first().root.text(), root) << label;
             for (const QString& absent : {other, damagedRoot}) {
                 for (const Rows& rows : snapshot(absent))
                     EXPECT_TRUE(rows.isEmpty()) << label;

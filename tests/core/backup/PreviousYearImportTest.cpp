@@ -1,5 +1,6 @@
 #include "BackupFixture.h"
 #include "StoreRows.h"
+#include "TestRoots.h"
 
 namespace
 {
@@ -34,8 +35,8 @@ TEST_F(PreviousYearImportTest, ANewCompanyStartsFromLastYearsRegistrationAndPrev
     EXPECT_EQ(result.outcome, Outcome::Done);
     EXPECT_TRUE(result.restored);
     EXPECT_TRUE(result.endedNormally);
-    EXPECT_EQ(result.currentCompany, root);
-    EXPECT_EQ(result.companyToOpen, root);
+    EXPECT_EQ(result.currentCompany, CnpjRoot::parse(root));
+    EXPECT_EQ(result.companyToOpen, CnpjRoot::parse(root));
     ASSERT_EQ(ui.messages().size(), 3) << qPrintable(ui.texts().join(u'|'));
     EXPECT_TRUE(ui.messages().at(0).text.startsWith(
         QStringLiteral("Para efetuar a importação dos dados de 2022, você "
@@ -75,7 +76,7 @@ TEST_F(PreviousYearImportTest, ANewCompanyStartsFromLastYearsRegistrationAndPrev
     EXPECT_EQ(StoreRows::count(db(), QStringLiteral("InfJust"), root), 0);
 
     // Opened at once, with the totals run in their order.
-    EXPECT_TRUE(TRestore::openImported(dm, ui, root));
+    EXPECT_TRUE(TRestore::openImported(dm, ui, cnpjRoot(root)));
     EXPECT_TRUE(dm.QryEmp().isEditing());
     EXPECT_EQ(dm.QryCad().text(QStringLiteral("EMPRESA")), root);
 }
@@ -87,7 +88,7 @@ TEST_F(PreviousYearImportTest, AHeadOfficeOtherThan0001ImportsNothing)
     EXPECT_EQ(result.outcome, Outcome::Done);
     EXPECT_FALSE(result.restored);
     EXPECT_TRUE(result.endedNormally);
-    EXPECT_TRUE(result.companyToOpen.isEmpty());
+    EXPECT_FALSE(result.companyToOpen);
     ASSERT_EQ(ui.messages().size(), 3) << qPrintable(ui.texts().join(u'|'));
     EXPECT_EQ(ui.messages().at(1).caption, QStringLiteral("Aviso!"));
     EXPECT_EQ(ui.messages().at(1).text,

@@ -118,6 +118,21 @@ TEST_F(CliBackup, ARestoreOfACompanyWithAPathAsRootFailsAndChangesNothing)
     EXPECT_EQ(rowCounts(), before);
 }
 
+// The archive's name is built from the company's root: a text that would not
+// be a plain file name in the chosen folder is no root, refused where it enters
+// before anything is written.
+TEST_F(CliBackup, AnArchiveNameThatIsNoPlainFileNameIsRefused)
+{
+    for (const QString bad : {"../../x", "/tmp/x", "a\\b"}) {
+        const CliRun result = run(QStringLiteral("backup"), {bad, out.path()});
+        EXPECT_EQ(result.status, 64) << qPrintable(bad);
+        EXPECT_TRUE(result.err.contains(QStringLiteral("uso:\n  qovinfc-cli backup ")))
+            << qPrintable(result.err);
+        EXPECT_TRUE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(QDir(out.path()).filePath(QStringLiteral("../x"))));
+}
+
 TEST_F(CliBackup, RefusalsAndFailuresHaveTheirExitStatus)
 {
     struct Case {

@@ -1,5 +1,6 @@
 #include "core/delivery/PendingCheck.h"
 #include "../company/CompanyStore.h"
+#include "TestRoots.h"
 #include "core/app/Settings.h"
 #include "core/critique/CritiqueRun.h"
 #include "core/delivery/DeliveryExport.h"
@@ -55,7 +56,7 @@ protected:
             interaction, store.folder(), TempStore::password(),
             Settings::fromFile(QStringLiteral(QOV_SOURCE_DIR "/data/qovcom.ini")).packageTagKey());
         delivery.setRemovableRootProbe([](const QString&) { return QString(); });
-        delivery.setPendingCheck([this](const QString& company) {
+        delivery.setPendingCheck([this](const CnpjRoot& company) {
             return PendingCheck(*dm, interaction, machine).offer(company);
         });
         return delivery.run(companies->first());
@@ -71,7 +72,7 @@ TEST_F(PendingCheckTest, NoLeavesTheRefusalAndTheQuestionnaireAsTheyWere)
     storeClean();
     interaction.answerNo();
     EXPECT_EQ(deliver().outcome, DeliveryExport::Outcome::ErrorMark);
-    EXPECT_EQ(interaction.texts(), (QStringList{refusal, PendingCheck::question(root)}));
+    EXPECT_EQ(interaction.texts(), (QStringList{refusal, PendingCheck::question(cnpjRoot(root))}));
     EXPECT_EQ(interaction.last().caption, QStringLiteral("Confirmação!"));
     EXPECT_EQ(stored(QStringLiteral("MARCAERRO")).toString(), QStringLiteral("E"));
     EXPECT_NE(stored(QStringLiteral("NOMEMAQ")).toString(), machine);
@@ -86,7 +87,7 @@ TEST_F(PendingCheckTest, ACleanQuestionnaireLosesItsMarkAndGoesOnToTheDelivery)
     const DeliveryExport::Result result = deliver();
     EXPECT_EQ(result.outcome, DeliveryExport::Outcome::Exported);
     EXPECT_EQ(interaction.texts(),
-              (QStringList{refusal, PendingCheck::question(root),
+              (QStringList{refusal, PendingCheck::question(cnpjRoot(root)),
                            "Questionário do CNPJ 11222333,gravado com sucesso!"}));
     EXPECT_EQ(
         interaction.messages().at(1).text,
@@ -104,7 +105,7 @@ TEST_F(PendingCheckTest, RemainingErrorsAreCountedAndNothingIsWritten)
     EXPECT_EQ(deliver().outcome, DeliveryExport::Outcome::ErrorMark);
     EXPECT_EQ(
         interaction.texts(),
-        (QStringList{refusal, PendingCheck::question(root),
+        (QStringList{refusal, PendingCheck::question(cnpjRoot(root)),
                      "Resta 1 pendência no questionário do CNPJ 11222333.\rAbra o questionário e "
                      "corrija, confirme ou justifique a pendência antes de gravá-lo."}));
     EXPECT_EQ(interaction.last().caption, QStringLiteral("Aviso!"));
@@ -121,7 +122,7 @@ TEST_F(PendingCheckTest, RemainingErrorsAreCountedAndNothingIsWritten)
     ASSERT_GT(errors, 1);
     interaction.clear();
     interaction.answerYes();
-    EXPECT_FALSE(PendingCheck(*dm, interaction, machine).offer(other));
+    EXPECT_FALSE(PendingCheck(*dm, interaction, machine).offer(cnpjRoot(other)));
     EXPECT_EQ(interaction.last().text,
               QStringLiteral(
                   "Restam %1 pendências no questionário do CNPJ 44555666.\rAbra o questionário e "

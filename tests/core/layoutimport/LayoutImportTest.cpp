@@ -2,6 +2,7 @@
 #include "ScriptedInteraction.h"
 #include "StoreRows.h"
 #include "TempStore.h"
+#include "TestRoots.h"
 #include "core/session/TDmquestionario.h"
 #include "formats/common/Windows1252.h"
 #include "formats/layout/LayoutFile.h"
@@ -115,7 +116,7 @@ TEST_F(LayoutImportTest, EachLineIsImportedWholeOrNotAtAll)
     EXPECT_EQ(result.linesRead, 6);
     EXPECT_EQ(result.imported, 2);
     EXPECT_TRUE(result.restrictions);
-    EXPECT_EQ(result.importedRoots, QStringList({"90123456", "90345678"}));
+    EXPECT_EQ(rootTexts(result.importedRoots), QStringList({"90123456", "90345678"}));
     EXPECT_EQ(progress.last(), std::pair(6, 6));
 
     const auto block = [this](int number) {
@@ -311,7 +312,7 @@ TEST_F(LayoutImportTest, ABatchRolledBackBySqliteIsReportedLineByLine)
 
     EXPECT_EQ(result.linesRead, 3);
     EXPECT_EQ(result.imported, 1);
-    EXPECT_EQ(result.importedRoots, QStringList{QStringLiteral("90345678")});
+    EXPECT_EQ(rootTexts(result.importedRoots), QStringList{QStringLiteral("90345678")});
     const QString lost =
         indent + "Ocorreu um erro na importação e não foram gravados os dados para a empresa: ";
     for (const QString& root : roots.mid(0, 2)) {
@@ -337,7 +338,7 @@ TEST_F(LayoutImportTest, ALoneCarriageReturnEndsAValueNotTheLine)
         write(windows1252File({line(company(QStringLiteral("90123456"))) + QStringLiteral("\r") +
                                line(company(QStringLiteral("90345678")))})));
     EXPECT_EQ(result.linesRead, 1);
-    EXPECT_EQ(result.importedRoots, QStringList{QStringLiteral("90123456")});
+    EXPECT_EQ(rootTexts(result.importedRoots), QStringList{QStringLiteral("90123456")});
     EXPECT_EQ(StoreRows::count(dm.companyRecords().connection(), QStringLiteral("InfCadc"),
                                QStringLiteral("90345678")),
               0);

@@ -1,5 +1,6 @@
 #include "ReferenceFixture.h"
 
+#include "TestRoots.h"
 #include "core/store/reference/ReferenceLookups.h"
 
 namespace
@@ -191,23 +192,22 @@ TEST_F(ReferenceLookupsTest, OtherReferenceStatements)
     EXPECT_EQ(lookups.federalDistrictStreetTypes(),
               QStringList({QStringLiteral("CLN"), QStringLiteral("SQS")}));
 
-    const auto selection =
-        lookups.selectionCnae(QStringLiteral("12345678"), QStringLiteral("2023"));
+    const auto selection = lookups.selectionCnae(cnpjRoot("12345678"), QStringLiteral("2023"));
     ASSERT_TRUE(selection);
     EXPECT_EQ(selection->code, QStringLiteral("4711"));
     EXPECT_EQ(selection->checkDigit, QStringLiteral("3"));
     EXPECT_EQ(selection->description, QStringLiteral("Varejo"));
-    EXPECT_FALSE(lookups.selectionCnae(QStringLiteral("12345678"), QStringLiteral("2022")));
-    EXPECT_FALSE(lookups.selectionCnae(QStringLiteral("1234567'"), QStringLiteral("2023")));
+    EXPECT_FALSE(lookups.selectionCnae(cnpjRoot("12345678"), QStringLiteral("2022")));
+    // A text that is no root never reaches the statement: it is refused where it enters.
+    EXPECT_FALSE(CnpjRoot::parse(QStringLiteral("1234567'")));
 
     const auto previous =
-        lookups.previousRegionalization(QStringLiteral("12345678"), QStringLiteral("2022"));
+        lookups.previousRegionalization(cnpjRoot("12345678"), QStringLiteral("2022"));
     ASSERT_TRUE(previous);
     EXPECT_EQ(previous->value(QStringLiteral("ANOPESQ")).toString(), QStringLiteral("2022"));
     EXPECT_EQ(previous->value(QStringLiteral("V0123")).toDouble(), 1232.0);
     EXPECT_EQ(previous->value(QStringLiteral("V0234")).toDouble(), 2342.0);
-    const auto none =
-        lookups.previousRegionalization(QStringLiteral("87654321"), QStringLiteral("2022"));
+    const auto none = lookups.previousRegionalization(cnpjRoot("87654321"), QStringLiteral("2022"));
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->isEmpty());
     EXPECT_TRUE(interaction.texts().isEmpty());
@@ -244,10 +244,9 @@ TEST_F(MissingReferenceTables, FailuresAreReportedAsSpecifiedAndTheSetsStayClose
     EXPECT_FALSE(lookups.cnaeList());
     EXPECT_FALSE(lookups.neighbourhoods(QStringLiteral("35"), QStringLiteral("50308")));
     EXPECT_FALSE(lookups.federalDistrictStreetTypes());
-    EXPECT_FALSE(
-        lookups.previousRegionalization(QStringLiteral("12345678"), QStringLiteral("2022")));
+    EXPECT_FALSE(lookups.previousRegionalization(cnpjRoot("12345678"), QStringLiteral("2022")));
     EXPECT_FALSE(lookups.allMunicipalities());
-    EXPECT_FALSE(lookups.selectionCnae(QStringLiteral("12345678"), QStringLiteral("2023")));
+    EXPECT_FALSE(lookups.selectionCnae(cnpjRoot("12345678"), QStringLiteral("2023")));
     EXPECT_EQ(lookups.municipalityCode(QStringLiteral("35"), QStringLiteral("São Paulo")),
               QString());
     EXPECT_EQ(lookups.streetTypes(), QStringList{QStringLiteral("Rua")});

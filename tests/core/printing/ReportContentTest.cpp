@@ -1,6 +1,7 @@
 #include "DeliveryCompanies.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
+#include "TestRoots.h"
 #include "core/printing/ChapterSelection.h"
 #include "core/printing/ErrorReport.h"
 #include "core/printing/HistoryReport.h"
@@ -398,8 +399,10 @@ struct WorkflowFixture {
     ScriptedInteraction interaction;
     TDmquestionario dm{interaction};
     RecordingOutput output;
-    PrintWorkflow workflow{
-        dm.companyRecords(), interaction, output, {context.programTitle, u"11222333"_s, u"2023"_s}};
+    PrintWorkflow workflow{dm.companyRecords(),
+                           interaction,
+                           output,
+                           {context.programTitle, cnpjRoot("11222333"), u"2023"_s}};
 };
 
 } // namespace
@@ -407,18 +410,19 @@ struct WorkflowFixture {
 TEST(PrintWorkflow, OneReportPerCopyFromTheStoredRows)
 {
     WorkflowFixture f;
-    EXPECT_TRUE(f.workflow.printReceipt(u"11222333"_s, 2));
+    EXPECT_TRUE(f.workflow.printReceipt(cnpjRoot("11222333"), 2));
     ASSERT_EQ(f.output.reports.size(), 2);
     EXPECT_TRUE(contains(f.output.reports[1], u"Comércio de Peças São João Ltda"_s));
 
     f.output.reports.clear();
-    EXPECT_TRUE(f.workflow.printQuestionnaire(u"11222333"_s, ChapterSelection::sectionFlags(8), 1));
+    EXPECT_TRUE(
+        f.workflow.printQuestionnaire(cnpjRoot("11222333"), ChapterSelection::sectionFlags(8), 1));
     ASSERT_EQ(f.output.reports.size(), 1);
     EXPECT_TRUE(contains(f.output.reports[0], u"Justificativa 100"_s));
     EXPECT_TRUE(contains(f.output.reports[0], u"Justificativa 0 da empresa"_s));
 
     f.output.reports.clear();
-    EXPECT_TRUE(f.workflow.printErrors(u"11222333"_s, {{u" 002: linha."_s, {}}}, 1));
+    EXPECT_TRUE(f.workflow.printErrors(cnpjRoot("11222333"), {{u" 002: linha."_s, {}}}, 1));
     EXPECT_TRUE(contains(f.output.reports[0], u" 002: linha."_s));
     EXPECT_TRUE(f.interaction.messages().isEmpty());
 }
@@ -427,7 +431,7 @@ TEST(PrintWorkflow, FailureShowsItsBoxAndEndsTheCommand)
 {
     WorkflowFixture f;
     f.output.failFrom = 1;
-    EXPECT_FALSE(f.workflow.printErrors(u"11222333"_s, {{u" 002: linha."_s, {}}}, 3));
+    EXPECT_FALSE(f.workflow.printErrors(cnpjRoot("11222333"), {{u" 002: linha."_s, {}}}, 3));
     EXPECT_EQ(f.output.reports.size(), 1);
     ASSERT_EQ(f.interaction.messages().size(), 1);
     EXPECT_EQ(f.interaction.last().caption, u"Não foi possível imprimir/visualizar."_s);
@@ -441,7 +445,7 @@ TEST(PrintWorkflow, FailureShowsItsBoxAndEndsTheCommand)
     f.output.reports.clear();
     f.interaction.clear();
     ASSERT_TRUE(f.dm.store().detachTable(u"InfCadc"_s));
-    EXPECT_FALSE(f.workflow.printReceipt(u"11222333"_s, 1));
+    EXPECT_FALSE(f.workflow.printReceipt(cnpjRoot("11222333"), 1));
     EXPECT_TRUE(f.output.reports.isEmpty());
     ASSERT_EQ(f.interaction.messages().size(), 1);
     EXPECT_EQ(f.interaction.last().caption, u"Não foi possível imprimir/visualizar."_s);

@@ -1,6 +1,7 @@
 #include "DeliveryCompanies.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
+#include "TestRoots.h"
 #include "core/session/TDmquestionario.h"
 #include "ui/app/ErrorListController.h"
 #include "ui/app/TFrmQovInfC.h"
@@ -65,7 +66,7 @@ public:
 
     void openQuestionnaire()
     {
-        EXPECT_NE(QuestionnaireWindow::open(*window, *dm, interaction, root), nullptr);
+        EXPECT_NE(QuestionnaireWindow::open(*window, *dm, interaction, cnpjRoot(root)), nullptr);
         QApplication::processEvents();
     }
 

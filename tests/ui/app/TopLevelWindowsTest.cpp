@@ -107,8 +107,8 @@ protected:
              true},
             {"justification",
              [this]() -> QWidget* {
-                 return new TfrmJust(*dm, interaction, u"2023"_s, u"11222333"_s, u"077"_s,
-                                     u" 077: Pessoal sem salários."_s, main.get());
+                 return new TfrmJust(*dm, interaction, u"2023"_s, CnpjRoot::parse(u"11222333"_s),
+                                     u"077"_s, u" 077: Pessoal sem salários."_s, main.get());
              },
              true, true},
             {"error detail",

@@ -5,6 +5,7 @@
 #include "ScriptedInteraction.h"
 #include "StoreRows.h"
 #include "TempStore.h"
+#include "TestRoots.h"
 #include "core/backup/TBackup.h"
 #include "core/session/TDmquestionario.h"
 #include "core/store/sql/StoreConnection.h"
@@ -121,7 +122,7 @@ protected:
     {
         interaction.answer(destination.path());
         TBackup(dm->storeFolder(), dm->tablePassword(), interaction, store.root()).run([] {
-            return std::optional<QStringList>(QStringList{root});
+            return std::optional<QList<CnpjRoot>>({cnpjRoot(root)});
         });
     }
 

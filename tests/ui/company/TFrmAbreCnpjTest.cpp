@@ -53,7 +53,7 @@ protected:
     {
         dialog = std::make_unique<TFrmAbreCnpj>(*dm, interaction, mode);
         dialog->setArchivedCompanies(archived);
-        dialog->setRecoveryRoot(recoveryRoot);
+        dialog->setRecoveryRoot(CnpjRoot::parse(recoveryRoot));
         dialog->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         return *dialog;
@@ -223,8 +223,8 @@ TEST_F(SelectCompany, OpeningClosesOnlyWhenTheQuestionnaireOpened)
     show(Mode::Open);
     QStringList asked;
     bool opens = false;
-    dialog->setOpener([&](const QString& root) {
-        asked << root;
+    dialog->setOpener([&](const CnpjRoot& root) {
+        asked << root.text();
         return opens;
     });
     click(line(second), true);
@@ -244,7 +244,7 @@ TEST_F(SelectCompany, DoubleClickOnlySelectsInTheOtherModes)
     for (Mode mode : {Mode::Backup, Mode::Restore, Mode::Import}) {
         show(mode);
         bool opened = false;
-        dialog->setOpener([&](const QString&) { return opened = true; });
+        dialog->setOpener([&](const CnpjRoot&) { return opened = true; });
         click(list()->topLevelItem(0), true);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_FALSE(opened);
@@ -278,18 +278,18 @@ TEST_F(SelectCompany, ImportHandsOverTheCompanyToOpen)
 {
     backup({backedUp, first});
     show(Mode::Import);
-    EXPECT_TRUE(dialog->companyToOpen().isEmpty());
+    EXPECT_FALSE(dialog->companyToOpen());
     EXPECT_FALSE(dialog->oneCompanyChosen());
     click(line(first));
     QTest::mouseClick(button("btnAcao"), Qt::LeftButton);
     EXPECT_TRUE(dialog->proceeds());
-    EXPECT_EQ(dialog->companyToOpen(), first);
+    EXPECT_EQ(dialog->companyToOpen(), CnpjRoot::parse(first));
     EXPECT_TRUE(dialog->oneCompanyChosen());
 
     // A backup has no company to open.
     show(Mode::Backup);
     click(line(first));
-    EXPECT_TRUE(dialog->companyToOpen().isEmpty());
+    EXPECT_FALSE(dialog->companyToOpen());
 }
 
 TEST_F(SelectCompany, RecoveryWorksOnTheRegistrationRootOnly)
@@ -297,7 +297,7 @@ TEST_F(SelectCompany, RecoveryWorksOnTheRegistrationRootOnly)
     backup({backedUp, second});
     dialog = std::make_unique<TFrmAbreCnpj>(*dm, interaction, Mode::Import);
     dialog->setArchivedCompanies(archived);
-    dialog->setRecoveryRoot(QStringLiteral("11222333"));
+    dialog->setRecoveryRoot(CnpjRoot::parse(QStringLiteral("11222333")));
     EXPECT_FALSE(dialog->prepare());
     EXPECT_FALSE(dialog->proceeds());
     ASSERT_EQ(interaction.messages().size(), 1);
@@ -338,8 +338,8 @@ TEST_F(SelectCompany, TheWholeRootShowsAndEnterActsAsTheModesButton)
     EXPECT_LE(list()->fontMetrics().horizontalAdvance(chosen->text(0)), textRoom);
 
     QStringList asked;
-    dialog->setOpener([&](const QString& root) {
-        asked << root;
+    dialog->setOpener([&](const CnpjRoot& root) {
+        asked << root.text();
         return true;
     });
     click(chosen);
@@ -349,8 +349,8 @@ TEST_F(SelectCompany, TheWholeRootShowsAndEnterActsAsTheModesButton)
 
     // Without touching the list: Enter opens its first line.
     asked.clear();
-    show(Mode::Open).setOpener([&](const QString& root) {
-        asked << root;
+    show(Mode::Open).setOpener([&](const CnpjRoot& root) {
+        asked << root.text();
         return true;
     });
     QTest::keyClick(list(), Qt::Key_Return);
@@ -402,8 +402,8 @@ TEST_F(SelectCompany, EnterPressesTheFocusedButton)
         opened.urls.clear();
         show(c.mode).setHelpAddress(QStringLiteral("file:///opt/qov/Help.HTM"));
         QStringList opens;
-        dialog->setOpener([&opens](const QString& root) {
-            opens << root;
+        dialog->setOpener([&opens](const CnpjRoot& root) {
+            opens << root.text();
             return true;
         });
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));

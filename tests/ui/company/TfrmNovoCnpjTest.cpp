@@ -1,6 +1,7 @@
 #include "ui/company/TfrmNovoCnpj.h"
 #include "AccessibleNames.h"
 #include "CompanyDialogStore.h"
+#include "TestRoots.h"
 #include "formats/common/Cnpj.h"
 
 #include <QFocusEvent>
@@ -283,7 +284,7 @@ TEST_F(NewQuestionnaire, NoCreatesTheQuestionnaire)
     EXPECT_EQ(interaction.texts(), QStringList{recoveryQuestion});
     EXPECT_EQ(interaction.last().caption, QStringLiteral("Confirmação!"));
     ASSERT_EQ(created.size(), 1);
-    EXPECT_EQ(created.first().first().toString(), newRoot);
+    EXPECT_EQ(spiedRoot(created.first().first()).text(), newRoot);
     EXPECT_TRUE(recovery.isEmpty());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(dialog->isVisible());
@@ -308,7 +309,7 @@ TEST_F(NewQuestionnaire, YesAsksForTheRecoveryAndStaysOpen)
 
     EXPECT_EQ(status(), QStringLiteral("Nada Feito!!!"));
     ASSERT_EQ(recovery.size(), 1);
-    EXPECT_EQ(recovery.first().first().toString(), newRoot);
+    EXPECT_EQ(spiedRoot(recovery.first().first()).text(), newRoot);
     EXPECT_TRUE(dialog->recoveryInProgress());
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(created.isEmpty());

@@ -17,7 +17,8 @@ class TfrmJustTest : public JustificationStore
 protected:
     void open()
     {
-        window = std::make_unique<TfrmJust>(*dm, interaction, "2023", company, "077", line);
+        window = std::make_unique<TfrmJust>(*dm, interaction, "2023", CnpjRoot::parse(company),
+                                            "077", line);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
@@ -150,11 +151,11 @@ TEST_F(TfrmJustTest, JustifyingTwiceIsRefused)
         QTest::keyClicks(window->textBox(), "Motivo verdadeiro");
         QTest::mouseClick(window->closeButton(), Qt::LeftButton);
     });
-    JustificationActions::justify(*dm, interaction, "2023", company, "077", line);
+    JustificationActions::justify(*dm, interaction, "2023", CnpjRoot::parse(company), "077", line);
     ASSERT_EQ(rows().size(), 1);
     EXPECT_EQ(interaction.messages().size(), 0);
 
-    JustificationActions::justify(*dm, interaction, "2023", company, "077", line);
+    JustificationActions::justify(*dm, interaction, "2023", CnpjRoot::parse(company), "077", line);
     ASSERT_EQ(interaction.messages().size(), 1);
     EXPECT_EQ(interaction.last().caption, "Aviso!");
     EXPECT_EQ(interaction.last().text, "Já existe Justificativa para o Erro: 077");
@@ -164,20 +165,20 @@ TEST_F(TfrmJustTest, ConfirmRunsTheCritiqueAgainUnlessTheInsertFails)
 {
     const QString confirmable = " 004: Nome Fantasia em branco. Confirme ou Retifique.";
     interaction.answerNo();
-    EXPECT_TRUE(
-        JustificationActions::confirm(*dm, interaction, "2023", company, "004", confirmable));
+    EXPECT_TRUE(JustificationActions::confirm(*dm, interaction, "2023", CnpjRoot::parse(company),
+                                              "004", confirmable));
     EXPECT_EQ(interaction.last().text, "Confirmação do erro: 004");
     EXPECT_EQ(rows(), QStringList());
 
     interaction.answerYes();
-    EXPECT_TRUE(
-        JustificationActions::confirm(*dm, interaction, "2023", company, "004", confirmable));
+    EXPECT_TRUE(JustificationActions::confirm(*dm, interaction, "2023", CnpjRoot::parse(company),
+                                              "004", confirmable));
     EXPECT_EQ(rows(), QStringList("004|Confirmação automática do erro :004|"
                                   "Nome Fantasia em branco. Confirme ou Retifique."));
 
     interaction.answerYes();
-    EXPECT_FALSE(
-        JustificationActions::confirm(*dm, interaction, "2023", company, "004", confirmable));
+    EXPECT_FALSE(JustificationActions::confirm(*dm, interaction, "2023", CnpjRoot::parse(company),
+                                               "004", confirmable));
     EXPECT_EQ(interaction.last().caption, "Erro!");
     EXPECT_EQ(rows().size(), 1);
 }

@@ -26,7 +26,7 @@ protected:
 
     void open()
     {
-        chapter = std::make_unique<TmdicJust>(*dm, interaction, "2023", company);
+        chapter = std::make_unique<TmdicJust>(*dm, interaction, "2023", CnpjRoot::parse(company));
         chapter->resize(600, 500);
         chapter->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(chapter.get()));

@@ -4,6 +4,7 @@
 #include "FileBytes.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
+#include "TestRoots.h"
 #include "core/session/TDmquestionario.h"
 #include "formats/package/TPacker.h"
 #include "ui/app/TFrmQovInfC.h"
@@ -105,7 +106,7 @@ TEST_F(DeliveryCommandsTest, ToolbarButtonClosesTheQuestionnaireAndStartsOnItsCo
          {Case{window->toolAction(Command::GravarInternet), QStringLiteral("44555666")},
           Case{window->menuAction(Command::GravarInternet), QStringLiteral("11222333")}}) {
         SCOPED_TRACE(c.action->objectName().toStdString());
-        ASSERT_NE(QuestionnaireWindow::open(*window, *dm, interaction, QStringLiteral("44555666")),
+        ASSERT_NE(QuestionnaireWindow::open(*window, *dm, interaction, cnpjRoot("44555666")),
                   nullptr);
         QString selected;
         bool questionnaireOpen = true;

@@ -2,6 +2,7 @@
 #include "DeliveryCompanies.h"
 #include "ScriptedInteraction.h"
 #include "TempStore.h"
+#include "TestRoots.h"
 #include "core/app/Settings.h"
 #include "core/delivery/Transmitter.h"
 #include "core/store/sql/SqlDatabase.h"
@@ -111,7 +112,7 @@ TEST_F(DeliveryWindow, RecordShowsTheResultsPageAndClosingCleansUp)
                                              DeliveryCompanies::Company{root}));
     auto w = window();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Transmissão do questionário via Internet"));
-    ASSERT_TRUE(w->load(CompanyRecords(db), second));
+    ASSERT_TRUE(w->load(CompanyRecords(db), cnpjRoot(second)));
     EXPECT_EQ(child<QLabel>(*w, "lblInstrucao")->text(),
               QStringLiteral("Escolha o CNPJ que será transmitido via Internet"));
     QTreeWidget* grid = child<QTreeWidget>(*w, "grdEmpresas");
@@ -188,8 +189,8 @@ TEST_F(DeliveryWindow, AMarkedCompanyCheckedCleanGoesOnAndLosesItsMark)
     ASSERT_TRUE(DeliveryCompanies::write(store.folder(), TempStore::password(), marked));
     auto w = window();
     QStringList checked;
-    w->setPendingCheck([&checked](const QString& root) {
-        checked << root;
+    w->setPendingCheck([&checked](const CnpjRoot& root) {
+        checked << root.text();
         return true;
     });
     ASSERT_TRUE(w->load(CompanyRecords(db)));

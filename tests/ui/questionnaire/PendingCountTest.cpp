@@ -51,7 +51,8 @@ TEST_F(PendingCountPanel,
     EXPECT_GT(raised, before);
     EXPECT_EQ(QApplication::focusWidget(), variable(QStringLiteral("V0124")));
 
-    TfrmJust justification(*dm, interaction, QStringLiteral("2023"), root, QStringLiteral("121"),
+    TfrmJust justification(*dm, interaction, QStringLiteral("2023"), CnpjRoot::parse(root),
+                           QStringLiteral("121"),
                            QStringLiteral(" 121: Pessoal ocupado sem salários."));
     justification.show();
     justification.textBox()->setPlainText(QStringLiteral("Motivo verdadeiro"));

@@ -3,6 +3,7 @@
 #include "../../core/store/StoreFixture.h"
 #include "QtPrinters.h"
 #include "StoreRows.h"
+#include "TestRoots.h"
 #include "core/questionnaire/VariableCatalogue.h"
 #include "formats/common/Cnpj.h"
 #include "ui/app/TFrmQovInfC.h"
@@ -41,7 +42,7 @@ protected:
         name.bind(QStringLiteral("pRazao"), companyName);
         name.bind(QStringLiteral("pEmpresa"), root);
         ASSERT_TRUE(name.run());
-        form = QuestionnaireWindow::open(*window, *dm, interaction, root);
+        form = QuestionnaireWindow::open(*window, *dm, interaction, cnpjRoot(root));
         ASSERT_NE(form, nullptr);
         QApplication::processEvents();
         interaction.clear();

@@ -52,6 +52,9 @@ public:
     };
     // Every registered company; nothing when InfCadc cannot be read.
     std::optional<QList<CompanyRow>> companies(ListOrder order) const;
+    // What the user is told when the company list (here or in a set) cannot be read.
+    static inline const QString companyListFailure =
+        QStringLiteral("Não foi possível abrir a tabela InfCadc");
     // The row of the root in a list the door read; nothing when it is not there.
     static std::optional<CompanyRow> find(const QList<CompanyRow>& companies, const CnpjRoot& root);
 

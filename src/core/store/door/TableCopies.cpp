@@ -97,7 +97,7 @@ void Attached::close()
     m_db.close();
 }
 
-StoreResult Attached::keepOnly(const QStringList& roots, QString* failedTable)
+StoreResult Attached::keepOnly(const QList<CnpjRoot>& roots, QString* failedTable)
 {
     QString condition = QStringLiteral(" Where 1 <> 0");
     for (qsizetype n = 1; n <= roots.size(); ++n)
@@ -107,7 +107,7 @@ StoreResult Attached::keepOnly(const QStringList& roots, QString* failedTable)
             QStringLiteral("Delete From \"%1\".%2").arg(copy.name, copy.table) + condition);
         bool bound = remove.isValid();
         for (qsizetype n = 1; bound && n <= roots.size(); ++n)
-            bound = remove.bind(QStringLiteral("pEmpresa%1").arg(n), roots.at(n - 1));
+            bound = remove.bind(QStringLiteral("pEmpresa%1").arg(n), roots.at(n - 1).text());
         StoreResult result =
             bound ? remove.run()
                   : StoreResult::failure(remove.isValid() ? m_db.lastError() : remove.error());

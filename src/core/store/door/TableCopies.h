@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/store/sql/SqlDatabase.h"
+#include "formats/common/Cnpj.h"
 
 #include <QList>
 #include <QString>
@@ -44,7 +45,7 @@ public:
     // Deletes every row whose company is not one of the roots (rows without a
     // company included); every root is a bound parameter. The first failing
     // copy's result, its store table in failedTable.
-    StoreResult keepOnly(const QStringList& roots, QString* failedTable = nullptr);
+    StoreResult keepOnly(const QList<CnpjRoot>& roots, QString* failedTable = nullptr);
     // Writes folder/<copy name>.json of each copy, rows in the order of the
     // table's key; the message on failure, else empty.
     QString writeJson(const QString& folder);

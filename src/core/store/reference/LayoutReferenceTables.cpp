@@ -51,18 +51,19 @@ QStringList LayoutReferenceTables::federalDistrictStreetTypes()
     return column(QStringLiteral("SELECT DESC_LOGRAD FROM LOGRAD_DF"), {});
 }
 
-int LayoutReferenceTables::localUnitCount(const QString& root)
+int LayoutReferenceTables::localUnitCount(const CnpjRoot& root)
 {
     return column(QStringLiteral("SELECT count(1) as QTDE FROM T_CADUL WHERE EMPRESA = :pEmpresa "),
-                  {{QStringLiteral("pEmpresa"), root}})
+                  {{QStringLiteral("pEmpresa"), root.text()}})
         .value(0)
         .toInt();
 }
 
-bool LayoutReferenceTables::localUnitExists(const QString& root, const QString& suffix)
+bool LayoutReferenceTables::localUnitExists(const CnpjRoot& root, const QString& suffix)
 {
-    return !column(QStringLiteral("SELECT SUFIXOUL FROM INFCADUL WHERE EMPRESA = :pEmpresa AND "
-                                  "SUFIXOUL = :pSufixoUl"),
-                   {{QStringLiteral("pEmpresa"), root}, {QStringLiteral("pSufixoUl"), suffix}})
+    return !column(
+                QStringLiteral("SELECT SUFIXOUL FROM INFCADUL WHERE EMPRESA = :pEmpresa AND "
+                               "SUFIXOUL = :pSufixoUl"),
+                {{QStringLiteral("pEmpresa"), root.text()}, {QStringLiteral("pSufixoUl"), suffix}})
                 .isEmpty();
 }

@@ -27,8 +27,8 @@ public:
     QStringList streetTypes();
     QStringList federalDistrictStreetTypes();
     // Rows of T_CADUL for the company.
-    int localUnitCount(const QString& root);
-    bool localUnitExists(const QString& root, const QString& suffix);
+    int localUnitCount(const CnpjRoot& root);
+    bool localUnitExists(const CnpjRoot& root, const QString& suffix);
     PlaceNames& places() { return m_places; }
 
 private:

@@ -151,14 +151,14 @@ std::optional<QStringList> ReferenceLookups::federalDistrictStreetTypes()
                        QStringLiteral("select desc_lograd from lograd_DF\norder by desc_lograd"));
 }
 
-std::optional<ReferenceLookups::SelectionCnae> ReferenceLookups::selectionCnae(const QString& root,
+std::optional<ReferenceLookups::SelectionCnae> ReferenceLookups::selectionCnae(const CnpjRoot& root,
                                                                                const QString& year)
 {
     std::optional<SelectionCnae> found;
     readRows(
         m_db,
         QStringLiteral("Select * From cnaesel\nWhere Empresa=:pEmpresa\nand Anopesq = :pAnoPesq"),
-        {{QStringLiteral("pEmpresa"), root}, {QStringLiteral("pAnoPesq"), year}},
+        {{QStringLiteral("pEmpresa"), root.text()}, {QStringLiteral("pAnoPesq"), year}},
         [&found](const SqlStatement& row) {
             if (!found)
                 found = SelectionCnae{text(row, QStringLiteral("CNAESEL")),
@@ -168,7 +168,7 @@ std::optional<ReferenceLookups::SelectionCnae> ReferenceLookups::selectionCnae(c
     return found;
 }
 
-std::optional<QVariantMap> ReferenceLookups::previousRegionalization(const QString& root,
+std::optional<QVariantMap> ReferenceLookups::previousRegionalization(const CnpjRoot& root,
                                                                      const QString& year)
 {
     QVariantMap values;
@@ -176,7 +176,7 @@ std::optional<QVariantMap> ReferenceLookups::previousRegionalization(const QStri
             m_db,
             QStringLiteral(
                 "select * from Infregc_Imp_sel where empresa = :pEmpresa and anopesq = :pAnoPesq"),
-            {{QStringLiteral("pEmpresa"), root}, {QStringLiteral("pAnoPesq"), year}},
+            {{QStringLiteral("pEmpresa"), root.text()}, {QStringLiteral("pAnoPesq"), year}},
             [&values](const SqlStatement& row) {
                 if (!values.isEmpty())
                     return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/store/sql/DataSet.h"
+#include "formats/common/Cnpj.h"
 
 #include <QObject>
 #include <QVariantMap>
@@ -75,10 +76,10 @@ public:
     std::optional<QStringList> federalDistrictStreetTypes();
     // The activity the company was selected under in the year; nothing when
     // it has none or the table cannot be read (the callers show nothing either way).
-    std::optional<SelectionCnae> selectionCnae(const QString& root, const QString& year);
+    std::optional<SelectionCnae> selectionCnae(const CnpjRoot& root, const QString& year);
     // The company's regionalization of the year, keyed by upper-case column
     // name; an empty map when the sample has none.
-    std::optional<QVariantMap> previousRegionalization(const QString& root, const QString& year);
+    std::optional<QVariantMap> previousRegionalization(const CnpjRoot& root, const QString& year);
     std::optional<QList<Municipality>> allMunicipalities();
     // CODMUNIC of the first municipality of the unit (two-digit code) whose
     // name matches without regard to case; empty when none matches.
