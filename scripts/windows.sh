@@ -4,8 +4,9 @@
 # Debian package. Qt base, OpenSSL, libzip, SQLCipher and googletest are built
 # once from Debian's source packages into a cache outside the clone
 # (QOV_WINDOWS_CACHE, by default ~/.cache/qovinfc-windows), keyed by their
-# versions. With --test, every test program then runs under Wine, and so does
-# the installed program (scripts/windows/smoke.sh).
+# versions; so is the POSIX threads runtime, mended (scripts/windows/winpthreads.sh).
+# With --test, every test program then runs under Wine, and so does the
+# installed program (scripts/windows/smoke.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -39,13 +40,16 @@ if [[ ! -e ${cache}/complete ]]; then
     touch "${cache}/complete"
 fi
 
+# The POSIX threads runtime the programs load, mended (see winpthreads.sh).
+runtime=$(bash "${WIN_SCRIPTS}/winpthreads.sh" "${WIN_CACHE_ROOT}" "${WIN_SOURCE_APT[@]}")
+
 # Qt's Portuguese texts where the build tree's programs look for them, beside Qt.
 install -D -m 644 /usr/share/qt6/translations/qtbase_pt_BR.qm "${deps}/translations/qtbase_pt_BR.qm"
 
 build=${root}/build/windows
 mkdir -p "${build}"
 source "${WIN_SCRIPTS}/wine-env.sh"
-wine_environment "${build}/wine" "${deps}"
+wine_environment "${build}/wine" "${deps}" "${runtime}"
 trap wine_stop EXIT
 
 launcher=()
@@ -55,6 +59,7 @@ fi
 export PKG_CONFIG_LIBDIR=${deps}/lib/pkgconfig PKG_CONFIG_PATH=
 nice -n 10 cmake -S . -B "${build}" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="${WIN_SCRIPTS}/toolchain.cmake" -DQOV_WINDOWS_DEPS="${deps}" \
+    -DQOV_WINDOWS_RUNTIME="${runtime}" \
     -DCMAKE_PREFIX_PATH="${deps}" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
     -DQOV_TESTS=${tests} -DQOV_BENCH=OFF "${launcher[@]}" >/dev/null
@@ -64,8 +69,8 @@ installer=$(ls "${build}"/qovinfc-*-setup.exe)
 echo "windows: ${installer#"${root}"/}"
 
 if [[ ${tests} == ON ]]; then
-    # Under Wine a test program now and then stays in its process exit after
-    # its last test (the main thread waits in ExitProcess): a timeout is tried again.
+    # A test program that stays in its exit is tried again, a belt only: the
+    # exit hang it was seen for came from Debian's threads runtime, now mended.
     ctest --test-dir "${build}" --output-on-failure -j "${QOV_WINDOWS_TEST_JOBS:-4}" \
         --repeat after-timeout:3
     bash "${WIN_SCRIPTS}/smoke.sh" "${installer}" "${deps}"

@@ -22,13 +22,14 @@ add_dependencies(qovinfc windows_icon)
 # A window program, not a console one.
 set_target_properties(qovinfc PROPERTIES WIN32_EXECUTABLE ON)
 
-# Libraries beside the executables, where Windows looks first.
+# Libraries beside the executables, where Windows looks first; the threads
+# runtime is the mended one in QOV_WINDOWS_RUNTIME (scripts/windows/winpthreads.sh).
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
     OUTPUT_VARIABLE QOV_STDCXX_DLL OUTPUT_STRIP_TRAILING_WHITESPACE)
 get_filename_component(QOV_COMPILER_RUNTIME ${QOV_STDCXX_DLL} DIRECTORY)
 set(QOV_RUNTIME_DLLS)
 foreach(dll libstdc++-6 libgcc_s_seh-1 libwinpthread-1 zlib1 libzip libsqlcipher-0 libcrypto-3-x64)
-    find_file(QOV_DLL_${dll} ${dll}.dll PATHS ${QOV_COMPILER_RUNTIME} ${CMAKE_FIND_ROOT_PATH}
+    find_file(QOV_DLL_${dll} ${dll}.dll PATHS ${QOV_WINDOWS_RUNTIME} ${QOV_COMPILER_RUNTIME} ${CMAKE_FIND_ROOT_PATH}
               PATH_SUFFIXES bin lib NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
     list(APPEND QOV_RUNTIME_DLLS ${QOV_DLL_${dll}})
 endforeach()

@@ -6,14 +6,15 @@ windows_path() {
     printf 'Z:%s' "${path}"
 }
 
-# wine_environment WINEPREFIX DEPS: a quiet 64-bit Wine whose programs find the
-# cross-built libraries and the MinGW runtime. Plain QT_* variables do not
+# wine_environment WINEPREFIX DEPS RUNTIME: a quiet 64-bit Wine whose programs
+# find the mended threads runtime first, then the cross-built libraries and the
+# MinGW runtime. Plain QT_* variables do not
 # reach Qt inside Wine; WINEQT_* ones arrive without the prefix.
 wine_environment() {
     export WINEPREFIX=$1 WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     local runtime
     runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
-    WINEPATH="$(windows_path "$2/bin");$(windows_path /usr/x86_64-w64-mingw32/lib);$(windows_path "${runtime}")"
+    WINEPATH="$(windows_path "$3");$(windows_path "$2/bin");$(windows_path /usr/x86_64-w64-mingw32/lib);$(windows_path "${runtime}")"
     export WINEPATH
     wine_prefix "${WINEPREFIX}"
     wine_services
