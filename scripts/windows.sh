@@ -23,7 +23,7 @@ jobs=${QOV_WINDOWS_JOBS:-8}
 packages=(cmake ninja-build pkg-config dpkg-dev ccache
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n librsvg2-bin icoutils nsis wine wine64
-    xvfb xauth xdotool poppler-utils fonts-dejavu-core sqlcipher)
+    xvfb xauth xdotool poppler-utils fonts-dejavu-core sqlcipher procps)
 bash scripts/install-deps.sh "${packages[@]}"
 
 WIN_SCRIPTS=${root}/scripts/windows

@@ -2,7 +2,8 @@
 # The installed Windows program, as its user meets it, under Wine: a silent
 # install into a fresh Wine prefix, the main window under Xvfb, the command
 # line's critique, export, verify-package, backup, restore and a PDF whose
-# fonts are embedded, and an uninstall that leaves the user's data.
+# fonts are embedded, a package opened through its file type and the program
+# closed from the keyboard, and an uninstall that leaves the user's data.
 # Usage: smoke.sh INSTALLER
 set -euo pipefail
 installer=$(realpath "$1")
@@ -93,19 +94,32 @@ awk '$(NF-4) != "yes" { exit 1 }' <<<"${fonts}" || fail "the PDF does not embed 
 pdftotext "${drive}/Saida com espaco/questionario.pdf" - | grep -q "CNPJ Raiz : ${root}" ||
     fail "the PDF does not show the company's root"
 
-step "the main window"
-wine "${install}/bin/qovinfc.exe" >/dev/null 2>&1 &
-program=$!
-xdotool search --sync --onlyvisible --name "Morvandia" >/dev/null &
-finder=$!
-for _ in $(seq 120); do kill -0 "${finder}" 2>/dev/null || break; sleep 0.5; done
-kill "${finder}" 2>/dev/null && fail "the main window was not shown"
+step "the package opened from its file, as a double-click opens it"
+# Through the file type the installer registered, as Explorer starts it.
+wine start "C:\\Saida com espaco\\$(basename "${package}")" >/dev/null 2>&1
+shown() { timeout 60 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1; }
+main_window=$(shown "^Morvandia") && [[ -n ${main_window} ]] || fail "the main window was not shown"
+contents=$(shown "^Pacote $(basename "${package}")") && [[ -n ${contents} ]] ||
+    fail "the package's contents were not shown"
 if command -v import >/dev/null; then
     sleep 2
     import -window root "$(dirname "${installer}")/smoke-main-window.png"
 fi
-kill "${program}"
-wait "${program}" || true
+
+step "closed from the keyboard"
+running() { pgrep -f 'qovinfc\.exe' >/dev/null; }
+xdotool windowfocus "${contents}"
+sleep 0.5
+xdotool key Escape
+for _ in $(seq 40); do xdotool search --onlyvisible --name "^Pacote " >/dev/null || break; sleep 0.5; done
+xdotool search --onlyvisible --name "^Pacote " >/dev/null && fail "Escape left the package's contents open"
+xdotool windowfocus "${main_window}"
+sleep 0.5
+xdotool key alt+a
+sleep 1
+xdotool key s
+for _ in $(seq 60); do running || break; sleep 0.5; done
+running && fail "the program did not end after \"Sair\""
 
 step "uninstall"
 # Run where it lies, so that it ends with its work ("_?=" the folder).
