@@ -20,8 +20,7 @@ void whenStoreTakesWork(TDmquestionario& dm, Interaction& interaction, WorkProgr
 {
     auto opened = std::make_shared<bool>(false);
     StoreWorker::start(
-        interaction, progress, dm.store(),
-        [opened](CompanyRecords&, Interaction&) { *opened = true; },
+        interaction, progress, dm.store(), [opened](CompanyRecords&) { *opened = true; },
         [opened, shown = &progress, then = std::move(then)] {
             if (!*opened) {
                 shown->finish();

@@ -65,10 +65,8 @@ void askThenWork(QWidget& window, TDmquestionario& dm, Interaction& interaction,
             auto report = std::make_shared<Report>();
             StoreWorker::start(
                 interaction, *progress, dm.store(),
-                [report, work, plan = std::move(*asked.plan),
-                 showStep = stepShower(*progress)](CompanyRecords& records, Interaction&) {
-                    *report = work(records, plan, showStep);
-                },
+                [report, work, plan = std::move(*asked.plan), showStep = stepShower(*progress)](
+                    CompanyRecords& records) { *report = work(records, plan, showStep); },
                 [progress, report, presented] {
                     progress->finish();
                     presented(*report);

@@ -38,7 +38,7 @@ TfrmImportaQuest* run(QWidget& parent, TDmquestionario& dm, Interaction& interac
     const QPointer<TfrmImportaQuest> guarded(window);
     StoreWorker::start(
         interaction, *window, dm.store(),
-        [guarded, machineIdentity, file, told](CompanyRecords& records, Interaction&) {
+        [guarded, machineIdentity, file, told](CompanyRecords& records) {
             QElapsedTimer sinceProgress;
             const auto toWindow = [guarded](auto call) {
                 QMetaObject::invokeMethod(

@@ -1,17 +1,15 @@
 #include "core/store/door/StoreWorker.h"
 
-#include "core/app/ForwardingInteraction.h"
+#include "core/app/Interaction.h"
 #include "core/store/door/CompanyRecords.h"
 #include "core/store/door/Store.h"
 #include "core/store/sql/SqlDatabase.h"
 #include "core/store/sql/StoreConnection.h"
 
 #include <QThread>
+#include <memory>
 
-StoreWorker::StoreWorker(Interaction& interaction, QObject& owner)
-    : QObject(&owner), m_interaction(interaction)
-{
-}
+StoreWorker::StoreWorker(QObject& owner) : QObject(&owner) {}
 
 StoreWorker::~StoreWorker()
 {
@@ -24,25 +22,28 @@ StoreWorker::~StoreWorker()
 void StoreWorker::start(Interaction& interaction, QObject& owner, const Store& store, Job job,
                         std::function<void()> finished)
 {
-    auto* worker = new StoreWorker(interaction, owner);
-    worker->m_thread = QThread::create([worker, storeFolder = store.folder(),
+    auto* worker = new StoreWorker(owner);
+    auto failure = std::make_shared<QString>();
+    worker->m_thread = QThread::create([failure, storeFolder = store.folder(),
                                         tablePassword = store.tablePassword(),
                                         job = std::move(job)] {
-        ForwardingInteraction asked(worker->m_interaction, *worker);
         SqlDatabase db;
         if (StoreResult opened = StoreConnection::openEveryTable(db, storeFolder, tablePassword);
             !opened) {
-            asked.error(opened.message);
+            *failure = opened.message;
             return;
         }
         CompanyRecords records(db);
-        job(records, asked);
+        job(records);
     });
-    connect(worker->m_thread, &QThread::finished, worker, [worker, finished = std::move(finished)] {
-        worker->m_thread->deleteLater();
-        worker->m_thread = nullptr;
-        if (finished)
-            finished();
-    });
+    connect(worker->m_thread, &QThread::finished, worker,
+            [worker, &interaction, failure, finished = std::move(finished)] {
+                worker->m_thread->deleteLater();
+                worker->m_thread = nullptr;
+                if (!failure->isEmpty())
+                    interaction.error(*failure);
+                if (finished)
+                    finished();
+            });
     worker->m_thread->start();
 }
